@@ -1,0 +1,27 @@
+# kalvo_add_library(NAME DEPENDS lib...)
+# One static library per subsystem folder, made of every source below it.
+function(kalvo_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(kalvo_${name} STATIC ${sources})
+  target_include_directories(kalvo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(kalvo_${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# kalvo_add_tests(NAME DEPENDS lib...)
+# One test program per folder of tests/, every source in it, each test discovered by CTest.
+function(kalvo_add_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} kalvo_testkit)
+  gtest_discover_tests(test_${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,29 @@
+# Shared by scripts/run and scripts/test: installs what is missing, then builds.
+set -euo pipefail
+
+KALVO_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+KALVO_BUILD="${KALVO_BUILD:-$KALVO_SOURCE/build}"
+
+KALVO_PACKAGES=(
+  cmake ninja-build g++ ccache
+  qt6-base-dev libsqlite3-dev unixodbc unixodbc-dev libsqliteodbc tdsodbc
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+)
+
+kalvo_install_packages() {
+  local missing=()
+  for package in "${KALVO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+kalvo_build() {
+  cmake -S "$KALVO_SOURCE" -B "$KALVO_BUILD" -G Ninja "$@" >/dev/null
+  cmake --build "$KALVO_BUILD"
+}

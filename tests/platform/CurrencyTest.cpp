@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "platform/Currency.h"
+
+TEST(Currency, DoublesRoundToTenThousandths)
+{
+    EXPECT_EQ(Currency::fromDouble(1851.75).units(), 18517500);
+    EXPECT_EQ(Currency::fromDouble(0.1 + 0.2).units(), 3000);
+    EXPECT_EQ(Currency::fromDouble(-2.00005).units(), -20001);
+}
+
+TEST(Currency, ParsesAndPrintsPlainDecimals)
+{
+    struct Case { const char* text; bool ok; const char* twoDecimals; const char* shortest; };
+    const Case cases[] = {
+        {"18.5", true, "18.50", "18.5"},
+        {"-0.005", true, "-0.01", "-0.005"},
+        {"3", true, "3.00", "3"},
+        {"1.23456", true, "1.23", "1.2346"},
+        {"", false, "", ""},
+        {"1.2.3", false, "", ""},
+        {"12a", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        Currency value;
+        ASSERT_EQ(Currency::parse(c.text, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value.toString(2), c.twoDecimals) << c.text;
+            EXPECT_EQ(value.toShortString(), c.shortest) << c.text;
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#include "ModalAnswer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+
+namespace {
+
+struct PendingAnswer {
+    std::function<void(QWidget*)> action;
+    QElapsedTimer waiting;
+};
+
+std::deque<PendingAnswer>& queue()
+{
+    static std::deque<PendingAnswer> answers;
+    return answers;
+}
+
+QPointer<QWidget>& lastAnswered()
+{
+    static QPointer<QWidget> widget;
+    return widget;
+}
+
+constexpr int kPollMs = 5;
+constexpr int kGiveUpMs = 5000;
+
+void poll()
+{
+    auto& answers = queue();
+    if (answers.empty())
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    // A dialog answered before counts as new again once it has been hidden.
+    if (lastAnswered() && (!lastAnswered()->isVisible() || lastAnswered() != modal))
+        lastAnswered() = nullptr;
+    if (modal && modal->isVisible() && modal != lastAnswered().data()) {
+        PendingAnswer answer = std::move(answers.front());
+        answers.pop_front();
+        lastAnswered() = modal;
+        answer.action(modal);
+    } else if (answers.front().waiting.elapsed() > kGiveUpMs) {
+        answers.pop_front();
+        ADD_FAILURE() << "no modal dialog appeared for a scheduled answer";
+    }
+    if (!answers.empty())
+        QTimer::singleShot(kPollMs, qApp, poll);
+}
+
+QString plainCaption(const QAbstractButton* button)
+{
+    return button->text().remove('&');
+}
+
+} // namespace
+
+void pressButton(QWidget* parent, const QString& button)
+{
+    for (QAbstractButton* candidate : parent->findChildren<QAbstractButton*>()) {
+        if (candidate->isVisible() && (plainCaption(candidate) == button || candidate->objectName() == button)) {
+            candidate->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no visible button '" << button.toStdString() << "' in "
+                  << parent->metaObject()->className();
+}
+
+void answerNextModal(std::function<void(QWidget*)> action)
+{
+    PendingAnswer answer{std::move(action), {}};
+    answer.waiting.start();
+    const bool idle = queue().empty();
+    if (idle && lastAnswered() && !lastAnswered()->isVisible())
+        lastAnswered() = nullptr;
+    queue().push_back(std::move(answer));
+    if (idle)
+        QTimer::singleShot(kPollMs, qApp, poll);
+}
+
+void answerNextModal(const QString& button)
+{
+    answerNextModal([button](QWidget* dialog) { pressButton(dialog, button); });
+}
+
+int pendingModalAnswers()
+{
+    return static_cast<int>(queue().size());
+}

@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "TempEnvironment.h"
+
+int main(int argc, char** argv)
+{
+    // Set before the application exists: CTest's environment does not reach test discovery.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every test program runs in folders of its own, never in the user's settings or data.
+    TempEnvironment environment;
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
