@@ -5,9 +5,17 @@ function(kalvo_add_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  add_library(kalvo_${name} STATIC ${sources})
-  target_include_directories(kalvo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(kalvo_${name} PUBLIC ${ARG_DEPENDS})
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|qrc)$")
+  if(sources)
+    add_library(kalvo_${name} STATIC ${sources})
+    target_include_directories(kalvo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(kalvo_${name} PUBLIC ${ARG_DEPENDS})
+  else()
+    # Headers only, so far.
+    add_library(kalvo_${name} INTERFACE)
+    target_include_directories(kalvo_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(kalvo_${name} INTERFACE ${ARG_DEPENDS})
+  endif()
 endfunction()
 
 # kalvo_add_tests(NAME DEPENDS lib...)

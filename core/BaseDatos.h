@@ -1,0 +1,42 @@
+#pragma once
+
+// The statement routines over the one connection of the process. Callers
+// assemble the fragments (texts already through DuplicarApostrofes and
+// quoted, numbers as plain numbers); the routines add nothing to them.
+
+#include "platform/Database.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+enum class CursorType { ForwardOnly, Keyset, Dynamic, Static };
+enum class LockType { ReadOnly, Pessimistic, Optimistic, BatchOptimistic };
+
+// The connection of the process, created (closed) at its first use.
+db::Connection& MoConexion();
+
+// Opens MoConexion from the settings; false (quietly) when it cannot.
+bool ConectarBaseDatos();
+
+// First column of the first row of "SELECT field FROM table[ WHERE condition]";
+// an empty text when there is no row, the value is NULL, or anything fails.
+QVariant ObtenerCampo(const QString& field, const QString& table, const QString& condition);
+
+// A snapshot of the rows of `sql`; reports a failure and returns null.
+std::unique_ptr<db::Recordset> AbrirRecordset(const QString& sql,
+                                              CursorType cursor = CursorType::Static,
+                                              LockType lock = LockType::Optimistic);
+
+bool ActualizarTabla(const QString& table, const QString& assignments, const QString& condition);
+bool InsertarEnTabla(const QString& table, const QString& columns, const QString& values);
+// Deletes and journals the DELETE in Transacciones. Traps nothing: a failure
+// throws db::DbError to the caller.
+bool BorrarDeTabla(const QString& table, const QString& condition);
+bool EjecutarSQL(const QString& sql);
+
+QString DuplicarApostrofes(const QString& text);
+
+// The one database error reporter: log lines and, by class, a message box.
+void ReportarErrorBD(const QString& title, const db::DbError& error);

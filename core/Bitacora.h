@@ -1,0 +1,18 @@
+#pragma once
+
+// The daily log file: "\tesqa\" + prefix + ddmmyyyy + ".log" below the root
+// folder, opened and closed for every line.
+
+#include "platform/Database.h"
+
+#include <QList>
+#include <QString>
+
+// Appends one line: the current date and time, then the text.
+void EscribirBitacora(const QString& text);
+// One line per provider error: native number, description and SQL state.
+void EscribirErroresADO(const QList<db::ProviderError>& errors);
+void PrefijoBitacora(const QString& prefix);
+void ActivarBitacora(bool on);
+// Creates every missing folder of a Windows-style path below the root folder.
+bool CrearDirectorio(const QString& path);
