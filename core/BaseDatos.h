@@ -17,8 +17,17 @@ enum class LockType { ReadOnly, Pessimistic, Optimistic, BatchOptimistic };
 // The connection of the process, created (closed) at its first use.
 db::Connection& MoConexion();
 
-// Opens MoConexion from the settings; false (quietly) when it cannot.
+// Opens MoConexion from the settings; false (quietly) when it cannot. An
+// empty server setting is told to the user first.
 bool ConectarBaseDatos();
+
+// How the settings say to reach the database: engine (setting MOTOR, "sqlite"
+// or "odbc"), server, database name, ODBC driver, login and password.
+db::ConnectionSettings ConfiguracionConexion();
+
+// (Re)opens MoConexion with these settings, replacing it by a connection of
+// another engine when the settings name one; false when it cannot open.
+bool AbrirConexion(const db::ConnectionSettings& settings);
 
 // First column of the first row of "SELECT field FROM table[ WHERE condition]";
 // an empty text when there is no row, the value is NULL, or anything fails.

@@ -20,6 +20,7 @@ namespace db {
 constexpr qint32 kGeneralFailure = -2147467259;    // 0x80004005
 constexpr qint32 kCommandTextError = -2147217900;  // 0x80040E14
 constexpr qint32 kObjectNotFound = -2147217865;    // 0x80040E37
+constexpr qint32 kStorageFailure = -2147287010;    // 0x8003001E: the database file cannot be read or is damaged
 constexpr qint32 kItemNotFound = 3265;             // a field name that the recordset lacks
 constexpr qint32 kNoCurrentRecord = 3021;          // reading past the last row
 
@@ -102,6 +103,7 @@ struct ConnectionSettings {
     QString login;         // ODBC only
     QString password;      // ODBC only
     QString odbcDriver;    // ODBC driver name, e.g. "FreeTDS" or "SQL Server"
+    QString odbcConnectionText;  // ODBC: a whole connection text used instead of the one built from the above
     QString sqliteFile;    // embedded engine: the database file
     int commandTimeoutSeconds = 100000;
 };
@@ -131,9 +133,12 @@ public:
 
     // The provider's error list of the last failure (empty after a success).
     const QList<ProviderError>& errors() const { return errors_; }
+    // Rows changed by the last statement run through execute() or query().
+    int rowsChanged() const { return rowsChanged_; }
 
 protected:
     QList<ProviderError> errors_;
+    int rowsChanged_ = 0;
 };
 
 // A new, closed connection for the engine the settings name.

@@ -1,0 +1,58 @@
+#pragma once
+
+// The ODBC engine, for a real SQL Server (the FreeTDS driver on Linux).
+// Statement texts pass to the server unchanged.
+
+#include "platform/Database.h"
+
+#include <QString>
+
+#include <sql.h>
+
+namespace odbc_engine {
+
+class OdbcConnection : public db::Connection {
+public:
+    OdbcConnection() = default;
+    ~OdbcConnection() override;
+    OdbcConnection(const OdbcConnection&) = delete;
+    OdbcConnection& operator=(const OdbcConnection&) = delete;
+
+    void open(const db::ConnectionSettings& settings) override;
+    void close() override;
+    bool isOpen() const override { return connection_ != SQL_NULL_HDBC; }
+
+    int execute(const QString& sql, const QVariantList& positional = {}) override;
+    std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& positional = {}) override;
+    std::unique_ptr<db::Recordset> callProcedure(const QString& name, QList<db::Parameter>& parameters) override;
+
+    void beginTrans() override;
+    void commitTrans() override;
+    void rollbackTrans() override;
+
+private:
+    class Statement;
+
+    Statement run(const QString& sql, const QVariantList& positional);
+    void endTransaction(SQLSMALLINT completion);
+    void requireOpen();
+    [[noreturn]] void fail(SQLSMALLINT handleType, SQLHANDLE handle, const QString& fallback);
+    [[noreturn]] void fail(const db::DbError& error);
+
+    SQLHENV environment_ = SQL_NULL_HENV;
+    SQLHDBC connection_ = SQL_NULL_HDBC;
+    int timeoutSeconds_ = 0;
+};
+
+// "server=...;driver={...};database=...;UID=...;PWD=..." from the settings,
+// or their whole connection text when they give one.
+QString connectionText(const db::ConnectionSettings& settings);
+
+// The station's failure number for a provider error list, from the first
+// entry's SQL state and native number as SQL Server reports them.
+qint32 failureNumber(const QList<db::ProviderError>& errors);
+
+// True when a text holds a second statement after a top-level semicolon.
+bool holdsSecondStatement(const QString& sql);
+
+} // namespace odbc_engine

@@ -1,0 +1,79 @@
+#pragma once
+
+// The embedded engine: a SQLite database file standing in for the branch's
+// SQL Server. Every text goes through the T-SQL translator before it is
+// prepared; prepared statements are kept by their original text.
+
+#include "platform/Database.h"
+#include "platform/sqlite/SqliteDialect.h"
+
+#include <unordered_map>
+#include <QString>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sqlite_engine {
+
+// The one form in which the engine stores a date and time.
+inline constexpr char kDateTimeFormat[] = "yyyy-MM-ddTHH:mm:ss";
+
+class SqliteConnection : public db::Connection {
+public:
+    SqliteConnection() = default;
+    ~SqliteConnection() override;
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // Opens settings.sqliteFile, which must exist.
+    void open(const db::ConnectionSettings& settings) override;
+    // Opens (or, with `create`, creates) a database file; a busy database is
+    // waited for up to `busyTimeoutMs`.
+    void openFile(const QString& path, bool create, int busyTimeoutMs = 30000);
+    void close() override;
+    bool isOpen() const override { return handle_ != nullptr; }
+
+    int execute(const QString& sql, const QVariantList& positional = {}) override;
+    std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& positional = {}) override;
+    std::unique_ptr<db::Recordset> callProcedure(const QString& name, QList<db::Parameter>& parameters) override;
+
+    void beginTrans() override;
+    void commitTrans() override;
+    void rollbackTrans() override;
+
+    // Runs SQLite's own dialect with no translation, for schema scripts that
+    // hold several statements.
+    void executeScript(const QString& sqliteScript);
+
+    sqlite3* handle() const { return handle_; }
+
+private:
+    struct Prepared {
+        sqlite_dialect::Translation translation;
+        sqlite3_stmt* statement = nullptr;  // null for a procedure call
+    };
+
+    Prepared& prepared(const QString& sql);
+    sqlite3_stmt* compile(const QString& sqliteText);
+    void bind(sqlite3_stmt* statement, const QVariantList& positional);
+    int step(sqlite3_stmt* statement);
+    std::unique_ptr<db::Recordset> snapshot(sqlite3_stmt* statement);
+    std::unique_ptr<db::Recordset> runProcedureCall(const sqlite_dialect::Translation& call,
+                                                    const QVariantList& positional);
+    void runPlain(const char* sqliteText);
+    void requireOpen();
+    void clearCache();
+
+    [[noreturn]] void fail(int code);
+    [[noreturn]] void fail(const db::DbError& error);
+
+    sqlite3* handle_ = nullptr;
+    std::unordered_map<QString, Prepared> cache_;
+};
+
+// The failure the station sees for a SQLite result code and message.
+db::DbError mapError(int code, const QString& message);
+
+} // namespace sqlite_engine
