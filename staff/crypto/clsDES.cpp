@@ -1,0 +1,189 @@
+#include "staff/crypto/clsDES.h"
+
+#include <QRandomGenerator>
+#include <QtEndian>
+
+namespace {
+
+// Bit positions count from 1 at the most significant bit, as the standard numbers them.
+constexpr quint8 kInitialPermutation[64] = {
+    58, 50, 42, 34, 26, 18, 10, 2, 60, 52, 44, 36, 28, 20, 12, 4,
+    62, 54, 46, 38, 30, 22, 14, 6, 64, 56, 48, 40, 32, 24, 16, 8,
+    57, 49, 41, 33, 25, 17, 9, 1, 59, 51, 43, 35, 27, 19, 11, 3,
+    61, 53, 45, 37, 29, 21, 13, 5, 63, 55, 47, 39, 31, 23, 15, 7};
+
+constexpr quint8 kFinalPermutation[64] = {
+    40, 8, 48, 16, 56, 24, 64, 32, 39, 7, 47, 15, 55, 23, 63, 31,
+    38, 6, 46, 14, 54, 22, 62, 30, 37, 5, 45, 13, 53, 21, 61, 29,
+    36, 4, 44, 12, 52, 20, 60, 28, 35, 3, 43, 11, 51, 19, 59, 27,
+    34, 2, 42, 10, 50, 18, 58, 26, 33, 1, 41, 9, 49, 17, 57, 25};
+
+constexpr quint8 kExpansion[48] = {
+    32, 1, 2, 3, 4, 5, 4, 5, 6, 7, 8, 9, 8, 9, 10, 11, 12, 13,
+    12, 13, 14, 15, 16, 17, 16, 17, 18, 19, 20, 21, 20, 21, 22, 23, 24, 25,
+    24, 25, 26, 27, 28, 29, 28, 29, 30, 31, 32, 1};
+
+constexpr quint8 kPermutation[32] = {
+    16, 7, 20, 21, 29, 12, 28, 17, 1, 15, 23, 26, 5, 18, 31, 10,
+    2, 8, 24, 14, 32, 27, 3, 9, 19, 13, 30, 6, 22, 11, 4, 25};
+
+constexpr quint8 kPermutedChoice1[56] = {
+    57, 49, 41, 33, 25, 17, 9, 1, 58, 50, 42, 34, 26, 18,
+    10, 2, 59, 51, 43, 35, 27, 19, 11, 3, 60, 52, 44, 36,
+    63, 55, 47, 39, 31, 23, 15, 7, 62, 54, 46, 38, 30, 22,
+    14, 6, 61, 53, 45, 37, 29, 21, 13, 5, 28, 20, 12, 4};
+
+constexpr quint8 kPermutedChoice2[48] = {
+    14, 17, 11, 24, 1, 5, 3, 28, 15, 6, 21, 10,
+    23, 19, 12, 4, 26, 8, 16, 7, 27, 20, 13, 2,
+    41, 52, 31, 37, 47, 55, 30, 40, 51, 45, 33, 48,
+    44, 49, 39, 56, 34, 53, 46, 42, 50, 36, 29, 32};
+
+constexpr quint8 kShifts[16] = {1, 1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1};
+
+constexpr quint8 kSBoxes[8][64] = {
+    {14, 4, 13, 1, 2, 15, 11, 8, 3, 10, 6, 12, 5, 9, 0, 7,
+     0, 15, 7, 4, 14, 2, 13, 1, 10, 6, 12, 11, 9, 5, 3, 8,
+     4, 1, 14, 8, 13, 6, 2, 11, 15, 12, 9, 7, 3, 10, 5, 0,
+     15, 12, 8, 2, 4, 9, 1, 7, 5, 11, 3, 14, 10, 0, 6, 13},
+    {15, 1, 8, 14, 6, 11, 3, 4, 9, 7, 2, 13, 12, 0, 5, 10,
+     3, 13, 4, 7, 15, 2, 8, 14, 12, 0, 1, 10, 6, 9, 11, 5,
+     0, 14, 7, 11, 10, 4, 13, 1, 5, 8, 12, 6, 9, 3, 2, 15,
+     13, 8, 10, 1, 3, 15, 4, 2, 11, 6, 7, 12, 0, 5, 14, 9},
+    {10, 0, 9, 14, 6, 3, 15, 5, 1, 13, 12, 7, 11, 4, 2, 8,
+     13, 7, 0, 9, 3, 4, 6, 10, 2, 8, 5, 14, 12, 11, 15, 1,
+     13, 6, 4, 9, 8, 15, 3, 0, 11, 1, 2, 12, 5, 10, 14, 7,
+     1, 10, 13, 0, 6, 9, 8, 7, 4, 15, 14, 3, 11, 5, 2, 12},
+    {7, 13, 14, 3, 0, 6, 9, 10, 1, 2, 8, 5, 11, 12, 4, 15,
+     13, 8, 11, 5, 6, 15, 0, 3, 4, 7, 2, 12, 1, 10, 14, 9,
+     10, 6, 9, 0, 12, 11, 7, 13, 15, 1, 3, 14, 5, 2, 8, 4,
+     3, 15, 0, 6, 10, 1, 13, 8, 9, 4, 5, 11, 12, 7, 2, 14},
+    {2, 12, 4, 1, 7, 10, 11, 6, 8, 5, 3, 15, 13, 0, 14, 9,
+     14, 11, 2, 12, 4, 7, 13, 1, 5, 0, 15, 10, 3, 9, 8, 6,
+     4, 2, 1, 11, 10, 13, 7, 8, 15, 9, 12, 5, 6, 3, 0, 14,
+     11, 8, 12, 7, 1, 14, 2, 13, 6, 15, 0, 9, 10, 4, 5, 3},
+    {12, 1, 10, 15, 9, 2, 6, 8, 0, 13, 3, 4, 14, 7, 5, 11,
+     10, 15, 4, 2, 7, 12, 9, 5, 6, 1, 13, 14, 0, 11, 3, 8,
+     9, 14, 15, 5, 2, 8, 12, 3, 7, 0, 4, 10, 1, 13, 11, 6,
+     4, 3, 2, 12, 9, 5, 15, 10, 11, 14, 1, 7, 6, 0, 8, 13},
+    {4, 11, 2, 14, 15, 0, 8, 13, 3, 12, 9, 7, 5, 10, 6, 1,
+     13, 0, 11, 7, 4, 9, 1, 10, 14, 3, 5, 12, 2, 15, 8, 6,
+     1, 4, 11, 13, 12, 3, 7, 14, 10, 15, 6, 8, 0, 5, 9, 2,
+     6, 11, 13, 8, 1, 4, 10, 7, 9, 5, 0, 15, 14, 2, 3, 12},
+    {13, 2, 8, 4, 6, 15, 11, 1, 10, 9, 3, 14, 5, 0, 12, 7,
+     1, 15, 13, 8, 10, 3, 7, 4, 12, 5, 6, 11, 0, 14, 9, 2,
+     7, 11, 4, 1, 9, 12, 14, 2, 0, 6, 10, 13, 15, 3, 5, 8,
+     2, 1, 14, 7, 4, 10, 8, 13, 15, 12, 9, 0, 3, 5, 6, 11}};
+
+// Picks the bits that `table` names out of the `width` low bits of `in`.
+template <std::size_t N>
+quint64 permute(quint64 in, int width, const quint8 (&table)[N])
+{
+    quint64 out = 0;
+    for (quint8 position : table)
+        out = out << 1 | (in >> (width - position) & 1);
+    return out;
+}
+
+quint32 rotate28(quint32 half, int by)
+{
+    return (half << by | half >> (28 - by)) & 0x0FFFFFFF;
+}
+
+quint32 feistel(quint32 right, quint64 roundKey)
+{
+    const quint64 mixed = permute(right, 32, kExpansion) ^ roundKey;
+    quint32 substituted = 0;
+    for (int box = 0; box < 8; ++box) {
+        const unsigned six = mixed >> (42 - 6 * box) & 0x3F;
+        const unsigned row = (six >> 4 & 2) | (six & 1);
+        const unsigned column = six >> 1 & 0xF;
+        substituted = substituted << 4 | kSBoxes[box][row * 16 + column];
+    }
+    return static_cast<quint32>(permute(substituted, 32, kPermutation));
+}
+
+constexpr qsizetype kHeader = 12;
+constexpr qsizetype kBlock = 8;
+
+} // namespace
+
+clsDES::clsDES(QObject* parent) : clsCipher(parent)
+{
+    schedule(QByteArray());
+}
+
+void clsDES::schedule(const QByteArray& key)
+{
+    quint64 key64 = 0;
+    for (int i = 0; i < 8; ++i)
+        key64 = key64 << 8 | (i < key.size() ? static_cast<unsigned char>(key.at(i)) : 0);
+    const quint64 chosen = permute(key64, 64, kPermutedChoice1);
+    quint32 c = static_cast<quint32>(chosen >> 28);
+    quint32 d = static_cast<quint32>(chosen & 0x0FFFFFFF);
+    for (int round = 0; round < 16; ++round) {
+        c = rotate28(c, kShifts[round]);
+        d = rotate28(d, kShifts[round]);
+        roundKeys_[round] = permute(quint64(c) << 28 | d, 56, kPermutedChoice2);
+    }
+}
+
+quint64 clsDES::cipherBlock(quint64 block, bool forward) const
+{
+    const quint64 permuted = permute(block, 64, kInitialPermutation);
+    quint32 left = static_cast<quint32>(permuted >> 32);
+    quint32 right = static_cast<quint32>(permuted);
+    for (int round = 0; round < 16; ++round) {
+        const quint32 next = left ^ feistel(right, roundKeys_[forward ? round : 15 - round]);
+        left = right;
+        right = next;
+    }
+    return permute(quint64(right) << 32 | left, 64, kFinalPermutation);
+}
+
+void clsDES::encipher(QByteArray& bytes)
+{
+    const qint32 n = static_cast<qint32>(bytes.size());
+    const qsizetype length = (kHeader + n + kBlock - 1) / kBlock * kBlock;
+    QByteArray message(length, '\0');
+    auto* out = reinterpret_cast<uchar*>(message.data());
+    qToLittleEndian<quint32>(QRandomGenerator::system()->generate() & 0x7FFFFFFF, out);
+    qToLittleEndian<quint32>(QRandomGenerator::system()->generate() & 0x7FFFFFFF, out + 4);
+    qToLittleEndian<qint32>(n, out + 8);
+    std::copy(bytes.cbegin(), bytes.cend(), message.begin() + kHeader);
+
+    Pacer pacer(*this, length);
+    quint64 previous = 0;
+    for (qsizetype offset = 0; offset < length; offset += kBlock) {
+        previous = cipherBlock(qFromBigEndian<quint64>(out + offset) ^ previous, true);
+        qToBigEndian(previous, out + offset);
+        pacer.step(offset);
+    }
+    pacer.finish();
+    bytes = message;
+}
+
+void clsDES::decipher(QByteArray& bytes)
+{
+    const qsizetype total = bytes.size();
+    // A trailing part shorter than a block is left as it is and never counts as data.
+    const qsizetype whole = total / kBlock * kBlock;
+    auto* data = reinterpret_cast<uchar*>(bytes.data());
+
+    Pacer pacer(*this, total);
+    quint64 previous = 0;
+    for (qsizetype offset = 0; offset < whole; offset += kBlock) {
+        const quint64 enciphered = qFromBigEndian<quint64>(data + offset);
+        qToBigEndian(cipherBlock(enciphered, false) ^ previous, data + offset);
+        previous = enciphered;
+        pacer.step(offset);
+    }
+
+    if (whole < kHeader)
+        return;
+    const qint64 n = qFromLittleEndian<qint32>(data + 8);
+    if (n < 0 || whole - n < kHeader || whole - n > kHeader + kBlock - 1)
+        return;
+    bytes = bytes.mid(kHeader, n);
+    pacer.finish();
+}
