@@ -1,0 +1,154 @@
+#include "BaseSucursal.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+using BaseDatos = BaseSucursal;
+
+TEST(DuplicarApostrofes, DoublesEveryApostropheAndNothingElse)
+{
+    const struct {
+        QString in, out;
+    } cases[] = {{"", ""}, {"'", "''"}, {"''", "''''"}, {"O'Neil", "O''Neil"}, {"Peña 'x' y", "Peña ''x'' y"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DuplicarApostrofes(c.in), c.out) << c.in.toStdString();
+}
+
+TEST_F(BaseDatos, StatementsAreLoggedTwiceOnceOrNotAtAll)
+{
+    const QString update = "UPDATE Terminal SET Reiniciar=1 WHERE ID_Terminal=2";
+    const QString insert = "INSERT INTO Bitacora(FechaHora,ID_Empleado,Texto) VALUES('2026-12-14T13:05:00',2,'Pago')";
+    const QString remove = "DELETE FROM Bitacora WHERE ID_Empleado=2";
+    const QString plain = "UPDATE Terminal SET Reiniciar=0 WHERE ID_Terminal=2";
+    const struct {
+        std::function<bool()> run;
+        QString text;
+        int times;
+    } cases[] = {
+        {[] { return ActualizarTabla("Terminal", "Reiniciar=1", "ID_Terminal=2"); }, update, 2},
+        {[] { return InsertarEnTabla("Bitacora", "FechaHora,ID_Empleado,Texto", "'2026-12-14T13:05:00',2,'Pago'"); },
+         insert, 2},
+        {[] { return BorrarDeTabla("Bitacora", "ID_Empleado=2"); }, remove, 1},
+        {[&plain] { return EjecutarSQL(plain); }, plain, 1},
+        {[] { return ActualizarTabla("Terminal", "Reiniciar=", "ID_Terminal=2"); }, "UPDATE Terminal SET Reiniciar= WHERE ID_Terminal=2", 0},
+        {[] { return EjecutarSQL("UPDATE Nada SET x=1"); }, "UPDATE Nada SET x=1", 0},
+    };
+    for (const auto& c : cases) {
+        const bool ok = c.run();
+        EXPECT_EQ(ok, c.times > 0) << c.text.toStdString();
+        EXPECT_EQ(bitacora().count(c.text), c.times) << c.text.toStdString();
+    }
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Bitacora", "ID_Empleado=2").toLongLong(), 0);
+}
+
+TEST_F(BaseDatos, DeleteIsJournalledExactlyAsRun)
+{
+    ASSERT_TRUE(InsertarEnTabla("Bitacora", "FechaHora,ID_Empleado,Texto", "'2026-12-14T13:05:00',3,'O''Neil pagó'"));
+    EXPECT_TRUE(BorrarDeTabla("Bitacora", "Texto='O''Neil pagó'"));
+    const QString borrado = "DELETE FROM Bitacora WHERE Texto='O''Neil pagó'";
+    EXPECT_EQ(ObtenerCampo("Transaccion", "Transacciones", "").toString(), borrado);
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Bitacora", "").toLongLong(), 0);
+    EXPECT_EQ(bitacora().count(borrado), 1);
+    EXPECT_EQ(bitacora().filter("Transacciones").size(), 0);
+}
+
+TEST_F(BaseDatos, FailingDeleteReachesTheCallerWithNoJournalAndNoLogLine)
+{
+    EXPECT_THROW(BorrarDeTabla("Nada", "x=1"), db::DbError);
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Transacciones", "").toLongLong(), 0);
+    EXPECT_TRUE(bitacora().filter("DELETE").isEmpty());
+}
+
+TEST_F(BaseDatos, ObtenerCampoGivesTheValueOrAnEmptyText)
+{
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", ""), QVariant(qlonglong(2)));
+    EXPECT_EQ(ObtenerCampo("Nombre_Terminal", "Terminal", "ID_Terminal=1"), QVariant("CAJA 1"));
+    EXPECT_EQ(ObtenerCampo("Valor_Num", "Parametros", "Id_Parametro='TC_US'"), QVariant(17.25));
+    EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=1"), QVariant(false));
+    EXPECT_EQ(ObtenerCampo("Fecha_apertura", "Comanda", "").toString(), "");
+    const struct {
+        QString field, table, condition;
+    } empty[] = {
+        {"Nombre_Terminal", "Terminal", "ID_Terminal=99"},  // no row
+        {"Num_Tarjeta", "Empleado", "ID_Empleado=1"},       // NULL
+        {"Nada", "Terminal", ""},                           // failure
+        {"x", "NoExiste", ""},
+    };
+    const QStringList messages = mensajesDurante([&] {
+        for (const auto& c : empty) {
+            const QVariant value = ObtenerCampo(c.field, c.table, c.condition);
+            EXPECT_EQ(value.typeId(), QMetaType::QString) << c.field.toStdString();
+            EXPECT_EQ(value.toString(), "") << c.field.toStdString();
+        }
+    });
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(bitacora().isEmpty());
+}
+
+TEST_F(BaseDatos, DatesComeBackAsDates)
+{
+    ASSERT_TRUE(InsertarEnTabla("Bitacora", "FechaHora,ID_Empleado,Texto", "'2026-02-01T21:30:05',1,'x'"));
+    EXPECT_EQ(ObtenerCampo("FechaHora", "Bitacora", "").toDateTime(),
+              QDateTime(QDate(2026, 2, 1), QTime(21, 30, 5)));
+    EXPECT_EQ(ObtenerCampo("MAX(FechaHora)", "Bitacora", "").toDateTime(),
+              QDateTime(QDate(2026, 2, 1), QTime(21, 30, 5)));
+}
+
+TEST_F(BaseDatos, UpdateWithAnEmptyConditionFailsAndIsReported)
+{
+    bool ok = true;
+    const QStringList messages = mensajesDurante([&] { ok = ActualizarTabla("Terminal", "Reiniciar=1", ""); });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(messages.isEmpty());  // an error in the command text is only logged
+    const QStringList lines = bitacora();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith("42000")) << lines[0].toStdString();  // the provider's error list first
+    EXPECT_TRUE(lines[1].startsWith("ME-2147217900")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("-2147217900")) << lines[2].toStdString();
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", "Reiniciar=1").toLongLong(), 0);
+}
+
+TEST_F(BaseDatos, AbrirRecordsetGivesEveryRowOrReportsAndGivesNone)
+{
+    auto rows = AbrirRecordset("SELECT ID_Empleado, Usuario FROM Empleado ORDER BY ID_Empleado");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->recordCount(), 4);
+    EXPECT_EQ(rows->field("usuario").toString(), "ADMIN");
+    std::unique_ptr<db::Recordset> none;
+    const QStringList messages = mensajesDurante([&] { none = AbrirRecordset("SELECT * FROM Nada"); });
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(messages.isEmpty());  // object not found is silent
+    EXPECT_EQ(bitacora(), QStringList{"ME-2147217865no such table: Nada"});
+}
+
+TEST_F(BaseDatos, CredentialsNeverReachTheLogInClear)
+{
+    ASSERT_TRUE(ActualizarTabla("Empleado", "Num_Tarjeta='QUJD+/=='", "ID_Empleado=2"));
+    EXPECT_EQ(ObtenerCampo("Num_Tarjeta", "Empleado", "ID_Empleado=2").toString(), "QUJD+/==");
+    ASSERT_TRUE(ActualizarTabla("Empleado", "Num_Tarjeta='XXX'", "Num_Tarjeta='QUJD+/=='"));
+    const QString log = bitacora().join('\n');
+    EXPECT_FALSE(log.contains("QUJD")) << log.toStdString();
+    EXPECT_EQ(bitacora().count("UPDATE Empleado SET Num_Tarjeta='***' WHERE ID_Empleado=2"), 2);
+}
+
+TEST_F(BaseDatos, ConnectingNeedsAServerSettingAndAnExistingDatabase)
+{
+    kalvo.MsServidor.clear();
+    bool ok = true;
+    QStringList messages = mensajesDurante([&] { ok = ConectarBaseDatos(); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(messages, QStringList{"No se encontro en el registro la ruta de la Base de Datos, llamar a soporte"});
+
+    kalvo.MsServidor = "localhost";
+    Settings::write("BASE_DE_DATOS", "OTRA");
+    messages = mensajesDurante([&] { ok = ConectarBaseDatos(); });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(MoConexion().isOpen());
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", "").toString(), "");
+
+    Settings::write("base_de_datos", "DIVUDUZ");
+    EXPECT_TRUE(ConectarBaseDatos());
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", "").toLongLong(), 2);
+}

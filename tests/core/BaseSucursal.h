@@ -1,0 +1,76 @@
+#pragma once
+
+// A fresh demo branch database for each test, the station connected to it,
+// and the day's log file read back line by line.
+
+#include <gtest/gtest.h>
+
+#include "core/BaseDatos.h"
+#include "core/Bitacora.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "platform/Ansi.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "platform/sqlite/BranchDatabase.h"
+#include "ModalAnswer.h"
+#include "TempEnvironment.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+class BaseSucursal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Settings::write("Servidor", "localhost");
+        kalvo = Kalvo_Term_Globales{};
+        kalvo.MsServidor = "localhost";
+        PrefijoBitacora("");
+        sqlite_engine::createDemoDatabase(ConfiguracionConexion().sqliteFile);
+        ASSERT_TRUE(ConectarBaseDatos());
+    }
+
+    void TearDown() override { MoConexion().close(); }
+
+    static QString archivoBitacora(const QString& prefijo = "KalvoVidUru")
+    {
+        return Paths::fromRoot("\\tesqa\\" + prefijo + QDate::currentDate().toString("ddMMyyyy") + ".log");
+    }
+
+    // The texts of the day's log lines, without their date and time.
+    static QStringList bitacora(const QString& prefijo = "KalvoVidUru")
+    {
+        QFile file(archivoBitacora(prefijo));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines;
+        for (const QString& line : Ansi::toUnicode(file.readAll()).split("\r\n", Qt::SkipEmptyParts))
+            lines << line.mid(20);  // "dd/MM/yyyy HH:mm:ss "
+        return lines;
+    }
+
+    // Runs `action`, answering every message box it shows with "Aceptar";
+    // gives back the texts of those boxes.
+    static QStringList mensajesDurante(const std::function<void()>& action)
+    {
+        QStringList texts;
+        QTimer watcher;
+        watcher.setInterval(5);
+        QObject::connect(&watcher, &QTimer::timeout, [&texts] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                texts << box->text();
+                pressButton(box, "Aceptar");
+            }
+        });
+        watcher.start();
+        action();
+        return texts;
+    }
+
+    TempEnvironment environment_;
+};
