@@ -1,0 +1,36 @@
+#pragma once
+
+// Small shared routines: the layout sizes of the touch screen, this
+// computer's name, amount parsing and rounding, and the server's clock.
+
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+
+// Writes the layout sizes into the shared state: the full set on the first
+// call (screen still 0 wide), the smaller buttons and list font on later ones.
+// The screen passed changes nothing.
+void ConfigurarPantalla(QWidget* pantalla);
+
+// This computer's network name; empty when the system cannot tell.
+QString NombreEquipo();
+
+// The number written in a formatted amount ("$1,234.50" gives 1234.5): only
+// digits and points count, reading stops at a second point, never negative.
+double ValorNumerico(const QString& texto);
+
+// The number at the start of a text, as parameters and keypad displays are
+// read: leading blanks, a sign, digits, a point and digits ("18.5 MXN" gives
+// 18.5); 0 when the text does not start with a number.
+double NumeroAlInicio(const QString& texto);
+
+// The station's amount rounding, on the amount's decimal value to four
+// places: a fraction above .9 gives the next whole number, below .1 the whole
+// number, otherwise two decimals with halves to the even hundredth.
+double Redondear(double valor);
+
+// The database's current date and time ("SELECT getdate() as Hora"); the
+// local clock when the query returns no row. Throws db::DbError when the
+// query cannot be run (already reported).
+QDateTime FechaHoraServidor();

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QHostInfo>
+
+#include <cmath>
+
+#include "core/General.h"
+#include "core/Kalvo_Term_Globales.h"
+
+TEST(Redondear, WorksOnTheDecimalValueOfTheAmount)
+{
+    const struct {
+        double valor;
+        double esperado;
+    } casos[] = {
+        {10.9, 10.9},   {100.9, 100.9}, {10.1, 10.1},  {1.1, 1.1},     {1.9, 1.9},
+        {2.9, 2.9},     {2.675, 2.68},  {10.135, 10.14}, {10.95, 11},  {10.05, 10},
+        {10.5, 10.5},   {0.125, 0.12},  {0.375, 0.38}, {-2.95, -3},    {-0.05, 0},
+        {0.1, 0.1},     {-1.235, -1.24}, {0, 0},       {99.99, 100},   {1234.5678, 1234.57},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(Redondear(caso.valor), caso.esperado) << "valor " << caso.valor;
+}
+
+TEST(Redondear, NeverGivesANegativeZero)
+{
+    EXPECT_FALSE(std::signbit(Redondear(-0.05)));
+    EXPECT_FALSE(std::signbit(Redondear(-0.0001)));
+}
+
+TEST(ValorNumerico, KeepsDigitsAndOnePoint)
+{
+    const struct {
+        const char* texto;
+        double esperado;
+    } casos[] = {
+        {"$1,234.50", 1234.5}, {"1.2.3", 1.2}, {"-5", 5},   {"", 0},         {"abc", 0},
+        {".", 0},              {"5.", 5},      {".25", 0.25}, {"$ 1 000 M.N.", 1000},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(ValorNumerico(caso.texto), caso.esperado) << "texto '" << caso.texto << "'";
+}
+
+TEST(NumeroAlInicio, ReadsTheNumberThatStartsTheText)
+{
+    const struct {
+        const char* texto;
+        double esperado;
+    } casos[] = {
+        {"18.5", 18.5}, {"  -3.25abc", -3.25}, {"32 cols", 32}, {"", 0}, {"abc", 0},
+        {"1.2.3", 1.2}, {"+7", 7},             {".5", 0.5},     {"-", 0},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(NumeroAlInicio(caso.texto), caso.esperado) << "texto '" << caso.texto << "'";
+}
+
+TEST(ConfigurarPantalla, FirstCallGivesTheFullLayoutLaterCallsTheSmallButtons)
+{
+    const Kalvo_Term_Globales guardado = kalvo;
+    kalvo = {};
+    ConfigurarPantalla(nullptr);
+    EXPECT_EQ(kalvo.MnAnchoPantalla, 24000);
+    EXPECT_EQ(kalvo.MnAltoPantalla, 13500);
+    EXPECT_EQ(kalvo.MnFuenteListas, 22);
+    EXPECT_EQ(kalvo.MnAnchoBotonProducto, 1800);
+    EXPECT_EQ(kalvo.MnAltoBotonProducto, 600);
+    EXPECT_EQ(kalvo.MnAnchoBotonMenu, 1620);
+    EXPECT_EQ(kalvo.MnAltoBotonMenu, 1200);
+    EXPECT_EQ(kalvo.MnAnchoBotonFuncion, 1620);
+    EXPECT_EQ(kalvo.MnAltoBotonFuncion, 1200);
+    EXPECT_EQ(kalvo.MnFuenteBotonProducto, 8);
+
+    ConfigurarPantalla(nullptr);
+    EXPECT_EQ(kalvo.MnAnchoPantalla, 24000);
+    EXPECT_EQ(kalvo.MnAltoPantalla, 13500);
+    EXPECT_EQ(kalvo.MnFuenteListas, 12);
+    EXPECT_EQ(kalvo.MnAnchoBotonProducto, 1150);
+    EXPECT_EQ(kalvo.MnAltoBotonProducto, 620);
+    EXPECT_EQ(kalvo.MnAnchoBotonMenu, 1480);
+    EXPECT_EQ(kalvo.MnAltoBotonMenu, 870);
+    EXPECT_EQ(kalvo.MnAnchoBotonFuncion, 1300);
+    EXPECT_EQ(kalvo.MnAltoBotonFuncion, 800);
+    EXPECT_EQ(kalvo.MnFuenteBotonMenu, 8);
+    EXPECT_EQ(kalvo.MnFuenteBotonFuncion, 8);
+    kalvo = guardado;
+}
+
+TEST(NombreEquipo, IsTheNameTheSystemReports)
+{
+    EXPECT_EQ(NombreEquipo(), QHostInfo::localHostName());
+}
