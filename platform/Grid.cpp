@@ -1,0 +1,468 @@
+#include "platform/Grid.h"
+
+#include "platform/Database.h"
+#include "platform/Twips.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPersistentModelIndex>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kValueRole = Qt::UserRole + 1;
+
+QString shownText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime moment = value.toDateTime();
+        return moment.time() == QTime(0, 0) ? moment.toString("dd/MM/yyyy")
+                                            : moment.toString("dd/MM/yyyy HH:mm:ss");
+    }
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 15);
+    default:
+        return value.toString();
+    }
+}
+
+// Paints the grid's cell colour under cells that have none of their own.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QColor cellBack;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (cellBack.isValid() && !index.data(Qt::BackgroundRole).isValid())
+            painter->fillRect(option.rect, cellBack);
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+} // namespace
+
+// The table inside the grid; it lends the grid its item measuring.
+class GridTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    GridDelegate* delegate = nullptr;
+    int pendingTopRow = 0;  // asked while hidden, applied when shown
+
+    int cellTextHeight(int row, int col) const
+    {
+        const QModelIndex index = model()->index(row, col);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = QRect(0, 0, columnWidth(col), QWIDGETSIZE_MAX);
+        option.features |= QStyleOptionViewItem::WrapText;
+        return itemDelegateForIndex(index)->sizeHint(option, index).height();
+    }
+
+    void scrollToRow(int row)
+    {
+        if (row < rowCount())
+            scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QTableWidget::showEvent(event);
+        if (pendingTopRow > 0) {
+            doItemsLayout();
+            scrollToRow(pendingTopRow - 1);
+            pendingTopRow = 0;
+        }
+    }
+};
+
+Grid::Grid(QWidget* parent) : QWidget(parent), table_(new GridTable(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+    table_->delegate = new GridDelegate(table_);
+    table_->setItemDelegate(table_->delegate);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    table_->setWordWrap(true);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setFocusProxy(table_);
+
+    connect(table_, &QTableWidget::cellClicked, this, [this](int row, int col) { emit Click(col + 1, row + 1); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int col) { emit DblClick(col + 1, row + 1); });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { emit Click(col + 1, 0); });
+    connect(table_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) { emit Click(0, row + 1); });
+}
+
+// ---- contents
+
+void Grid::bind(const db::Recordset& recordset)
+{
+    const auto& rows = recordset.rows();
+    setMaxRows(0);
+    setMaxCols(recordset.fieldCount());
+    setMaxRows(static_cast<int>(rows.size()));
+    table_->setHorizontalHeaderLabels(recordset.fieldNames());
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+        for (int col = 0; col < recordset.fieldCount() && col < static_cast<int>(rows[row].size()); ++col)
+            setValue(col + 1, row + 1, rows[row][col]);
+    bound_ = true;
+}
+
+void Grid::unbind()
+{
+    bound_ = false;
+}
+
+int Grid::maxRows() const { return table_->rowCount(); }
+void Grid::setMaxRows(int rows) { table_->setRowCount(std::max(rows, 0)); }
+int Grid::maxCols() const { return table_->columnCount(); }
+void Grid::setMaxCols(int cols) { table_->setColumnCount(std::max(cols, 0)); }
+
+QString Grid::text(int col, int row) const
+{
+    if (row == 0 && col > 0)
+        return table_->model()->headerData(col - 1, Qt::Horizontal).toString();
+    if (col == 0 && row > 0)
+        return table_->model()->headerData(row - 1, Qt::Vertical).toString();
+    const QTableWidgetItem* cell = itemOrNull(col, row);
+    return cell ? cell->text() : QString();
+}
+
+void Grid::setText(int col, int row, const QString& text)
+{
+    if (QTableWidgetItem* cell = item(col, row)) {
+        cell->setData(kValueRole, {});
+        cell->setText(text);
+    }
+}
+
+QVariant Grid::value(int col, int row) const
+{
+    const QTableWidgetItem* cell = itemOrNull(col, row);
+    if (!cell)
+        return QString();
+    const QVariant value = cell->data(kValueRole);
+    return value.isValid() ? value : QVariant(cell->text());
+}
+
+void Grid::setValue(int col, int row, const QVariant& value)
+{
+    if (QTableWidgetItem* cell = item(col, row)) {
+        cell->setText(shownText(value));
+        cell->setData(kValueRole, value);
+    }
+}
+
+void Grid::insertRows(int row, int count)
+{
+    const int at = std::clamp(row, 1, maxRows() + 1) - 1;
+    for (int i = 0; i < count; ++i)
+        table_->insertRow(at);
+}
+
+void Grid::deleteRows(int row, int count)
+{
+    if (row < 1)
+        return;
+    for (int i = 0; i < count && row <= maxRows(); ++i)
+        table_->removeRow(row - 1);
+}
+
+QString Grid::clip(int row) const
+{
+    QStringList cells;
+    for (int col = 1; col <= maxCols(); ++col)
+        cells << text(col, row);
+    return cells.join('\t');
+}
+
+int Grid::searchCol(int col, const QString& text, int afterRow, int lastRow) const
+{
+    const int last = lastRow == GridBlock::kAll ? maxRows() : std::min(lastRow, maxRows());
+    for (int row = std::max(afterRow + 1, 1); row <= last; ++row)
+        if (this->text(col, row) == text)
+            return row;
+    return -1;
+}
+
+// ---- button cells
+
+void Grid::setButton(int col, int row, const QString& caption)
+{
+    if (col < 1 || row < 1 || col > maxCols() || row > maxRows())
+        return;
+    auto* button = qobject_cast<QPushButton*>(table_->cellWidget(row - 1, col - 1));
+    if (!button) {
+        button = new QPushButton;
+        button->setFocusPolicy(Qt::NoFocus);
+        const QPersistentModelIndex index(table_->model()->index(row - 1, col - 1));
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            if (!index.isValid())
+                return;
+            table_->setCurrentCell(index.row(), index.column());
+            emit ButtonClicked(index.column() + 1, index.row() + 1);
+        });
+        table_->setCellWidget(row - 1, col - 1, button);
+    }
+    button->setText(caption);
+}
+
+bool Grid::isButton(int col, int row) const
+{
+    return qobject_cast<QPushButton*>(table_->cellWidget(row - 1, col - 1)) != nullptr;
+}
+
+QString Grid::buttonText(int col, int row) const
+{
+    const auto* button = qobject_cast<QPushButton*>(table_->cellWidget(row - 1, col - 1));
+    return button ? button->text() : QString();
+}
+
+// ---- current cell and selection
+
+int Grid::activeCol() const { return table_->currentColumn() + 1; }
+int Grid::activeRow() const { return table_->currentRow() + 1; }
+
+void Grid::setActiveCell(int col, int row)
+{
+    table_->setCurrentCell(row - 1, col - 1);
+}
+
+void Grid::setSelectionKind(Selection kind)
+{
+    const bool rows = kind != Selection::Cells;
+    table_->setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    switch (kind) {
+    case Selection::Cells:
+    case Selection::ExtendedRows:
+        table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        break;
+    case Selection::Row:
+        table_->setSelectionMode(QAbstractItemView::SingleSelection);
+        break;
+    case Selection::MultiRow:
+        table_->setSelectionMode(QAbstractItemView::MultiSelection);
+        break;
+    }
+}
+
+void Grid::addSelection(const GridBlock& block)
+{
+    if (maxRows() == 0 || maxCols() == 0)
+        return;
+    const int left = block.col == GridBlock::kAll ? 0 : block.col - 1;
+    const int right = block.col2 == GridBlock::kAll ? maxCols() - 1 : block.col2 - 1;
+    const int top = block.row == GridBlock::kAll ? 0 : block.row - 1;
+    const int bottom = block.row2 == GridBlock::kAll ? maxRows() - 1 : block.row2 - 1;
+    const QItemSelection selection(table_->model()->index(top, left), table_->model()->index(bottom, right));
+    table_->selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
+void Grid::clearSelection()
+{
+    table_->clearSelection();
+}
+
+QList<GridBlock> Grid::selectionBlocks() const
+{
+    QList<GridBlock> blocks;
+    for (const QItemSelectionRange& range : table_->selectionModel()->selection())
+        blocks << GridBlock{range.left() + 1, range.top() + 1, range.right() + 1, range.bottom() + 1};
+    return blocks;
+}
+
+// ---- scrolling
+
+int Grid::topRow() const
+{
+    if (table_->pendingTopRow > 0)
+        return table_->pendingTopRow;
+    const int row = table_->rowAt(0);
+    return row < 0 ? 1 : row + 1;
+}
+
+void Grid::setTopRow(int row)
+{
+    const int top = std::clamp(row, 1, std::max(maxRows(), 1));
+    if (!table_->isVisible()) {
+        table_->pendingTopRow = top;
+        return;
+    }
+    table_->scrollToRow(top - 1);
+}
+
+// ---- looks
+
+void Grid::setBackColor(const QColor& color)
+{
+    table_->delegate->cellBack = color;
+    table_->viewport()->update();
+}
+
+void Grid::setGrayAreaBackColor(const QColor& color)
+{
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Base, color);
+    table_->setPalette(palette);
+}
+
+void Grid::setBlockForeColor(const GridBlock& block, const QColor& color)
+{
+    for (QTableWidgetItem* cell : blockItems(block))
+        cell->setForeground(color);
+}
+
+void Grid::setBlockBackColor(const GridBlock& block, const QColor& color)
+{
+    for (QTableWidgetItem* cell : blockItems(block))
+        cell->setBackground(color);
+}
+
+void Grid::setBlockFont(const GridBlock& block, const QFont& font)
+{
+    for (QTableWidgetItem* cell : blockItems(block))
+        cell->setFont(font);
+}
+
+QColor Grid::foreColor(int col, int row) const
+{
+    const QTableWidgetItem* cell = itemOrNull(col, row);
+    const QVariant color = cell ? cell->data(Qt::ForegroundRole) : QVariant();
+    return color.isValid() ? color.value<QBrush>().color() : table_->palette().color(QPalette::Text);
+}
+
+QColor Grid::backColor(int col, int row) const
+{
+    const QTableWidgetItem* cell = itemOrNull(col, row);
+    const QVariant color = cell ? cell->data(Qt::BackgroundRole) : QVariant();
+    if (color.isValid())
+        return color.value<QBrush>().color();
+    return table_->delegate->cellBack.isValid() ? table_->delegate->cellBack : table_->palette().color(QPalette::Base);
+}
+
+QFont Grid::cellFont(int col, int row) const
+{
+    const QTableWidgetItem* cell = itemOrNull(col, row);
+    const QVariant font = cell ? cell->data(Qt::FontRole) : QVariant();
+    return font.isValid() ? font.value<QFont>() : table_->font();
+}
+
+void Grid::setColHeadersVisible(bool visible) { table_->horizontalHeader()->setVisible(visible); }
+void Grid::setRowHeadersVisible(bool visible) { table_->verticalHeader()->setVisible(visible); }
+void Grid::setGridLinesVisible(bool visible) { table_->setShowGrid(visible); }
+
+void Grid::setScrollBarsVisible(bool visible)
+{
+    const auto policy = visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    table_->setHorizontalScrollBarPolicy(policy);
+    table_->setVerticalScrollBarPolicy(policy);
+    table_->setFrameShape(visible ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void Grid::setColHidden(int col, bool hidden) { table_->setColumnHidden(col - 1, hidden); }
+bool Grid::isColHidden(int col) const { return table_->isColumnHidden(col - 1); }
+void Grid::setRowHidden(int row, bool hidden) { table_->setRowHidden(row - 1, hidden); }
+bool Grid::isRowHidden(int row) const { return table_->isRowHidden(row - 1); }
+
+// ---- sizes
+
+int Grid::colWidth(int col) const
+{
+    const int pixels = col == 0 ? table_->verticalHeader()->width() : table_->columnWidth(col - 1);
+    return twips::fromPixels(pixels);
+}
+
+void Grid::setColWidth(int col, int twipsWide)
+{
+    if (col == 0)
+        table_->verticalHeader()->setFixedWidth(twips::toPixels(twipsWide));
+    else
+        table_->setColumnWidth(col - 1, twips::toPixels(twipsWide));
+}
+
+int Grid::rowHeight(int row) const
+{
+    const int pixels = row == 0 ? table_->horizontalHeader()->height() : table_->rowHeight(row - 1);
+    return twips::fromPixels(pixels);
+}
+
+void Grid::setRowHeight(int row, int twipsHigh)
+{
+    if (row == 0)
+        table_->horizontalHeader()->setFixedHeight(twips::toPixels(twipsHigh));
+    else
+        table_->setRowHeight(row - 1, twips::toPixels(twipsHigh));
+}
+
+int Grid::textHeight(int col, int row) const
+{
+    if (col < 1 || row < 1 || col > maxCols() || row > maxRows())
+        return 0;
+    return twips::fromPixels(table_->cellTextHeight(row - 1, col - 1));
+}
+
+int Grid::textRowHeight(int row) const
+{
+    int tallest = 0;
+    for (int col = 1; col <= maxCols(); ++col)
+        if (!isColHidden(col))
+            tallest = std::max(tallest, textHeight(col, row));
+    return tallest;
+}
+
+// ---- cells
+
+QTableWidgetItem* Grid::item(int col, int row)
+{
+    if (col < 0 || row < 0 || col > maxCols() || row > maxRows() || (col == 0 && row == 0))
+        return nullptr;
+    if (row == 0) {
+        if (!table_->horizontalHeaderItem(col - 1))
+            table_->setHorizontalHeaderItem(col - 1, new QTableWidgetItem);
+        return table_->horizontalHeaderItem(col - 1);
+    }
+    if (col == 0) {
+        if (!table_->verticalHeaderItem(row - 1))
+            table_->setVerticalHeaderItem(row - 1, new QTableWidgetItem);
+        return table_->verticalHeaderItem(row - 1);
+    }
+    if (!table_->item(row - 1, col - 1))
+        table_->setItem(row - 1, col - 1, new QTableWidgetItem);
+    return table_->item(row - 1, col - 1);
+}
+
+const QTableWidgetItem* Grid::itemOrNull(int col, int row) const
+{
+    if (col < 1 || row < 1)
+        return nullptr;
+    return table_->item(row - 1, col - 1);
+}
+
+QList<QTableWidgetItem*> Grid::blockItems(const GridBlock& block)
+{
+    const int left = block.col == GridBlock::kAll ? 1 : std::max(block.col, 1);
+    const int right = block.col2 == GridBlock::kAll ? maxCols() : std::min(block.col2, maxCols());
+    const int top = block.row == GridBlock::kAll ? 1 : std::max(block.row, 1);
+    const int bottom = block.row2 == GridBlock::kAll ? maxRows() : std::min(block.row2, maxRows());
+    QList<QTableWidgetItem*> cells;
+    for (int row = top; row <= bottom; ++row)
+        for (int col = left; col <= right; ++col)
+            cells << item(col, row);
+    return cells;
+}

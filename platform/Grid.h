@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QTableWidgetItem;
+class GridTable;
+namespace db { class Recordset; }
+
+// A rectangle of cells, corners included. kAll as a column or row means
+// every one of them.
+struct GridBlock {
+    static constexpr int kAll = -1;
+    int col = 1;
+    int row = 1;
+    int col2 = 1;
+    int row2 = 1;
+
+    static GridBlock cell(int col, int row) { return {col, row, col, row}; }
+    static GridBlock rows(int row, int row2) { return {kAll, row, kAll, row2}; }
+    static GridBlock cols(int col, int col2) { return {col, kAll, col2, kAll}; }
+    bool operator==(const GridBlock&) const = default;
+};
+
+// The station's grid: the lists of every screen. Cells are addressed as
+// (column, row), both counting from 1; row 0 is the column header and
+// column 0 the row header. Sizes are in twips. A recordset can be shown
+// (bind); unbinding keeps its rows as plain cells. Cells are not edited in
+// place.
+class Grid : public QWidget {
+    Q_OBJECT
+public:
+    // How touching cells selects them.
+    enum class Selection {
+        Cells,        // a block of cells, dragged or extended (the default)
+        Row,          // one whole row
+        MultiRow,     // each touch adds or removes a whole row
+        ExtendedRows  // whole rows, extended with Shift and Ctrl
+    };
+
+    explicit Grid(QWidget* parent = nullptr);
+
+    // Contents
+    void bind(const db::Recordset& recordset);  // rows in order, column 1 = first field, headers = field names
+    void unbind();                               // the rows shown stay
+    bool isBound() const { return bound_; }
+    int maxRows() const;
+    void setMaxRows(int rows);  // 0 empties the grid; more rows come empty
+    int maxCols() const;
+    void setMaxCols(int cols);
+    QString text(int col, int row) const;
+    void setText(int col, int row, const QString& text);
+    // The plain value behind the shown text: a bound field's own value, else the text.
+    QVariant value(int col, int row) const;
+    void setValue(int col, int row, const QVariant& value);
+    void insertRows(int row, int count);  // empty rows before `row`
+    void deleteRows(int row, int count);  // later rows move up; maxRows drops by the rows removed
+    // The row's cells as text, separated by TAB.
+    QString clip(int row) const;
+    // The first row after `afterRow`, up to `lastRow` (kAll: the last), whose text in `col` is `text`; -1 when none.
+    int searchCol(int col, const QString& text, int afterRow = 0, int lastRow = GridBlock::kAll) const;
+
+    // Button cells: a pressable button with a caption; pressing it emits ButtonClicked.
+    void setButton(int col, int row, const QString& caption);
+    bool isButton(int col, int row) const;
+    QString buttonText(int col, int row) const;
+
+    // Current cell and selection
+    int activeCol() const;  // 0 when no cell was touched
+    int activeRow() const;
+    void setActiveCell(int col, int row);
+    void setSelectionKind(Selection kind);
+    void addSelection(const GridBlock& block);
+    void clearSelection();
+    // The selected blocks, in the order they were selected.
+    QList<GridBlock> selectionBlocks() const;
+
+    // Scrolling: the first visible data row, never below 1.
+    int topRow() const;
+    void setTopRow(int row);
+
+    // Looks
+    void setBackColor(const QColor& color);          // cells without a colour of their own
+    void setGrayAreaBackColor(const QColor& color);  // the area outside the cells
+    void setBlockForeColor(const GridBlock& block, const QColor& color);
+    void setBlockBackColor(const GridBlock& block, const QColor& color);
+    void setBlockFont(const GridBlock& block, const QFont& font);
+    QColor foreColor(int col, int row) const;
+    QColor backColor(int col, int row) const;
+    QFont cellFont(int col, int row) const;
+    void setColHeadersVisible(bool visible);
+    void setRowHeadersVisible(bool visible);
+    void setGridLinesVisible(bool visible);
+    void setScrollBarsVisible(bool visible);
+    void setColHidden(int col, bool hidden);
+    bool isColHidden(int col) const;
+    void setRowHidden(int row, bool hidden);
+    bool isRowHidden(int row) const;
+
+    // Sizes, in twips; column 0 and row 0 are the headers.
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    // The height that the cell's text needs, wrapped within its column.
+    int textHeight(int col, int row) const;
+    // The tallest textHeight of the row's shown cells.
+    int textRowHeight(int row) const;
+
+signals:
+    void Click(int col, int row);
+    void DblClick(int col, int row);
+    void ButtonClicked(int col, int row);
+
+private:
+    QTableWidgetItem* item(int col, int row);  // created when missing
+    const QTableWidgetItem* itemOrNull(int col, int row) const;
+    QList<QTableWidgetItem*> blockItems(const GridBlock& block);
+
+    GridTable* table_;
+    bool bound_ = false;
+};

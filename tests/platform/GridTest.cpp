@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/Database.h"
+#include "platform/Grid.h"
+
+namespace {
+
+db::Recordset mesas()
+{
+    return db::Recordset({"ID_Comanda", "Mesa", "Total", "Apertura", "Nota"},
+                         {{qlonglong(101), QString("12"), 250.5, QDateTime(QDate(2026, 2, 1), QTime(13, 5)), QVariant()},
+                          {qlonglong(102), QString("7"), 80.0, QDateTime(QDate(2026, 2, 1), QTime(0, 0)), QString("x")},
+                          {qlonglong(103), QString("3"), 0.25, QDateTime(QDate(2026, 2, 2), QTime(9, 0)), QString()}});
+}
+
+// Fills rows 1..n of column 1 with "r1".."rn".
+void fillRows(Grid& grid, int rows, int cols = 2)
+{
+    grid.setMaxCols(cols);
+    grid.setMaxRows(rows);
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= cols; ++col)
+            grid.setText(col, row, QString("r%1c%2").arg(row).arg(col));
+}
+
+QTableWidget* tableOf(Grid& grid)
+{
+    return grid.findChild<QTableWidget*>();
+}
+
+void touch(Grid& grid, int col, int row)
+{
+    QTableWidget* table = tableOf(grid);
+    const QRect cell = table->visualRect(table->model()->index(row - 1, col - 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+} // namespace
+
+TEST(Grid, BoundRecordsetShowsItsRowsAndStaysAfterUnbind)
+{
+    Grid grid;
+    grid.bind(mesas());
+    EXPECT_TRUE(grid.isBound());
+    ASSERT_EQ(grid.maxRows(), 3);
+    ASSERT_EQ(grid.maxCols(), 5);
+    EXPECT_EQ(grid.text(2, 0), "Mesa");
+    EXPECT_EQ(grid.clip(1), "101\t12\t250.5\t01/02/2026 13:05:00\t");
+    EXPECT_EQ(grid.clip(2), "102\t7\t80\t01/02/2026\tx");
+    EXPECT_EQ(grid.value(1, 3), QVariant(qlonglong(103)));
+    EXPECT_EQ(grid.value(3, 3).toDouble(), 0.25);
+
+    grid.unbind();
+    EXPECT_FALSE(grid.isBound());
+    EXPECT_EQ(grid.maxRows(), 3);
+    EXPECT_EQ(grid.clip(3), "103\t3\t0.25\t02/02/2026 09:00:00\t");
+    EXPECT_EQ(grid.value(1, 3), QVariant(qlonglong(103)));
+
+    // Written text replaces the bound value; one more row comes empty; 0 empties.
+    grid.setText(1, 3, "abc");
+    EXPECT_EQ(grid.value(1, 3), QVariant("abc"));
+    grid.setMaxRows(4);
+    EXPECT_EQ(grid.clip(4), "\t\t\t\t");
+    EXPECT_EQ(grid.text(1, 2), "102");
+    grid.setMaxRows(0);
+    EXPECT_EQ(grid.maxRows(), 0);
+
+    // Binding again replaces everything.
+    grid.bind(db::Recordset({"Uno"}, {{QString("a")}}));
+    EXPECT_EQ(grid.maxCols(), 1);
+    EXPECT_EQ(grid.maxRows(), 1);
+    EXPECT_EQ(grid.text(1, 1), "a");
+}
+
+TEST(Grid, SelectionBlocksComeBackInSelectionOrder)
+{
+    Grid grid;
+    grid.resize(400, 400);
+    fillRows(grid, 8);
+    grid.setSelectionKind(Grid::Selection::MultiRow);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    touch(grid, 1, 5);
+    touch(grid, 2, 2);
+    EXPECT_EQ(grid.selectionBlocks(), (QList<GridBlock>{{1, 5, 2, 5}, {1, 2, 2, 2}}));
+    EXPECT_EQ(grid.activeRow(), 2);
+
+    touch(grid, 1, 5);  // a second touch removes the row
+    EXPECT_EQ(grid.selectionBlocks(), (QList<GridBlock>{{1, 2, 2, 2}}));
+
+    grid.addSelection(GridBlock::rows(6, 7));
+    EXPECT_EQ(grid.selectionBlocks(), (QList<GridBlock>{{1, 2, 2, 2}, {1, 6, 2, 7}}));
+    grid.clearSelection();
+    EXPECT_TRUE(grid.selectionBlocks().isEmpty());
+}
+
+TEST(Grid, DeleteRowsMovesLaterRowsUpAndInsertRowsMakesRoom)
+{
+    Grid grid;
+    fillRows(grid, 6);
+    grid.deleteRows(2, 2);
+    EXPECT_EQ(grid.maxRows(), 4);
+    EXPECT_EQ(grid.text(1, 1), "r1c1");
+    EXPECT_EQ(grid.text(1, 2), "r4c1");
+    EXPECT_EQ(grid.text(2, 4), "r6c2");
+
+    grid.deleteRows(4, 10);  // past the end: only what is there goes
+    EXPECT_EQ(grid.maxRows(), 3);
+    grid.deleteRows(0, 1);
+    EXPECT_EQ(grid.maxRows(), 3);
+
+    grid.insertRows(2, 2);
+    EXPECT_EQ(grid.maxRows(), 5);
+    EXPECT_EQ(grid.clip(2), "\t");
+    EXPECT_EQ(grid.text(1, 4), "r4c1");
+}
+
+TEST(Grid, TopRowScrollsAndNeverGoesBelowOne)
+{
+    Grid grid;
+    grid.resize(300, 200);
+    fillRows(grid, 60);
+    EXPECT_EQ(grid.topRow(), 1);
+
+    grid.setTopRow(10);  // hidden: kept until shown
+    EXPECT_EQ(grid.topRow(), 10);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.topRow(), 10);
+
+    grid.setTopRow(20);
+    EXPECT_EQ(grid.topRow(), 20);
+    grid.setTopRow(grid.topRow() - 30);
+    EXPECT_EQ(grid.topRow(), 1);
+    grid.setTopRow(0);
+    EXPECT_EQ(grid.topRow(), 1);
+
+    Grid empty;
+    empty.setTopRow(5);
+    EXPECT_EQ(empty.topRow(), 1);
+}
+
+TEST(Grid, TouchesAndButtonCellsReportColumnAndRow)
+{
+    Grid grid;
+    grid.resize(400, 300);
+    fillRows(grid, 5, 3);
+    grid.setButton(3, 4, "Ver");
+    EXPECT_TRUE(grid.isButton(3, 4));
+    EXPECT_FALSE(grid.isButton(3, 3));
+    EXPECT_EQ(grid.buttonText(3, 4), "Ver");
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    QSignalSpy clicks(&grid, &Grid::Click);
+    QSignalSpy doubles(&grid, &Grid::DblClick);
+    QSignalSpy buttons(&grid, &Grid::ButtonClicked);
+    touch(grid, 2, 3);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks[0], (QList<QVariant>{2, 3}));
+    EXPECT_EQ(grid.activeRow(), 3);
+    EXPECT_EQ(grid.activeCol(), 2);
+
+    QTableWidget* table = tableOf(grid);
+    const QRect cell = table->visualRect(table->model()->index(0, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(doubles.count(), 1);
+    EXPECT_EQ(doubles[0], (QList<QVariant>{2, 1}));
+
+    // A button keeps telling its own row after rows above it go.
+    grid.deleteRows(1, 1);
+    auto* button = qobject_cast<QPushButton*>(table->cellWidget(2, 2));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ASSERT_EQ(buttons.count(), 1);
+    EXPECT_EQ(buttons[0], (QList<QVariant>{3, 3}));
+    EXPECT_EQ(grid.activeRow(), 3);
+}
+
+TEST(Grid, LooksHiddenCellsAndSearch)
+{
+    Grid grid;
+    fillRows(grid, 4, 3);
+    grid.setBlockForeColor(GridBlock::rows(2, 2), Qt::red);
+    grid.setBlockBackColor(GridBlock::cell(3, 4), QColor(255, 128, 0));
+    grid.setBackColor(Qt::yellow);
+    QFont bold("Arial", 14);
+    bold.setBold(true);
+    grid.setBlockFont(GridBlock::cols(1, 1), bold);
+
+    EXPECT_EQ(grid.foreColor(1, 2), QColor(Qt::red));
+    EXPECT_EQ(grid.foreColor(3, 2), QColor(Qt::red));
+    EXPECT_NE(grid.foreColor(1, 3), QColor(Qt::red));
+    EXPECT_EQ(grid.backColor(3, 4), QColor(255, 128, 0));
+    EXPECT_EQ(grid.backColor(1, 1), QColor(Qt::yellow));
+    EXPECT_TRUE(grid.cellFont(1, 4).bold());
+    EXPECT_FALSE(grid.cellFont(2, 4).bold());
+
+    grid.setColHidden(2, true);
+    grid.setRowHidden(3, true);
+    EXPECT_TRUE(grid.isColHidden(2));
+    EXPECT_TRUE(grid.isRowHidden(3));
+    EXPECT_FALSE(grid.isRowHidden(2));
+
+    EXPECT_EQ(grid.searchCol(2, "r3c2"), 3);
+    EXPECT_EQ(grid.searchCol(2, "r3c2", 3), -1);
+    EXPECT_EQ(grid.searchCol(2, "r4c2", 0, 3), -1);
+    EXPECT_EQ(grid.searchCol(2, "nada"), -1);
+}
+
+TEST(Grid, SizesAreTwipsAndTextHeightFollowsTheWrappedText)
+{
+    Grid grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(2);
+    grid.setColWidth(1, 3000);
+    grid.setRowHeight(2, 600);
+    EXPECT_EQ(grid.colWidth(1), 3000);
+    EXPECT_EQ(grid.rowHeight(2), 600);
+
+    grid.setText(1, 1, "Uno");
+    const int oneLine = grid.textHeight(1, 1);
+    EXPECT_GT(oneLine, 0);
+    grid.setText(1, 1, "Una frase bastante larga que no cabe en una sola linea de la columna");
+    const int wrapped = grid.textHeight(1, 1);
+    EXPECT_GE(wrapped, 3 * oneLine - 300);
+    grid.setColWidth(1, 12000);
+    EXPECT_LT(grid.textHeight(1, 1), wrapped);
+    EXPECT_EQ(grid.textRowHeight(1), grid.textHeight(1, 1));
+    EXPECT_EQ(grid.textHeight(5, 5), 0);
+}
