@@ -1,9 +1,11 @@
 // kalvo-db: looks into a branch database of the embedded engine.
 //   kalvo-db init FILE          creates FILE with the schema and the demo branch
+//                               (and the branch key file when there is none)
 //   kalvo-db sql FILE "TEXT"    runs one statement text as the station would
 #include "core/BaseDatos.h"
 #include "core/Variante.h"
 #include "platform/sqlite/BranchDatabase.h"
+#include "staff/CredencialesDemo.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -35,6 +37,7 @@ int failure(const db::DbError& error)
 int init(const QString& file)
 {
     sqlite_engine::createDemoDatabase(file);
+    GuardarCredencialesDemo(file);
     print(stdout, "Base de datos creada: " + file);
     return 0;
 }
