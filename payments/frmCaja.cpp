@@ -1,0 +1,55 @@
+#include "payments/frmCaja.h"
+
+#include "core/BaseDatos.h"
+#include "core/General.h"
+#include "core/Variante.h"
+#include "platform/Twips.h"
+
+frmCaja::frmCaja(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmCaja"));
+    setWindowTitle(QStringLiteral("Pago"));
+    setFixedSize(twips::toPixels(11088), twips::toPixels(6600));
+    setAutoFillBackground(true);
+    QPalette fondo = palette();
+    fondo.setColor(QPalette::Window, QColor(0, 128, 128));
+    setPalette(fondo);
+}
+
+void frmCaja::Numero_Comanda(qint32 comanda)
+{
+    comanda_ = comanda;
+    CargarSiCompleta();
+}
+
+void frmCaja::Numero_Control(qint16 control)
+{
+    control_ = control;
+    CargarSiCompleta();
+}
+
+void frmCaja::Numero_Cuenta(qint16 cuenta)
+{
+    cuenta_ = cuenta;
+    CargarSiCompleta();
+}
+
+void frmCaja::CargarSiCompleta()
+{
+    if (comanda_ != 0 && control_ != 0 && cuenta_ != 0)
+        CargarCuenta();
+}
+
+void frmCaja::CargarCuenta()
+{
+    const auto cuenta = AbrirRecordset(QStringLiteral("SELECT Total FROM Cuenta WHERE ID_Comanda=%1 AND Control=%2 "
+                                                      "AND Num_Cuenta=%3")
+                                           .arg(comanda_)
+                                           .arg(control_)
+                                           .arg(cuenta_));
+    if (!cuenta)
+        throw db::DbError(db::kGeneralFailure, QStringLiteral("No se pudo cargar la cuenta"));
+    nMonto = cuenta->eof() ? Currency()
+                           : Currency::fromDouble(Redondear(MonedaDeValor(cuenta->field(QStringLiteral("Total"))).toDouble()));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The cashier screen for one account of an order. Its three numbers are set
+// one by one; the account loads once all three are set (not 0).
+
+#include "platform/Currency.h"
+
+#include <QDialog>
+
+class frmCaja : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmCaja(QWidget* parent = nullptr);
+
+    // Write-only properties: each stores its number and loads the account
+    // when all three are set (none is 0). Loading failures (already
+    // reported) are thrown to the caller as db::DbError.
+    void Numero_Comanda(qint32 comanda);
+    void Numero_Control(qint16 control);
+    void Numero_Cuenta(qint16 cuenta);
+
+    // Amount due of the account: its total rounded; 0 without a Cuenta row.
+    Currency nMonto;
+
+private:
+    void CargarSiCompleta();
+    void CargarCuenta();
+
+    qint32 comanda_ = 0;
+    qint16 control_ = 0;
+    qint16 cuenta_ = 0;
+};

@@ -1,0 +1,90 @@
+#include "tests/core/BaseSucursal.h"
+
+#include "payments/AbrirCaja.h"
+#include "payments/frmCaja.h"
+
+#include <QApplication>
+
+// Accounts whose keys hold a zero catch a load made before all three
+// numbers are set.
+class Caja : public BaseSucursal {
+protected:
+    void SetUp() override
+    {
+        BaseSucursal::SetUp();
+        for (const char* fila : {"5,1,1,100.93", "5,0,0,33", "5,1,0,44", "0,1,1,55", "5,0,1,66"})
+            ASSERT_TRUE(InsertarEnTabla("Cuenta", "ID_Comanda,Control,Num_Cuenta,Total", fila));
+    }
+};
+
+TEST_F(Caja, TheAccountLoadsOnceTheThirdNumberArrivesWithItsTotalRounded)
+{
+    frmCaja caja;
+    caja.Numero_Comanda(5);
+    EXPECT_EQ(caja.nMonto, Currency());
+    caja.Numero_Control(1);
+    EXPECT_EQ(caja.nMonto, Currency());
+    caja.Numero_Cuenta(1);
+    EXPECT_EQ(caja.nMonto, Currency::fromUnits(1010000));
+}
+
+TEST_F(Caja, AnyOrderOfTheNumbersLoadsWhenTheLastArrives)
+{
+    frmCaja caja;
+    caja.Numero_Cuenta(1);
+    caja.Numero_Control(1);
+    EXPECT_EQ(caja.nMonto, Currency());
+    caja.Numero_Comanda(5);
+    EXPECT_EQ(caja.nMonto, Currency::fromUnits(1010000));
+}
+
+TEST_F(Caja, AZeroNumberNeverLoads)
+{
+    const struct {
+        qint32 comanda;
+        qint16 control, cuenta;
+    } casos[] = {{0, 1, 1}, {5, 0, 1}, {5, 1, 0}, {5, 0, 0}};
+    for (const auto& caso : casos) {
+        frmCaja caja;
+        caja.Numero_Comanda(caso.comanda);
+        caja.Numero_Control(caso.control);
+        caja.Numero_Cuenta(caso.cuenta);
+        EXPECT_EQ(caja.nMonto, Currency()) << caso.comanda << "," << caso.control << "," << caso.cuenta;
+    }
+}
+
+TEST_F(Caja, AnAccountWithoutRowHasNothingDue)
+{
+    frmCaja caja;
+    caja.Numero_Comanda(9);
+    caja.Numero_Control(1);
+    caja.Numero_Cuenta(1);
+    EXPECT_EQ(caja.nMonto, Currency());
+}
+
+TEST_F(Caja, AbrirCajaShowsTheLoadedAccountModallyAndReturnsWhenItCloses)
+{
+    Currency mostrado;
+    QString titulo;
+    answerNextModal([&](QWidget* ventana) {
+        auto* caja = qobject_cast<frmCaja*>(ventana);
+        ASSERT_NE(caja, nullptr);
+        mostrado = caja->nMonto;
+        titulo = caja->windowTitle();
+        caja->close();
+    });
+    AbrirCaja(5, 1, 1);
+    EXPECT_EQ(pendingModalAnswers(), 0);
+    EXPECT_EQ(mostrado, Currency::fromUnits(1010000));
+    EXPECT_EQ(titulo, "Pago");
+}
+
+TEST_F(Caja, ALoadThatCannotRunReachesTheCaller)
+{
+    MoConexion().close();
+    frmCaja caja;
+    caja.Numero_Comanda(5);
+    caja.Numero_Control(1);
+    const QStringList mensajes = mensajesDurante([&] { EXPECT_THROW(caja.Numero_Cuenta(1), db::DbError); });
+    EXPECT_FALSE(mensajes.isEmpty());
+}
