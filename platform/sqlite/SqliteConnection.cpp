@@ -336,6 +336,10 @@ int SqliteConnection::step(sqlite3_stmt* statement)
 
 std::unique_ptr<db::Recordset> SqliteConnection::snapshot(sqlite3_stmt* statement)
 {
+    const int changesBefore = sqlite3_total_changes(handle_);
+    // The first step may compile the statement again for a changed schema:
+    // the columns are read after it.
+    int result = step(statement);
     const int columns = sqlite3_column_count(statement);
     QStringList names;
     std::vector<ColumnKind> kinds;
@@ -346,8 +350,7 @@ std::unique_ptr<db::Recordset> SqliteConnection::snapshot(sqlite3_stmt* statemen
         kinds.push_back(kindOf(sqlite3_column_decltype(statement, c)));
     }
     std::vector<std::vector<QVariant>> rows;
-    const int changesBefore = sqlite3_total_changes(handle_);
-    while (step(statement) == SQLITE_ROW) {
+    for (; result == SQLITE_ROW; result = step(statement)) {
         std::vector<QVariant> row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)

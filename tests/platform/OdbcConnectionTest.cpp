@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "platform/odbc/OdbcConnection.h"
+#include "TempEnvironment.h"
+
+using odbc_engine::OdbcConnection;
+
+TEST(Odbc, ConnectionTextCarriesServerDriverDatabaseAndLogin)
+{
+    db::ConnectionSettings settings;
+    settings.server = "CAJA1\\SQLEXPRESS";
+    settings.odbcDriver = "FreeTDS";
+    settings.database = "DIVUDUZ";
+    settings.login = "sa";
+    settings.password = "p;w}x";
+    EXPECT_EQ(odbc_engine::connectionText(settings),
+              "server=CAJA1\\SQLEXPRESS;driver={FreeTDS};database=DIVUDUZ;UID={sa};PWD={p;w}}x}");
+    settings.odbcConnectionText = "DRIVER={SQLite3};Database=/tmp/x.db";
+    EXPECT_EQ(odbc_engine::connectionText(settings), "DRIVER={SQLite3};Database=/tmp/x.db");
+}
+
+TEST(Odbc, ServerErrorsMapToTheStationsNumbers)
+{
+    const struct {
+        QString state;
+        qint32 native;
+        qint32 number;
+    } cases[] = {
+        {"42S02", 208, db::kObjectNotFound},   {"42000", 2812, db::kObjectNotFound},
+        {"42000", 102, db::kCommandTextError}, {"42S22", 207, db::kCommandTextError},
+        {"37000", 156, db::kCommandTextError}, {"22018", 245, db::kCommandTextError},
+        {"42000", 229, db::kGeneralFailure},   {"40001", 1205, db::kGeneralFailure},
+        {"08S01", 0, db::kGeneralFailure},     {"23000", 2627, db::kGeneralFailure},
+        {"HYT00", 0, db::kGeneralFailure},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(odbc_engine::failureNumber({{c.state, c.native, "x"}}), c.number) << c.state.toStdString() << c.native;
+    EXPECT_EQ(odbc_engine::failureNumber({}), db::kGeneralFailure);
+}
+
+TEST(Odbc, ASecondStatementIsFoundOutsideLiteralsAndComments)
+{
+    const struct {
+        QString sql;
+        bool second;
+    } cases[] = {
+        {"SELECT 1", false},
+        {"SELECT 1;", false},
+        {"SELECT ';x' FROM [a;b] -- ;y\n", false},
+        {"SELECT 1 /* ; z */", false},
+        {"SELECT 'O''Neil;'; ", false},
+        {"DELETE FROM T; DROP TABLE T", true},
+        {"SELECT 1;SELECT 2", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(odbc_engine::holdsSecondStatement(c.sql), c.second) << c.sql.toStdString();
+}
+
+class OdbcSqlite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db::ConnectionSettings settings;
+        settings.odbcConnectionText = "DRIVER={SQLite3};Database=" + environment_.path() + "/odbc.db";
+        settings.commandTimeoutSeconds = 5;
+        connection_.open(settings);
+        connection_.execute("CREATE TABLE T (ID INTEGER PRIMARY KEY, Texto TEXT, Importe REAL)");
+    }
+
+    TempEnvironment environment_;
+    OdbcConnection connection_;
+};
+
+TEST_F(OdbcSqlite, RunsStatementsAndQueries)
+{
+    EXPECT_EQ(connection_.execute("INSERT INTO T VALUES (?, ?, ?)", {1, QString("Peña"), 1851.75}), 1);
+    EXPECT_EQ(connection_.execute("INSERT INTO T VALUES (2, 'O''Neil', NULL)"), 1);
+    const auto rows = connection_.query("SELECT ID, Texto, Importe FROM T WHERE ID >= ? ORDER BY ID", {1});
+    ASSERT_EQ(rows->recordCount(), 2);
+    EXPECT_EQ(rows->fieldNames(), (QStringList{"ID", "Texto", "Importe"}));
+    EXPECT_EQ(rows->field("id"), QVariant(qlonglong(1)));
+    EXPECT_EQ(rows->field("Texto"), QVariant("Peña"));
+    EXPECT_EQ(rows->field("Importe"), QVariant(1851.75));
+    rows->moveNext();
+    EXPECT_EQ(rows->field("Texto"), QVariant("O'Neil"));
+    EXPECT_TRUE(rows->field("Importe").isNull());
+    EXPECT_EQ(connection_.execute("UPDATE T SET Importe=0"), 2);
+}
+
+TEST_F(OdbcSqlite, FailuresCarryTheProviderErrorList)
+{
+    try {
+        connection_.query("SELECT * FROM Nada");
+        FAIL() << "no failure";
+    } catch (const db::DbError& error) {
+        ASSERT_FALSE(error.providerErrors().isEmpty());
+        EXPECT_EQ(error.providerErrors().first().sqlState.size(), 5);
+        EXPECT_TRUE(error.description().contains("no such table")) << error.description().toStdString();
+        EXPECT_EQ(connection_.errors().size(), error.providerErrors().size());
+    }
+    EXPECT_THROW(connection_.execute("INSERT INTO T VALUES (1, 'a', 1); DELETE FROM T"), db::DbError);
+    EXPECT_EQ(connection_.query("SELECT COUNT(*) FROM T")->field(0), QVariant(qlonglong(0)));
+    EXPECT_TRUE(connection_.errors().isEmpty());
+}
+
+TEST_F(OdbcSqlite, TransactionsCommitOrRollBack)
+{
+    connection_.beginTrans();
+    connection_.execute("INSERT INTO T VALUES (1, 'a', 1)");
+    connection_.rollbackTrans();
+    EXPECT_EQ(connection_.query("SELECT COUNT(*) FROM T")->field(0), QVariant(qlonglong(0)));
+    connection_.beginTrans();
+    connection_.execute("INSERT INTO T VALUES (1, 'a', 1)");
+    connection_.commitTrans();
+    EXPECT_EQ(connection_.query("SELECT COUNT(*) FROM T")->field(0), QVariant(qlonglong(1)));
+}
+
+TEST(Odbc, AnUnknownDriverFailsToConnect)
+{
+    OdbcConnection connection;
+    db::ConnectionSettings settings;
+    settings.server = "127.0.0.1";
+    settings.odbcDriver = "No Existe";
+    settings.database = "DIVUDUZ";
+    try {
+        connection.open(settings);
+        FAIL() << "connected";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.number(), db::kGeneralFailure);
+        ASSERT_FALSE(error.providerErrors().isEmpty());
+        EXPECT_TRUE(error.description().contains("No Existe")) << error.description().toStdString();
+    }
+    EXPECT_FALSE(connection.isOpen());
+}
