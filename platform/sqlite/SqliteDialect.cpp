@@ -1,34 +1,58 @@
 #include "platform/sqlite/SqliteDialect.h"
 
-#include <sqlite3.h>
+#include "platform/sqlite/procedures/ProcedureRegistry.h"
+#include "platform/sqlite/tsql/SqlFunctions.h"
+#include "platform/sqlite/tsql/Translator.h"
+
+#include <QHash>
 
 namespace sqlite_dialect {
 
 namespace {
 
-// Descriptive texts compare as the branch server does: without regard to case.
-int compareWithoutCase(void*, int lengthA, const void* a, int lengthB, const void* b)
+// Texts with literals inside vary without end; the cache starts over when full.
+constexpr qsizetype kCacheLimit = 4096;
+
+QHash<QString, tsql::Statement>& cache()
 {
-    const QString left = QString::fromUtf8(static_cast<const char*>(a), lengthA);
-    const QString right = QString::fromUtf8(static_cast<const char*>(b), lengthB);
-    return left.compare(right, Qt::CaseInsensitive);
+    static QHash<QString, tsql::Statement> translations;
+    return translations;
+}
+
+const tsql::Statement& cachedStatement(const QString& tsql)
+{
+    QHash<QString, tsql::Statement>& translations = cache();
+    auto found = translations.constFind(tsql);
+    if (found != translations.constEnd())
+        return *found;
+    tsql::Statement statement = tsql::translate(tsql);
+    if (translations.size() >= kCacheLimit)
+        translations.clear();
+    return *translations.insert(tsql, std::move(statement));
 }
 
 } // namespace
 
 Translation translate(const QString& tsql)
 {
-    return Translation{tsql, false, {}, {}};
+    const tsql::Statement& statement = cachedStatement(tsql);
+    // A lone name is a procedure when one of that name exists, else a table or view.
+    const bool isCall = statement.kind == tsql::Statement::Kind::ProcedureCall
+                        || (statement.kind == tsql::Statement::Kind::BareName && procedures::isRegistered(statement.name));
+    if (isCall)
+        return Translation{QString(), true, statement.name, statement.arguments};
+    return Translation{statement.sql, false, QString(), QVariantList()};
 }
 
 void registerExtensions(sqlite3* handle)
 {
-    sqlite3_create_collation(handle, "ES_CI", SQLITE_UTF8, nullptr, compareWithoutCase);
+    tsql::registerFunctions(handle);
 }
 
-std::unique_ptr<db::Recordset> runProcedure(db::Connection&, const QString& name, QList<db::Parameter>&)
+std::unique_ptr<db::Recordset> runProcedure(db::Connection& connection, const QString& name,
+                                            QList<db::Parameter>& parameters)
 {
-    throw db::DbError(db::kObjectNotFound, QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    return procedures::run(connection, name, parameters);
 }
 
 } // namespace sqlite_dialect

@@ -1,0 +1,417 @@
+#include "platform/sqlite/tsql/Printer.h"
+
+#include "platform/Database.h"
+#include "platform/sqlite/tsql/Keywords.h"
+#include "platform/sqlite/tsql/Translator.h"
+
+namespace tsql {
+
+namespace {
+
+[[noreturn]] void unsupported(const QString& what)
+{
+    throw db::DbError(db::kCommandTextError, QStringLiteral("Not supported by the embedded engine: %1.").arg(what));
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'@' || c == u'#' || c == u'"' || c == u'\'';
+}
+
+// Two characters that would read as one token (or open a comment) when joined.
+bool needsGap(QChar last, QChar first)
+{
+    return (isWordChar(last) && isWordChar(first)) || (last == u'-' && first == u'-')
+           || (last == u'/' && first == u'*') || (last == u'*' && first == u'/');
+}
+
+bool isName(const Node& node)
+{
+    if (node.isGroup())
+        return false;
+    const Token& token = *node.token;
+    return token.kind == TokenKind::QuotedName || token.kind == TokenKind::TempName
+           || (token.kind == TokenKind::Word && !isReserved(token));
+}
+
+bool isUnaryOperator(const Node& node)
+{
+    return node.isOperator("-") || node.isOperator("+") || node.isOperator("~");
+}
+
+bool isMultiplicative(const Node& node)
+{
+    return node.isOperator("*") || node.isOperator("/") || node.isOperator("%");
+}
+
+// Operators of "+"'s precedence, left to right.
+bool isAdditive(const Node& node)
+{
+    return node.isOperator("+") || node.isOperator("-") || node.isOperator("&") || node.isOperator("|")
+           || node.isOperator("^");
+}
+
+// The END closing the CASE at nodes[begin], or `end` when there is none.
+size_t matchingEnd(const Nodes& nodes, size_t begin, size_t end)
+{
+    int depth = 0;
+    for (size_t k = begin; k < end; ++k) {
+        if (nodes[k].isWord("CASE"))
+            ++depth;
+        else if (nodes[k].isWord("END") && --depth == 0)
+            return k;
+    }
+    return end;
+}
+
+// Past a name, its dotted parts (t.col, t.*) and the arguments of a call.
+size_t nameEnd(const Nodes& nodes, size_t begin, size_t end)
+{
+    size_t p = begin + 1;
+    while (p + 1 < end && nodes[p].isKind(TokenKind::Dot)) {
+        if (nodes[p + 1].isOperator("*"))
+            return p + 2;
+        if (!isName(nodes[p + 1]))
+            break;
+        p += 2;
+    }
+    if (p < end && nodes[p].isGroup())
+        ++p;
+    return p;
+}
+
+// Past one primary expression at nodes[begin], or `begin` when none starts there.
+size_t primaryEnd(const Nodes& nodes, size_t begin, size_t end)
+{
+    if (begin >= end)
+        return begin;
+    const Node& node = nodes[begin];
+    size_t p = begin;
+    if (node.isGroup()) {
+        p = begin + 1;
+    } else {
+        const Token& token = *node.token;
+        switch (token.kind) {
+        case TokenKind::Number:
+        case TokenKind::String:
+        case TokenKind::Parameter:
+        case TokenKind::Variable:
+            p = begin + 1;
+            break;
+        case TokenKind::QuotedName:
+        case TokenKind::TempName:
+            p = nameEnd(nodes, begin, end);
+            break;
+        case TokenKind::Word:
+            if (token.isWord("NULL")) {
+                p = begin + 1;
+            } else if (token.isWord("CASE")) {
+                const size_t caseEnd = matchingEnd(nodes, begin, end);
+                if (caseEnd == end)
+                    return begin;
+                p = caseEnd + 1;
+            } else if (!isReserved(token)) {
+                p = nameEnd(nodes, begin, end);
+            } else if (isFunctionKeyword(token) && begin + 1 < end && nodes[begin + 1].isGroup()) {
+                p = begin + 2;
+            } else {
+                return begin;
+            }
+            break;
+        default:
+            return begin;
+        }
+    }
+    if (p + 1 < end && nodes[p].isWord("COLLATE"))
+        p += 2;
+    return p;
+}
+
+// Past one operand of "+": unary signs, then primaries joined by * / %.
+size_t operandEnd(const Nodes& nodes, size_t begin, size_t end)
+{
+    size_t j = begin;
+    while (j < end && isUnaryOperator(nodes[j]))
+        ++j;
+    size_t p = primaryEnd(nodes, j, end);
+    if (p == j)
+        return begin;
+    while (p < end && isMultiplicative(nodes[p])) {
+        size_t k = p + 1;
+        while (k < end && isUnaryOperator(nodes[k]))
+            ++k;
+        const size_t q = primaryEnd(nodes, k, end);
+        if (q == k)
+            break;
+        p = q;
+    }
+    return p;
+}
+
+class Printer {
+public:
+    QString take() { return std::move(out_); }
+
+    void statement(const Nodes& nodes)
+    {
+        if (nodes.size() >= 3 && nodes[0].isWord("CREATE") && nodes[1].isWord("TABLE"))
+            createTable(nodes);
+        else if (nodes.size() == 3 && nodes[0].isWord("DROP") && nodes[1].isWord("TABLE")
+                 && nodes[2].isKind(TokenKind::TempName))
+            dropTempTable(nodes);
+        else
+            sequence(nodes, 0, nodes.size());
+    }
+
+private:
+    void separate(const Token& token)
+    {
+        if (out_.isEmpty())
+            return;
+        const QChar last = out_.back();
+        if (last == u' ' || last == u'(')
+            return;
+        const QString text = spelling(token);
+        if (token.spaceBefore || (!text.isEmpty() && needsGap(last, text.front())))
+            out_ += u' ';
+    }
+
+    static QString spelling(const Token& token)
+    {
+        switch (token.kind) {
+        case TokenKind::QuotedName:
+        case TokenKind::TempName:
+            return quoteName(token.text);
+        case TokenKind::Operator:
+            if (token.text == QLatin1String("!<"))
+                return QStringLiteral(">=");
+            if (token.text == QLatin1String("!>"))
+                return QStringLiteral("<=");
+            return token.text;
+        default:
+            return token.text;  // a national string's text already lacks its N
+        }
+    }
+
+    void token(const Token& token)
+    {
+        separate(token);
+        out_ += spelling(token);
+    }
+
+    void raw(const Token& before, const QString& text)
+    {
+        separate(before);
+        out_ += text;
+    }
+
+    void node(const Node& node)
+    {
+        if (!node.isGroup()) {
+            token(*node.token);
+            return;
+        }
+        token(*node.token);
+        sequence(node.children, 0, node.children.size());
+        token(*node.close);
+    }
+
+    // Statement or expression list: SELECT heads, "+" chains, and the rest as written.
+    void sequence(const Nodes& nodes, size_t begin, size_t end)
+    {
+        QString limit;
+        size_t i = begin;
+        while (i < end) {
+            const Node& current = nodes[i];
+            if (current.isWord("SELECT")) {
+                token(*current.token);
+                i = selectHead(nodes, i + 1, end, limit);
+                continue;
+            }
+            if ((current.isWord("UPDATE") || current.isWord("DELETE")) && i + 1 < end && nodes[i + 1].isWord("TOP"))
+                unsupported(QStringLiteral("TOP in UPDATE or DELETE"));
+            const size_t first = operandEnd(nodes, i, end);
+            if (first == i) {
+                node(current);
+                ++i;
+            } else {
+                i = chain(nodes, i, first, end);
+            }
+        }
+        if (!limit.isEmpty())
+            out_ += QStringLiteral(" LIMIT ") + limit;
+    }
+
+    // DISTINCT or ALL, then TOP n, which is dropped and kept as the LIMIT.
+    size_t selectHead(const Nodes& nodes, size_t i, size_t end, QString& limit)
+    {
+        if (i < end && (nodes[i].isWord("DISTINCT") || nodes[i].isWord("ALL")))
+            token(*nodes[i++].token);
+        if (i >= end || !nodes[i].isWord("TOP"))
+            return i;
+        if (!limit.isEmpty())
+            unsupported(QStringLiteral("TOP in more than one SELECT of a statement"));
+        ++i;
+        const Node* count = i < end ? &nodes[i] : nullptr;
+        if (count && count->isGroup() && count->children.size() == 1)
+            count = &count->children.front();
+        if (!count || !count->isKind(TokenKind::Number))
+            unsupported(QStringLiteral("TOP without a literal row count"));
+        limit = count->token->text;
+        ++i;
+        if (i < end && (nodes[i].isWord("PERCENT") || nodes[i].isWord("WITH")))
+            unsupported(QStringLiteral("TOP PERCENT or WITH TIES"));
+        return i;
+    }
+
+    // operand (op operand)*, every binary "+" as the registered addition, left to right.
+    size_t chain(const Nodes& nodes, size_t begin, size_t firstEnd, size_t end)
+    {
+        separate(*nodes[begin].token);
+        const qsizetype start = out_.size();
+        operand(nodes, begin, firstEnd);
+        size_t i = firstEnd;
+        while (i + 1 < end && isAdditive(nodes[i])) {
+            const size_t next = operandEnd(nodes, i + 1, end);
+            if (next == i + 1)
+                break;
+            if (nodes[i].isOperator("+")) {
+                out_.insert(start, QLatin1String(kAddFunction) + u'(');
+                out_ += QStringLiteral(", ");
+                operand(nodes, i + 1, next);
+                out_ += u')';
+            } else {
+                token(*nodes[i].token);
+                operand(nodes, i + 1, next);
+            }
+            i = next;
+        }
+        return i;
+    }
+
+    void operand(const Nodes& nodes, size_t begin, size_t end)
+    {
+        for (size_t i = begin; i < end; ++i) {
+            const Node& current = nodes[i];
+            if (current.isWord("CASE")) {
+                const size_t caseEnd = matchingEnd(nodes, i, end);
+                token(*current.token);
+                sequence(nodes, i + 1, caseEnd);
+                token(*nodes[caseEnd].token);
+                i = caseEnd;
+            } else if (current.isWord("ISNULL") && i + 1 < end && nodes[i + 1].isGroup()) {
+                raw(*current.token, QStringLiteral("IFNULL"));
+            } else {
+                node(current);
+            }
+        }
+    }
+
+    void createTable(const Nodes& nodes)
+    {
+        token(*nodes[0].token);
+        if (nodes[2].isKind(TokenKind::TempName))
+            out_ += QStringLiteral(" TEMP");
+        token(*nodes[1].token);
+        node(nodes[2]);
+        if (nodes.size() < 4 || !nodes[3].isGroup()) {
+            sequence(nodes, 3, nodes.size());
+            return;
+        }
+        const Node& columns = nodes[3];
+        token(*columns.token);
+        const Nodes& defs = columns.children;
+        size_t begin = 0;
+        for (size_t k = 0; k <= defs.size(); ++k) {
+            if (k < defs.size() && !defs[k].isKind(TokenKind::Comma))
+                continue;
+            columnDefinition(defs, begin, k);
+            if (k < defs.size())
+                token(*defs[k].token);
+            begin = k + 1;
+        }
+        token(*columns.close);
+        sequence(nodes, 4, nodes.size());
+    }
+
+    // name type [(size)] [IDENTITY[(1, 1)]] [constraints]
+    void columnDefinition(const Nodes& nodes, size_t begin, size_t end)
+    {
+        if (end - begin < 2 || !isName(nodes[begin])) {
+            sequence(nodes, begin, end);
+            return;
+        }
+        node(nodes[begin]);
+        const Node& type = nodes[begin + 1];
+        size_t identity = end;
+        bool collated = false;
+        for (size_t k = begin + 2; k < end; ++k) {
+            if (nodes[k].isWord("IDENTITY"))
+                identity = k;
+            collated = collated || nodes[k].isWord("COLLATE");
+        }
+        if (identity == end) {
+            node(type);
+            size_t i = begin + 2;
+            if (i < end && nodes[i].isGroup())
+                node(nodes[i++]);
+            if (!type.isGroup() && isTextType(*type.token) && !collated)
+                out_ += QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation);
+            sequence(nodes, i, end);
+            return;
+        }
+        if (type.isGroup() || !isIntegerType(*type.token))
+            unsupported(QStringLiteral("IDENTITY on a column that is not a whole number"));
+        size_t skipTo = identity + 1;
+        if (skipTo < end && nodes[skipTo].isGroup()) {
+            if (!isSeedOneStepOne(nodes[skipTo]))
+                unsupported(QStringLiteral("IDENTITY other than (1, 1)"));
+            ++skipTo;
+        }
+        raw(*type.token, QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
+        for (size_t k = begin + 2; k < end; ++k) {
+            if (k >= identity && k < skipTo)
+                continue;
+            if (nodes[k].isWord("PRIMARY") && k + 1 < end && nodes[k + 1].isWord("KEY")) {
+                ++k;
+                continue;
+            }
+            node(nodes[k]);
+        }
+    }
+
+    static bool isSeedOneStepOne(const Node& group)
+    {
+        const Nodes& c = group.children;
+        return c.size() == 3 && c[0].isKind(TokenKind::Number) && c[0].token->text == u'1'
+               && c[1].isKind(TokenKind::Comma) && c[2].isKind(TokenKind::Number) && c[2].token->text == u'1';
+    }
+
+    // Only the connection's own table of that name: never a permanent one.
+    void dropTempTable(const Nodes& nodes)
+    {
+        token(*nodes[0].token);
+        token(*nodes[1].token);
+        raw(*nodes[2].token, QStringLiteral("temp.") + quoteName(nodes[2].token->text));
+    }
+
+    QString out_;
+};
+
+} // namespace
+
+QString printStatement(const Nodes& nodes)
+{
+    Printer printer;
+    printer.statement(nodes);
+    return printer.take();
+}
+
+QString quoteName(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace tsql

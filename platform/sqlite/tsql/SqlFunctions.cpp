@@ -1,0 +1,190 @@
+#include "platform/sqlite/tsql/SqlFunctions.h"
+
+#include "platform/sqlite/SqliteConnection.h"
+#include "platform/sqlite/tsql/SpanishText.h"
+#include "platform/sqlite/tsql/Translator.h"
+
+#include <QDateTime>
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tsql {
+
+namespace {
+
+std::string_view textOf(sqlite3_value* value)
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return std::string_view(bytes ? bytes : "", static_cast<size_t>(sqlite3_value_bytes(value)));
+}
+
+bool isNumber(int type)
+{
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A text read as the server converts it to int: blanks around, a sign,
+// digits; an empty text is 0.
+bool readWhole(std::string_view text, sqlite3_int64& value)
+{
+    text = trimmed(text);
+    value = 0;
+    if (text.empty())
+        return true;
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool readReal(std::string_view text, double& value)
+{
+    text = trimmed(text);
+    value = 0;
+    if (text.empty())
+        return true;
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+void conversionFailed(sqlite3_context* context, std::string_view text, bool toWhole)
+{
+    const std::string message = toWhole
+        ? "Conversion failed when converting the varchar value '" + std::string(text) + "' to data type int."
+        : std::string("Error converting data type varchar to float.");
+    sqlite3_result_error(context, message.c_str(), -1);
+    sqlite3_result_error_code(context, SQLITE_MISMATCH);
+}
+
+void addNumbers(sqlite3_context* context, sqlite3_value* a, sqlite3_value* b)
+{
+    if (sqlite3_value_type(a) == SQLITE_INTEGER && sqlite3_value_type(b) == SQLITE_INTEGER) {
+        sqlite3_int64 sum = 0;
+        if (__builtin_add_overflow(sqlite3_value_int64(a), sqlite3_value_int64(b), &sum)) {
+            sqlite3_result_error(context, "Arithmetic overflow error converting expression to data type bigint.", -1);
+            return;
+        }
+        sqlite3_result_int64(context, sum);
+        return;
+    }
+    sqlite3_result_double(context, sqlite3_value_double(a) + sqlite3_value_double(b));
+}
+
+// The text operand takes the number's type, as the server converts it.
+void addTextToNumber(sqlite3_context* context, sqlite3_value* text, sqlite3_value* number, bool textFirst)
+{
+    const std::string_view digits = textOf(text);
+    if (sqlite3_value_type(number) == SQLITE_INTEGER) {
+        sqlite3_int64 value = 0;
+        if (!readWhole(digits, value))
+            return conversionFailed(context, digits, true);
+        sqlite3_int64 sum = 0;
+        if (__builtin_add_overflow(value, sqlite3_value_int64(number), &sum)) {
+            sqlite3_result_error(context, "Arithmetic overflow error converting expression to data type bigint.", -1);
+            return;
+        }
+        sqlite3_result_int64(context, sum);
+        return;
+    }
+    double value = 0;
+    if (!readReal(digits, value))
+        return conversionFailed(context, digits, false);
+    const double other = sqlite3_value_double(number);
+    sqlite3_result_double(context, textFirst ? value + other : other + value);
+}
+
+void add(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    sqlite3_value* a = argv[0];
+    sqlite3_value* b = argv[1];
+    const int typeA = sqlite3_value_type(a);
+    const int typeB = sqlite3_value_type(b);
+    if (typeA == SQLITE_NULL || typeB == SQLITE_NULL) {
+        sqlite3_result_null(context);
+    } else if (isNumber(typeA) && isNumber(typeB)) {
+        addNumbers(context, a, b);
+    } else if (isNumber(typeA)) {
+        addTextToNumber(context, b, a, false);
+    } else if (isNumber(typeB)) {
+        addTextToNumber(context, a, b, true);
+    } else {
+        std::string joined(textOf(a));
+        joined += textOf(b);
+        sqlite3_result_text64(context, joined.data(), joined.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+}
+
+void getdate(sqlite3_context* context, int, sqlite3_value**)
+{
+    const QByteArray now = currentDateTimeText().toUtf8();
+    sqlite3_result_text(context, now.constData(), static_cast<int>(now.size()), SQLITE_TRANSIENT);
+}
+
+int collate(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    return compareSpanish(std::string_view(static_cast<const char*>(a), static_cast<size_t>(lengthA)),
+                          std::string_view(static_cast<const char*>(b), static_cast<size_t>(lengthB)));
+}
+
+void deletePattern(void* pattern)
+{
+    delete static_cast<LikePattern*>(pattern);
+}
+
+// SQLite calls like(pattern, text[, escape]) for "text LIKE pattern [ESCAPE e]".
+void like(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return sqlite3_result_null(context);
+    if (argc == 3) {
+        const std::string_view escape = textOf(argv[2]);
+        const QString escapeText = QString::fromUtf8(escape.data(), static_cast<qsizetype>(escape.size()));
+        if (escapeText.size() != 1)
+            return sqlite3_result_error(context, "The invalid escape character was specified in a LIKE predicate.", -1);
+        const LikePattern pattern(textOf(argv[0]), escapeText.front().unicode());
+        return sqlite3_result_int(context, pattern.matches(textOf(argv[1])));
+    }
+    // A pattern that stays the same for the statement is read once.
+    if (auto* cached = static_cast<LikePattern*>(sqlite3_get_auxdata(context, 0)))
+        return sqlite3_result_int(context, cached->matches(textOf(argv[1])));
+    auto pattern = std::make_unique<LikePattern>(textOf(argv[0]));
+    sqlite3_result_int(context, pattern->matches(textOf(argv[1])));
+    sqlite3_set_auxdata(context, 0, pattern.release(), deletePattern);
+}
+
+} // namespace
+
+void registerFunctions(sqlite3* handle)
+{
+    const int pure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function_v2(handle, kAddFunction, 2, pure, nullptr, add, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "getdate", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, nullptr, getdate, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_collation_v2(handle, kTextCollation, SQLITE_UTF8, nullptr, collate, nullptr);
+    sqlite3_create_function_v2(handle, "like", 2, pure, nullptr, like, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "like", 3, pure, nullptr, like, nullptr, nullptr, nullptr);
+}
+
+QString currentDateTimeText()
+{
+    return QDateTime::currentDateTime().toString(QLatin1String(sqlite_engine::kDateTimeFormat));
+}
+
+} // namespace tsql

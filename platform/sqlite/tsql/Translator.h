@@ -1,0 +1,32 @@
+#pragma once
+
+// Reads one T-SQL statement text and writes it in SQLite's dialect, or takes
+// it apart as a stored-procedure call.
+
+#include <QString>
+#include <QVariantList>
+
+namespace tsql {
+
+// The name of the registered function that stands for T-SQL's binary "+".
+inline constexpr const char* kAddFunction = "tsql_add";
+// The collation of descriptive texts in connection-local tables.
+inline constexpr const char* kTextCollation = "ES_CI";
+
+struct Statement {
+    enum class Kind {
+        Sql,            // `sql` holds the SQLite statement
+        ProcedureCall,  // `name` and `arguments`
+        BareName,       // a lone name: a procedure of that name, else `sql` reads the table or view
+    };
+    Kind kind = Kind::Sql;
+    QString sql;
+    QString name;
+    QVariantList arguments;  // positional literals: qlonglong, double, QString or null
+};
+
+// Throws db::DbError (kCommandTextError) for a text it cannot read, an empty
+// text, one holding more than one statement, or a form it does not support.
+Statement translate(const QString& text);
+
+} // namespace tsql

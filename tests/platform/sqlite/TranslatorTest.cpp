@@ -1,0 +1,155 @@
+// T-SQL text in, SQLite text (or procedure call, or refusal) out.
+
+#include <gtest/gtest.h>
+
+#include "platform/Database.h"
+#include "platform/sqlite/tsql/Translator.h"
+
+#include <QVariantList>
+
+namespace {
+
+using tsql::Statement;
+
+struct TranslationCase {
+    const char* tsql;
+    const char* sqlite;  // expected text of a Sql or BareName statement
+};
+
+const TranslationCase kTranslations[] = {
+    // "+" becomes the runtime-typed addition, left to right.
+    {"SELECT top 1 substring(fecha_trabajo,5,4) + substring(fecha_trabajo,3,2) + substring(fecha_trabajo,1,2) as yyyymmdd "
+     "FROM Comanda ORDER BY id_comanda DESC",
+     "SELECT tsql_add(tsql_add(substring(fecha_trabajo,5,4), substring(fecha_trabajo,3,2)), substring(fecha_trabajo,1,2)) "
+     "as yyyymmdd FROM Comanda ORDER BY id_comanda DESC LIMIT 1"},
+    {"SELECT Nombre_Empleado + ' ' + Apellido_Paterno + ' ' + Apellido_Materno FROM Empleado",
+     "SELECT tsql_add(tsql_add(tsql_add(tsql_add(Nombre_Empleado, ' '), Apellido_Paterno), ' '), Apellido_Materno) FROM Empleado"},
+    {"SELECT ISNULL(MAX(cvecliente),0)+1 FROM Clientes", "SELECT tsql_add(IFNULL(MAX(cvecliente),0), 1) FROM Clientes"},
+    {"UPDATE Cuenta SET Num_Impresiones = Num_Impresiones + 1 WHERE ID_Comanda=5",
+     "UPDATE Cuenta SET Num_Impresiones = tsql_add(Num_Impresiones, 1) WHERE ID_Comanda=5"},
+    {"SELECT Precio+Impuestos+Modificadores FROM p", "SELECT tsql_add(tsql_add(Precio, Impuestos), Modificadores) FROM p"},
+    // Precedence: * / % bind tighter, - shares the level, unary signs stay with their operand.
+    {"SELECT a - b + c, a + b * c, -a + b FROM t", "SELECT tsql_add(a - b, c), tsql_add(a, b * c), tsql_add(-a, b) FROM t"},
+    {"SELECT t.a + u.b, COUNT(*) + 1, (a + b) FROM t, u", "SELECT tsql_add(t.a, u.b), tsql_add(COUNT(*), 1), (tsql_add(a, b)) FROM t, u"},
+    {"SELECT CASE WHEN x = 1 THEN 'a' + 'b' ELSE 'c' END + 'd' FROM t",
+     "SELECT tsql_add(CASE WHEN x = 1 THEN tsql_add('a', 'b') ELSE 'c' END, 'd') FROM t"},
+    {"SELECT a FROM t WHERE a + 1 > b AND NOT c + 2 = 3", "SELECT a FROM t WHERE tsql_add(a, 1) > b AND NOT tsql_add(c, 2) = 3"},
+    // TOP n becomes LIMIT n after the ORDER BY of its own SELECT.
+    {"SELECT * FROM Comanda WHERE ID_Comanda = (SELECT TOP 1 ID_Comanda FROM Comanda ORDER BY ID_Comanda DESC)",
+     "SELECT * FROM Comanda WHERE ID_Comanda = (SELECT ID_Comanda FROM Comanda ORDER BY ID_Comanda DESC LIMIT 1)"},
+    {"select distinct top (5) num_cuenta from Cuenta", "select distinct num_cuenta from Cuenta LIMIT 5"},
+    {"INSERT INTO t (a) SELECT TOP 2 a FROM s ORDER BY a", "INSERT INTO t (a) SELECT a FROM s ORDER BY a LIMIT 2"},
+    // Tokens: digits run into letters, names in brackets and quotes, N'' texts, comments, !< and !>.
+    {"SELECT * FROM Comanda WHERE ID_Comanda=123AND Control=1", "SELECT * FROM Comanda WHERE ID_Comanda=123 AND Control=1"},
+    {"SELECT [Num Mesa], \"Tipo\" FROM [Comanda] WHERE Tipo = N'O''Neil' -- note\n AND a !< 2 /* x /* y */ */ AND b !> 3",
+     "SELECT \"Num Mesa\", \"Tipo\" FROM \"Comanda\" WHERE Tipo = 'O''Neil' AND a >= 2 AND b <= 3"},
+    {"SELECT 'a+b' + '--' FROM t;", "SELECT tsql_add('a+b', '--') FROM t"},
+    {"SELECT getdate() as Hora", "SELECT getdate() as Hora"},
+    {"UPDATE Comanda SET Abierta=0, Fecha_Cierre = getdate() WHERE ID_Comanda=1",
+     "UPDATE Comanda SET Abierta=0, Fecha_Cierre = getdate() WHERE ID_Comanda=1"},
+    // Connection-local tables.
+    {"CREATE TABLE #Tmp_Imprimir (ID Int IDENTITY (1, 1),Texto Varchar (500),ID_Impresora Int,Tipo Char(1), Tiempo Int)",
+     "CREATE TEMP TABLE \"#Tmp_Imprimir\" (ID INTEGER PRIMARY KEY AUTOINCREMENT,Texto Varchar (500) COLLATE ES_CI,"
+     "ID_Impresora Int,Tipo Char(1) COLLATE ES_CI, Tiempo Int)"},
+    {"CREATE TABLE #tmpObs(Id_Promocion INT,Cantidad INT)", "CREATE TEMP TABLE \"#tmpObs\"(Id_Promocion INT,Cantidad INT)"},
+    {"DROP TABLE #Tmp_Imprimir_C", "DROP TABLE temp.\"#Tmp_Imprimir_C\""},
+    {"INSERT INTO #Tmp_Imprimir (Texto,ID_Impresora,Tipo,Tiempo) SELECT 'x' + Nombre, 1, 'P', 1 FROM p",
+     "INSERT INTO \"#Tmp_Imprimir\" (Texto,ID_Impresora,Tipo,Tiempo) SELECT tsql_add('x', Nombre), 1, 'P', 1 FROM p"},
+    // Savepoints pass as they are.
+    {"ROLLBACK TO SAVEPOINT procedure_call", "ROLLBACK TO SAVEPOINT procedure_call"},
+};
+
+TEST(Translator, WritesTsqlInSqliteDialect)
+{
+    for (const TranslationCase& c : kTranslations) {
+        SCOPED_TRACE(c.tsql);
+        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql));
+        EXPECT_EQ(statement.kind, Statement::Kind::Sql);
+        EXPECT_EQ(statement.sql.toStdString(), c.sqlite);
+    }
+}
+
+TEST(Translator, ReadsALoneNameAsAProcedureOrARecordsetSource)
+{
+    for (const char* text : {"Vw_Empleados_Sin_Tarjeta", "Fin_Dia", " dbo.Clientes ;"}) {
+        SCOPED_TRACE(text);
+        const Statement statement = tsql::translate(QString::fromUtf8(text));
+        EXPECT_EQ(statement.kind, Statement::Kind::BareName);
+        EXPECT_EQ(statement.sql, "SELECT * FROM " + QString::fromUtf8(text).remove(';').trimmed());
+    }
+    EXPECT_EQ(tsql::translate("#Tmp_Imprimir").sql, "SELECT * FROM \"#Tmp_Imprimir\"");
+}
+
+struct CallCase {
+    const char* tsql;
+    const char* name;
+    QVariantList arguments;
+};
+
+TEST(Translator, ReadsProcedureCallsWithLiteralArguments)
+{
+    const CallCase cases[] = {
+        {"Totalizar_Cuenta 12,1,3", "Totalizar_Cuenta", {12LL, 1LL, 3LL}},
+        {"EXEC Totalizar_Cuenta 'T',1,'TC'", "Totalizar_Cuenta", {"T", 1LL, "TC"}},
+        {"execute dbo.Mandar_Impresion 4 , 'juan' ,N'O''Neil', -2, 17.25, NULL", "Mandar_Impresion",
+         {4LL, "juan", "O'Neil", -2LL, 17.25, QVariant()}},
+        {"exec Fin_Dia", "Fin_Dia", {}},
+        {"procFirmarEmpleado 1,0", "procFirmarEmpleado", {1LL, 0LL}},
+    };
+    for (const CallCase& c : cases) {
+        SCOPED_TRACE(c.tsql);
+        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql));
+        EXPECT_EQ(statement.kind, Statement::Kind::ProcedureCall);
+        EXPECT_EQ(statement.name, c.name);
+        EXPECT_EQ(statement.arguments, c.arguments);
+    }
+}
+
+TEST(Translator, RefusesWhatIsNotOneReadableStatement)
+{
+    const char* refused[] = {
+        "",
+        "  -- nothing\n",
+        "SELECT 1; SELECT 2",
+        "SELECT 1 SELECT 2",
+        "UPDATE Cuenta SET Total=0 DELETE FROM Cuenta",
+        "DELETE FROM Cuenta WHERE ID_Comanda=1 INSERT INTO Cuenta VALUES (1)",
+        "INSERT INTO t VALUES (1) SELECT 2",
+        "Totalizar_Cuenta 1,,3",
+        "Totalizar_Cuenta 1,2,",
+        "Totalizar_Cuenta ,1",
+        "EXEC",
+        "Totalizar_Cuenta (1,2)",
+        "SELECT 'unclosed",
+        "SELECT [unclosed",
+        "SELECT (1",
+        "SELECT 1)",
+        "SELECT 1 /* open",
+        "SELECT TOP 10 PERCENT a FROM t",
+        "SELECT TOP (?) a FROM t",
+        "DELETE TOP (1) FROM t",
+        "CREATE TABLE #t (ID Int IDENTITY (100, 5))",
+        "CREATE TABLE #t (ID Varchar(5) IDENTITY)",
+    };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        try {
+            tsql::translate(QString::fromUtf8(text));
+            ADD_FAILURE() << "translated";
+        } catch (const db::DbError& error) {
+            EXPECT_EQ(error.number(), db::kCommandTextError);
+        }
+    }
+}
+
+TEST(Translator, KeepsStatementsThatHoldTheirOwnSelect)
+{
+    for (const char* text : {"INSERT INTO t (a) SELECT a FROM s", "SELECT a FROM t UNION ALL SELECT b FROM u",
+                             "CREATE VIEW v AS SELECT a FROM t", "SELECT a FROM t WHERE a IN (SELECT b FROM u)",
+                             "CREATE TABLE x (a INTEGER REFERENCES y ON DELETE CASCADE ON UPDATE CASCADE)"}) {
+        SCOPED_TRACE(text);
+        EXPECT_NO_THROW(tsql::translate(QString::fromUtf8(text)));
+    }
+}
+
+} // namespace
