@@ -1,0 +1,270 @@
+// The station's T-SQL texts run on the embedded engine: one table of cases,
+// text in, rows or failure out, run in order on one connection over a small
+// branch fixture.
+
+#include <gtest/gtest.h>
+
+#include "platform/sqlite/SqliteConnection.h"
+#include "platform/sqlite/procedures/ProcedureRegistry.h"
+#include "TempEnvironment.h"
+
+#include <QDateTime>
+
+#include <variant>
+
+namespace {
+
+using Rows = std::vector<std::vector<QString>>;
+
+struct Failure {
+    qint32 number;
+    const char* sqlState = nullptr;  // of the first provider error, when it matters
+};
+
+struct Case {
+    const char* tsql;
+    std::variant<Rows, Failure> expected;
+    QVariantList positional = {};
+};
+
+// A statement that returns no rows: the number of rows it changed.
+Rows changed(int count)
+{
+    return {{QString::number(count)}};
+}
+
+// Stands for "the current local time" in an expected row.
+const QString kNow = QStringLiteral("{now}");
+
+const char* const kFixture = R"(
+CREATE TABLE Parametros (Id_Parametro TEXT COLLATE ES_CI PRIMARY KEY, Valor_Num REAL, Valor_Cad TEXT COLLATE ES_CI);
+INSERT INTO Parametros VALUES ('FECHA_TRABAJO', NULL, '01022026'), ('TC_US', 17.5, NULL);
+CREATE TABLE Comanda (ID_Comanda INTEGER NOT NULL, Control INTEGER NOT NULL, Num_Mesa INTEGER, Tipo TEXT COLLATE ES_CI,
+    Fecha_apertura DATETIME, fecha_trabajo TEXT, PRIMARY KEY (ID_Comanda, Control));
+INSERT INTO Comanda VALUES (1, 1, 5, 'N', '2026-01-31T20:00:00', '31012026'), (2, 1, 6, 'B', '2026-01-30T13:05:00', '30012026'),
+    (3, 2, 7, 'o', '2026-02-01T14:10:00', '01022026');
+CREATE TABLE Cuenta (ID_Comanda INTEGER, Control INTEGER, Num_Cuenta INTEGER, Total REAL, Num_Impresiones INTEGER, Pagada BIT);
+INSERT INTO Cuenta VALUES (3, 2, 1, 1851.75, 0, 0), (3, 2, 2, 0.1, 2, 1);
+CREATE TABLE Empleado (ID_Empleado INTEGER PRIMARY KEY, Usuario TEXT COLLATE ES_CI, Nombre_Empleado TEXT COLLATE ES_CI,
+    Apellido_Paterno TEXT COLLATE ES_CI, Apellido_Materno TEXT COLLATE ES_CI, Num_Tarjeta TEXT, Firmado BIT);
+INSERT INTO Empleado VALUES (1, 'JPerez', 'Juan', 'Pérez', 'López', 'QUJDMTIz', 1), (2, 'mpena', 'María', 'PEÑA', NULL, NULL, 0),
+    (3, 'aavila', 'ana', 'ávila', 'Ruiz', NULL, 0), (4, 'nnava', 'Nora', 'Nava', 'Soto', 'eHl6', 0),
+    (5, 'zzapata', 'Zoe', 'zapata', 'Mora', 'QWJj', 0), (6, 'ooropeza', 'Otto', 'Oropeza', 'Paz', 'YWJj', 0),
+    (7, 'jniguez', 'Jon', 'Ñíguez', 'Sol', 'bW5v', 0);
+CREATE VIEW Vw_Empleados_Sin_Tarjeta AS SELECT ID_Empleado, Usuario FROM Empleado WHERE Num_Tarjeta IS NULL ORDER BY ID_Empleado;
+CREATE TABLE Clientes (CveCliente INTEGER, Nombre TEXT COLLATE ES_CI);
+)";
+
+const char* const kWorkDateOfLastOrder =
+    "SELECT top 1 substring(fecha_trabajo,5,4) + substring(fecha_trabajo,3,2) + substring(fecha_trabajo,1,2) as yyyymmdd "
+    "FROM Comanda ORDER BY id_comanda DESC";
+const char* const kCreateDispatchTable =
+    "CREATE TABLE #Tmp_Imprimir (ID Int IDENTITY (1, 1),Texto Varchar (500),ID_Impresora Int,Tipo Char(1), Tiempo Int)";
+
+const Case kCases[] = {
+    // "+" joins texts, adds numbers, and gives NULL with a NULL.
+    {kWorkDateOfLastOrder, Rows{{"20260201"}}},
+    {"SELECT substring(Valor_Cad,5,4) + substring(Valor_Cad,3,2) + substring(Valor_Cad,1,2) FROM Parametros "
+     "WHERE ID_Parametro='fecha_trabajo'", Rows{{"20260201"}}},
+    {"SELECT Nombre_Empleado + ' ' + Apellido_Paterno + ' ' + Apellido_Materno FROM Empleado WHERE ID_Empleado=1",
+     Rows{{"Juan Pérez López"}}},
+    {"SELECT Nombre_Empleado + ' ' + Apellido_Paterno + ' ' + Apellido_Materno FROM Empleado WHERE ID_Empleado=2",
+     Rows{{"NULL"}}},
+    {"SELECT MAX(Num_Mesa) + 1 FROM Comanda", Rows{{"8"}}},
+    {"SELECT ISNULL(MAX(cvecliente),0)+1 FROM Clientes", Rows{{"1"}}},
+    {"SELECT Total + Num_Impresiones + 1 FROM Cuenta WHERE Num_Cuenta=2", Rows{{"3.1"}}},
+    {"SELECT '12' + 1, 1.5 + ' 2.25', 'a' + NULL, NULL + 1", Rows{{"13", "3.75", "NULL", "NULL"}}},
+    {"SELECT 'Mesa ' + Num_Mesa FROM Comanda WHERE ID_Comanda=3", Failure{db::kCommandTextError, "22000"}},
+    {"SELECT '1.5' + 1", Failure{db::kCommandTextError, "22000"}},
+    {"UPDATE Cuenta SET Num_Impresiones=Num_Impresiones + 1 WHERE ID_Comanda=3 AND Num_Cuenta=1", changed(1)},
+    {"SELECT Num_Impresiones FROM Cuenta WHERE ID_Comanda=3 AND Num_Cuenta=1", Rows{{"1"}}},
+    // TOP, ISNULL, getdate().
+    {"SELECT top 1 num_cuenta FROM Cuenta WHERE ID_Comanda=3 ORDER BY num_cuenta DESC", Rows{{"2"}}},
+    {"SELECT Usuario FROM Empleado WHERE ID_Empleado = (SELECT TOP 1 ID_Empleado FROM Empleado ORDER BY Usuario)",
+     Rows{{"aavila"}}},
+    {"SELECT ISNULL(Apellido_Materno, 'sin') FROM Empleado WHERE ID_Empleado=2", Rows{{"sin"}}},
+    {"SELECT getdate() as Hora", Rows{{kNow}}},
+    // A lone table or view name; ? markers.
+    {"Vw_Empleados_Sin_Tarjeta", Rows{{"2", "mpena"}, {"3", "aavila"}}},
+    {"SELECT Num_Mesa FROM Comanda WHERE ID_Comanda=?", Rows{{"6"}}, {2}},
+    // Descriptive texts: case and trailing blanks ignored, accents kept, Spanish order.
+    {"SELECT ID_Empleado FROM Empleado WHERE Usuario='JPEREZ  '", Rows{{"1"}}},
+    {"SELECT COUNT(*) FROM Empleado WHERE Apellido_Paterno='Perez'", Rows{{"0"}}},
+    {"SELECT COUNT(*) FROM Comanda WHERE Tipo<>'O'", Rows{{"2"}}},
+    {"SELECT CASE WHEN 'PEÑA' LIKE '%peña%' THEN 1 ELSE 0 END", Rows{{"1"}}},
+    {"SELECT Usuario FROM Empleado WHERE Apellido_Paterno LIKE '%eñ%'", Rows{{"mpena"}}},
+    {"SELECT COUNT(*) FROM Empleado WHERE Apellido_Paterno LIKE 'perez'", Rows{{"0"}}},
+    {"SELECT Usuario FROM Empleado WHERE Apellido_Paterno LIKE '[n-o]%' ORDER BY Apellido_Paterno",
+     Rows{{"nnava"}, {"jniguez"}, {"ooropeza"}}},
+    {"SELECT Apellido_Paterno FROM Empleado ORDER BY Apellido_Paterno",
+     Rows{{"ávila"}, {"Nava"}, {"Ñíguez"}, {"Oropeza"}, {"PEÑA"}, {"Pérez"}, {"zapata"}}},
+    // Credentials hold Base64, which is case-sensitive.
+    {"SELECT COUNT(*) FROM Empleado WHERE Num_Tarjeta='ywjj'", Rows{{"0"}}},
+    {"SELECT ID_Empleado FROM Empleado WHERE Num_Tarjeta='YWJj'", Rows{{"6"}}},
+    // Digits run into a keyword.
+    {"SELECT Num_Mesa FROM Comanda WHERE ID_Comanda=3AND Control=2", Rows{{"7"}}},
+    // Shapes SQLite reads as they are.
+    {"SELECT c.Num_Mesa, e.Usuario FROM Comanda c, Empleado e WHere c.ID_Comanda=3 ANd e.ID_Empleado NOT IN "
+     "(SELECT ID_Empleado FROM Empleado WHERE ID_Empleado<>1)", Rows{{"7", "JPerez"}}},
+    {"SELECT m.ID_Comanda, COUNT(c.Num_Cuenta) FROM Comanda m LEFT JOIN Cuenta c ON c.ID_Comanda=m.ID_Comanda "
+     "AND c.Pagada=0 GROUP BY m.ID_Comanda ORDER BY m.ID_Comanda", Rows{{"1", "0"}, {"2", "0"}, {"3", "1"}}},
+    {"INSERT INTO Clientes (CveCliente, Nombre) SELECT ID_Empleado, Nombre_Empleado + ' ' + Apellido_Paterno "
+     "FROM Empleado WHERE ID_Empleado IN (1)", changed(1)},
+    {"SELECT Nombre FROM Clientes WHERE Nombre LIKE 'JUAN P%'", Rows{{"Juan Pérez"}}},
+    // Dates written as the station writes them; values as the engine reads them back.
+    {"SELECT COUNT(*) FROM Comanda WHERE Fecha_apertura >= '2026-01-31T00:00:00'", Rows{{"2"}}},
+    {"SELECT Fecha_apertura, Total, Firmado FROM Comanda m, Cuenta c, Empleado e WHERE m.ID_Comanda=3 AND Num_Cuenta=1 "
+     "AND ID_Empleado=1", Rows{{"01/02/2026 14:10:00", "1851.75", "True"}}},
+    // Procedure calls written as text.
+    {"Fixture_Sumar 1,2,3", Rows{{"6"}}},
+    {"EXEC fixture_sumar 1, '2'", Rows{{"3"}}},
+    {"Fixture_Sumar 1,,3", Failure{db::kCommandTextError}},
+    {"Fixture_Sumar 'x',1", Failure{db::kCommandTextError}},
+    {"Fixture_Sumar 1,2,3,4", Failure{db::kCommandTextError}},
+    {"No_Existe 1,2", Failure{db::kObjectNotFound, "42S02"}},
+    {"EXEC No_Existe", Failure{db::kObjectNotFound, "42S02"}},
+    {"No_Existe", Failure{db::kObjectNotFound, "42S02"}},
+    // A failing procedure leaves nothing behind.
+    {"Fixture_Falla 9", Failure{db::kCommandTextError, "42000"}},
+    {"SELECT COUNT(*) FROM Comanda WHERE ID_Comanda=9", Rows{{"0"}}},
+    // The connection's own tables, seen by the procedures run on it.
+    {kCreateDispatchTable, changed(0)},
+    {kCreateDispatchTable, Failure{db::kCommandTextError}},
+    {"INSERT INTO #Tmp_Imprimir (Texto,ID_Impresora,Tipo,Tiempo) VALUES ('uno',1,'P',1)", changed(1)},
+    {"INSERT INTO #Tmp_Imprimir (Texto,ID_Impresora,Tipo,Tiempo) VALUES ('dos',2,'P',1)", changed(1)},
+    {"SELECT ID, Texto FROM #Tmp_Imprimir WHERE Tipo='p ' ORDER BY ID", Rows{{"1", "uno"}, {"2", "dos"}}},
+    {"Fixture_Contar_Tmp", Rows{{"2"}}},
+    {"DROP TABLE #Tmp_Imprimir", changed(0)},
+    {"DROP TABLE #Tmp_Imprimir", Failure{db::kObjectNotFound}},
+    {"SELECT COUNT(*) FROM #Tmp_Imprimir", Failure{db::kObjectNotFound}},
+    {kCreateDispatchTable, changed(0)},
+    {"INSERT INTO #Tmp_Imprimir (Texto,ID_Impresora,Tipo,Tiempo) VALUES ('otra vez',1,'M',2)", changed(1)},
+    {"SELECT ID FROM #Tmp_Imprimir", Rows{{"1"}}},
+    // One statement per text; the failures the station sorts.
+    {"SELECT 1; SELECT 2", Failure{db::kCommandTextError}},
+    {"UPDATE Cuenta SET Total=0 DELETE FROM Cuenta", Failure{db::kCommandTextError}},
+    {"SELECT COUNT(*) FROM Cuenta WHERE Total=0", Rows{{"0"}}},
+    {"SELECT * FROM No_Existe", Failure{db::kObjectNotFound, "42S02"}},
+    {"SELECT No_Columna FROM Comanda", Failure{db::kCommandTextError}},
+    {"SELECT FROM WHERE", Failure{db::kCommandTextError}},
+    // As on the server, a text that begins with an unknown word calls a procedure of that name.
+    {"SELEC 1", Failure{db::kObjectNotFound}},
+    {"INSERT INTO Comanda (ID_Comanda, Control) VALUES (3, 2)", Failure{db::kGeneralFailure, "23000"}},
+};
+
+QString text(const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    default:
+        return value.toString();
+    }
+}
+
+class TsqlCases : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        connection_.openFile(environment_.path() + "/casos.db", true);
+        connection_.executeScript(QString::fromUtf8(kFixture));
+        registerFixtureProcedures();
+    }
+
+    void TearDown() override
+    {
+        for (const char* name : {"Fixture_Sumar", "Fixture_Contar_Tmp", "Fixture_Falla"})
+            procedures::unregisterProcedure(name);
+    }
+
+    void registerFixtureProcedures()
+    {
+        using db::ParamType;
+        procedures::registerProcedure({"Fixture_Sumar",
+                                       {{"@a", ParamType::Integer}, {"@b", ParamType::Integer},
+                                        {"@c", ParamType::Integer, db::ParamDirection::Input, 0, true, 0}},
+                                       [](procedures::ProcedureContext& call) {
+                                           call.setRows(call.connection().query(
+                                               "SELECT ? + ? + ? AS Suma",
+                                               {call.integer("@a"), call.integer("@b"), call.integer("@c")}));
+                                       }});
+        procedures::registerProcedure({"Fixture_Contar_Tmp", {}, [](procedures::ProcedureContext& call) {
+                                           call.setRows(call.connection().query(
+                                               "SELECT COUNT(*) AS Filas FROM #Tmp_Imprimir"));
+                                       }});
+        procedures::registerProcedure({"Fixture_Falla", {{"@nComanda", ParamType::Integer}},
+                                       [](procedures::ProcedureContext& call) {
+                                           call.connection().execute(
+                                               "INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa) VALUES (?, 1, 1)",
+                                               {call.integer("@nComanda")});
+                                           call.fail("Mesa no disponible");
+                                       }});
+    }
+
+    Rows run(const Case& c)
+    {
+        const auto recordset = connection_.query(QString::fromUtf8(c.tsql), c.positional);
+        if (recordset->fieldCount() == 0)
+            return changed(connection_.rowsChanged());
+        Rows rows;
+        for (const auto& row : recordset->rows()) {
+            rows.emplace_back();
+            for (const QVariant& value : row)
+                rows.back().push_back(text(value));
+        }
+        return rows;
+    }
+
+    static void expectRows(const Rows& actual, const Rows& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t r = 0; r < actual.size(); ++r) {
+            ASSERT_EQ(actual[r].size(), expected[r].size()) << "row " << r;
+            for (size_t c = 0; c < actual[r].size(); ++c) {
+                if (expected[r][c] == kNow) {
+                    const auto moment = QDateTime::fromString(actual[r][c], QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+                    EXPECT_LE(std::abs(moment.secsTo(QDateTime::currentDateTime())), 5) << actual[r][c].toStdString();
+                } else {
+                    EXPECT_EQ(actual[r][c].toStdString(), expected[r][c].toStdString()) << "row " << r;
+                }
+            }
+        }
+    }
+
+    TempEnvironment environment_;
+    sqlite_engine::SqliteConnection connection_;
+};
+
+TEST_F(TsqlCases, RunAsOnTheBranchServer)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.tsql);
+        try {
+            const Rows actual = run(c);
+            if (const auto* expected = std::get_if<Rows>(&c.expected)) {
+                expectRows(actual, *expected);
+            } else {
+                ADD_FAILURE() << "ran without failing";
+            }
+        } catch (const db::DbError& error) {
+            const auto* expected = std::get_if<Failure>(&c.expected);
+            if (!expected) {
+                ADD_FAILURE() << "failed: " << error.description().toStdString();
+                continue;
+            }
+            EXPECT_EQ(error.number(), expected->number) << error.description().toStdString();
+            ASSERT_FALSE(connection_.errors().isEmpty());
+            if (expected->sqlState) {
+                EXPECT_EQ(connection_.errors().front().sqlState.toStdString(), expected->sqlState);
+            }
+        }
+    }
+}
+
+} // namespace
