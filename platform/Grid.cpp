@@ -249,6 +249,9 @@ void Grid::setSelectionKind(Selection kind)
     const bool rows = kind != Selection::Cells;
     table_->setSelectionBehavior(rows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     switch (kind) {
+    case Selection::None:
+        table_->setSelectionMode(QAbstractItemView::NoSelection);
+        break;
     case Selection::Cells:
     case Selection::ExtendedRows:
         table_->setSelectionMode(QAbstractItemView::ExtendedSelection);

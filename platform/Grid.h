@@ -36,6 +36,7 @@ class Grid : public QWidget {
 public:
     // How touching cells selects them.
     enum class Selection {
+        None,         // touching only makes the cell the active one
         Cells,        // a block of cells, dragged or extended (the default)
         Row,          // one whole row
         MultiRow,     // each touch adds or removes a whole row

@@ -1,0 +1,76 @@
+#include "core/ScreenFrame.h"
+
+#include "core/Kalvo_Term_Globales.h"
+#include "core/RelojInactividad.h"
+#include "platform/Twips.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <cmath>
+
+void SetBackColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetForeColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+void PaintTeal(QWidget* form)
+{
+    SetBackColor(form, kTeal);
+}
+
+void JoinClock(RelojInactividad& clock, QWidget* form)
+{
+    clock.setForma(form);
+    clock.setEnabled(true);
+    clock.setIntervalo(kalvo.MnIntervaloInactividad);
+}
+
+void PlaceButtonRow(const QList<QPushButton*>& buttons, int centre, int top, int gap)
+{
+    QList<QPushButton*> shown;
+    int rowWidth = 0;
+    for (QPushButton* button : buttons) {
+        if (button->isHidden())
+            continue;
+        rowWidth += (shown.isEmpty() ? 0 : gap) + twips::fromPixels(button->width());
+        shown << button;
+    }
+    double left = std::round(centre - rowWidth / 2.0);
+    for (QPushButton* button : shown) {
+        button->move(twips::toPixels(left), twips::toPixels(top));
+        left += twips::fromPixels(button->width()) + gap;
+    }
+}
+
+void PlaceAtFoot(QWidget* bar, const QWidget* form, int margin)
+{
+    bar->move((form->width() - bar->width()) / 2, form->height() - bar->height() - twips::toPixels(margin));
+}
+
+void MakeFlatButton(QPushButton* button, const QColor& color)
+{
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; }"
+                                         "QPushButton:pressed { background-color: %2; }")
+                              .arg(color.name(), color.darker(130).name()));
+}
+
+QFont StationFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Form.h"
+#include "platform/Grid.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QPushButton>
+
+#include <array>
+
+// The station's message box: red, without title bar, the text in large print
+// and "Aceptar" alone or "Si" and "No". Pressing a button leaves its code in
+// kalvo.MnRespuestaMsg (1 Aceptar, 6 Si, 7 No) and unloads the dialog.
+// Opened only through MostrarMensaje.
+class frmMsg : public Form<QDialog> {
+    Q_OBJECT
+public:
+    explicit frmMsg(QWidget* parent = nullptr);
+
+    // Inputs
+    QString MsTexto;
+    qint32 MnBotones = 0;  // style bits: 3 or 4 ask "Si"/"No", the rest changes nothing
+
+    Grid* sslabel;
+    std::array<QPushButton*, 7> cmdBotones{};  // Aceptar, Cancelar, Abortar, Reintentar, Ignorar, Si, No
+    QFrame* shaBorde;
+
+protected:
+    void onActivate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void chooseButtons();
+    void layOut();
+};
