@@ -1,0 +1,121 @@
+// The statement texts of start-up, sign-in and the orders and accounts, as
+// the statement routines build them, run on the demo branch database.
+
+#include <gtest/gtest.h>
+
+#include "platform/sqlite/BranchDatabase.h"
+#include "platform/sqlite/SqliteConnection.h"
+#include "TempEnvironment.h"
+
+#include <QDate>
+
+namespace {
+
+struct Statement {
+    QString text;
+    QString firstValue;  // of the first row, when it matters
+};
+
+QString today(const char* format)
+{
+    return QDate::currentDate().toString(QLatin1String(format));
+}
+
+QList<Statement> statements()
+{
+    const QString workDate = today("ddMMyyyy");
+    return {
+        // Start-up: parameters, the work-date gate, the terminal and its functions.
+        {"SELECT Valor_num FROM Parametros WHERE Id_Parametro='CONCEPTO'", "1"},
+        {"SELECT Valor_num FROM Parametros WHERE Id_Parametro='SUCURSAL'", "1"},
+        {"SELECT Valor_cad FROM Parametros WHERE Id_Parametro='SUCURSAL'", "Sucursal Centro"},
+        {"SELECT Valor_Cad FROM Parametros WHERE Id_Parametro='URL_LEALTAD'", {}},
+        {"SELECT Count(*) FROM Terminal WHERE id_terminal=1", "1"},
+        {"SELECT substring(Valor_Cad,5,4) + substring(Valor_Cad,3,2) + substring(Valor_Cad,1,2) FROM Parametros "
+         "WHERE ID_Parametro='FECHA_TRABAJO'", today("yyyyMMdd")},
+        {"SELECT Valor_Num FROM Parametros WHERE Id_Parametro='TIEMPO_INACT'", "300"},
+        {"SELECT Valor_Cad FROM Parametros WHERE Id_Parametro='STORE'", "KALVO Centro"},
+        {"SELECT Valor_Num FROM Parametros WHERE Id_Parametro='ANCHO_TICKET'", "40"},
+        {"SELECT Valor_Num FROM Parametros WHERE Id_Parametro='TC_US'", "17.25"},
+        {"UPDATE Parametros SET Valor_Num=17.5 WHERE Id_Parametro='TC_US'", {}},
+        {"SELECT fun.ID_Funcion FROM FuncionesXTerminal fxt, Funciones fun WHERE fxt.id_funcion=fun.id_funcion and "
+         "estado=1 and ID_Terminal=2", "1"},
+        {"SELECT getdate() as Hora", {}},
+        {"SELECT Valor_Num FROM Parametros WHERE ID_Parametro='FINALIZAR'", {}},
+        {"SELECT Id_Terminal, Direccion_IP FROM Terminal WHERE Id_Terminal <> 1", "2"},
+        // An order and its account, as the routines insert rows.
+        {"INSERT INTO Comanda(ID_Comanda,Control,Num_Mesa,Tipo,ID_Empleado,fecha_trabajo) VALUES(1,1,5,'N',2,'" + workDate
+             + "')", {}},
+        {"INSERT INTO Cuenta(ID_Comanda,Control,Num_Cuenta) VALUES(1,1,1)", {}},
+        {"SELECT top 1 substring(fecha_trabajo,5,4) + substring(fecha_trabajo,3,2) + substring(fecha_trabajo,1,2) as "
+         "yyyymmdd FROM Comanda ORDER BY id_comanda DESC", today("yyyyMMdd")},
+        // Sign-in, sign-out, cards, the watch timer, signed-in staff.
+        {"SELECT ID_Empleado FROM Empleado WHERE Num_Tarjeta='QUJDMTIz'", {}},
+        {"SELECT ID_Empleado FROM Empleado WHERE Contraseña='QUJDMTIz'", {}},
+        {"SELECT Nombre_Terminal FROM Terminal WHERE id_terminal=1", "CAJA 1"},
+        {"SELECT Usuario,Nombre_Empleado + ' ' + Apellido_Paterno + ' ' + Apellido_Materno AS Nombre_Empleado, "
+         "Admin_Usuarios FROM Empleado WHERE Id_Empleado = 2", "JPEREZ"},
+        {"SELECT Nombre_Terminal FROM Empleado,Terminal WHERE Empleado.ID_Terminal=Terminal.ID_Terminal AND "
+         "ID_Empleado=2 AND Empleado.ID_Terminal<>1", {}},
+        {"SELECT Firmado FROM Empleado WHERE Id_Empleado=2", "false"},
+        {"UPDATE Empleado SET ID_Terminal=1 WHERE ID_Empleado=2", {}},
+        {"UPDATE Comanda SET EnUsoPor=0 WHERE EnUsoPor=2", {}},
+        {"SELECT top 1 num_cuenta FROM cuenta WHERE id_comanda=1", "1"},
+        {"SELECT control FROM comanda WHERE id_comanda=1", "1"},
+        {"UPDATE Empleado SET Num_Tarjeta='XXX' WHERE Num_Tarjeta='QUJDMTIz'", {}},
+        {"UPDATE Empleado SET Num_Tarjeta='QUJDMTIz' WHERE ID_Empleado=2", {}},
+        {"SELECT ID_Empleado FROM Empleado WHERE Num_Tarjeta='QUJDMTIz'", "2"},
+        {"SELECT Reiniciar FROM Terminal WHERE ID_Terminal=1", "false"},
+        {"UPDATE Terminal SET Reiniciar=0 WHERE ID_Terminal=1", {}},
+        {"SELECT Nombre_Terminal, 'INACTIVA' FROM Terminal WHERE Estado_Terminal <> 'A'", {}},
+        {"SELECT Id_Empleado, Nombre_Empleado + ' ' + Apellido_Paterno + ' ' + Apellido_Materno, Nombre_Terminal,'','' "
+         "FROM Empleado emp, Terminal ter WHERE emp.Id_Terminal <> 0 AND emp.Id_Terminal = ter.Id_Terminal AND "
+         "Id_Empleado <> 1", "2"},
+        {"UPDATE Empleado  SET Id_Terminal = 0 WHERE Id_Empleado = 2", {}},
+        {"UPDATE Empleado SET Id_Terminal = 0 WHERE Id_Empleado = 2", {}},
+        // Orders and accounts: locks, transfers, closing and reopening, the journal and the audit table.
+        {"UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1", {}},
+        {"UPDATE Comanda SET EnUsoPor=0 WHERE ID_Comanda=1", {}},
+        {"SELECT COUNT(Num_Cuenta) AS Cuentas FROM Cuenta WHERE ID_Comanda=1 AND Control = 1", "1"},
+        {"SELECT Num_Cuenta FROM Cuenta WHERE ID_Comanda=1 AND Control=1 ORDER BY Num_Cuenta", "1"},
+        {"SELECT Pagada FROM Cuenta WHERE id_comanda=1 and control=1", "false"},
+        {"UPDATE Comanda SET Num_Mesa=12, Tipo='N' WHERE ID_Comanda=1 AND Control=1", {}},
+        {"UPDATE Comanda SET Num_Mesa=14 WHERE Id_Comanda = 1 AND Control = 1", {}},
+        {"UPDATE Cuenta SET Total=0, Pagada = 1 WHERE id_comanda=1 and control=1", {}},
+        {"UPDATE Comanda SET Abierta=0, Fecha_Cierre = getdate() WHERE id_comanda=1 and control=1", {}},
+        {"UPDATE Cuenta SET pagada=0 WHERE id_comanda = 1 and control=1", {}},
+        {"UPDATE Comanda SET ID_Empleado=3 WHERE ID_Comanda=1 AND Control = 1", {}},
+        {"UPDATE Comanda SET Abierta=1,Fecha_Cierre = NULL WHERE ID_Comanda=1 AND Control = 1", {}},
+        {"UPDATE Comanda SET Abierta=0,CantHuespedes=0 WHERE ID_Comanda =1 AND Control=1", {}},
+        {"INSERT INTO Bitacora(FechaHora,Id_Empleado,Texto) VALUES('" + today("yyyy-MM-dd") + "T13:05:00',2,"
+             "'Comanda 1 transferida a 14')", {}},
+        {"INSERT INTO Bitacora(FechaHora,ID_Empleado,Texto) VALUES(GETDATE(),2,'Ver mesa 14 cuenta 1')", {}},
+        {"DELETE FROM Cuenta WHERE id_comanda=1 and control=1 AND Num_Cuenta=1", {}},
+        {"INSERT INTO Transacciones(Transaccion) VALUES('DELETE FROM Cuenta WHERE id_comanda=1 and control=1 AND "
+         "Num_Cuenta=1')", {}},
+        {"SELECT COUNT(*) FROM Transacciones", "1"},
+    };
+}
+
+TEST(DemoStatements, RunOnTheDemoBranch)
+{
+    TempEnvironment environment;
+    const QString file = environment.path() + "/demo.db";
+    sqlite_engine::createDemoDatabase(file);
+    sqlite_engine::SqliteConnection connection;
+    connection.openFile(file, false);
+    for (const Statement& statement : statements()) {
+        SCOPED_TRACE(statement.text.toStdString());
+        try {
+            const auto rows = connection.query(statement.text);
+            if (!statement.firstValue.isEmpty()) {
+                ASSERT_FALSE(rows->eof());
+                EXPECT_EQ(rows->field(0).toString(), statement.firstValue);
+            }
+        } catch (const db::DbError& error) {
+            ADD_FAILURE() << error.description().toStdString();
+        }
+    }
+}
+
+} // namespace
