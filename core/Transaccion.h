@@ -1,0 +1,17 @@
+#pragma once
+
+// A transaction on MoConexion that ends on every path: begun when made,
+// committed by Confirmar(), rolled back when left unconfirmed (a failure,
+// an early return). Begin and commit failures reach the caller as db::DbError.
+class Transaccion {
+public:
+    Transaccion();
+    ~Transaccion();
+    Transaccion(const Transaccion&) = delete;
+    Transaccion& operator=(const Transaccion&) = delete;
+
+    void Confirmar();
+
+private:
+    bool terminada_ = false;
+};
