@@ -4,6 +4,7 @@
 #include "core/Bitacora.h"
 #include "core/Credenciales.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/MostrarMensaje.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 
@@ -87,8 +88,7 @@ bool AbrirConexion(const db::ConnectionSettings& settings)
 bool ConectarBaseDatos()
 {
     if (kalvo.MsServidor.isEmpty()) {
-        MostrarAviso(QStringLiteral("No se encontro en el registro la ruta de la Base de Datos, llamar a soporte"),
-                     QMessageBox::Critical);
+        MostrarMensaje(QStringLiteral("No se encontro en el registro la ruta de la Base de Datos, llamar a soporte"), 16);
         return false;
     }
     return AbrirConexion(ConfiguracionConexion());

@@ -1,5 +1,7 @@
 #include "BaseSucursal.h"
 
+#include "core/frmMsg.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -135,10 +137,18 @@ TEST_F(BaseDatos, CredentialsNeverReachTheLogInClear)
 TEST_F(BaseDatos, ConnectingNeedsAServerSettingAndAnExistingDatabase)
 {
     kalvo.MsServidor.clear();
-    bool ok = true;
-    QStringList messages = mensajesDurante([&] { ok = ConectarBaseDatos(); });
+    QString shown;
+    answerNextModal([&shown](QWidget* dialog) {
+        auto* message = qobject_cast<frmMsg*>(dialog);
+        ASSERT_TRUE(message);
+        shown = message->MsTexto;
+        pressButton(dialog, "Aceptar");
+    });
+    bool ok = ConectarBaseDatos();
     EXPECT_FALSE(ok);
-    EXPECT_EQ(messages, QStringList{"No se encontro en el registro la ruta de la Base de Datos, llamar a soporte"});
+    EXPECT_EQ(pendingModalAnswers(), 0);
+    EXPECT_EQ(shown, "No se encontro en el registro la ruta de la Base de Datos, llamar a soporte");
+    QStringList messages;
 
     kalvo.MsServidor = "localhost";
     Settings::write("BASE_DE_DATOS", "OTRA");
