@@ -8,7 +8,7 @@ namespace {
 
 bool inSet(const Token& token, const QSet<QString>& words)
 {
-    return token.kind == TokenKind::Word && words.contains(token.text.toUpper());
+    return token.kind == TokenKind::Word && words.contains(token.upper);
 }
 
 const QSet<QString>& statementWords()

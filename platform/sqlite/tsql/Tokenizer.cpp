@@ -159,7 +159,10 @@ private:
             ++pos_;
         if (pos_ - start == prefixLength && kind != TokenKind::Word)
             syntaxError(QStringLiteral("Incorrect syntax near '%1'.").arg(text_.mid(start, 1)));
-        return Token{kind, text_.mid(start, pos_ - start)};
+        Token token{kind, text_.mid(start, pos_ - start)};
+        if (kind == TokenKind::Word)
+            token.upper = token.text.toUpper();
+        return token;
     }
 
     Token punctuation()
@@ -205,7 +208,7 @@ private:
 
 bool Token::isWord(const char* upperWord) const
 {
-    return kind == TokenKind::Word && text.compare(QLatin1String(upperWord), Qt::CaseInsensitive) == 0;
+    return kind == TokenKind::Word && upper == QLatin1String(upperWord);
 }
 
 std::vector<Token> tokenize(const QString& text)

@@ -25,8 +25,11 @@ enum class TokenKind {
 };
 
 struct Token {
+    Token(TokenKind kind, QString text) : kind(kind), text(std::move(text)) {}
+
     TokenKind kind;
     QString text;
+    QString upper;             // a word's text in capitals, for keyword tests
     bool spaceBefore = false;  // white space or a comment stood before it
     bool national = false;     // N'...'
 

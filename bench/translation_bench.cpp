@@ -1,0 +1,99 @@
+// T-SQL translation: its cost per statement, read cold and from the cache,
+// and each statement run through the embedded engine as the station writes
+// it beside the same statement written directly in SQLite's dialect.
+
+#include "platform/sqlite/BranchDatabase.h"
+#include "platform/sqlite/SqliteConnection.h"
+#include "platform/sqlite/SqliteDialect.h"
+#include "platform/sqlite/tsql/Translator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+struct Pair {
+    const char* tsql;
+    const char* sqlite;  // the same statement written for SQLite by hand
+};
+
+const Pair kStatements[] = {
+    {"SELECT Nombre_Terminal FROM Terminal WHERE ID_Terminal=1",
+     "SELECT Nombre_Terminal FROM Terminal WHERE ID_Terminal=1"},
+    {"SELECT top 1 substring(fecha_trabajo,5,4) + substring(fecha_trabajo,3,2) + substring(fecha_trabajo,1,2) as yyyymmdd "
+     "FROM Comanda ORDER BY id_comanda DESC",
+     "SELECT substr(fecha_trabajo,5,4) || substr(fecha_trabajo,3,2) || substr(fecha_trabajo,1,2) as yyyymmdd "
+     "FROM Comanda ORDER BY id_comanda DESC LIMIT 1"},
+    {"SELECT Usuario, Nombre_Empleado + ' ' + Apellido_Paterno + ' ' + Apellido_Materno AS Nombre FROM Empleado",
+     "SELECT Usuario, Nombre_Empleado || ' ' || Apellido_Paterno || ' ' || Apellido_Materno AS Nombre FROM Empleado"},
+    {"SELECT ISNULL(MAX(Num_Mesa),0)+1 FROM Comanda WHERE Abierta=1",
+     "SELECT IFNULL(MAX(Num_Mesa),0)+1 FROM Comanda WHERE Abierta=1"},
+};
+
+const char* const kLabels[] = {"simple", "work_date", "full_name", "next_table"};
+
+// A demo branch with a day of orders, on a connection of its own.
+sqlite_engine::SqliteConnection& branch()
+{
+    static QTemporaryDir folder;
+    static sqlite_engine::SqliteConnection connection;
+    if (!connection.isOpen()) {
+        const QString file = folder.path() + "/traduccion.db";
+        sqlite_engine::createDemoDatabase(file);
+        connection.openFile(file, false);
+        connection.beginTrans();
+        for (int folio = 1; folio <= 200; ++folio)
+            connection.execute("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Abierta, fecha_trabajo) "
+                               "VALUES (?, 1, ?, ?, '01022026')",
+                               {folio, folio % 40 + 1, folio % 3 == 0 ? 0 : 1});
+        connection.commitTrans();
+    }
+    return connection;
+}
+
+void label(benchmark::State& state)
+{
+    state.SetLabel(kLabels[state.range(0)]);
+}
+
+void Translate_Cold(benchmark::State& state)
+{
+    const QString text = QString::fromUtf8(kStatements[state.range(0)].tsql);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tsql::translate(text));
+    label(state);
+}
+BENCHMARK(Translate_Cold)->DenseRange(0, 3);
+
+void Translate_Cached(benchmark::State& state)
+{
+    const QString text = QString::fromUtf8(kStatements[state.range(0)].tsql);
+    sqlite_dialect::translate(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sqlite_dialect::translate(text));
+    label(state);
+}
+BENCHMARK(Translate_Cached)->DenseRange(0, 3);
+
+void Query_Tsql(benchmark::State& state)
+{
+    auto& connection = branch();
+    const QString text = QString::fromUtf8(kStatements[state.range(0)].tsql);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(connection.query(text));
+    label(state);
+}
+BENCHMARK(Query_Tsql)->DenseRange(0, 3);
+
+void Query_SqliteDialect(benchmark::State& state)
+{
+    auto& connection = branch();
+    const QString text = QString::fromUtf8(kStatements[state.range(0)].sqlite);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(connection.query(text));
+    label(state);
+}
+BENCHMARK(Query_SqliteDialect)->DenseRange(0, 3);
+
+} // namespace
