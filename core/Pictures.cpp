@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <functional>
 
@@ -49,4 +50,15 @@ QIcon PictureArrow(bool up)
         arrow.closeSubpath();
         painter.fillPath(arrow, QColor(0, 0, 160));
     });
+}
+
+QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& picture, const QString& tip)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setIcon(picture);
+    button->setIconSize(QSize(40, 40));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
 }

@@ -2,7 +2,13 @@
 
 #include <QIcon>
 
+class QPushButton;
+class QWidget;
+
 // The pictures of the dialogs' buttons, drawn rather than loaded.
 QIcon PictureAceptar();   // a green tick
 QIcon PictureCancelar();  // a red cross
 QIcon PictureArrow(bool up);
+
+// A button that shows a picture instead of a caption; `tip` names it.
+QPushButton* PictureButton(QWidget* parent, const char* name, const QIcon& picture, const QString& tip);

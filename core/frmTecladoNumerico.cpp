@@ -1,0 +1,167 @@
+#include "core/frmTecladoNumerico.h"
+
+#include "core/Bitacora.h"
+#include "core/Pictures.h"
+#include "core/ScreenFrame.h"
+#include "platform/Twips.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kBorrar = 10;
+constexpr int kAtras = 11;
+constexpr int kKeyLefts[] = {600, 2040, 3480};
+constexpr int kKeyTops[] = {720, 1800, 2880, 3960};
+constexpr int kRightLeft = 5280;
+constexpr int kRightWidth = 1575;
+
+// Key index by row and column, as the keypad shows them.
+constexpr int kLayout[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {kBorrar, 0, kAtras}};
+
+QString caption(int index)
+{
+    if (index == kBorrar)
+        return "Borrar";
+    if (index == kAtras)
+        return "<---";
+    return QString::number(index);
+}
+
+// The display's number: 0 when empty, -1 for "~"; anything else that is not
+// digits (a digit after "~", a typed letter) counts as empty.
+qint32 numberShown(const QString& display)
+{
+    const QString text = display.trimmed();
+    if (text == "~")
+        return -1;
+    static const QRegularExpression digits("^[0-9]+$");
+    return digits.match(text).hasMatch() ? text.toInt() : 0;
+}
+
+} // namespace
+
+frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
+    : Form(parent, Qt::Tool | Qt::FramelessWindowHint),
+      lblTituloForma(new QLabel(this)),
+      cmdAceptar(PictureButton(this, "cmdAceptar", PictureAceptar(), "Aceptar")),
+      cmdCancelar(PictureButton(this, "cmdCancelar", PictureCancelar(), "Cancelar")),
+      cmdDesc(new QPushButton("ABIERTO", this)),
+      txtNumero(new TextBox(this)),
+      UsrInactividad(new RelojInactividad(this))
+{
+    setObjectName("frmTecladoNumerico");
+    resize(twips::toPixels(7344), twips::toPixels(5304));
+
+    lblTituloForma->setObjectName("lblTituloForma");
+    lblTituloForma->setGeometry(twips::rect(0, 0, 7335, 375));
+    lblTituloForma->setAlignment(Qt::AlignCenter);
+    lblTituloForma->setFont(StationFont("Arial", 12, true));
+    SetBackColor(lblTituloForma, QColor(0, 255, 255));
+
+    const QFont keyFont = StationFont("MS Sans Serif", 10.8, true);
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const int index = kLayout[row][col];
+            auto* key = new QPushButton(caption(index), this);
+            SetControlIndex(key, "cmdDigito", index);
+            key->setFont(keyFont);
+            key->setFocusPolicy(Qt::NoFocus);
+            key->setAutoDefault(false);
+            key->setMouseTracking(true);
+            key->installEventFilter(this);
+            key->setGeometry(twips::rect(kKeyLefts[col], kKeyTops[row], 1455, 1095));
+            connect(key, &QPushButton::clicked, this, [this, index] { pressKey(index); });
+            cmdDigito[index] = key;
+        }
+    }
+
+    cmdAceptar->setGeometry(twips::rect(kRightLeft, 840, kRightWidth, 855));
+    cmdCancelar->setGeometry(twips::rect(kRightLeft, 1800, kRightWidth, 855));
+    cmdDesc->setObjectName("cmdDesc");
+    cmdDesc->setGeometry(twips::rect(kRightLeft, 2760, kRightWidth, 855));
+    cmdDesc->setFont(StationFont("Times New Roman", 6.6, true));
+    cmdDesc->hide();
+    for (QPushButton* button : {cmdAceptar, cmdCancelar, cmdDesc})
+        button->setAutoDefault(false);
+    setCancelButton(cmdCancelar);
+
+    txtNumero->setObjectName("txtNumero");
+    txtNumero->setGeometry(twips::rect(kRightLeft, 3840, kRightWidth, 555));
+    txtNumero->setMaxLength(4);
+    txtNumero->setAlignment(Qt::AlignCenter);
+    txtNumero->setFont(StationFont("MS Sans Serif", 15.6));
+    SetBackColor(txtNumero, Qt::black);
+    SetForeColor(txtNumero, QColor(0, 192, 0));
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmTecladoNumerico::pressAceptar);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmTecladoNumerico::pressCancelar);
+    connect(cmdDesc, &QPushButton::clicked, this, [this] {
+        txtNumero->setText("~");
+        MnDato = -1;
+    });
+
+    // Load
+    EscribirBitacora("frmTecladoNumerico.load");
+    PaintTeal(this);
+    JoinClock(*UsrInactividad, this);
+}
+
+void frmTecladoNumerico::onActivate()
+{
+    lblTituloForma->setText(MsTituloForma);
+    cancelado_ = false;
+    txtNumero->setText(defaultNum_);
+    cmdAceptar->setEnabled(true);
+    cmdCancelar->setEnabled(true);
+    txtNumero->setFocus();
+}
+
+bool frmTecladoNumerico::onQueryUnload(UnloadMode mode)
+{
+    if (mode == UnloadMode::Code)
+        return true;
+    cmdCancelar->click();
+    return false;
+}
+
+void frmTecladoNumerico::onUnload()
+{
+    EscribirBitacora("frmtecladonumerico.unload");
+}
+
+bool frmTecladoNumerico::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
+        UsrInactividad->Reiniciar();
+    return Form::eventFilter(watched, event);
+}
+
+void frmTecladoNumerico::pressKey(int index)
+{
+    const QString shown = txtNumero->text();
+    if (index == kBorrar)
+        txtNumero->clear();
+    else if (index == kAtras)
+        txtNumero->setText(shown.left(shown.size() - 1));
+    else
+        txtNumero->setText(shown + caption(index));
+    txtNumero->deselect();
+    txtNumero->end(false);
+}
+
+void frmTecladoNumerico::pressAceptar()
+{
+    cmdAceptar->setEnabled(false);
+    cmdCancelar->setEnabled(false);
+    MnDato = numberShown(txtNumero->text());
+    UsrInactividad->setEnabled(false);
+    accept();
+}
+
+void frmTecladoNumerico::pressCancelar()
+{
+    MnDato = 0;
+    cancelado_ = true;
+    reject();
+}
