@@ -2,11 +2,19 @@
 
 #include "payments/frmCaja.h"
 
+#include <QPointer>
+
 void AbrirCaja(qint32 comanda, qint16 control, qint16 cuenta)
 {
-    frmCaja caja;
-    caja.Numero_Comanda(comanda);
-    caja.Numero_Control(control);
-    caja.Numero_Cuenta(cuenta);
-    caja.exec();
+    QPointer<frmCaja> caja = new frmCaja;
+    try {
+        caja->Numero_Comanda(comanda);
+        caja->Numero_Control(control);
+        caja->Numero_Cuenta(cuenta);
+    } catch (...) {
+        Unload(caja);
+        throw;
+    }
+    caja->exec();
+    Unload(caja);
 }

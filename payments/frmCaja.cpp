@@ -2,19 +2,17 @@
 
 #include "core/BaseDatos.h"
 #include "core/General.h"
+#include "core/ScreenFrame.h"
 #include "core/Variante.h"
 #include "platform/Twips.h"
 
 frmCaja::frmCaja(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : Form<QDialog>(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmCaja"));
     setWindowTitle(QStringLiteral("Pago"));
     setFixedSize(twips::toPixels(11088), twips::toPixels(6600));
-    setAutoFillBackground(true);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, QColor(0, 128, 128));
-    setPalette(fondo);
+    PaintTeal(this);
 }
 
 void frmCaja::Numero_Comanda(qint32 comanda)

@@ -3,11 +3,12 @@
 // The cashier screen for one account of an order. Its three numbers are set
 // one by one; the account loads once all three are set (not 0).
 
+#include "core/Form.h"
 #include "platform/Currency.h"
 
 #include <QDialog>
 
-class frmCaja : public QDialog {
+class frmCaja : public Form<QDialog> {
     Q_OBJECT
 
 public:

@@ -3,62 +3,27 @@
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/ScreenFrame.h"
 #include "core/Variante.h"
 #include "platform/Settings.h"
+#include "platform/Twips.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-
-namespace {
-
-QPointer<frmAcceso>& cargada()
-{
-    static QPointer<frmAcceso> pantalla;
-    return pantalla;
-}
-
-int twips(int valor)
-{
-    return valor / 15;
-}
-
-} // namespace
-
-frmAcceso& frmAcceso::instancia()
-{
-    if (!cargada())
-        cargada() = new frmAcceso;
-    return *cargada();
-}
-
-void frmAcceso::descargar()
-{
-    delete cargada().data();
-}
 
 frmAcceso::frmAcceso()
-    : lblKalvo(new QLabel(QStringLiteral("KALVO POS"), this))
+    : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , lblKalvo(new QLabel(QStringLiteral("KALVO POS"), this))
     , lblterm(new QLabel(QStringLiteral("Nombre Terminal"), this))
 {
     setObjectName(QStringLiteral("frmAcceso"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setAutoFillBackground(true);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, Qt::black);
-    setPalette(fondo);
-
+    SetBackColor(this, Qt::black);
     lblKalvo->setObjectName(QStringLiteral("lblKalvo"));
-    lblKalvo->setStyleSheet(QStringLiteral("color: white;"));
-    lblKalvo->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
+    SetForeColor(lblKalvo, Qt::white);
+    lblKalvo->setFont(StationFont(QStringLiteral("Arial"), 18, true));
     lblterm->setObjectName(QStringLiteral("lblterm"));
-    lblterm->setStyleSheet(QStringLiteral("color: #80FF80;"));
-    lblterm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetForeColor(lblterm, QColor(128, 255, 128));
 
-    Form_Load();
-}
-
-void frmAcceso::Form_Load()
-{
+    // Load
     ConfigurarPantalla(this);
     lblKalvo->setText(lblKalvo->text() + ' ' + QCoreApplication::applicationVersion() + QStringLiteral(" (")
                       + Settings::read(QStringLiteral("mesero")) + ')');
@@ -84,9 +49,9 @@ void frmAcceso::mostrar()
 
 void frmAcceso::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    Form<QWidget>::resizeEvent(event);
     lblKalvo->adjustSize();
-    lblKalvo->setGeometry(0, height() - lblKalvo->height() - twips(200), width(), lblKalvo->height());
+    lblKalvo->setGeometry(0, height() - lblKalvo->height() - twips::toPixels(200), width(), lblKalvo->height());
     lblterm->adjustSize();
     lblterm->move(width() - lblterm->width(), height() - lblterm->height());
 }

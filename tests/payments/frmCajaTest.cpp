@@ -79,12 +79,10 @@ TEST_F(Caja, AbrirCajaShowsTheLoadedAccountModallyAndReturnsWhenItCloses)
     EXPECT_EQ(titulo, "Pago");
 }
 
-TEST_F(Caja, ALoadThatCannotRunReachesTheCaller)
+TEST_F(Caja, ALoadThatCannotRunReachesTheCallerOfAbrirCaja)
 {
     MoConexion().close();
-    frmCaja caja;
-    caja.Numero_Comanda(5);
-    caja.Numero_Control(1);
-    const QStringList mensajes = mensajesDurante([&] { EXPECT_THROW(caja.Numero_Cuenta(1), db::DbError); });
-    EXPECT_FALSE(mensajes.isEmpty());
+    const QStringList mensajes = mensajesDurante([] { EXPECT_THROW(AbrirCaja(5, 1, 1), db::DbError); });
+    EXPECT_EQ(mensajes.size(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

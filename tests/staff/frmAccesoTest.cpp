@@ -2,30 +2,20 @@
 
 #include "staff/frmAcceso.h"
 
-#include <QPointer>
-
 class Acceso : public BaseSucursal {
 protected:
     void TearDown() override
     {
-        frmAcceso::descargar();
+        forms::unload<frmAcceso>();
         BaseSucursal::TearDown();
     }
 };
 
-TEST_F(Acceso, IsLoadedOnceForTheProcessUntilUnloaded)
-{
-    QPointer<frmAcceso> primera = &frmAcceso::instancia();
-    EXPECT_EQ(&frmAcceso::instancia(), primera.data());
-    frmAcceso::descargar();
-    EXPECT_TRUE(primera.isNull());
-}
-
 TEST_F(Acceso, ServidorTellsTheSharedStateWhetherTheDatabaseWasReached)
 {
-    frmAcceso::instancia().Servidor(true);
+    forms::get<frmAcceso>().Servidor(true);
     EXPECT_TRUE(kalvo.MbConectado);
-    frmAcceso::instancia().Servidor(false);
+    forms::get<frmAcceso>().Servidor(false);
     EXPECT_FALSE(kalvo.MbConectado);
 }
 
@@ -34,19 +24,19 @@ TEST_F(Acceso, ItsLoadNamesTheTerminalOnlyWhenTheDatabaseWasReached)
     Settings::write("Terminal", "2");
     Settings::write("mesero", "Turno A");
     kalvo.MbConectado = false;
-    EXPECT_EQ(frmAcceso::instancia().lblterm->text(), "Nombre Terminal");
-    EXPECT_TRUE(frmAcceso::instancia().lblKalvo->text().startsWith("KALVO POS "));
-    EXPECT_TRUE(frmAcceso::instancia().lblKalvo->text().endsWith(" (Turno A)"));
+    EXPECT_EQ(forms::get<frmAcceso>().lblterm->text(), "Nombre Terminal");
+    EXPECT_TRUE(forms::get<frmAcceso>().lblKalvo->text().startsWith("KALVO POS "));
+    EXPECT_TRUE(forms::get<frmAcceso>().lblKalvo->text().endsWith(" (Turno A)"));
     EXPECT_EQ(kalvo.MnAnchoPantalla, 24000);
 
-    frmAcceso::descargar();
+    forms::unload<frmAcceso>();
     kalvo.MbConectado = true;
-    EXPECT_EQ(frmAcceso::instancia().lblterm->text(), "MESERO 2");
+    EXPECT_EQ(forms::get<frmAcceso>().lblterm->text(), "MESERO 2");
 }
 
 TEST_F(Acceso, IsShownWithoutWaiting)
 {
-    frmAcceso::instancia().mostrar();
-    EXPECT_TRUE(frmAcceso::instancia().isVisible());
+    forms::get<frmAcceso>().mostrar();
+    EXPECT_TRUE(forms::get<frmAcceso>().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
