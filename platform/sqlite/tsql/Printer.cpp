@@ -159,6 +159,8 @@ public:
         else if (nodes.size() == 3 && nodes[0].isWord("DROP") && nodes[1].isWord("TABLE")
                  && nodes[2].isKind(TokenKind::TempName))
             dropTempTable(nodes);
+        else if (nodes[0].isWord("SELECT"))
+            query(nodes);
         else
             sequence(nodes, 0, nodes.size());
     }
@@ -240,6 +242,48 @@ private:
         }
         if (!limit.isEmpty())
             out_ += QStringLiteral(" LIMIT ") + limit;
+    }
+
+    // A statement that returns rows. Its unnamed computed columns get an
+    // empty name, as on the server, rather than SQLite's text of the expression.
+    void query(const Nodes& nodes)
+    {
+        QString limit;
+        token(*nodes[0].token);
+        size_t i = selectHead(nodes, 1, nodes.size(), limit);
+        size_t listEnd = i;
+        while (listEnd < nodes.size() && !nodes[listEnd].isWord("FROM"))
+            ++listEnd;
+        while (i < listEnd) {
+            size_t itemEnd = i;
+            while (itemEnd < listEnd && !nodes[itemEnd].isKind(TokenKind::Comma))
+                ++itemEnd;
+            sequence(nodes, i, itemEnd);
+            if (isUnnamedExpression(nodes, i, itemEnd))
+                out_ += QStringLiteral(" AS \"\"");
+            if (itemEnd < listEnd)
+                token(*nodes[itemEnd].token);
+            i = itemEnd + 1;
+        }
+        sequence(nodes, listEnd, nodes.size());
+        if (!limit.isEmpty())
+            out_ += QStringLiteral(" LIMIT ") + limit;
+    }
+
+    // An expression with no alias that is not a plain column.
+    static bool isUnnamedExpression(const Nodes& nodes, size_t begin, size_t end)
+    {
+        size_t expressionEnd = operandEnd(nodes, begin, end);
+        while (expressionEnd > begin && expressionEnd + 1 < end && isAdditive(nodes[expressionEnd])) {
+            const size_t next = operandEnd(nodes, expressionEnd + 1, end);
+            if (next == expressionEnd + 1)
+                break;
+            expressionEnd = next;
+        }
+        if (expressionEnd != end || begin == end)
+            return false;
+        const bool plainColumn = isName(nodes[begin]) && !nodes[end - 1].isGroup() && nameEnd(nodes, begin, end) == end;
+        return !plainColumn;
     }
 
     // DISTINCT or ALL, then TOP n, which is dropped and kept as the LIMIT.

@@ -23,17 +23,21 @@ const TranslationCase kTranslations[] = {
      "SELECT tsql_add(tsql_add(substring(fecha_trabajo,5,4), substring(fecha_trabajo,3,2)), substring(fecha_trabajo,1,2)) "
      "as yyyymmdd FROM Comanda ORDER BY id_comanda DESC LIMIT 1"},
     {"SELECT Nombre_Empleado + ' ' + Apellido_Paterno + ' ' + Apellido_Materno FROM Empleado",
-     "SELECT tsql_add(tsql_add(tsql_add(tsql_add(Nombre_Empleado, ' '), Apellido_Paterno), ' '), Apellido_Materno) FROM Empleado"},
-    {"SELECT ISNULL(MAX(cvecliente),0)+1 FROM Clientes", "SELECT tsql_add(IFNULL(MAX(cvecliente),0), 1) FROM Clientes"},
+     "SELECT tsql_add(tsql_add(tsql_add(tsql_add(Nombre_Empleado, ' '), Apellido_Paterno), ' '), Apellido_Materno) AS \"\" "
+     "FROM Empleado"},
+    {"SELECT ISNULL(MAX(cvecliente),0)+1 FROM Clientes", "SELECT tsql_add(IFNULL(MAX(cvecliente),0), 1) AS \"\" FROM Clientes"},
     {"UPDATE Cuenta SET Num_Impresiones = Num_Impresiones + 1 WHERE ID_Comanda=5",
      "UPDATE Cuenta SET Num_Impresiones = tsql_add(Num_Impresiones, 1) WHERE ID_Comanda=5"},
-    {"SELECT Precio+Impuestos+Modificadores FROM p", "SELECT tsql_add(tsql_add(Precio, Impuestos), Modificadores) FROM p"},
+    {"SELECT Precio+Impuestos+Modificadores FROM p", "SELECT tsql_add(tsql_add(Precio, Impuestos), Modificadores) AS \"\" FROM p"},
     // Precedence: * / % bind tighter, - shares the level, unary signs stay with their operand.
-    {"SELECT a - b + c, a + b * c, -a + b FROM t", "SELECT tsql_add(a - b, c), tsql_add(a, b * c), tsql_add(-a, b) FROM t"},
-    {"SELECT t.a + u.b, COUNT(*) + 1, (a + b) FROM t, u", "SELECT tsql_add(t.a, u.b), tsql_add(COUNT(*), 1), (tsql_add(a, b)) FROM t, u"},
+    {"SELECT a - b + c x, a + b * c AS y, -a + b 'z' FROM t", "SELECT tsql_add(a - b, c) x, tsql_add(a, b * c) AS y, tsql_add(-a, b) 'z' FROM t"},
+    {"SELECT t.a + u.b, COUNT(*) + 1, (a + b) FROM t, u", "SELECT tsql_add(t.a, u.b) AS \"\", tsql_add(COUNT(*), 1) AS \"\", (tsql_add(a, b)) AS \"\" FROM t, u"},
     {"SELECT CASE WHEN x = 1 THEN 'a' + 'b' ELSE 'c' END + 'd' FROM t",
-     "SELECT tsql_add(CASE WHEN x = 1 THEN tsql_add('a', 'b') ELSE 'c' END, 'd') FROM t"},
+     "SELECT tsql_add(CASE WHEN x = 1 THEN tsql_add('a', 'b') ELSE 'c' END, 'd') AS \"\" FROM t"},
     {"SELECT a FROM t WHERE a + 1 > b AND NOT c + 2 = 3", "SELECT a FROM t WHERE tsql_add(a, 1) > b AND NOT tsql_add(c, 2) = 3"},
+    // Computed columns without a name get an empty one, as on the server.
+    {"SELECT Count(*) as Permiso, COUNT(*), e.Usuario, e.*, 'x', 2 n, * FROM Empleado e",
+     "SELECT Count(*) as Permiso, COUNT(*) AS \"\", e.Usuario, e.*, 'x' AS \"\", 2 n, * FROM Empleado e"},
     // TOP n becomes LIMIT n after the ORDER BY of its own SELECT.
     {"SELECT * FROM Comanda WHERE ID_Comanda = (SELECT TOP 1 ID_Comanda FROM Comanda ORDER BY ID_Comanda DESC)",
      "SELECT * FROM Comanda WHERE ID_Comanda = (SELECT ID_Comanda FROM Comanda ORDER BY ID_Comanda DESC LIMIT 1)"},
@@ -43,7 +47,7 @@ const TranslationCase kTranslations[] = {
     {"SELECT * FROM Comanda WHERE ID_Comanda=123AND Control=1", "SELECT * FROM Comanda WHERE ID_Comanda=123 AND Control=1"},
     {"SELECT [Num Mesa], \"Tipo\" FROM [Comanda] WHERE Tipo = N'O''Neil' -- note\n AND a !< 2 /* x /* y */ */ AND b !> 3",
      "SELECT \"Num Mesa\", \"Tipo\" FROM \"Comanda\" WHERE Tipo = 'O''Neil' AND a >= 2 AND b <= 3"},
-    {"SELECT 'a+b' + '--' FROM t;", "SELECT tsql_add('a+b', '--') FROM t"},
+    {"SELECT 'a+b' + '--' FROM t;", "SELECT tsql_add('a+b', '--') AS \"\" FROM t"},
     {"SELECT getdate() as Hora", "SELECT getdate() as Hora"},
     {"UPDATE Comanda SET Abierta=0, Fecha_Cierre = getdate() WHERE ID_Comanda=1",
      "UPDATE Comanda SET Abierta=0, Fecha_Cierre = getdate() WHERE ID_Comanda=1"},
