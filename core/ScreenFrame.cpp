@@ -4,6 +4,7 @@
 #include "core/RelojInactividad.h"
 #include "platform/Twips.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -11,9 +12,10 @@
 
 void SetBackColor(QWidget* widget, const QColor& color)
 {
+    // A text box paints its inside with Base; forms and labels with Window,
+    // which their text boxes do not take from them.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
+    palette.setColor(qobject_cast<QLineEdit*>(widget) ? QPalette::Base : QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
