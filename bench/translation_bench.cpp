@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 namespace {
 
 struct Pair {
@@ -95,5 +97,31 @@ void Query_SqliteDialect(benchmark::State& state)
     label(state);
 }
 BENCHMARK(Query_SqliteDialect)->DenseRange(0, 3);
+
+// The registered addition against SQLite's own operators, per call: a
+// thousand rows each joining three texts (or adding three numbers).
+void runOnThousandRows(benchmark::State& state, const char* expression)
+{
+    const QByteArray sql = QByteArray("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                                      "SELECT max(") + expression + ") FROM n";
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(branch().handle(), sql.constData(), -1, &statement, nullptr);
+    for (auto _ : state) {
+        sqlite3_step(statement);
+        benchmark::DoNotOptimize(sqlite3_column_bytes(statement, 0));
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+
+void Join_TsqlAdd(benchmark::State& state) { runOnThousandRows(state, "tsql_add(tsql_add('Mesa ', CAST(i AS TEXT)), ' abierta')"); }
+BENCHMARK(Join_TsqlAdd);
+void Join_Native(benchmark::State& state) { runOnThousandRows(state, "'Mesa ' || CAST(i AS TEXT) || ' abierta'"); }
+BENCHMARK(Join_Native);
+void Add_TsqlAdd(benchmark::State& state) { runOnThousandRows(state, "tsql_add(tsql_add(i, 1), 2)"); }
+BENCHMARK(Add_TsqlAdd);
+void Add_Native(benchmark::State& state) { runOnThousandRows(state, "i + 1 + 2"); }
+BENCHMARK(Add_Native);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -124,9 +125,20 @@ void add(sqlite3_context* context, int, sqlite3_value** argv)
     } else if (isNumber(typeB)) {
         addTextToNumber(context, a, b, true);
     } else {
-        std::string joined(textOf(a));
-        joined += textOf(b);
-        sqlite3_result_text64(context, joined.data(), joined.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        const std::string_view left = textOf(a);
+        const std::string_view right = textOf(b);
+        // Short texts are joined on the stack; SQLite copies the result.
+        char small[256];
+        std::string large;
+        const size_t size = left.size() + right.size();
+        char* joined = small;
+        if (size > sizeof small) {
+            large.resize(size);
+            joined = large.data();
+        }
+        std::memcpy(joined, left.data(), left.size());
+        std::memcpy(joined + left.size(), right.data(), right.size());
+        sqlite3_result_text64(context, joined, size, SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 }
 
