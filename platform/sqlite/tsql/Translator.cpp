@@ -59,8 +59,10 @@ void checkOneStatement(const Nodes& nodes)
             selectsAllowed = 0;
             continue;
         }
-        const bool partOfThisStatement = (node.isWord("SET") && first.isWord("UPDATE"))
-                                          || ((node.isWord("DELETE") || node.isWord("UPDATE")) && nodes[k - 1].isWord("ON"));
+        const Node& previous = nodes[k - 1];
+        const bool referentialAction = ((node.isWord("DELETE") || node.isWord("UPDATE")) && previous.isWord("ON"))
+                                       || (node.isWord("SET") && (previous.isWord("DELETE") || previous.isWord("UPDATE")));
+        const bool partOfThisStatement = (node.isWord("SET") && first.isWord("UPDATE")) || referentialAction;
         if (beginsStatement(*node.token) && !partOfThisStatement)
             refuseSecondStatement();
     }

@@ -150,7 +150,7 @@ TEST(Translator, KeepsStatementsThatHoldTheirOwnSelect)
 {
     for (const char* text : {"INSERT INTO t (a) SELECT a FROM s", "SELECT a FROM t UNION ALL SELECT b FROM u",
                              "CREATE VIEW v AS SELECT a FROM t", "SELECT a FROM t WHERE a IN (SELECT b FROM u)",
-                             "CREATE TABLE x (a INTEGER REFERENCES y ON DELETE CASCADE ON UPDATE CASCADE)"}) {
+                             "CREATE TABLE x (a INTEGER REFERENCES y ON DELETE CASCADE ON UPDATE SET NULL)"}) {
         SCOPED_TRACE(text);
         EXPECT_NO_THROW(tsql::translate(QString::fromUtf8(text)));
     }
