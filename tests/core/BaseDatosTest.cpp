@@ -1,6 +1,8 @@
 #include "BaseSucursal.h"
 
 #include "core/frmMsg.h"
+#include "platform/odbc/OdbcConnection.h"
+#include "platform/sqlite/SqliteConnection.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -161,4 +163,21 @@ TEST_F(BaseDatos, ConnectingNeedsAServerSettingAndAnExistingDatabase)
     Settings::write("base_de_datos", "DIVUDUZ");
     EXPECT_TRUE(ConectarBaseDatos());
     EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", "").toLongLong(), 2);
+}
+
+TEST_F(BaseDatos, TheEngineIsChosenBySetting)
+{
+    ASSERT_TRUE(dynamic_cast<sqlite_engine::SqliteConnection*>(&MoConexion()));
+    MoConexion().close();
+    Settings::write("motor", "odbc");
+    Settings::write("CONEXION_ODBC", "DRIVER={SQLite3};Database=" + ConfiguracionConexion().sqliteFile);
+    ASSERT_TRUE(ConectarBaseDatos());
+    EXPECT_TRUE(dynamic_cast<odbc_engine::OdbcConnection*>(&MoConexion()));
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", "").toLongLong(), 2);
+    EXPECT_TRUE(EjecutarSQL("UPDATE Terminal SET Reiniciar=1 WHERE ID_Terminal=2"));
+    MoConexion().close();
+    Settings::write("MOTOR", "sqlite");
+    ASSERT_TRUE(ConectarBaseDatos());
+    EXPECT_TRUE(dynamic_cast<sqlite_engine::SqliteConnection*>(&MoConexion()));
+    EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=2"), QVariant(true));
 }
