@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QPainter>
@@ -101,6 +102,10 @@ Grid::Grid(QWidget* parent) : QWidget(parent), table_(new GridTable(this))
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setFocusProxy(table_);
+    // The headers keep their own grey whatever colour the screen behind takes.
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    table_->setPalette(palette);
 
     connect(table_, &QTableWidget::cellClicked, this, [this](int row, int col) { emit Click(col + 1, row + 1); });
     connect(table_, &QTableWidget::cellDoubleClicked, this,
