@@ -15,7 +15,10 @@ bool isControl(const QWidget* widget)
 
 } // namespace
 
-RelojInactividad::RelojInactividad(QObject* parent) : QObject(parent) {}
+RelojInactividad::RelojInactividad(QObject* parent) : QObject(parent)
+{
+    TmrBloquear.setTimerType(Qt::PreciseTimer);  // an interval is the interval, not a coarse guess
+}
 
 RelojInactividad::~RelojInactividad() = default;
 

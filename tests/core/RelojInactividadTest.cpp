@@ -51,8 +51,9 @@ TEST_F(Reloj, IntervalDecidesWhetherTheTimerRuns)
         EXPECT_EQ(clock.Intervalo(), c.intervalo);
         EXPECT_EQ(clock.Enabled(), c.enabled);
         EXPECT_EQ(clock.TmrBloquear.isActive(), c.runs);
-        if (c.runs)
+        if (c.runs) {
             EXPECT_EQ(clock.TmrBloquear.interval(), c.intervalo);
+        }
         clock.setEnabled(false);
         EXPECT_FALSE(clock.TmrBloquear.isActive());
     }

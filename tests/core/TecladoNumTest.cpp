@@ -30,6 +30,17 @@ TEST_F(TecladoNum, KeysKeepOnePointAndTenCharacters)
     }
 }
 
+TEST_F(TecladoNum, TheReferenceValueIsShownAndCutToTheDisplay)
+{
+    FrmTecladoNum keypad;
+    keypad.ValorDefault(17.5);
+    EXPECT_EQ(keypad.txtPantalla->text(), "17.5");
+    keypad.ValorDefault(1234567.891234);
+    EXPECT_EQ(keypad.txtPantalla->text(), "1234567.89");
+    keypad.txtPantalla->setMaxLength(4);
+    EXPECT_EQ(keypad.txtPantalla->text(), "1234");
+}
+
 TEST_F(TecladoNum, ValidarChecksTheAmountAgainstTheReference)
 {
     const struct {

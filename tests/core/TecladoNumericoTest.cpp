@@ -4,6 +4,7 @@
 #include "core/frmTecladoNumerico.h"
 
 #include <QTest>
+#include <QTimer>
 
 class TecladoNumerico : public Dialogos {};
 
@@ -131,5 +132,21 @@ TEST_F(TecladoNumerico, ClosingTheWindowIsCancelar)
     EXPECT_TRUE(keypad->Cancelado());
     EXPECT_TRUE(IsLoaded(keypad));
     EXPECT_EQ(keypad->txtNumero->text(), "4");
+    Unload(keypad);
+}
+
+TEST_F(TecladoNumerico, TouchingAKeyRestartsTheInactivityCount)
+{
+    kalvo.MnIntervaloInactividad = 10000;
+    auto* keypad = new frmTecladoNumerico;
+    keypad->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(keypad));
+    QTimer& timer = keypad->UsrInactividad->TmrBloquear;
+    ASSERT_TRUE(timer.isActive());
+    QTest::qWait(100);
+    ASSERT_LT(timer.remainingTime(), 9950);
+    QTest::mousePress(keypad->cmdDigito[5], Qt::LeftButton);
+    EXPECT_GT(timer.remainingTime(), 9950);
+    QTest::mouseRelease(keypad->cmdDigito[5], Qt::LeftButton);
     Unload(keypad);
 }
