@@ -48,6 +48,7 @@ frmMsg::frmMsg(QWidget* parent)
     sslabel->setRowHeadersVisible(false);
     sslabel->setGridLinesVisible(false);
     sslabel->setScrollBarsVisible(false);
+    sslabel->setBorderVisible(false);
     sslabel->setSelectionKind(Grid::Selection::None);
     sslabel->setMaxCols(1);
     sslabel->setMaxRows(1);

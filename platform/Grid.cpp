@@ -380,6 +380,10 @@ void Grid::setScrollBarsVisible(bool visible)
     const auto policy = visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     table_->setHorizontalScrollBarPolicy(policy);
     table_->setVerticalScrollBarPolicy(policy);
+}
+
+void Grid::setBorderVisible(bool visible)
+{
     table_->setFrameShape(visible ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 

@@ -97,6 +97,7 @@ public:
     void setRowHeadersVisible(bool visible);
     void setGridLinesVisible(bool visible);
     void setScrollBarsVisible(bool visible);
+    void setBorderVisible(bool visible);
     void setColHidden(int col, bool hidden);
     bool isColHidden(int col) const;
     void setRowHidden(int row, bool hidden);
