@@ -1,11 +1,12 @@
+#include "core/Main.h"
+#include "staff/frmAcceso.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("KALVO"));
-    placeholder.resize(1600, 900);
-    placeholder.show();
+    QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
+    Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
     return app.exec();
 }
