@@ -103,7 +103,13 @@ QDateTime FechaHoraServidor()
                                    LockType::Optimistic);
     if (!rs)
         throw db::DbError(db::kGeneralFailure, QStringLiteral("No se pudo leer la hora del servidor"));
-    if (rs->eof())
+    return HoraDeFilas(*rs);
+}
+
+QDateTime HoraDeFilas(db::Recordset& filas)
+{
+    filas.moveFirst();
+    if (filas.eof())
         return QDateTime::currentDateTime();
-    return rs->field(QStringLiteral("Hora")).toDateTime();
+    return filas.field(QStringLiteral("Hora")).toDateTime();
 }

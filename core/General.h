@@ -34,3 +34,11 @@ double Redondear(double valor);
 // local clock when the query returns no row. Throws db::DbError when the
 // query cannot be run (already reported).
 QDateTime FechaHoraServidor();
+
+namespace db {
+class Recordset;
+}
+
+// The time that query's rows give: column Hora of the first row, the local
+// clock when there is none.
+QDateTime HoraDeFilas(db::Recordset& filas);

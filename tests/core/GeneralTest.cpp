@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "BaseSucursal.h"
+
+#include "core/General.h"
 
 #include <QHostInfo>
 
 #include <cmath>
-
-#include "core/General.h"
-#include "core/Kalvo_Term_Globales.h"
 
 TEST(Redondear, WorksOnTheDecimalValueOfTheAmount)
 {
@@ -88,4 +87,35 @@ TEST(ConfigurarPantalla, FirstCallGivesTheFullLayoutLaterCallsTheSmallButtons)
 TEST(NombreEquipo, IsTheNameTheSystemReports)
 {
     EXPECT_EQ(NombreEquipo(), QHostInfo::localHostName());
+}
+
+using FechaHora = BaseSucursal;
+
+TEST_F(FechaHora, TheServerTimeIsTheDatabaseLocalTime)
+{
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime hora = FechaHoraServidor();
+    const QDateTime despues = QDateTime::currentDateTime().addSecs(1);
+    EXPECT_GE(hora, antes);
+    EXPECT_LE(hora, despues);
+}
+
+TEST_F(FechaHora, ARowGivesTheServerClockNoRowTheLocalClock)
+{
+    const QDateTime servidor(QDate(2026, 2, 1), QTime(23, 59, 30));
+    db::Recordset conHora({"Hora"}, {{servidor}});
+    EXPECT_EQ(HoraDeFilas(conHora), servidor);
+
+    db::Recordset sinFilas({"Hora"}, {});
+    const QDateTime antes = QDateTime::currentDateTime();
+    const QDateTime local = HoraDeFilas(sinFilas);
+    EXPECT_GE(local, antes);
+    EXPECT_LE(local, QDateTime::currentDateTime());
+}
+
+TEST_F(FechaHora, AQueryThatCannotRunIsReportedAndReachesTheCaller)
+{
+    MoConexion().close();
+    const QStringList mensajes = mensajesDurante([] { EXPECT_THROW(FechaHoraServidor(), db::DbError); });
+    EXPECT_EQ(mensajes.size(), 1);
 }
