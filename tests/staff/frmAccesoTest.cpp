@@ -2,6 +2,10 @@
 
 #include "staff/frmAcceso.h"
 
+#include "platform/Process.h"
+
+#include <QDir>
+
 class Acceso : public BaseSucursal {
 protected:
     void TearDown() override
@@ -39,4 +43,32 @@ TEST_F(Acceso, IsShownWithoutWaiting)
     forms::get<frmAcceso>().mostrar();
     EXPECT_TRUE(forms::get<frmAcceso>().isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Acceso, StartUpLoadsItConnectedAndLeavesItShown)
+{
+    Settings::write("Terminal", "1");
+    const QString carpeta = QDir::currentPath();
+    QDir::setCurrent(environment_.path());
+    Process::EndRecorder fin;
+    kalvo = Kalvo_Term_Globales{};
+    Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+    QDir::setCurrent(carpeta);
+    EXPECT_FALSE(fin.ended());
+    ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
+    EXPECT_EQ(forms::loaded<frmAcceso>()->lblterm->text(), "CAJA 1");
+    EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
+}
+
+TEST_F(Acceso, StartUpWithoutADatabaseLoadsItUnconnected)
+{
+    Settings::write("Servidor", "");
+    answerNextModal("Aceptar");
+    kalvo = Kalvo_Term_Globales{};
+    Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+    EXPECT_EQ(pendingModalAnswers(), 0);
+    ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
+    EXPECT_FALSE(kalvo.MbConectado);
+    EXPECT_EQ(forms::loaded<frmAcceso>()->lblterm->text(), "Nombre Terminal");
+    EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
 }
