@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 
 frmAcceso::frmAcceso()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -44,6 +45,8 @@ void frmAcceso::Servidor(bool conectado)
 
 void frmAcceso::mostrar()
 {
+    // Without a window manager full screen alone keeps the first size.
+    setGeometry(screen()->geometry());
     showFullScreen();
 }
 
