@@ -6,8 +6,8 @@
 #include "core/FuncionesTerminal.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
-#include "core/Variante.h"
 #include "core/MostrarMensaje.h"
+#include "core/Variante.h"
 #include "platform/Process.h"
 #include "platform/Settings.h"
 
@@ -61,7 +61,7 @@ bool LeerEntero(const QString& columna, const QString& clave, T& campo, double f
     return true;
 }
 
-// Step 15: the exchange-rate change offered where function 1 is on.
+// Offers to change the exchange rate; false when start-up refused.
 bool OfrecerTipoDeCambio()
 {
     const QString texto = Parametro(QStringLiteral("Valor_Num"), QStringLiteral("TC_US"));
@@ -82,7 +82,8 @@ bool OfrecerTipoDeCambio()
     return true;
 }
 
-// Steps 5 to 16, on a connected database; false when start-up refused.
+// On a connected database: the terminal, its checks, the branch parameters,
+// the terminal functions and the marker file; false when start-up refused.
 bool CargarTerminal()
 {
     bool esNumero = false;

@@ -370,3 +370,13 @@ TEST_F(Arranque, ASecondStartLeavesTheMarkerFileUnchanged)
     EXPECT_EQ(archivo.readAll(), "presente");
     EXPECT_EQ(QFileInfo(marca()).lastModified(), modificado);
 }
+
+TEST_F(Arranque, AMarkerFileThatCannotBeCreatedRefusesToStart)
+{
+    QDir().mkdir(marca());
+    responder("Aceptar");
+    arrancar();
+    EXPECT_EQ(mensajes_, QStringList{"No se pudo crear el archivo Kalvo.up en la carpeta de trabajo, llame a soporte"});
+    EXPECT_TRUE(fin_.ended());
+    EXPECT_FALSE(acceso_.mostrada);
+}
