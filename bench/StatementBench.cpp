@@ -96,3 +96,27 @@ void AbrirRecordset_RawSqlite(benchmark::State& state)
 BENCHMARK(AbrirRecordset_RawSqlite);
 
 } // namespace
+
+namespace {
+
+// An update as the station runs it: translation, kept statement and the two
+// log lines written after it (each opens, appends to and closes the day's file).
+void ActualizarTabla_Layer(benchmark::State& state)
+{
+    demoBranchFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ActualizarTabla("Terminal", "Reiniciar=0", "ID_Terminal=2"));
+}
+BENCHMARK(ActualizarTabla_Layer);
+
+void ActualizarTabla_RawSqlite(benchmark::State& state)
+{
+    Raw raw("UPDATE Terminal SET Reiniciar=0 WHERE ID_Terminal=2");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sqlite3_step(raw.statement()));
+        sqlite3_reset(raw.statement());
+    }
+}
+BENCHMARK(ActualizarTabla_RawSqlite);
+
+} // namespace

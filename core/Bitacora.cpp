@@ -25,12 +25,12 @@ bool& activa()
 }
 
 // "\tesqa\" and a prefix that begins with its own separator meet in one separator.
-QString rutaDelDia()
+QString rutaDelDia(const QDate& hoy)
 {
     QString nombre = prefijo();
     while (nombre.startsWith('\\') || nombre.startsWith('/'))
         nombre.remove(0, 1);
-    return Paths::fromRoot("\\tesqa\\" + nombre + QDate::currentDate().toString("ddMMyyyy") + ".log");
+    return Paths::fromRoot("\\tesqa\\" + nombre + hoy.toString(QStringLiteral("ddMMyyyy")) + ".log");
 }
 
 void revisarCarpeta()
@@ -64,10 +64,11 @@ void EscribirBitacora(const QString& text)
         if (prefijo().isEmpty())
             prefijo() = "/KalvoVidUru";
         revisarCarpeta();
-        QFile file(rutaDelDia());
+        const QDateTime ahora = QDateTime::currentDateTime();
+        QFile file(rutaDelDia(ahora.date()));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
             return;
-        file.write(Ansi::fromUnicode(TextoFechaHora(QDateTime::currentDateTime()) + ' ' + text + "\r\n"));
+        file.write(Ansi::fromUnicode(TextoFechaHora(ahora) + ' ' + text + "\r\n"));
         file.close();
     } catch (...) {
     }
