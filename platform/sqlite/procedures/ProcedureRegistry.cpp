@@ -76,28 +76,28 @@ QString toText(const QVariant& value)
 
 // A value in the declared type; texts cut to their size as the server does,
 // fixed-width ones without the blanks that pad them.
-QVariant convert(const QVariant& value, const ParameterSpec& spec)
+QVariant convert(const QVariant& value, const ParameterSpec& declared)
 {
     if (value.isNull())
         return QVariant();
-    switch (spec.type) {
+    switch (declared.type) {
     case db::ParamType::BigInt:
     case db::ParamType::Integer:
-        return toWhole(value, spec.type);
+        return toWhole(value, declared.type);
     case db::ParamType::Currency:
         return toCurrency(value);
     case db::ParamType::Char: {
         QString text = toText(value);
-        if (spec.size > 0)
-            text.truncate(spec.size);
+        if (declared.size > 0)
+            text.truncate(declared.size);
         while (text.endsWith(u' '))
             text.chop(1);
         return text;
     }
     case db::ParamType::VarChar: {
         QString text = toText(value);
-        if (spec.size > 0)
-            text.truncate(spec.size);
+        if (declared.size > 0)
+            text.truncate(declared.size);
         return text;
     }
     case db::ParamType::LongText:
@@ -138,12 +138,12 @@ QHash<QString, QVariant> inputValues(const Procedure& procedure, const QList<db:
 {
     QHash<QString, QVariant> values;
     for (int k = 0; k < procedure.parameters.size(); ++k) {
-        const ParameterSpec& spec = procedure.parameters[k];
-        if (callerIndex[k] < 0 && !spec.optional)
+        const ParameterSpec& declared = procedure.parameters[k];
+        if (callerIndex[k] < 0 && !declared.optional)
             argumentError(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
-                              .arg(procedure.name, spec.name));
-        const QVariant given = callerIndex[k] < 0 ? spec.defaultValue : parameters[callerIndex[k]].value;
-        values.insert(spec.name.toLower(), convert(given, spec));
+                              .arg(procedure.name, declared.name));
+        const QVariant given = callerIndex[k] < 0 ? declared.defaultValue : parameters[callerIndex[k]].value;
+        values.insert(declared.name.toLower(), convert(given, declared));
     }
     return values;
 }
@@ -155,8 +155,8 @@ void writeOutputs(const Procedure& procedure, const ProcedureContext& context, Q
         const int i = callerIndex[k];
         if (i < 0 || parameters[i].direction == db::ParamDirection::Input)
             continue;
-        const ParameterSpec& spec = procedure.parameters[k];
-        parameters[i].value = convert(context.values().value(spec.name.toLower()), spec);
+        const ParameterSpec& declared = procedure.parameters[k];
+        parameters[i].value = convert(context.values().value(declared.name.toLower()), declared);
     }
 }
 
