@@ -38,21 +38,10 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// A text read as the server converts it to int: blanks around, a sign,
+// A text read as the server converts it to a number: blanks around, a sign,
 // digits; an empty text is 0.
-bool readWhole(std::string_view text, sqlite3_int64& value)
-{
-    text = trimmed(text);
-    value = 0;
-    if (text.empty())
-        return true;
-    if (text.front() == '+')
-        text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-bool readReal(std::string_view text, double& value)
+template <typename Number>
+bool readNumber(std::string_view text, Number& value)
 {
     text = trimmed(text);
     value = 0;
@@ -93,7 +82,7 @@ void addTextToNumber(sqlite3_context* context, sqlite3_value* text, sqlite3_valu
     const std::string_view digits = textOf(text);
     if (sqlite3_value_type(number) == SQLITE_INTEGER) {
         sqlite3_int64 value = 0;
-        if (!readWhole(digits, value))
+        if (!readNumber(digits, value))
             return conversionFailed(context, digits, true);
         sqlite3_int64 sum = 0;
         if (__builtin_add_overflow(value, sqlite3_value_int64(number), &sum)) {
@@ -104,7 +93,7 @@ void addTextToNumber(sqlite3_context* context, sqlite3_value* text, sqlite3_valu
         return;
     }
     double value = 0;
-    if (!readReal(digits, value))
+    if (!readNumber(digits, value))
         return conversionFailed(context, digits, false);
     const double other = sqlite3_value_double(number);
     sqlite3_result_double(context, textFirst ? value + other : other + value);
