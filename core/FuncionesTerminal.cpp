@@ -5,14 +5,16 @@
 
 #include <cmath>
 
-void CargarFuncionesTerminal()
+bool CargarFuncionesTerminal()
 {
     const std::unique_ptr<db::Recordset> rows = AbrirRecordset(
         "SELECT fun.ID_Funcion FROM FuncionesXTerminal fxt, Funciones fun WHERE fxt.id_funcion=fun.id_funcion and "
         "estado=1 and ID_Terminal=" + QString::number(kalvo.MnTerminal),
         CursorType::Static, LockType::Optimistic);
-    if (rows)
-        MarcarFuncionesTerminal(*rows);
+    if (!rows)
+        return false;
+    MarcarFuncionesTerminal(*rows);
+    return true;
 }
 
 void MarcarFuncionesTerminal(db::Recordset& rows)

@@ -8,8 +8,8 @@ class Recordset;
 }
 
 // Reads this terminal's functions (kalvo.MnTerminal) and sets their flags;
-// never clears one. A failed read is reported and sets nothing.
-void CargarFuncionesTerminal();
+// never clears one. A failed read is reported, sets nothing and gives false.
+bool CargarFuncionesTerminal();
 
 // Sets the flag of every row's Id_Funcion that is a whole number from 1 to 27;
 // any other value, NULL included, is skipped.

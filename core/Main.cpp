@@ -150,7 +150,10 @@ bool CargarTerminal()
     if (kalvo.MnAnchoTicket == 0)
         kalvo.MnAnchoTicket = 32;
 
-    CargarFuncionesTerminal();
+    if (!CargarFuncionesTerminal()) {
+        Rechazar(QStringLiteral("No se pudieron leer las funciones de la terminal, llame a soporte"), 16, false);
+        return false;
+    }
     if (kalvo.MbFunciones[1] && !OfrecerTipoDeCambio())
         return false;
 

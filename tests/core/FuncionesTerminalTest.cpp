@@ -25,7 +25,15 @@ TEST_F(FuncionesTerminal, LoadsTheFunctionsInServiceForThisTerminal)
 TEST_F(FuncionesTerminal, ATerminalWithoutRowsHasEveryFlagOff)
 {
     kalvo.MnTerminal = 5;
-    CargarFuncionesTerminal();
+    EXPECT_TRUE(CargarFuncionesTerminal());
+    EXPECT_TRUE(encendidas().empty());
+}
+
+TEST_F(FuncionesTerminal, AFailedReadIsToldToTheCallerAndSetsNothing)
+{
+    kalvo.MnTerminal = 2;
+    ASSERT_TRUE(EjecutarSQL("DROP TABLE Funciones"));
+    EXPECT_FALSE(CargarFuncionesTerminal());
     EXPECT_TRUE(encendidas().empty());
 }
 

@@ -284,6 +284,18 @@ TEST_F(Arranque, AFailingTerminalCountRefusesWithoutShutDown)
     EXPECT_FALSE(Settings::contains("ShutDown"));
 }
 
+TEST_F(Arranque, AFailingFunctionsReadRefusesWithoutShutDown)
+{
+    preparar("DROP TABLE FuncionesXTerminal");
+    responder("Aceptar");
+    arrancar();
+    EXPECT_EQ(mensajes_, QStringList{"No se pudieron leer las funciones de la terminal, llame a soporte"});
+    EXPECT_TRUE(fin_.ended());
+    EXPECT_FALSE(Settings::contains("ShutDown"));
+    EXPECT_FALSE(acceso_.mostrada);
+    EXPECT_FALSE(QFile::exists(marca()));
+}
+
 class TipoDeCambio : public Arranque {
 protected:
     void SetUp() override
