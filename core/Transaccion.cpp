@@ -20,6 +20,7 @@ Transaccion::~Transaccion()
 
 void Transaccion::Confirmar()
 {
-    terminada_ = true;
+    // A commit that fails leaves the transaction open: the destructor rolls it back.
     MoConexion().commitTrans();
+    terminada_ = true;
 }

@@ -1,6 +1,9 @@
 #include "BaseSucursal.h"
 
 #include "core/Transaccion.h"
+#include "platform/sqlite/SqliteConnection.h"
+
+#include <sqlite3.h>
 
 using TransaccionTest = BaseSucursal;
 
@@ -26,4 +29,21 @@ TEST_F(TransaccionTest, EndsOnEveryPath)
     }
     EXPECT_EQ(ObtenerCampo("Count(*)", "Empleado", "").toLongLong(), 3);
     EXPECT_EQ(ObtenerCampo("Count(*)", "Transacciones", "").toLongLong(), 1);
+}
+
+TEST_F(TransaccionTest, ACommitThatFailsIsRolledBack)
+{
+    // A deferred reference is checked only when the transaction commits.
+    auto& sqlite = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion());
+    sqlite.executeScript("CREATE TABLE Hija (ID_Terminal INTEGER REFERENCES Terminal(ID_Terminal) "
+                         "DEFERRABLE INITIALLY DEFERRED)");
+    {
+        Transaccion transaccion;
+        ASSERT_TRUE(ActualizarTabla("Terminal", "Reiniciar=1", "ID_Terminal=1"));
+        ASSERT_TRUE(InsertarEnTabla("Hija", "ID_Terminal", "99"));
+        EXPECT_THROW(transaccion.Confirmar(), db::DbError);
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(sqlite.handle()));
+    EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=1"), QVariant(false));
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Hija", "").toLongLong(), 0);
 }
