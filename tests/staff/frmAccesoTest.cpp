@@ -72,3 +72,19 @@ TEST_F(Acceso, StartUpWithoutADatabaseLoadsItUnconnected)
     EXPECT_EQ(forms::loaded<frmAcceso>()->lblterm->text(), "Nombre Terminal");
     EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
 }
+
+TEST_F(Acceso, ARefusalEndsTheRealProcessWithItsStatus)
+{
+    Settings::write("Terminal", "7");
+    const QString carpeta = QDir::currentPath();
+    QDir::setCurrent(environment_.path());
+    EXPECT_EXIT(
+        {
+            answerNextModal("Aceptar");
+            kalvo = Kalvo_Term_Globales{};
+            Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+        },
+        testing::ExitedWithCode(kEstadoRechazado), "");
+    QDir::setCurrent(carpeta);
+    EXPECT_EQ(Settings::read("ShutDown"), "1");
+}
