@@ -101,5 +101,6 @@ void FrmTecladoHora::step(qint64 seconds)
 void FrmTecladoHora::display(const QDateTime& value)
 {
     trabajo_ = value;
-    txtPantalla->setText(QLocale::system().toString(value.time(), "hh:mm AP"));
+    // "Ap": the locale's own morning or afternoon marker, as it writes it.
+    txtPantalla->setText(QLocale().toString(value.time(), "hh:mm Ap"));
 }

@@ -16,7 +16,7 @@ QDateTime at(int day, int hour, int minute)
 
 QString shown(int hour, int minute)
 {
-    return QLocale::system().toString(QTime(hour, minute), "hh:mm AP");
+    return QLocale().toString(QTime(hour, minute), "hh:mm Ap");
 }
 
 } // namespace
@@ -76,4 +76,20 @@ TEST_F(TecladoHora, CancelarAndTheCloseBoxReturnThePreset)
     EXPECT_FALSE(picker->bActivo);
     EXPECT_EQ(picker->getHora(), at(10, 23, 30));
     EXPECT_TRUE(Unload(picker));
+}
+
+TEST_F(TecladoHora, TheDisplayCarriesTheSystemsOwnMorningAndAfternoonMarker)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));  // markers written in lower case
+    FrmTecladoHora picker;
+    picker.setHora(at(10, 23, 30));
+    const QString evening = picker.txtPantalla->text();
+    picker.setHora(at(10, 9, 5));
+    const QString morning = picker.txtPantalla->text();
+    QLocale::setDefault(before);
+
+    EXPECT_EQ(evening, "11:30 " + QLocale(QLocale::Spanish, QLocale::Mexico).pmText());
+    EXPECT_EQ(morning, "09:05 " + QLocale(QLocale::Spanish, QLocale::Mexico).amText());
+    picker.bActivo = false;
 }
