@@ -68,6 +68,7 @@ TEST_F(Identificacion, CardsAndTypedKeys)
     empleado(12, FormaCredencial(QStringLiteral("ÑAB12")), FormaCredencial("1234"));
     empleado(40000, FormaCredencial(QStringLiteral("Ñ555")), FormaCredencial("ALTO"));
     empleado(13, "XXX", "");
+    empleado(14, "", FormaCredencial("CATORCE"));
     ASSERT_TRUE(FormaCredencial(QString(70, QChar('K'))).contains("\r\n"));
 
     const struct {
@@ -86,6 +87,8 @@ TEST_F(Identificacion, CardsAndTypedKeys)
         {"no underscore", QStringLiteral("%E807F1FCF82D132F9BB018CA6738A19FÑ1234567890"), true, -1},
         {"underscore first", QStringLiteral("_Ñ1234567890"), true, -1},
         {"genuine card nobody holds", tarjeta("999"), true, -1},
+        {"genuine card with nothing after its first track, though one row stores the empty form",
+         "%" + MD5().DigestStrToHexStr("") + "_", true, -1},
         {"ID above 32767", tarjeta("555"), true, -1},
         {"typed key", "SECRETO1", false, 10},
         {"typed key with a line break in its form", QString(70, QChar('K')), false, 11},

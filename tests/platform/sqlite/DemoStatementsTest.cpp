@@ -75,7 +75,12 @@ QList<Statement> statements()
         {"UPDATE Empleado SET Id_Terminal = 0 WHERE Id_Empleado = 2", {}},
         // Orders and accounts: locks, transfers, closing and reopening, the journal and the audit table.
         {"UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1", {}},
+        {"SELECT Nombre_Empleado + ' ' + Apellido_Paterno + ' ' + Apellido_Materno FROM Comanda,Empleado WHERE "
+         "Comanda.EnUsoPor=Empleado.ID_Empleado AND ID_Comanda=1 AND EnUsoPor<>3", "Juan Pérez Soto"},
         {"UPDATE Comanda SET EnUsoPor=0 WHERE ID_Comanda=1", {}},
+        {"SELECT SUM(num_impresiones) FROM Cuenta WHERE Id_comanda=1", "0"},
+        {"UPDATE Cuenta SET CveCliente=5 WHERE Id_Comanda =1 AND Num_Cuenta=1", {}},
+        {"UPDATE Terminal SET Estado_Terminal='D' WHERE Id_Terminal=2", {}},
         {"SELECT COUNT(Num_Cuenta) AS Cuentas FROM Cuenta WHERE ID_Comanda=1 AND Control = 1", "1"},
         {"SELECT Num_Cuenta FROM Cuenta WHERE ID_Comanda=1 AND Control=1 ORDER BY Num_Cuenta", "1"},
         {"SELECT Pagada FROM Cuenta WHERE id_comanda=1 and control=1", "false"},
@@ -83,6 +88,15 @@ QList<Statement> statements()
         {"UPDATE Comanda SET Num_Mesa=14 WHERE Id_Comanda = 1 AND Control = 1", {}},
         {"UPDATE Cuenta SET Total=0, Pagada = 1 WHERE id_comanda=1 and control=1", {}},
         {"UPDATE Comanda SET Abierta=0, Fecha_Cierre = getdate() WHERE id_comanda=1 and control=1", {}},
+        {"SELECT Count(*) FROM Comanda WHERE Fecha_Cierre IS NOT NULL AND Id_comanda=1", "1"},
+        // A join copies the source's accounts that the target lacks.
+        {"INSERT INTO Comanda(ID_Comanda,Control,Num_Mesa,Tipo,ID_Empleado,fecha_trabajo) VALUES(2,1,6,'N',3,'" + workDate
+             + "')", {}},
+        {"insert into cuenta (ID_Comanda,Num_Cuenta,Pagada,Num_Impresiones,Total,Control,Num_Tiempo,Ultimo_Tiempo,"
+         "Facturada,CveCliente) select 2, Num_Cuenta,1,0,0,1,Num_Tiempo,Ultimo_Tiempo,Facturada,cvecliente from cuenta "
+         "where id_comanda = 1 and control=1 and Num_Cuenta not in (Select Num_cuenta from cuenta where id_comanda = 2 "
+         "and control=1)", {}},
+        {"SELECT CveCliente FROM Cuenta WHERE ID_Comanda=2 AND Control=1 AND Num_Cuenta=1", "5"},
         {"UPDATE Cuenta SET pagada=0 WHERE id_comanda = 1 and control=1", {}},
         {"UPDATE Comanda SET ID_Empleado=3 WHERE ID_Comanda=1 AND Control = 1", {}},
         {"UPDATE Comanda SET Abierta=1,Fecha_Cierre = NULL WHERE ID_Comanda=1 AND Control = 1", {}},
