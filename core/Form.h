@@ -91,6 +91,21 @@ protected:
 
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
 
+    // The keyboards' and keypads' answer to an unload (their onQueryUnload):
+    // the close box presses the cancel button instead and is refused. With
+    // `activo` (bActivo), an unload from code while it is set is refused the
+    // same way and clears it; any other unload from code goes ahead.
+    bool cancelInsteadOfUnload(UnloadMode mode, bool* activo = nullptr)
+    {
+        if (mode == UnloadMode::Code && !(activo && *activo))
+            return true;
+        if (cancelButton_)
+            cancelButton_->click();
+        if (mode == UnloadMode::Code)
+            *activo = false;
+        return false;
+    }
+
     bool event(QEvent* event) override
     {
         if (event->type() == QueryUnloadEvent::eventType()) {

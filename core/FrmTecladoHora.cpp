@@ -85,12 +85,7 @@ void FrmTecladoHora::setHora(const QDateTime& value)
 
 bool FrmTecladoHora::onQueryUnload(UnloadMode mode)
 {
-    if (mode == UnloadMode::Code && !bActivo)
-        return true;
-    cmdCancelar->click();
-    if (mode == UnloadMode::Code)
-        bActivo = false;
-    return false;
+    return cancelInsteadOfUnload(mode, &bActivo);
 }
 
 void FrmTecladoHora::step(qint64 seconds)

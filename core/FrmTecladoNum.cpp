@@ -114,12 +114,7 @@ void FrmTecladoNum::Validar(qint32 check)
 
 bool FrmTecladoNum::onQueryUnload(UnloadMode mode)
 {
-    if (mode == UnloadMode::Code && !bActivo)
-        return true;
-    cmdCancelar->click();
-    if (mode == UnloadMode::Code)
-        bActivo = false;
-    return false;
+    return cancelInsteadOfUnload(mode, &bActivo);
 }
 
 void FrmTecladoNum::pressKey(int index)

@@ -99,10 +99,7 @@ void frmTecladoLibre::onActivate()
 
 bool frmTecladoLibre::onQueryUnload(UnloadMode mode)
 {
-    if (mode == UnloadMode::Code)
-        return true;
-    cmdCancelar->click();
-    return false;
+    return cancelInsteadOfUnload(mode);
 }
 
 void frmTecladoLibre::resizeEvent(QResizeEvent* event)

@@ -119,10 +119,7 @@ void frmTecladoNumerico::onActivate()
 
 bool frmTecladoNumerico::onQueryUnload(UnloadMode mode)
 {
-    if (mode == UnloadMode::Code)
-        return true;
-    cmdCancelar->click();
-    return false;
+    return cancelInsteadOfUnload(mode);
 }
 
 void frmTecladoNumerico::onUnload()
