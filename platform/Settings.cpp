@@ -8,41 +8,28 @@
 #include <QStringConverter>
 #include <QTextStream>
 
-#include <utility>
-#include <vector>
+#include <optional>
 
 namespace {
 
 const QString kSection = QStringLiteral("Configuracion");
 
-using Entries = std::vector<std::pair<QString, QString>>;
-
-// Reads the entries of the station's section, in file order.
-Entries load()
+// The file's lines as they stand; other programs' sections and the comments
+// of support staff are kept when a value is written.
+QStringList load()
 {
-    Entries entries;
+    QStringList lines;
     QFile file(Settings::filePath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return entries;
+        return lines;
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
-    bool inSection = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            inSection = line.mid(1, line.size() - 2).trimmed().compare(kSection, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (inSection && equals > 0)
-            entries.emplace_back(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-    }
-    return entries;
+    while (!in.atEnd())
+        lines << in.readLine();
+    return lines;
 }
 
-void save(const Entries& entries)
+void save(const QStringList& lines)
 {
     const QString path = Settings::filePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -52,19 +39,65 @@ void save(const Entries& entries)
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
-    out << '[' << kSection << "]\n";
-    for (const auto& [name, value] : entries)
-        out << name << '=' << value << '\n';
+    for (const QString& line : lines)
+        out << line << '\n';
     out.flush();
     file.commit();
 }
 
-Entries::iterator find(Entries& entries, const QString& name)
+// The section a line opens, if it is a section header.
+std::optional<QString> sectionOf(const QString& line)
 {
-    for (auto it = entries.begin(); it != entries.end(); ++it)
-        if (it->first.compare(name, Qt::CaseInsensitive) == 0)
-            return it;
-    return entries.end();
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith('[') && trimmed.endsWith(']'))
+        return trimmed.mid(1, trimmed.size() - 2).trimmed();
+    return std::nullopt;
+}
+
+struct Entry {
+    QString name;
+    QString value;
+};
+
+std::optional<Entry> entryOf(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(';') || trimmed.startsWith('#'))
+        return std::nullopt;
+    const qsizetype equals = trimmed.indexOf('=');
+    if (equals <= 0)
+        return std::nullopt;
+    return Entry{trimmed.left(equals).trimmed(), trimmed.mid(equals + 1).trimmed()};
+}
+
+// Where a name stands in the station's section: the line of its entry, if
+// any, and the line after the section's last entry (where a new one goes).
+struct Place {
+    std::optional<qsizetype> entry;
+    std::optional<qsizetype> end;
+};
+
+Place find(const QStringList& lines, const QString& name)
+{
+    Place place;
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const auto section = sectionOf(lines[i])) {
+            inSection = section->compare(kSection, Qt::CaseInsensitive) == 0;
+            if (inSection)
+                place.end = i + 1;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const auto entry = entryOf(lines[i]);
+        if (!entry)
+            continue;
+        place.end = i + 1;
+        if (!place.entry && entry->name.compare(name, Qt::CaseInsensitive) == 0)
+            place.entry = i;
+    }
+    return place;
 }
 
 } // namespace
@@ -78,28 +111,30 @@ QString filePath()
 
 QString read(const QString& name, const QString& defaultValue)
 {
-    Entries entries = load();
-    const auto it = find(entries, name);
-    return it == entries.end() ? defaultValue : it->second;
+    const QStringList lines = load();
+    const Place place = find(lines, name);
+    return place.entry ? entryOf(lines[*place.entry])->value : defaultValue;
 }
 
 bool contains(const QString& name)
 {
-    Entries entries = load();
-    return find(entries, name) != entries.end();
+    return find(load(), name).entry.has_value();
 }
 
 void write(const QString& name, const QString& value)
 {
-    Entries entries = load();
+    QStringList lines = load();
     QString single = value;
     single.replace('\n', ' ').replace('\r', ' ');
-    const auto it = find(entries, name);
-    if (it == entries.end())
-        entries.emplace_back(name, single);
-    else
-        it->second = single;
-    save(entries);
+    const Place place = find(lines, name);
+    if (place.entry) {
+        lines[*place.entry] = entryOf(lines[*place.entry])->name + '=' + single;
+    } else if (place.end) {
+        lines.insert(*place.end, name + '=' + single);
+    } else {
+        lines << '[' + kSection + ']' << name + '=' + single;
+    }
+    save(lines);
 }
 
 } // namespace Settings

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/Settings.h"
 #include "TempEnvironment.h"
@@ -33,4 +35,42 @@ TEST(Settings, ValuesKeepEqualsSignsAndStayOnOneLine)
     Settings::write("Terminal", "3\n[Otra]");
     EXPECT_EQ(Settings::read("Servidor"), "a=b");
     EXPECT_EQ(Settings::read("Terminal"), "3 [Otra]");
+}
+
+TEST(Settings, WritingKeepsEverythingElseInTheFile)
+{
+    TempEnvironment environment;
+    QDir().mkpath(QFileInfo(Settings::filePath()).absolutePath());
+    const QByteArray before = "; puesto por soporte\n"
+                              "[Companero]\n"
+                              "Terminal=9\n"
+                              "\n"
+                              "[Configuracion]\n"
+                              "; servidor de la sucursal\n"
+                              "Servidor=CAJA1\\SQLEXPRESS\n"
+                              "Terminal=3\n"
+                              "[Otra]\n"
+                              "ServEncontrado=x\n";
+    {
+        QFile file(Settings::filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    Settings::write("terminal", "4");
+    Settings::write("ServEncontrado", "1");
+    EXPECT_EQ(Settings::read("Terminal"), "4");
+    EXPECT_EQ(Settings::read("ServEncontrado"), "1");
+    QFile file(Settings::filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("; puesto por soporte\n"
+                                         "[Companero]\n"
+                                         "Terminal=9\n"
+                                         "\n"
+                                         "[Configuracion]\n"
+                                         "; servidor de la sucursal\n"
+                                         "Servidor=CAJA1\\SQLEXPRESS\n"
+                                         "Terminal=4\n"
+                                         "ServEncontrado=1\n"
+                                         "[Otra]\n"
+                                         "ServEncontrado=x\n"));
 }
