@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 Currency Currency::fromDouble(double value)
 {
@@ -47,6 +48,8 @@ bool Currency::parse(const QString& text, Currency& out)
         return false;
     for (int d = std::min(fractionDigits, 4); d < 4; ++d)
         fraction *= 10;
+    if (whole > (std::numeric_limits<std::int64_t>::max() - fraction) / kScale)
+        return false;
     const std::int64_t units = whole * kScale + fraction;
     out = Currency(negative ? -units : units);
     return true;
@@ -59,7 +62,7 @@ QString Currency::toString(int decimals) const
     for (int d = decimals; d < 4; ++d)
         step *= 10;
     std::int64_t magnitude = std::llabs(units_);
-    magnitude = (magnitude + step / 2) / step; // halves away from zero
+    magnitude = magnitude / step + (magnitude % step * 2 >= step ? 1 : 0); // halves away from zero
     std::int64_t scale = 1;
     for (int d = 0; d < decimals; ++d)
         scale *= 10;

@@ -20,6 +20,10 @@ TEST(Currency, ParsesAndPrintsPlainDecimals)
         {"", false, "", ""},
         {"1.2.3", false, "", ""},
         {"12a", false, "", ""},
+        {"922337203685477.5807", true, "922337203685477.58", "922337203685477.5807"},
+        {"922337203685477.5808", false, "", ""},
+        {"9000000000000000", false, "", ""},
+        {"-99999999999999999", false, "", ""},
     };
     for (const Case& c : cases) {
         Currency value;
