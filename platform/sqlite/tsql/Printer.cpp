@@ -122,7 +122,7 @@ size_t primaryEnd(const Nodes& nodes, size_t begin, size_t end)
             return begin;
         }
     }
-    if (p + 1 < end && nodes[p].isWord("COLLATE"))
+    if (p + 1 < end && nodes[p].isWord("COLLATE") && isName(nodes[p + 1]))
         p += 2;
     return p;
 }

@@ -61,6 +61,8 @@ const TranslationCase kTranslations[] = {
      "INSERT INTO \"#Tmp_Imprimir\" (Texto,ID_Impresora,Tipo,Tiempo) SELECT tsql_add('x', Nombre), 1, 'P', 1 FROM p"},
     // Savepoints pass as they are.
     {"ROLLBACK TO SAVEPOINT procedure_call", "ROLLBACK TO SAVEPOINT procedure_call"},
+    // What it cannot read passes as written, for the engine to refuse.
+    {"SELECT a COLLATE CASE FROM t", "SELECT a COLLATE CASE FROM t"},
 };
 
 TEST(Translator, WritesTsqlInSqliteDialect)
