@@ -94,6 +94,7 @@ const Case kCases[] = {
     {"SELECT CASE WHEN 'PEÑA' LIKE '%peña%' THEN 1 ELSE 0 END", Rows{{"1"}}},
     {"SELECT Usuario FROM Empleado WHERE Apellido_Paterno LIKE '%eñ%'", Rows{{"mpena"}}},
     {"SELECT COUNT(*) FROM Empleado WHERE Apellido_Paterno LIKE 'perez'", Rows{{"0"}}},
+    {"SELECT MAX(ID_Comanda) FROM Comanda WHERE ID_Comanda LIKE '2%'", Rows{{"2"}}},
     {"SELECT Usuario FROM Empleado WHERE Apellido_Paterno LIKE '[n-o]%' ORDER BY Apellido_Paterno",
      Rows{{"nnava"}, {"jniguez"}, {"ooropeza"}}},
     {"SELECT Apellido_Paterno FROM Empleado ORDER BY Apellido_Paterno",
