@@ -1,0 +1,49 @@
+#pragma once
+
+// Screens that a library opens but a library above it owns.
+//
+// A library never includes a header of one above it, yet the access screen
+// opens the open-tables screen, the open-tables screen opens the order screen,
+// and most screens open the utilities menu. Such a call goes through a slot
+// declared here, in namespace `pantallas`:
+//
+//   - an action with arguments: Ranura<void(qint32, qint16)> abrirCaja;
+//   - a screen handled member by member: Ranura<PantallaComanda&()> comanda,
+//     where PantallaComanda (declared in this folder) lists the members that
+//     the lower screens use, and the owner's form implements it.
+//
+// The owning library fills its slots in one function of its own,
+// Registrar<Library>() (for example RegistrarPantallasComanda() in order/),
+// which main() calls at program start; tests of a lower library fill a slot
+// with a stand-in of their own, tests of the owner call its Registrar.
+
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+template <class Signature>
+class Ranura;
+
+template <class R, class... Args>
+class Ranura<R(Args...)> {
+public:
+    void registrar(std::function<R(Args...)> destino) { destino_ = std::move(destino); }
+    bool registrada() const { return static_cast<bool>(destino_); }
+
+    // Calling a slot that nobody filled is a fault of the program's wiring.
+    R operator()(Args... args) const
+    {
+        if (!destino_)
+            throw std::logic_error("Pantalla sin registrar");
+        return destino_(std::forward<Args>(args)...);
+    }
+
+private:
+    std::function<R(Args...)> destino_;
+};
+
+namespace pantallas {
+
+// Slots, one line each, grouped by the library that owns the screen.
+
+} // namespace pantallas
