@@ -1,30 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "MesasAbiertasDePrueba.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/ListaMesas.h"
-#include "core/PantallaMesasAbiertas.h"
 #include "core/Pantallas.h"
-
-#include <QStringList>
-
-namespace {
-
-// The open-tables screen as "Lista mesas" sees it: what was asked of it, in order.
-class MesasAbiertas : public PantallaMesasAbiertas {
-public:
-    void mostrar() override
-    {
-        pedidos << "mostrar";
-        kalvo.MbMesasAbiertasCargada = kalvo.MbMesasAbiertasCargada || cargaAlMostrarse;
-    }
-    void DatosEmpleado() override { pedidos << "DatosEmpleado"; }
-    void Llenar_Spread() override { pedidos << "Llenar_Spread"; }
-
-    bool cargaAlMostrarse = false;
-    QStringList pedidos;
-};
-
-} // namespace
 
 TEST(ListaMesas, ShowsTheOpenTablesAndRefreshesThemOnlyWhileTheyAreLoaded)
 {
@@ -37,7 +16,7 @@ TEST(ListaMesas, ShowsTheOpenTablesAndRefreshesThemOnlyWhileTheyAreLoaded)
         {false, true, {"mostrar", "DatosEmpleado", "Llenar_Spread"}},  // showing it loads it
     };
     for (const auto& caso : casos) {
-        MesasAbiertas mesas;
+        MesasAbiertasDePrueba mesas;
         mesas.cargaAlMostrarse = caso.cargaAlMostrarse;
         kalvo = Kalvo_Term_Globales{};
         kalvo.MbMesasAbiertasCargada = caso.cargada;

@@ -3,8 +3,8 @@
 // 1003 of terminal 2, held by Luis).
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/MesasAbiertasDePrueba.h"
 
-#include "core/PantallaMesasAbiertas.h"
 #include "core/PantallaVerComandaC.h"
 #include "core/Pantallas.h"
 #include "loyalty/FrmVerComandaC.h"
@@ -12,18 +12,6 @@
 #include "staff/frmAcceso.h"
 
 #include <QPointer>
-
-namespace {
-
-class MesasAbiertas : public PantallaMesasAbiertas {
-public:
-    void mostrar() override { pedidos << "mostrar"; }
-    void DatosEmpleado() override { pedidos << "DatosEmpleado"; }
-    void Llenar_Spread() override { pedidos << "Llenar_Spread"; }
-    QStringList pedidos;
-};
-
-} // namespace
 
 class Cortesia : public BaseSucursal {
 protected:
@@ -60,7 +48,7 @@ protected:
 
     static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
 
-    MesasAbiertas mesas_;
+    MesasAbiertasDePrueba mesas_;
     QStringList pedidos_;
 };
 

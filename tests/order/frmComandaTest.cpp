@@ -4,16 +4,14 @@
 // note what was asked of them.
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/MesasAbiertasDePrueba.h"
 
 #include "core/General.h"
 #include "core/PantallaClientes.h"
-#include "core/PantallaMesasAbiertas.h"
 #include "core/Pantallas.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "staff/frmAcceso.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -34,13 +32,6 @@ public:
     QStringList pedidos;
 };
 
-class MesasAbiertas : public PantallaMesasAbiertas {
-public:
-    void mostrar() override { pedidos << "mostrar"; }
-    void DatosEmpleado() override { pedidos << "DatosEmpleado"; }
-    void Llenar_Spread() override { pedidos << "Llenar_Spread"; }
-    QStringList pedidos;
-};
 
 } // namespace
 
@@ -89,7 +80,7 @@ protected:
 
     Caja caja_;
     Clientes clientes_;
-    MesasAbiertas mesas_;
+    MesasAbiertasDePrueba mesas_;
 };
 
 TEST_F(Comanda, LoadsOnceWithAccountOneAndAnEmptyTotal)
