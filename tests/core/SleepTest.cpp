@@ -1,4 +1,5 @@
 #include "Dialogos.h"
+#include "Shots.h"
 #include "TerminalDePrueba.h"
 
 #include "core/Sleep.h"
@@ -39,5 +40,6 @@ TEST_F(CajaEspera, DotsRunFiveStepsThenTheMessageComesBack)
         caja->Timer1_Timer();
         EXPECT_EQ(caja->lblMsg->text(), esperado);
     }
+    saveShot(caja, "Sleep");
     Unload(caja);
 }
