@@ -55,11 +55,13 @@ FrmVerComandaC::FrmVerComandaC()
     , cmdMesas(boton(QStringLiteral("Lista de Mesas"), this, "cmdMesas", QColor(0, 192, 192)))
     , cmdSalir(boton(QStringLiteral("Salir"), this, "cmdSalir", QColor(255, 81, 171)))
     , UsrInactivo(new RelojInactividad(this))
+    , connRemo(new ctlComCliente(this))
 {
     setObjectName(QStringLiteral("FrmVerComandaC"));
     setWindowTitle(QStringLiteral("Ve Comanda para cortesia"));
     lblTitulo->setAlignment(Qt::AlignCenter);
     sprCuenta->setObjectName(QStringLiteral("sprCuenta"));
+    connRemo->setObjectName(QStringLiteral("connRemo"));
     sprCuenta->setGrayAreaBackColor(Qt::black);
     sprCuenta->setColHeadersVisible(false);
     sprCuenta->setRowHeadersVisible(false);
@@ -72,8 +74,6 @@ FrmVerComandaC::FrmVerComandaC()
     // Load
     PaintTeal(this);
     JoinClock(*UsrInactivo, this);
-    // GAP: connRemo, the terminal link (ctlComCliente) that this screen never calls, is
-    // created here once it exists; its creation writes the setting Mandar_Bitacora = "1".
     resize(twips::toPixels(kalvo.MnAnchoPantalla > 0 ? kalvo.MnAnchoPantalla : twips::kScreenWidth),
            twips::toPixels(kalvo.MnAltoPantalla > 0 ? kalvo.MnAltoPantalla : twips::kScreenHeight));
 }

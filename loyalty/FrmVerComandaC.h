@@ -8,6 +8,7 @@
 #include "core/Form.h"
 #include "core/PantallaVerComandaC.h"
 #include "core/RelojInactividad.h"
+#include "core/ctlComCliente.h"
 #include "platform/Database.h"
 #include "platform/Grid.h"
 
@@ -44,6 +45,7 @@ public:
     QPushButton* cmdMesas;
     QPushButton* cmdSalir;
     RelojInactividad* UsrInactivo;
+    ctlComCliente* connRemo;  // a terminal link that the screen never calls
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

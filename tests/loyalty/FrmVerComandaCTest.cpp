@@ -66,7 +66,9 @@ TEST_F(Cortesia, OpensTheOrdersFirstAccountWithItsLivePricedLines)
              "INSERT INTO ProductosXCuenta VALUES (5, 1002, 1, 1, 40, 'Arrachera', 100, NULL)",
          })
         ejecutar(sql);
+    Settings::write("Mandar_Bitacora", "0");
     FrmVerComandaC& pantalla = abrir(2, 1002, "8");
+    EXPECT_EQ(Settings::read("Mandar_Bitacora"), "1") << "its terminal link was created";
     EXPECT_EQ(pantalla.windowTitle(), "Ve Comanda para cortesia");
     EXPECT_EQ(pantalla.lblTitulo->text(), "MESA 8");
     EXPECT_EQ(pantalla.lblNumCtas->text(), "2");
