@@ -62,11 +62,12 @@ FrmVerComandaC::FrmVerComandaC()
     lblTitulo->setAlignment(Qt::AlignCenter);
     sprCuenta->setObjectName(QStringLiteral("sprCuenta"));
     connRemo->setObjectName(QStringLiteral("connRemo"));
+    sprCuenta->setBackColor(Qt::white);
     sprCuenta->setGrayAreaBackColor(Qt::black);
     sprCuenta->setColHeadersVisible(false);
     sprCuenta->setRowHeadersVisible(false);
     sprCuenta->setSelectionKind(Grid::Selection::ExtendedRows);
-    sprCuenta->setFont(StationFont(QStringLiteral("Arial"), kalvo.MnFuenteListas > 0 ? kalvo.MnFuenteListas : 12));
+    sprCuenta->setFont(StationFont(QStringLiteral("Arial"), kalvo.MnFuenteListas));
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmVerComandaC::cmdCancelar_Click);
     connect(cmdMesas, &QPushButton::clicked, this, &FrmVerComandaC::cmdMesas_Click);
     connect(cmdSalir, &QPushButton::clicked, this, &FrmVerComandaC::cmdSalir_Click);
@@ -74,8 +75,7 @@ FrmVerComandaC::FrmVerComandaC()
     // Load
     PaintTeal(this);
     JoinClock(*UsrInactivo, this);
-    resize(twips::toPixels(kalvo.MnAnchoPantalla > 0 ? kalvo.MnAnchoPantalla : twips::kScreenWidth),
-           twips::toPixels(kalvo.MnAltoPantalla > 0 ? kalvo.MnAltoPantalla : twips::kScreenHeight));
+    resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
 }
 
 void FrmVerComandaC::resizeEvent(QResizeEvent* event)

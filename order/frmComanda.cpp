@@ -365,9 +365,7 @@ void frmComanda::cmdDividir_Click()
         return;
     }
     // GAP: with terminal function 21 the new lines are saved and sent first, with the order lines.
-    const QString pagos = TextoDeValor(ObtenerCampo(QStringLiteral("COUNT(*)"), QStringLiteral("Pago"),
-                                                    "Id_Comanda=" + QString::number(MnIDComanda)
-                                                        + " AND Control=" + QString::number(MnControl)));
+    const QString pagos = TextoDeValor(ObtenerCampo(QStringLiteral("COUNT(*)"), QStringLiteral("Pago"), deLaComanda()));
     if (pagos.isEmpty())
         return;  // a count that cannot be read splits nothing
     if (NumeroAlInicio(pagos) != 0) {

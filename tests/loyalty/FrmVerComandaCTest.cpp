@@ -4,7 +4,9 @@
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
+#include "tests/core/Shots.h"
 
+#include "core/General.h"
 #include "core/PantallaVerComandaC.h"
 #include "core/Pantallas.h"
 #include "loyalty/FrmVerComandaC.h"
@@ -18,6 +20,7 @@ protected:
     void SetUp() override
     {
         BaseSucursal::SetUp();
+        ConfigurarPantalla(nullptr);
         RegistrarPantallasLealtad();
         pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
         pantallas::funciones.registrar([this] { pedidos_ << "funciones"; });
@@ -81,6 +84,8 @@ TEST_F(Cortesia, OpensTheOrdersFirstAccountWithItsLivePricedLines)
     EXPECT_EQ(pantalla.sprCuenta->value(3, 2).toDouble(), 25);
     for (int columna : {1, 4, 5})
         EXPECT_TRUE(pantalla.sprCuenta->isColHidden(columna)) << columna;
+    EXPECT_EQ(pantalla.sprCuenta->backColor(2, 1), QColor(Qt::white)) << "dark text on light cells";
+    saveShot(&pantalla, "FrmVerComandaC");
 }
 
 TEST_F(Cortesia, TheControlMustComeBeforeTheFolio)

@@ -5,6 +5,7 @@
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
+#include "tests/core/Shots.h"
 
 #include "core/General.h"
 #include "core/PantallaClientes.h"
@@ -244,6 +245,7 @@ TEST_F(Comanda, TheDollarTotalNeedsTheExchangeRateOrSignsTheWaiterOut)
     pantalla.mostrar();
     EXPECT_TRUE(pantalla.lblTotalUS->isVisible());
     EXPECT_EQ(pantalla.lblTotalUS->text(), "$0.00 U.S.");
+    saveShot(&pantalla, "frmComanda");
 
     ejecutar("UPDATE Parametros SET Valor_Num=NULL WHERE Id_Parametro='TC_US'");
     pantalla.MostrarProductosComandaActual();
