@@ -38,6 +38,17 @@ protected:
 
     void TearDown() override { MoConexion().close(); }
 
+    // The demo branch again, as it was created.
+    static void sucursalNueva()
+    {
+        MoConexion().close();
+        const QString archivo = ConfiguracionConexion().sqliteFile;
+        for (const char* sufijo : {"", "-wal", "-shm"})
+            QFile::remove(archivo + sufijo);
+        sqlite_engine::createDemoDatabase(archivo);
+        ASSERT_TRUE(ConectarBaseDatos());
+    }
+
     static QString archivoBitacora(const QString& prefijo = "KalvoVidUru")
     {
         return Paths::fromRoot("\\tesqa\\" + prefijo + QDate::currentDate().toString("ddMMyyyy") + ".log");
