@@ -42,9 +42,9 @@ constexpr int kColumnaMesero = 4;
 constexpr int kColumnaHuespedes = 5;
 constexpr int kColumnaImpresiones = 7;
 constexpr int kColumnaTotal = 8;
-constexpr int kAnchoMesa = 1500;
-constexpr int kAnchoHuespedes = 2000;
-constexpr int kAnchoTotal = 2200;
+constexpr int kAnchoMesa = 2400;
+constexpr int kAnchoHuespedes = 3300;
+constexpr int kAnchoTotal = 2400;
 
 // Rows move by this many at a time.
 constexpr int kPaso = 6;
