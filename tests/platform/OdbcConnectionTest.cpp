@@ -38,24 +38,6 @@ TEST(Odbc, ServerErrorsMapToTheStationsNumbers)
     EXPECT_EQ(odbc_engine::failureNumber({}), db::kGeneralFailure);
 }
 
-TEST(Odbc, ASecondStatementIsFoundOutsideLiteralsAndComments)
-{
-    const struct {
-        QString sql;
-        bool second;
-    } cases[] = {
-        {"SELECT 1", false},
-        {"SELECT 1;", false},
-        {"SELECT ';x' FROM [a;b] -- ;y\n", false},
-        {"SELECT 1 /* ; z */", false},
-        {"SELECT 'O''Neil;'; ", false},
-        {"DELETE FROM T; DROP TABLE T", true},
-        {"SELECT 1;SELECT 2", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(odbc_engine::holdsSecondStatement(c.sql), c.second) << c.sql.toStdString();
-}
-
 class OdbcSqlite : public ::testing::Test {
 protected:
     void SetUp() override

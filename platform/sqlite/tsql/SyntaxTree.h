@@ -2,7 +2,7 @@
 
 // Tokens nested by their parentheses: what the printer walks.
 
-#include "platform/sqlite/tsql/Tokenizer.h"
+#include "platform/tsql/Tokenizer.h"
 
 #include <vector>
 

@@ -11,6 +11,8 @@ namespace {
 
 using tsql::Statement;
 
+const tsql::Catalog kNoSchema;
+
 struct TranslationCase {
     const char* tsql;
     const char* sqlite;  // expected text of a Sql or BareName statement
@@ -69,7 +71,7 @@ TEST(Translator, WritesTsqlInSqliteDialect)
 {
     for (const TranslationCase& c : kTranslations) {
         SCOPED_TRACE(c.tsql);
-        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql));
+        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql), kNoSchema);
         EXPECT_EQ(statement.kind, Statement::Kind::Sql);
         EXPECT_EQ(statement.sql.toStdString(), c.sqlite);
     }
@@ -79,11 +81,11 @@ TEST(Translator, ReadsALoneNameAsAProcedureOrARecordsetSource)
 {
     for (const char* text : {"Vw_Empleados_Sin_Tarjeta", "Fin_Dia", " dbo.Clientes ;"}) {
         SCOPED_TRACE(text);
-        const Statement statement = tsql::translate(QString::fromUtf8(text));
+        const Statement statement = tsql::translate(QString::fromUtf8(text), kNoSchema);
         EXPECT_EQ(statement.kind, Statement::Kind::BareName);
         EXPECT_EQ(statement.sql, "SELECT * FROM " + QString::fromUtf8(text).remove(';').trimmed());
     }
-    EXPECT_EQ(tsql::translate("#Tmp_Imprimir").sql, "SELECT * FROM \"#Tmp_Imprimir\"");
+    EXPECT_EQ(tsql::translate("#Tmp_Imprimir", kNoSchema).sql, "SELECT * FROM \"#Tmp_Imprimir\"");
 }
 
 struct CallCase {
@@ -104,7 +106,7 @@ TEST(Translator, ReadsProcedureCallsWithLiteralArguments)
     };
     for (const CallCase& c : cases) {
         SCOPED_TRACE(c.tsql);
-        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql));
+        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql), kNoSchema);
         EXPECT_EQ(statement.kind, Statement::Kind::ProcedureCall);
         EXPECT_EQ(statement.name, c.name);
         EXPECT_EQ(statement.arguments, c.arguments);
@@ -140,7 +142,7 @@ TEST(Translator, RefusesWhatIsNotOneReadableStatement)
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         try {
-            tsql::translate(QString::fromUtf8(text));
+            tsql::translate(QString::fromUtf8(text), kNoSchema);
             ADD_FAILURE() << "translated";
         } catch (const db::DbError& error) {
             EXPECT_EQ(error.number(), db::kCommandTextError);
@@ -154,7 +156,7 @@ TEST(Translator, KeepsStatementsThatHoldTheirOwnSelect)
                              "CREATE VIEW v AS SELECT a FROM t", "SELECT a FROM t WHERE a IN (SELECT b FROM u)",
                              "CREATE TABLE x (a INTEGER REFERENCES y ON DELETE CASCADE ON UPDATE SET NULL)"}) {
         SCOPED_TRACE(text);
-        EXPECT_NO_THROW(tsql::translate(QString::fromUtf8(text)));
+        EXPECT_NO_THROW(tsql::translate(QString::fromUtf8(text), kNoSchema));
     }
 }
 
