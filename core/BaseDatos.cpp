@@ -4,6 +4,7 @@
 #include "core/Bitacora.h"
 #include "core/Credenciales.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -32,8 +33,9 @@ bool ejecutarYRegistrar(const QString& sql)
     try {
         MoConexion().execute(sql);
     } catch (const db::DbError& error) {
-        EscribirErroresADO(error.providerErrors());
-        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+        const db::DbError registrado = OcultarCredencialesEnError(sql, error);
+        EscribirErroresADO(registrado.providerErrors());
+        ReportarErrorBD(QStringLiteral("Base de Datos"), registrado);
         return false;
     }
     const QString registrado = OcultarCredenciales(sql);
@@ -115,7 +117,7 @@ std::unique_ptr<db::Recordset> AbrirRecordset(const QString& sql, CursorType, Lo
     try {
         return MoConexion().query(sql);
     } catch (const db::DbError& error) {
-        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+        ReportarErrorBD(QStringLiteral("Base de Datos"), OcultarCredencialesEnError(sql, error));
         return nullptr;
     }
 }
@@ -134,7 +136,7 @@ bool BorrarDeTabla(const QString& table, const QString& condition)
 {
     const QString borrado = "DELETE FROM " + table + " WHERE " + condition;
     MoConexion().execute(borrado);
-    MoConexion().execute("INSERT INTO Transacciones(Transaccion) VALUES('" + DuplicarApostrofes(borrado) + "')");
+    MoConexion().execute("INSERT INTO Transacciones(Transaccion) VALUES(" + TextoSQL(borrado) + ")");
     EscribirBitacora(OcultarCredenciales(borrado));
     return true;
 }
@@ -144,7 +146,7 @@ bool EjecutarSQL(const QString& sql)
     try {
         MoConexion().execute(sql);
     } catch (const db::DbError& error) {
-        ReportarErrorBD(QStringLiteral("Ejecutar"), error);
+        ReportarErrorBD(QStringLiteral("Ejecutar"), OcultarCredencialesEnError(sql, error));
         return false;
     }
     EscribirBitacora(OcultarCredenciales(sql));
