@@ -13,7 +13,7 @@
 namespace tsql {
 
 // Parentheses and CASE ... END inside one another.
-inline constexpr int kMaxNesting = 128;
+inline constexpr int kMaxNesting = 64;
 
 // The tokens of the one statement the text holds, its final ";" dropped.
 // Throws db::DbError (kCommandTextError, SQL state 42000) for a text the
