@@ -113,6 +113,20 @@ TEST_F(BaseDatos, UpdateWithAnEmptyConditionFailsAndIsReported)
     EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", "Reiniciar=1").toLongLong(), 0);
 }
 
+TEST_F(BaseDatos, ATextLongerThanItsColumnIsRefusedAndReportedAsTheServersTruncation)
+{
+    bool ok = true;
+    const QStringList messages = mensajesDurante([&] {
+        ok = ActualizarTabla("Terminal", "Estado_Terminal='AB'", "ID_Terminal=1");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(messages, QStringList{"-2147217833 BDME String or binary data would be truncated."});
+    EXPECT_EQ(bitacora(), (QStringList{"8152String or binary data would be truncated.22001",
+                                       "ME-2147217833String or binary data would be truncated.",
+                                       "-2147217833 BDME String or binary data would be truncated."}));
+    EXPECT_EQ(ObtenerCampo("Estado_Terminal", "Terminal", "ID_Terminal=1").toString(), "A");
+}
+
 TEST_F(BaseDatos, AbrirRecordsetGivesEveryRowOrReportsAndGivesNone)
 {
     auto rows = AbrirRecordset("SELECT ID_Empleado, Usuario FROM Empleado ORDER BY ID_Empleado");
