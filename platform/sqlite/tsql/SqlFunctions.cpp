@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tsql {
 
@@ -231,15 +232,17 @@ void writeText(sqlite3_context* context, int, sqlite3_value** argv)
 // decimals (money and decimal columns) add as the decimals they are, so that
 // 0.1 and 0.2 sum to 0.3 as on the server; any other number turns the sum
 // into a floating-point one.
+// Zeroed by SQLite when a group begins.
 struct Sum {
-    bool any = false;
-    bool real = false;       // a non-whole value was seen
-    bool inexact = false;    // a value with too many decimals: `floating` holds the sum
-    int scale = 0;
-    __int128 units = 0;      // the sum in 10^-scale
-    double floating = 0;
-    std::int64_t count = 0;  // values in the window
+    bool any;          // a value was seen
+    bool real;         // a non-whole value was seen
+    bool inexact;      // a value with too many decimals: `floating` holds the sum
+    int scale;
+    __int128 units;    // the sum in 10^-scale
+    double floating;
+    std::int64_t count;  // values in the window
 };
+static_assert(std::is_trivial_v<Sum>);
 
 void addToSum(sqlite3_context* context, sqlite3_value* value, int sign)
 {
