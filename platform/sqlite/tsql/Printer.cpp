@@ -28,15 +28,6 @@ bool needsGap(QChar last, QChar first)
            || (last == u'/' && first == u'*') || (last == u'*' && first == u'/');
 }
 
-bool isName(const Node& node)
-{
-    if (node.isGroup())
-        return false;
-    const Token& token = *node.token;
-    return token.kind == TokenKind::QuotedName || token.kind == TokenKind::TempName
-           || (token.kind == TokenKind::Word && !isReserved(token));
-}
-
 bool isUnaryOperator(const Node& node)
 {
     return node.isOperator("-") || node.isOperator("+") || node.isOperator("~");

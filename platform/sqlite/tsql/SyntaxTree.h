@@ -21,6 +21,9 @@ struct Node {
 
 using Nodes = std::vector<Node>;
 
+// A name: [quoted], #temp, or a word that is not reserved.
+bool isName(const Node& node);
+
 // Throws db::DbError (kCommandTextError) for parentheses that do not pair.
 Nodes buildTree(const std::vector<Token>& tokens);
 

@@ -10,15 +10,6 @@ namespace tsql {
 
 namespace {
 
-bool isNameNode(const Node& node)
-{
-    if (node.isGroup())
-        return false;
-    const Token& token = *node.token;
-    return token.kind == TokenKind::QuotedName || token.kind == TokenKind::TempName
-           || (token.kind == TokenKind::Word && !isReserved(token));
-}
-
 bool isComparison(const Node& node)
 {
     for (const char* op : {"=", "<", ">", "<=", ">=", "<>", "!=", "!<", "!>"})
@@ -62,7 +53,7 @@ private:
             const bool opensReference = node.isWord("FROM") || node.isWord("JOIN") || node.isWord("INTO")
                                         || node.isWord("UPDATE")
                                         || ((node.isWord("DELETE") || node.isWord("INSERT")) && k + 1 < nodes.size()
-                                            && isNameNode(nodes[k + 1]));
+                                            && isName(nodes[k + 1]));
             if (!opensReference)
                 continue;
             size_t next = reference(nodes, k + 1);
@@ -75,10 +66,10 @@ private:
     // name[.name...] [AS] [alias]; past it.
     size_t reference(const Nodes& nodes, size_t k)
     {
-        if (k >= nodes.size() || !isNameNode(nodes[k]))
+        if (k >= nodes.size() || !isName(nodes[k]))
             return k;
         QString name = nodes[k++].token->text;
-        while (k + 1 < nodes.size() && nodes[k].isKind(TokenKind::Dot) && isNameNode(nodes[k + 1])) {
+        while (k + 1 < nodes.size() && nodes[k].isKind(TokenKind::Dot) && isName(nodes[k + 1])) {
             name = nodes[k + 1].token->text;
             k += 2;
         }
@@ -87,7 +78,7 @@ private:
             tables_.push_back(found);
         if (k < nodes.size() && nodes[k].isWord("AS"))
             ++k;
-        const bool alias = k < nodes.size() && isNameNode(nodes[k]) && nodes[k].token->kind != TokenKind::TempName
+        const bool alias = k < nodes.size() && isName(nodes[k]) && nodes[k].token->kind != TokenKind::TempName
                            && !(k + 1 < nodes.size() && nodes[k + 1].isGroup());
         if (alias && found)
             aliases_.insert(foldedName(nodes[k].token->text), found);
@@ -117,9 +108,9 @@ private:
     // The column whose name ends at nodes[j] (t.name or name).
     const CatalogColumn* columnEndingAt(const Nodes& nodes, size_t j) const
     {
-        if (j >= nodes.size() || !isNameNode(nodes[j]))
+        if (j >= nodes.size() || !isName(nodes[j]))
             return nullptr;
-        const QString* qualifier = j >= 2 && nodes[j - 1].isKind(TokenKind::Dot) && isNameNode(nodes[j - 2])
+        const QString* qualifier = j >= 2 && nodes[j - 1].isKind(TokenKind::Dot) && isName(nodes[j - 2])
                                        ? &nodes[j - 2].token->text
                                        : nullptr;
         return scope_.column(qualifier, nodes[j].token->text);
@@ -128,9 +119,9 @@ private:
     // The column whose name begins at nodes[j].
     const CatalogColumn* columnStartingAt(const Nodes& nodes, size_t j) const
     {
-        if (j >= nodes.size() || !isNameNode(nodes[j]))
+        if (j >= nodes.size() || !isName(nodes[j]))
             return nullptr;
-        if (j + 2 < nodes.size() && nodes[j + 1].isKind(TokenKind::Dot) && isNameNode(nodes[j + 2]))
+        if (j + 2 < nodes.size() && nodes[j + 1].isKind(TokenKind::Dot) && isName(nodes[j + 2]))
             return scope_.column(&nodes[j].token->text, nodes[j + 2].token->text);
         if (j + 1 < nodes.size() && nodes[j + 1].isGroup())
             return nullptr;
@@ -198,7 +189,7 @@ private:
         size_t i = 1;
         while (i < nodes.size() && !nodes[i].isWord("SET"))
             ++i;
-        const CatalogTable* target = nodes.size() > 1 && isNameNode(nodes[1]) ? scope_.table(nodes[1].token->text) : nullptr;
+        const CatalogTable* target = nodes.size() > 1 && isName(nodes[1]) ? scope_.table(nodes[1].token->text) : nullptr;
         if (!target)
             return;
         size_t begin = i + 1;
@@ -210,7 +201,7 @@ private:
             size_t equals = begin + 1;
             if (equals + 1 < k && nodes[equals].isKind(TokenKind::Dot))
                 equals += 2;
-            if (equals < k && nodes[equals].isOperator("=") && isNameNode(nodes[equals - 1]))
+            if (equals < k && nodes[equals].isOperator("=") && isName(nodes[equals - 1]))
                 wrapValue(nodes, equals + 1, k, target->column(nodes[equals - 1].token->text));
             if (last)
                 return;
@@ -224,9 +215,9 @@ private:
         size_t k = 1;
         if (k < nodes.size() && nodes[k].isWord("INTO"))
             ++k;
-        if (k >= nodes.size() || !isNameNode(nodes[k]))
+        if (k >= nodes.size() || !isName(nodes[k]))
             return;
-        while (k + 2 < nodes.size() && nodes[k + 1].isKind(TokenKind::Dot) && isNameNode(nodes[k + 2]))
+        while (k + 2 < nodes.size() && nodes[k + 1].isKind(TokenKind::Dot) && isName(nodes[k + 2]))
             k += 2;
         const CatalogTable* table = scope_.table(nodes[k].token->text);
         if (!table)
@@ -235,7 +226,7 @@ private:
         std::vector<const CatalogColumn*> columns;
         if (k < nodes.size() && nodes[k].isGroup()) {
             for (const Node& item : nodes[k].children)
-                if (isNameNode(item))
+                if (isName(item))
                     columns.push_back(table->column(item.token->text));
             ++k;
         } else {
