@@ -8,6 +8,7 @@
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/frmMsg.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -38,17 +39,27 @@ protected:
 
     void TearDown() override { MoConexion().close(); }
 
-    // Runs `action`, answering every message box it shows with "Aceptar";
-    // gives back the texts of those boxes.
+    // Runs `action`, answering every message box and station message it shows
+    // with "Aceptar" and closing any other modal dialog; gives back the texts
+    // of the messages and the names of the other dialogs, in order.
     static QStringList mensajesDurante(const std::function<void()>& action)
     {
         QStringList texts;
         QTimer watcher;
         watcher.setInterval(5);
         QObject::connect(&watcher, &QTimer::timeout, [&texts] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 texts << box->text();
                 pressButton(box, "Aceptar");
+            } else if (auto* mensaje = qobject_cast<frmMsg*>(modal)) {
+                texts << mensaje->MsTexto;
+                pressButton(mensaje, "Aceptar");
+            } else {
+                texts << modal->objectName();
+                modal->close();
             }
         });
         watcher.start();

@@ -212,6 +212,7 @@ TEST_F(Arranque, TheWorkDateOfTheLastOrderMustNotBeLaterThanTheBranchWorkDate)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.ordenes.join(",").toStdString() + " / " + caso.fechaTrabajo.toStdString());
         nuevaSucursal();
+        preparar("DELETE FROM Comanda");  // the case's orders alone
         for (int i = 0; i < caso.ordenes.size(); ++i) {
             const QString fecha = caso.ordenes[i] == "NULL" ? "NULL" : "'" + caso.ordenes[i] + "'";
             preparar(QString("INSERT INTO Comanda (ID_Comanda, Control, fecha_trabajo) VALUES (%1, 1, %2)")
