@@ -13,9 +13,9 @@
 // exec(); it unloads itself. A user whose work group holds permission 27,
 // with the right key, gets the list of employees without a card; nobody is
 // signed in by it.
-//
-// Without Q_OBJECT: moc cannot read the "ñ" of txtContraseña.
 class FrmLogin : public Form<QDialog> {
+    Q_OBJECT
+
 public:
     explicit FrmLogin(QWidget* parent = nullptr);
 
