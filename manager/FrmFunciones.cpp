@@ -2,6 +2,7 @@
 
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
 #include "core/ListaMesas.h"
 #include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
@@ -187,7 +188,7 @@ void FrmFunciones::resizeEvent(QResizeEvent* event)
 void FrmFunciones::onActivate()
 {
     const auto filas = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado="
-                                      + QString::number(kalvo.MnIDEmpleado) + " AND ID_Permiso IN " + kPermisosDelMenu);
+                                      + NumeroSQL(kalvo.MnIDEmpleado) + " AND ID_Permiso IN " + kPermisosDelMenu);
     for (; filas && !filas->eof(); filas->moveNext()) {
         const int id = filas->field(0).toInt();
         for (const Permiso& permiso : permisos_)

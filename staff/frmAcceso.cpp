@@ -3,6 +3,7 @@
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
 #include "platform/Settings.h"
@@ -34,7 +35,7 @@ frmAcceso::frmAcceso()
     bool numero = false;
     const int terminal = Settings::read(QStringLiteral("Terminal")).trimmed().toInt(&numero);
     lblterm->setText(numero ? TextoDeValor(ObtenerCampo(QStringLiteral("Nombre_Terminal"), QStringLiteral("Terminal"),
-                                                        QStringLiteral("id_terminal=") + QString::number(terminal)))
+                                                        QStringLiteral("id_terminal=") + NumeroSQL(terminal)))
                             : QString());
 }
 

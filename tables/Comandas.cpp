@@ -1,19 +1,15 @@
 #include "tables/Comandas.h"
 
+#include "core/Literales.h"
 #include "core/BaseDatos.h"
 #include "core/Variante.h"
 
 namespace {
 
-QString numero(qint64 valor)
-{
-    return QString::number(valor);
-}
-
 // The condition that picks one order out of Comanda or its accounts.
 QString deLaComanda(qint32 folio, qint16 control)
 {
-    return "ID_Comanda=" + numero(folio) + " AND Control=" + numero(control);
+    return "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control);
 }
 
 qint16 siguienteMesa(const QString& condicion)
@@ -39,7 +35,7 @@ qint16 SiguienteMesa()
 
 qint16 SiguienteMesaDe(qint16 empleado)
 {
-    return siguienteMesa("id_empleado=" + numero(empleado));
+    return siguienteMesa("id_empleado=" + NumeroSQL(empleado));
 }
 
 qint16 MesaDeComandaNueva(char tipo, qint16 tecleada)
@@ -74,7 +70,7 @@ std::optional<QString> Ocupante(qint32 folio, qint16 control, qint16 empleado)
     const auto fila = AbrirRecordset(
         "SELECT Comanda.EnUsoPor, Nombre_Empleado, Apellido_Paterno, Apellido_Materno FROM Comanda LEFT JOIN Empleado "
         "ON Comanda.EnUsoPor=Empleado.ID_Empleado WHERE Comanda.ID_Comanda="
-        + numero(folio) + " AND Comanda.Control=" + numero(control));
+        + NumeroSQL(folio) + " AND Comanda.Control=" + NumeroSQL(control));
     if (!fila || fila->eof())
         return std::nullopt;
     const qint64 enUsoPor = fila->field(0).toLongLong();
@@ -85,7 +81,7 @@ std::optional<QString> Ocupante(qint32 folio, qint16 control, qint16 empleado)
 
 std::optional<QString> TomarComanda(qint32 folio, qint16 control, qint16 empleado)
 {
-    const QString yo = numero(empleado);
+    const QString yo = NumeroSQL(empleado);
     if (!ActualizarTabla(QStringLiteral("Comanda"), "EnUsoPor=" + yo,
                          deLaComanda(folio, control) + " AND EnUsoPor IN (0," + yo + ")"))
         return std::nullopt;
@@ -150,5 +146,5 @@ qint16 NuevaCuenta(qint32 folio, qint16 control)
 
 bool TotalizarCuenta(qint32 folio, qint16 cuenta, qint16 control)
 {
-    return EjecutarSQL("Totalizar_Cuenta " + numero(folio) + "," + numero(cuenta) + "," + numero(control));
+    return EjecutarSQL("Totalizar_Cuenta " + NumeroSQL(folio) + "," + NumeroSQL(cuenta) + "," + NumeroSQL(control));
 }

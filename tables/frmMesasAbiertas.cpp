@@ -4,6 +4,7 @@
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/PantallaComanda.h"
 #include "core/PantallaVerComandaC.h"
@@ -201,7 +202,7 @@ void frmMesasAbiertas::onUnload()
 
 void frmMesasAbiertas::Llenar_Spread()
 {
-    const QString empleado = QString::number(kalvo.MnIDEmpleado);
+    const QString empleado = NumeroSQL(kalvo.MnIDEmpleado);
     const auto permiso =
         AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado=" + empleado + " AND ID_Permiso =42");
     const QString consulta = permiso && !permiso->eof()
@@ -232,7 +233,7 @@ void frmMesasAbiertas::colorearMesas()
 
 void frmMesasAbiertas::DatosEmpleado()
 {
-    const QString empleado = QString::number(kalvo.MnIDEmpleado);
+    const QString empleado = NumeroSQL(kalvo.MnIDEmpleado);
     const auto permisos = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado=" + empleado
                                          + " AND ID_Permiso IN (28,36,37,49)");
     for (QPushButton* button : {cmdTransferir, cmdAbrir, cmdVer[kVerMesa], cmdVer[kPagar]})
