@@ -3,10 +3,14 @@
 
 #include <QApplication>
 
+// The one place the station's process ends: every way out returns from here,
+// so the database, the log and the application close in order.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
-    Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+    const ResultadoArranque arranque = Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+    if (arranque.terminar)
+        return arranque.estado;
     return app.exec();
 }

@@ -12,30 +12,30 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/sqlite/BranchDatabase.h"
+#include "EstadoGlobal.h"
+#include "Mensajes.h"
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QFile>
-#include <QMessageBox>
-#include <QTimer>
-
-#include <functional>
 
 class BaseSucursal : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ReiniciarEstadoGlobal();
         Settings::write("Servidor", "localhost");
-        kalvo = Kalvo_Term_Globales{};
         kalvo.MsServidor = "localhost";
-        PrefijoBitacora("");
         sqlite_engine::createDemoDatabase(ConfiguracionConexion().sqliteFile);
         ASSERT_TRUE(ConectarBaseDatos());
     }
 
-    void TearDown() override { MoConexion().close(); }
+    void TearDown() override
+    {
+        EXPECT_EQ(pendingModalAnswers(), 0);
+        ReiniciarEstadoGlobal();
+    }
 
     static QString archivoBitacora(const QString& prefijo = "KalvoVidUru")
     {
@@ -52,24 +52,6 @@ protected:
         for (const QString& line : Ansi::toUnicode(file.readAll()).split("\r\n", Qt::SkipEmptyParts))
             lines << line.mid(20);  // "dd/MM/yyyy HH:mm:ss "
         return lines;
-    }
-
-    // Runs `action`, answering every message box it shows with "Aceptar";
-    // gives back the texts of those boxes.
-    static QStringList mensajesDurante(const std::function<void()>& action)
-    {
-        QStringList texts;
-        QTimer watcher;
-        watcher.setInterval(5);
-        QObject::connect(&watcher, &QTimer::timeout, [&texts] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
-                texts << box->text();
-                pressButton(box, "Aceptar");
-            }
-        });
-        watcher.start();
-        action();
-        return texts;
     }
 
     TempEnvironment environment_;

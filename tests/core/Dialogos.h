@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "EstadoGlobal.h"
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
-#include "core/Bitacora.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "platform/Paths.h"
 
@@ -25,14 +25,13 @@ protected:
     void SetUp() override
     {
         environment_ = std::make_unique<TempEnvironment>();
-        kalvo = Kalvo_Term_Globales{};
-        PrefijoBitacora("");
+        ReiniciarEstadoGlobal();
     }
 
     void TearDown() override
     {
-        deleteUnloaded();
         EXPECT_EQ(pendingModalAnswers(), 0);
+        ReiniciarEstadoGlobal();
     }
 
     // Shows `dialog` modally and runs `action` on it once it is up.

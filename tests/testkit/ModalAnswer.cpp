@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -60,7 +62,42 @@ QString plainCaption(const QAbstractButton* button)
     return button->text().remove('&');
 }
 
+// A modal window shown while no answer waits: the test fails and the window
+// is closed, so the test goes on instead of waiting for a click forever.
+class UnansweredModalWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow()
+            && widget->windowModality() != Qt::NonModal && queue().empty()) {
+            QPointer<QWidget> shown = widget;
+            QTimer::singleShot(0, qApp, [shown] {
+                if (!shown || !shown->isVisible() || !queue().empty() || lastAnswered() == shown.data())
+                    return;
+                QString text = shown->windowTitle();
+                if (auto* box = qobject_cast<QMessageBox*>(shown.data()))
+                    text = box->text();
+                ADD_FAILURE() << "a modal " << shown->metaObject()->className() << " appeared with no answer for it: "
+                              << text.toStdString();
+                shown->close();
+                if (auto* dialog = qobject_cast<QDialog*>(shown.data()); dialog && dialog->isVisible())
+                    dialog->reject();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void failOnUnansweredModals()
+{
+    qApp->installEventFilter(new UnansweredModalWatcher(qApp));
+}
 
 void pressButton(QWidget* parent, const QString& button)
 {

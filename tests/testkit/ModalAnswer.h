@@ -6,10 +6,15 @@
 
 class QWidget;
 
-// Answers modal dialogs that a test is about to open with exec().
-// Call before the code that shows the dialog; answers are used in the order
-// they were scheduled, one for each new modal dialog that appears.
-// A scheduled answer that finds no dialog within a few seconds fails the test.
+// The one way tests answer the modal dialogs that the code under test opens
+// with exec(). Schedule the answers before the code that shows the dialogs;
+// they are used in the order they were scheduled, one for each new modal
+// dialog that appears. A scheduled answer that finds no dialog within a few
+// seconds fails the test, and so does a modal dialog that appears while no
+// answer waits (it is then closed, so the test goes on).
+
+// Installed once per test program, by its main().
+void failOnUnansweredModals();
 
 // Presses the button of the next modal dialog whose caption (without '&') or
 // object name is `button`.
