@@ -1,6 +1,5 @@
 #include "BaseSucursal.h"
 
-#include "core/frmMsg.h"
 #include "platform/odbc/OdbcConnection.h"
 #include "platform/sqlite/SqliteConnection.h"
 
@@ -164,4 +163,23 @@ TEST_F(BaseDatos, TheEngineIsChosenBySetting)
     ASSERT_TRUE(ConectarBaseDatos());
     EXPECT_TRUE(dynamic_cast<sqlite_engine::SqliteConnection*>(&MoConexion()));
     EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=2"), QVariant(true));
+}
+
+TEST_F(BaseDatos, ADatabaseNameThatIsAPathIsRefusedWithAMessage)
+{
+    // A branch database where "../fuera" would lead from the data folder.
+    const QString fuera = environment_.dataFolder() + "/fuera.db";
+    sqlite_engine::createDemoDatabase(fuera);
+    for (const QString& nombre : {QString("../fuera"), QString("a/b"), QString("..\\fuera"), fuera.chopped(3)}) {
+        SCOPED_TRACE(nombre.toStdString());
+        MoConexion().close();
+        Settings::write("BASE_DE_DATOS", nombre);
+        QStringList mensajes;
+        responderMensaje(mensajes);
+        EXPECT_FALSE(ConectarBaseDatos());
+        EXPECT_EQ(mensajes, QStringList{"El nombre de la base de datos \"" + nombre
+                                        + "\" (BASE_DE_DATOS) no es válido: debe ser un nombre, no una ruta. "
+                                          "Llame a soporte"});
+        EXPECT_FALSE(MoConexion().isOpen());
+    }
 }
