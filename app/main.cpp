@@ -1,4 +1,7 @@
 #include "core/Main.h"
+#include "loyalty/RegistrarPantallasLealtad.h"
+#include "order/RegistrarPantallasComanda.h"
+#include "payments/RegistrarPantallasPagos.h"
 #include "staff/frmAcceso.h"
 
 #include <QApplication>
@@ -9,6 +12,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
+    RegistrarPantallasComanda();
+    RegistrarPantallasPagos();
+    RegistrarPantallasLealtad();
     const ResultadoArranque arranque = Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
     if (arranque.terminar)
         return arranque.estado;

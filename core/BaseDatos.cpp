@@ -3,8 +3,10 @@
 #include "core/Avisos.h"
 #include "core/Bitacora.h"
 #include "core/Credenciales.h"
+#include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/MostrarMensaje.h"
+#include "core/Variante.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 
@@ -127,6 +129,11 @@ QVariant ObtenerCampo(const QString& field, const QString& table, const QString&
     } catch (...) {
         return QStringLiteral("");
     }
+}
+
+double NumeroDeCampo(const QString& field, const QString& table, const QString& condition)
+{
+    return NumeroAlInicio(TextoDeValor(ObtenerCampo(field, table, condition)));
 }
 
 std::unique_ptr<db::Recordset> AbrirRecordset(const QString& sql, CursorType, LockType)

@@ -39,6 +39,8 @@ bool AbrirConexion(const db::ConnectionSettings& settings);
 // First column of the first row of "SELECT field FROM table[ WHERE condition]";
 // an empty text when there is no row, the value is NULL, or anything fails.
 QVariant ObtenerCampo(const QString& field, const QString& table, const QString& condition);
+// ObtenerCampo's answer as a number; 0 when it is empty.
+double NumeroDeCampo(const QString& field, const QString& table, const QString& condition);
 
 // A snapshot of the rows of `sql`; reports a failure and returns null.
 std::unique_ptr<db::Recordset> AbrirRecordset(const QString& sql,

@@ -17,6 +17,8 @@
 // which main() calls at program start; tests of a lower library fill a slot
 // with a stand-in of their own, tests of the owner call its Registrar.
 
+#include <QtGlobal>
+
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -70,8 +72,31 @@ private:
     std::function<R(Args...)> destino_;
 };
 
+class PantallaClientes;
+class PantallaComanda;
+class PantallaMesasAbiertas;
+class PantallaVerComandaC;
+
 namespace pantallas {
 
-// Slots, one line each, grouped by the library that owns the screen.
+// Slots, one line each, grouped by the library that owns the screen. A slot
+// that gives a screen loads it when it is not loaded.
+
+// tables/. GAP: filled by the open-tables screen, which is not built yet.
+inline Ranura<PantallaMesasAbiertas&()> mesasAbiertas;
+
+// order/
+inline Ranura<PantallaComanda&()> comanda;
+
+// payments/: the cashier for one account (order, control, account), modal.
+inline Ranura<void(qint32, qint16, qint16)> abrirCaja;
+
+// loyalty/
+inline Ranura<PantallaClientes&()> clientes;
+inline Ranura<PantallaVerComandaC&()> verComandaC;
+
+// manager/: shows the utilities menu without waiting. GAP: filled by the
+// utilities menu, which is not built yet.
+inline Ranura<void()> funciones;
 
 } // namespace pantallas

@@ -1,6 +1,7 @@
 #include "core/Variante.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QTime>
 
 #include <cmath>
@@ -28,6 +29,13 @@ QString TextoNumero(double value)
         text = digits.left(exponent + 1) + '.' + digits.mid(exponent + 1);
     }
     return negative ? '-' + text : text;
+}
+
+QString TextoMoneda(double value)
+{
+    static const QLocale miles(QLocale::English, QLocale::UnitedStates);
+    const QString cifra = miles.toString(std::abs(value), 'f', 2);
+    return (value < 0 && cifra != QLatin1String("0.00") ? "-$" : "$") + cifra;
 }
 
 QString TextoFechaHora(const QDateTime& moment)

@@ -21,6 +21,9 @@ QString TextoDeValor(const QVariant& value);
 // exponent ("1851.75", "123456789012345", "-0.5"); fit for a statement text.
 QString TextoNumero(double value);
 
+// An amount as "$#,##0.00": "$1,234.50", "-$0.25".
+QString TextoMoneda(double value);
+
 // The station's one form of a date and time: "dd/MM/yyyy HH:mm:ss".
 QString TextoFechaHora(const QDateTime& moment);
 

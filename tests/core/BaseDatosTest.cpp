@@ -69,7 +69,7 @@ TEST_F(BaseDatos, ObtenerCampoGivesTheValueOrAnEmptyText)
     EXPECT_EQ(ObtenerCampo("Nombre_Terminal", "Terminal", "ID_Terminal=1"), QVariant("CAJA 1"));
     EXPECT_EQ(ObtenerCampo("Valor_Num", "Parametros", "Id_Parametro='TC_US'"), QVariant(17.25));
     EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=1"), QVariant(false));
-    EXPECT_EQ(ObtenerCampo("Fecha_apertura", "Comanda", "").toString(), "");
+    EXPECT_EQ(ObtenerCampo("Fecha_apertura", "Comanda", "ID_Comanda=0").toString(), "");
     const struct {
         QString field, table, condition;
     } empty[] = {

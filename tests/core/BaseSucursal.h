@@ -37,6 +37,17 @@ protected:
         ReiniciarEstadoGlobal();
     }
 
+    // The demo branch again, as it was created, the station connected to it.
+    static void nuevaSucursal()
+    {
+        MoConexion().close();
+        const QString archivo = ConfiguracionConexion().sqliteFile;
+        for (const char* sufijo : {"", "-wal", "-shm"})
+            QFile::remove(archivo + sufijo);
+        sqlite_engine::createDemoDatabase(archivo);
+        ASSERT_TRUE(ConectarBaseDatos());
+    }
+
     static QString archivoBitacora(const QString& prefijo = "KalvoVidUru")
     {
         return Paths::fromRoot("\\tesqa\\" + prefijo + QDate::currentDate().toString("ddMMyyyy") + ".log");

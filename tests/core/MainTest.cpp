@@ -45,15 +45,6 @@ protected:
         MoConexion().execute(sql);
     }
 
-    // A fresh demo branch in place of the one there was.
-    static void nuevaSucursal()
-    {
-        MoConexion().close();
-        const QString archivo = ConfiguracionConexion().sqliteFile;
-        QFile::remove(archivo);
-        sqlite_engine::createDemoDatabase(archivo);
-    }
-
     // Answers the next message box with `boton` and notes its text.
     void responder(const QString& boton) { responderMensaje(mensajes_, boton); }
 
@@ -216,6 +207,7 @@ TEST_F(Arranque, TheWorkDateOfTheLastOrderMustNotBeLaterThanTheBranchWorkDate)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.ordenes.join(",").toStdString() + " / " + caso.fechaTrabajo.toStdString());
         nuevaSucursal();
+        preparar("DELETE FROM Comanda");  // the case's orders alone
         for (int i = 0; i < caso.ordenes.size(); ++i) {
             const QString fecha = caso.ordenes[i] == "NULL" ? "NULL" : "'" + caso.ordenes[i] + "'";
             preparar(QString("INSERT INTO Comanda (ID_Comanda, Control, fecha_trabajo) VALUES (%1, 1, %2)")

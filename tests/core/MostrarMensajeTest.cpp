@@ -49,7 +49,7 @@ TEST(MostrarMensaje, StyleChoosesTheButtonsAndThePressedOneGivesTheAnswer)
     } cases[] = {
         // 32, 48 and 64 are the question, exclamation and information icons.
         {EstiloMsg::Aceptar, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
-        {1, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
+        {EstiloMsg::AceptarCancelar, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
         {EstiloMsg::Critico, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
         {32, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
         {48, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},

@@ -47,3 +47,20 @@ TEST_F(TransaccionTest, ACommitThatFailsIsRolledBack)
     EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=1"), QVariant(false));
     EXPECT_EQ(ObtenerCampo("Count(*)", "Hija", "").toLongLong(), 0);
 }
+
+TEST_F(TransaccionTest, AFailureReportedWhileOpenShowsOnceRolledBack)
+{
+    QVariant reiniciarAlAvisar;
+    answerNextModal([&](QWidget* box) {
+        reiniciarAlAvisar = ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=1");
+        pressButton(box, "Aceptar");
+    });
+    {
+        Transaccion transaccion;
+        ASSERT_TRUE(ActualizarTabla("Terminal", "Reiniciar=1", "ID_Terminal=1"));
+        EXPECT_FALSE(ActualizarTabla("Empleado", "Usuario=NULL", "ID_Empleado=1"));
+        EXPECT_EQ(pendingModalAnswers(), 1);  // not shown while open
+    }
+    EXPECT_EQ(pendingModalAnswers(), 0);
+    EXPECT_EQ(reiniciarAlAvisar, QVariant(false));
+}

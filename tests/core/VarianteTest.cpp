@@ -52,6 +52,18 @@ TEST(Variante, MoneyIsRoundedToFourDecimals)
     EXPECT_EQ(MonedaDeValor(QString("")).units(), 0);
 }
 
+TEST(Variante, AmountsShowWithThousandsAndTwoDecimals)
+{
+    const struct {
+        double value;
+        QString text;
+    } cases[] = {
+        {0, "$0.00"}, {1234.5, "$1,234.50"}, {1234567.891, "$1,234,567.89"}, {-0.25, "-$0.25"}, {-0.001, "$0.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextoMoneda(c.value), c.text) << c.value;
+}
+
 TEST(Credenciales, ValuesOfCredentialColumnsAreMasked)
 {
     const struct {

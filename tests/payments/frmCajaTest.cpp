@@ -1,6 +1,8 @@
 #include "tests/core/BaseSucursal.h"
 
+#include "core/Pantallas.h"
 #include "payments/AbrirCaja.h"
+#include "payments/RegistrarPantallasPagos.h"
 #include "payments/frmCaja.h"
 
 #include <QApplication>
@@ -87,4 +89,17 @@ TEST_F(Caja, ALoadThatCannotRunReachesTheCallerOfAbrirCaja)
     EXPECT_THROW(AbrirCaja(5, 1, 1), db::DbError);
     EXPECT_EQ(mensajes.size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Caja, LowerScreensReachTheCashierThroughItsSlot)
+{
+    RegistrarPantallasPagos();
+    Currency mostrado;
+    answerNextModal([&](QWidget* ventana) {
+        mostrado = qobject_cast<frmCaja*>(ventana)->nMonto;
+        ventana->close();
+    });
+    pantallas::abrirCaja(5, 1, 1);
+    pantallas::abrirCaja.registrar({});
+    EXPECT_EQ(mostrado, Currency::fromUnits(1010000));
 }

@@ -1,12 +1,14 @@
 #include "platform/sqlite/procedures/BuiltInProcedures.h"
 
+#include "platform/sqlite/procedures/Comandas.h"
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
 
 namespace procedures {
 
 void registerBuiltInProcedures()
 {
-    // Each procedure of the branch database registers itself here.
+    for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta})
+        registerProcedure(procedure());
 }
 
 } // namespace procedures

@@ -6,6 +6,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Pantallas.h"
 #include "platform/CardReader.h"
+#include "platform/SocketTcp.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -16,6 +17,7 @@ void ReiniciarEstadoGlobal()
     MoConexion().close();
     RanuraVaciable::vaciarTodas();
     CardReader::setFactory({});
+    SocketTcp::setFactory({});
     PrefijoBitacora({});
     ActivarBitacora(false);
     for (QWidget* widget : QApplication::topLevelWidgets())

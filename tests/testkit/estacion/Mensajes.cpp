@@ -24,3 +24,14 @@ void responderMensaje(QStringList& textos, const QString& boton)
         pressButton(caja, boton);
     });
 }
+
+QStringList mensajesAceptados(int cuantos, const std::function<void()>& accion)
+{
+    QStringList textos;
+    for (int i = 0; i < cuantos; ++i)
+        responderMensaje(textos);
+    accion();
+    if (const int sobrantes = discardModalAnswers())
+        ADD_FAILURE() << sobrantes << " message boxes fewer than the " << cuantos << " expected";
+    return textos;
+}

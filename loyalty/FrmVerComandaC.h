@@ -1,0 +1,61 @@
+#pragma once
+
+// The courtesy screen "Ve Comanda para cortesia": the accounts of one order,
+// one at a time, with the lines of the account shown. The open-tables screen
+// opens it on an order whose lock it has taken; every way out frees the lock
+// and unloads the screen.
+
+#include "core/Form.h"
+#include "core/PantallaVerComandaC.h"
+#include "core/RelojInactividad.h"
+#include "core/ctlComCliente.h"
+#include "platform/Database.h"
+#include "platform/Grid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+
+class FrmVerComandaC : public Form<QWidget>, public PantallaVerComandaC {
+    Q_OBJECT
+
+public:
+    FrmVerComandaC();
+
+    // Set before Comanda.
+    void Control(qint16 control) override;
+    // Opens the order: its accounts, the first one shown with its lines.
+    void Comanda(qint32 folio) override;
+    QLabel& titulo() override { return *lblTitulo; }
+    void mostrar() override;
+
+    // Fills the grid with the live lines of the account shown, each priced
+    // with its taxes and its live modifiers.
+    void Llenar_Spread();
+
+    QLabel* lblTitulo;
+    QLabel* Label1;
+    QLabel* lblNumCtas;
+    QLabel* lblTituloCta;
+    QLabel* lblCuenta;
+    Grid* sprCuenta;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdMesas;
+    QPushButton* cmdSalir;
+    RelojInactividad* UsrInactivo;
+    ctlComCliente* connRemo;  // a terminal link that the screen never calls
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void cmdCancelar_Click();
+    void cmdMesas_Click();
+    void cmdSalir_Click();
+
+    qint32 folio_ = 0;
+    qint16 control_ = 0;
+    std::unique_ptr<db::Recordset> cuentas_;  // the order's accounts, the shown one current
+};

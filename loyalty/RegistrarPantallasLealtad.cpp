@@ -1,0 +1,11 @@
+#include "loyalty/RegistrarPantallasLealtad.h"
+
+#include "core/Pantallas.h"
+#include "loyalty/FrmVerComandaC.h"
+#include "loyalty/frmClientes.h"
+
+void RegistrarPantallasLealtad()
+{
+    pantallas::clientes.registrar([]() -> PantallaClientes& { return forms::get<frmClientes>(); });
+    pantallas::verComandaC.registrar([]() -> PantallaVerComandaC& { return forms::get<FrmVerComandaC>(); });
+}

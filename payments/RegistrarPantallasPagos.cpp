@@ -1,0 +1,9 @@
+#include "payments/RegistrarPantallasPagos.h"
+
+#include "core/Pantallas.h"
+#include "payments/AbrirCaja.h"
+
+void RegistrarPantallasPagos()
+{
+    pantallas::abrirCaja.registrar(AbrirCaja);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills the cashier's slot (core/Pantallas.h).
+void RegistrarPantallasPagos();

@@ -1,0 +1,15 @@
+-- The live lines of the accounts as the courtesy screen lists them: the
+-- price with its taxes, and the price of sale without them.
+
+CREATE VIEW Vw_Comanda_cortesias AS
+SELECT p.ID_Comanda,
+       p.Control,
+       p.Num_Cuenta,
+       p.ID_Producto,
+       p.Nombre_Cuenta,
+       p.Precio_Venta + t.Impuesto AS Precio,
+       p.ID_ProductosXCuenta,
+       p.Precio_Venta
+FROM ProductosXCuenta p
+JOIN Vw_TotalesImpuestos t ON t.ID_ProductosXCuenta = p.ID_ProductosXCuenta
+WHERE p.ID_Tipo_Anulacion IS NULL;

@@ -1,0 +1,57 @@
+#include "staff/SalirSistema.h"
+
+#include "core/BaseDatos.h"
+#include "core/Bitacora.h"
+#include "core/Form.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "staff/frmAcceso.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+template <class Step>
+void intentar(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+        // The next step runs all the same.
+    }
+}
+
+} // namespace
+
+bool LiberarComandasDe(qint16 empleado)
+{
+    return ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("EnUsoPor=0"),
+                           QStringLiteral("EnUsoPor=") + QString::number(empleado));
+}
+
+void SalirSistema(QWidget* form, bool descargar)
+{
+    const qint16 empleado = kalvo.MnIDEmpleado;
+    intentar([&] { EscribirBitacora("SalirSistema-" + (form ? form->objectName() : QString())); });
+    intentar([&] { LiberarComandasDe(empleado); });
+    intentar([&] {
+        MoConexion().execute(QStringLiteral("UPDATE Empleado SET Id_Terminal = 0 WHERE Id_Empleado = ")
+                             + QString::number(empleado));
+    });
+    intentar([] {
+        frmAcceso& acceso = forms::get<frmAcceso>();
+        // GAP: re-arming the access screen for the next credential (its watch timer on, the
+        // key box emptied, moved out of sight with cmdAccesar and given the focus) comes
+        // with its sign-in controls.
+        acceso.mostrar();
+    });
+    intentar([] { QCoreApplication::processEvents(); });
+    intentar([&] {
+        if (!form)
+            return;
+        if (descargar)
+            Unload(form);
+        else
+            form->hide();
+    });
+}

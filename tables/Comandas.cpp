@@ -1,0 +1,154 @@
+#include "tables/Comandas.h"
+
+#include "core/BaseDatos.h"
+#include "core/Variante.h"
+
+namespace {
+
+QString numero(qint64 valor)
+{
+    return QString::number(valor);
+}
+
+// The condition that picks one order out of Comanda or its accounts.
+QString deLaComanda(qint32 folio, qint16 control)
+{
+    return "ID_Comanda=" + numero(folio) + " AND Control=" + numero(control);
+}
+
+qint16 siguienteMesa(const QString& condicion)
+{
+    return static_cast<qint16>(
+        NumeroDeCampo(QStringLiteral("MAX(Num_Mesa) + 1"), QStringLiteral("vw_mesasabiertas"), condicion));
+}
+
+QString nombreCompleto(const db::Recordset& fila)
+{
+    QStringList partes;
+    for (const char* columna : {"Nombre_Empleado", "Apellido_Paterno", "Apellido_Materno"})
+        partes << TextoDeValor(fila.field(QLatin1String(columna)));
+    return partes.join(' ');
+}
+
+} // namespace
+
+qint16 SiguienteMesa()
+{
+    return siguienteMesa({});
+}
+
+qint16 SiguienteMesaDe(qint16 empleado)
+{
+    return siguienteMesa("id_empleado=" + numero(empleado));
+}
+
+qint16 MesaDeComandaNueva(char tipo, qint16 tecleada)
+{
+    if (tipo == kTipoComedor)
+        return tecleada != 0 ? tecleada : SiguienteMesa();
+    const qint16 siguiente = SiguienteMesa();
+    return siguiente != 0 ? siguiente : kMesaSinAbiertas;
+}
+
+qint16 MesaDeServicioRapido(qint16 empleado)
+{
+    const qint16 siguiente = SiguienteMesaDe(empleado);
+    return siguiente != 0 ? siguiente : kMesaSinAbiertas;
+}
+
+bool ComandaCerrada(qint32 folio, qint16 control)
+{
+    return NumeroDeCampo(QStringLiteral("Count(*)"), QStringLiteral("Comanda"),
+                         "Fecha_Cierre IS NOT NULL AND " + deLaComanda(folio, control))
+           > 0;
+}
+
+bool CuentaImpresa(qint32 folio, qint16 control)
+{
+    return NumeroDeCampo(QStringLiteral("SUM(num_impresiones)"), QStringLiteral("Cuenta"), deLaComanda(folio, control))
+           != 0;
+}
+
+std::optional<QString> Ocupante(qint32 folio, qint16 control, qint16 empleado)
+{
+    const auto fila = AbrirRecordset(
+        "SELECT Comanda.EnUsoPor, Nombre_Empleado, Apellido_Paterno, Apellido_Materno FROM Comanda LEFT JOIN Empleado "
+        "ON Comanda.EnUsoPor=Empleado.ID_Empleado WHERE Comanda.ID_Comanda="
+        + numero(folio) + " AND Comanda.Control=" + numero(control));
+    if (!fila || fila->eof())
+        return std::nullopt;
+    const qint64 enUsoPor = fila->field(0).toLongLong();
+    if (enUsoPor == 0 || enUsoPor == empleado)
+        return std::nullopt;
+    return nombreCompleto(*fila);
+}
+
+std::optional<QString> TomarComanda(qint32 folio, qint16 control, qint16 empleado)
+{
+    const QString yo = numero(empleado);
+    if (!ActualizarTabla(QStringLiteral("Comanda"), "EnUsoPor=" + yo,
+                         deLaComanda(folio, control) + " AND EnUsoPor IN (0," + yo + ")"))
+        return std::nullopt;
+    if (MoConexion().rowsChanged() > 0)
+        return std::nullopt;
+    return Ocupante(folio, control, empleado);
+}
+
+bool LiberarComanda(qint32 folio, qint16 control)
+{
+    return ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("EnUsoPor=0"), deLaComanda(folio, control));
+}
+
+int NumeroDeCuentas(qint32 folio, qint16 control)
+{
+    return static_cast<int>(
+        NumeroDeCampo(QStringLiteral("COUNT(Num_Cuenta) AS Cuentas"), QStringLiteral("Cuenta"), deLaComanda(folio, control)));
+}
+
+qint16 PrimeraCuenta(qint32 folio, qint16 control)
+{
+    return static_cast<qint16>(NumeroDeCampo(QStringLiteral("top 1 num_cuenta"), QStringLiteral("cuenta"),
+                                             deLaComanda(folio, control) + " ORDER BY Num_Cuenta"));
+}
+
+std::optional<QString> MesaOcupadaPor(qint16 mesa)
+{
+    const auto filas = MoConexion().query(QStringLiteral("SELECT * FROM Vw_MesaOcupada WHERE Num_Mesa=?"), {int(mesa)});
+    if (filas->eof())
+        return std::nullopt;
+    return TextoDeValor(filas->field(QStringLiteral("Nombre_Empleado")));
+}
+
+qint32 AbrirMesa(qint16 mesa, qint16 control, qint16 empleado, char tipo, qint16 huespedes)
+{
+    using db::ParamDirection;
+    using db::ParamType;
+    QList<db::Parameter> parametros{
+        {"@nNumMesa", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(mesa)},
+        {"@nControl", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(control)},
+        {"@nIDEmpleado", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(empleado)},
+        {"@sTipo", ParamType::Char, ParamDirection::Input, 1, QString(QChar::fromLatin1(tipo))},
+        {"@nHuespedes", ParamType::Integer, ParamDirection::Input, 0, int(huespedes)},
+        {"@nFolio", ParamType::BigInt, ParamDirection::Output, 0, {}},
+    };
+    MoConexion().callProcedure(QStringLiteral("Abrir_Mesa"), parametros);
+    return static_cast<qint32>(parametros.last().value.toLongLong());
+}
+
+qint16 NuevaCuenta(qint32 folio, qint16 control)
+{
+    using db::ParamDirection;
+    using db::ParamType;
+    QList<db::Parameter> parametros{
+        {"@nComanda", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(folio)},
+        {"@nControl", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(control)},
+        {"@nCuenta", ParamType::BigInt, ParamDirection::Output, 0, {}},
+    };
+    MoConexion().callProcedure(QStringLiteral("Nueva_Cuenta"), parametros);
+    return static_cast<qint16>(parametros.last().value.toLongLong());
+}
+
+bool TotalizarCuenta(qint32 folio, qint16 cuenta, qint16 control)
+{
+    return EjecutarSQL("Totalizar_Cuenta " + numero(folio) + "," + numero(cuenta) + "," + numero(control));
+}

@@ -1,0 +1,45 @@
+#include "Dialogos.h"
+#include "Shots.h"
+#include "TerminalDePrueba.h"
+
+#include "core/Sleep.h"
+
+class CajaEspera : public Dialogos {};
+
+TEST_F(CajaEspera, SendsItsCommandWithCrLfAndHidesWithTheReply)
+{
+    TerminalDePrueba terminal;
+    ASSERT_TRUE(terminal.escucharEnPuertoDeTerminal());
+    terminal.respuesta = "1listo|\r";
+    auto* caja = new Sleep;
+    caja->Comand(terminal.direccion(), "REINICIAR");
+    caja->setText("Enviando");
+    EXPECT_EQ(caja->lblMsg->text(), "Enviando");
+    caja->exec();
+    EXPECT_FALSE(caja->isVisible());
+    EXPECT_EQ(terminal.recibido, "REINICIAR\r\n");
+    EXPECT_EQ(caja->getRespuesta(), "1listo|\r");
+    EXPECT_EQ(caja->connRemo->tcpclient->State(), SocketTcp::kClosed);
+    Unload(caja);
+    EXPECT_FALSE(caja->Timer2.isActive()) << "an unloaded box sends nothing more";
+}
+
+TEST_F(CajaEspera, DotsRunFiveStepsThenTheMessageComesBack)
+{
+    auto* caja = new Sleep;
+    EXPECT_EQ(caja->lblMsg->text(), "Espere por favor");
+    const QStringList sinMensaje = {"Espere por favor .", "Espere por favor . .", "Espere por favor . . .",
+                                    "Espere por favor . . . .", "Espere por favor . . . . .", "", " ."};
+    for (const QString& esperado : sinMensaje) {
+        caja->Timer1_Timer();
+        EXPECT_EQ(caja->lblMsg->text(), esperado);
+    }
+    caja->setText("Enviando");
+    const QStringList conMensaje = {"Enviando .", "Enviando . .", "Enviando . . .", "Enviando . . . .", "Enviando", "Enviando ."};
+    for (const QString& esperado : conMensaje) {
+        caja->Timer1_Timer();
+        EXPECT_EQ(caja->lblMsg->text(), esperado);
+    }
+    saveShot(caja, "Sleep");
+    Unload(caja);
+}
