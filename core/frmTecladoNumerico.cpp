@@ -3,7 +3,6 @@
 #include "core/Bitacora.h"
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
-#include "core/TeclasDigitos.h"
 #include "platform/Twips.h"
 
 #include <QRegularExpression>
@@ -27,7 +26,7 @@ qint32 numberShown(const QString& display)
 } // namespace
 
 frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
-    : Form(parent, Qt::Tool | Qt::FramelessWindowHint),
+    : Teclado(parent, Qt::Tool | Qt::FramelessWindowHint),
       lblTituloForma(new QLabel(this)),
       cmdAceptar(PictureButton(this, "cmdAceptar", PictureAceptar(), "Aceptar")),
       cmdCancelar(PictureButton(this, "cmdCancelar", PictureCancelar(), "Cancelar")),
@@ -44,7 +43,7 @@ frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
     lblTituloForma->setFont(StationFont("Arial", 12, true));
     SetBackColor(lblTituloForma, QColor(0, 255, 255));
 
-    cmdDigito = CrearTeclasDigitos(this, 720, [this](int index) { pressKey(index); });
+    cmdDigito = teclasDeNumeros(720, [this](int index) { pressKey(index); });
 
     cmdAceptar->setGeometry(twips::rect(kRightLeft, 840, kRightWidth, 855));
     cmdCancelar->setGeometry(twips::rect(kRightLeft, 1800, kRightWidth, 855));
@@ -52,17 +51,12 @@ frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
     cmdDesc->setGeometry(twips::rect(kRightLeft, 2760, kRightWidth, 855));
     cmdDesc->setFont(StationFont("Times New Roman", 6.6, true));
     cmdDesc->hide();
-    for (QPushButton* button : {cmdAceptar, cmdCancelar, cmdDesc})
-        button->setAutoDefault(false);
-    setCancelButton(cmdCancelar);
 
     txtNumero->setObjectName("txtNumero");
     txtNumero->setGeometry(twips::rect(kRightLeft, 3840, kRightWidth, 555));
     txtNumero->setMaxLength(4);
     txtNumero->setAlignment(Qt::AlignCenter);
-    txtNumero->setFont(StationFont("MS Sans Serif", 15.6));
-    SetBackColor(txtNumero, Qt::black);
-    SetForeColor(txtNumero, QColor(0, 192, 0));
+    prepararPantalla(txtNumero);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTecladoNumerico::pressAceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmTecladoNumerico::pressCancelar);
@@ -71,10 +65,9 @@ frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
         MnDato = -1;
     });
 
-    // Load
+    // Load; no button is the default one.
     EscribirBitacora("frmTecladoNumerico.load");
-    PaintTeal(this);
-    JoinClock(*UsrInactividad, this);
+    cargarMarco(*UsrInactividad, cmdCancelar, nullptr);
 }
 
 void frmTecladoNumerico::onActivate()
@@ -106,7 +99,7 @@ bool frmTecladoNumerico::eventFilter(QObject* watched, QEvent* event)
 
 void frmTecladoNumerico::pressKey(int index)
 {
-    txtNumero->setText(TextoTrasTecla(txtNumero->text(), index));
+    txtNumero->setText(textoTrasTecla(txtNumero->text(), index));
     txtNumero->deselect();
     txtNumero->end(false);
 }

@@ -230,5 +230,5 @@ void FrmFunciones::cmdRegistrar_Click()
         frmClientes& clientes = forms::get<frmClientes>();
         clientes.limpiar();
         clientes.mostrarModal();
-    } while (MostrarMensaje(QStringLiteral("Desea registrar otro cliente?"), 4) == 6);
+    } while (MostrarMensaje(QStringLiteral("Desea registrar otro cliente?"), EstiloMsg::SiNo) == RespuestaMsg::Si);
 }

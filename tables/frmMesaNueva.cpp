@@ -8,7 +8,6 @@
 #include "core/Pantallas.h"
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
-#include "core/TeclasDigitos.h"
 #include "platform/Twips.h"
 #include "tables/Comandas.h"
 #include "tables/PedirHuespedes.h"
@@ -20,26 +19,14 @@ namespace {
 constexpr int kIzquierdaDerecha = 5280;
 constexpr int kAnchoDerecha = 1575;
 
-QPushButton* opcion(const QString& texto, QWidget* padre, const char* nombre, int izquierda)
-{
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(QLatin1String(nombre));
-    boton->setCheckable(true);
-    boton->setFocusPolicy(Qt::NoFocus);
-    boton->setAutoDefault(false);
-    boton->setFont(StationFont(QStringLiteral("MS Sans Serif"), 10.8, true));
-    boton->setGeometry(twips::rect(izquierda, 5220, 1455, 1095));
-    return boton;
-}
-
 } // namespace
 
 frmMesaNueva::frmMesaNueva(QWidget* parent)
-    : Form<QDialog>(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : Teclado(parent, Qt::Tool | Qt::FramelessWindowHint)
     , lblTitulo(new QLabel(QStringLiteral("Mesa Nueva"), this))
-    , OptNormal(opcion(QStringLiteral("Comedor"), this, "OptNormal", 600))
-    , optBar(opcion(QStringLiteral("Para llevar"), this, "optBar", 2040))
-    , optSinMesa(opcion(QStringLiteral("Domicilio"), this, "optSinMesa", 3480))
+    , OptNormal(opcion(QStringLiteral("Comedor"), "OptNormal", 600))
+    , optBar(opcion(QStringLiteral("Para llevar"), "optBar", 2040))
+    , optSinMesa(opcion(QStringLiteral("Domicilio"), "optSinMesa", 3480))
     , cmdAceptar(PictureButton(this, "cmdAceptar", PictureAceptar(), QStringLiteral("Aceptar")))
     , cmdCancelar(PictureButton(this, "cmdCancelar", PictureCancelar(), QStringLiteral("Cancelar")))
     , txtMesa(new TextBox(this))
@@ -54,7 +41,7 @@ frmMesaNueva::frmMesaNueva(QWidget* parent)
     lblTitulo->setFont(StationFont(QStringLiteral("Arial"), 12, true));
     SetBackColor(lblTitulo, QColor(0, 255, 255));
 
-    cmdDigito = CrearTeclasDigitos(this, 840, [this](int tecla) { pulsar(tecla); });
+    cmdDigito = teclasDeNumeros(840, [this](int tecla) { pulsar(tecla); });
     for (int digito = 0; digito <= 9; ++digito)
         cmdDigito[digito]->setToolTip(QString::number(digito));
     cmdDigito[kTeclaBorrar]->setToolTip(QStringLiteral("Supr"));
@@ -67,12 +54,8 @@ frmMesaNueva::frmMesaNueva(QWidget* parent)
 
     cmdAceptar->setGeometry(twips::rect(kIzquierdaDerecha, 960, kAnchoDerecha, 855));
     cmdCancelar->setGeometry(twips::rect(kIzquierdaDerecha, 1920, kAnchoDerecha, 855));
-    for (QPushButton* boton : {cmdAceptar, cmdCancelar}) {
-        boton->setFocusPolicy(Qt::NoFocus);
-        boton->setAutoDefault(false);
-    }
-    cmdAceptar->setDefault(true);
-    setCancelButton(cmdCancelar);
+    cmdAceptar->setFocusPolicy(Qt::NoFocus);
+    cmdCancelar->setFocusPolicy(Qt::NoFocus);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmMesaNueva::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmMesaNueva::cmdCancelar_Click);
 
@@ -80,14 +63,21 @@ frmMesaNueva::frmMesaNueva(QWidget* parent)
     txtMesa->setGeometry(twips::rect(kIzquierdaDerecha, 3120, kAnchoDerecha, 555));
     txtMesa->setMaxLength(4);
     txtMesa->setAlignment(Qt::AlignCenter);
-    txtMesa->setFont(StationFont(QStringLiteral("MS Sans Serif"), 15.6));
-    SetBackColor(txtMesa, Qt::black);
-    SetForeColor(txtMesa, QColor(0, 192, 0));
+    prepararPantalla(txtMesa);
 
     // Load
     EscribirBitacora(QStringLiteral("frmMesaNueva.Load"));
-    PaintTeal(this);
-    JoinClock(*UsrInactividad, this);
+    cargarMarco(*UsrInactividad, cmdCancelar, cmdAceptar);
+}
+
+// An option button drawn as a push button, one of the three down.
+QPushButton* frmMesaNueva::opcion(const QString& texto, const char* nombre, int izquierda)
+{
+    QPushButton* boton = nuevaTecla(texto, StationFont(QStringLiteral("MS Sans Serif"), 10.8, true));
+    boton->setObjectName(QLatin1String(nombre));
+    boton->setCheckable(true);
+    boton->setGeometry(twips::rect(izquierda, 5220, 1455, 1095));
+    return boton;
 }
 
 void frmMesaNueva::onActivate()
@@ -132,12 +122,12 @@ bool frmMesaNueva::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
         UsrInactividad->Reiniciar();
-    return Form<QDialog>::eventFilter(watched, event);
+    return Teclado::eventFilter(watched, event);
 }
 
 void frmMesaNueva::pulsar(int tecla)
 {
-    txtMesa->setText(TextoTrasTecla(txtMesa->text(), tecla));
+    txtMesa->setText(textoTrasTecla(txtMesa->text(), tecla));
 }
 
 char frmMesaNueva::tipoElegido() const
@@ -160,7 +150,7 @@ void frmMesaNueva::cmdAceptar_Click()
     cancelado_ = false;
     const char tipo = tipoElegido();
     if (txtMesa->text().isEmpty() && tipo == kTipoComedor) {
-        MostrarMensaje(QStringLiteral("No se indico el número de mesa"), 0);
+        MostrarMensaje(QStringLiteral("No se indico el número de mesa"), EstiloMsg::Aceptar);
         return;
     }
     habilitarBotones(false);
@@ -170,7 +160,8 @@ void frmMesaNueva::cmdAceptar_Click()
     try {
         const std::optional<QString> ocupante = MesaOcupadaPor(MnMesa);
         if (tipo == kTipoComedor && ocupante) {
-            MostrarMensaje("La mesa " + QString::number(MnMesa) + " está abierta por " + *ocupante, 48);
+            MostrarMensaje("La mesa " + QString::number(MnMesa) + " está abierta por " + *ocupante,
+                           EstiloMsg::Exclamacion);
             txtMesa->clear();
             habilitarBotones(true);
             return;

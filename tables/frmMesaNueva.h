@@ -7,8 +7,8 @@
 // that screen and unloads the dialog. "Cancelar" only hides it: the caller
 // unloads it.
 
-#include "core/Form.h"
 #include "core/RelojInactividad.h"
+#include "core/Teclado.h"
 #include "platform/TextBox.h"
 
 #include <QDialog>
@@ -17,7 +17,7 @@
 
 #include <array>
 
-class frmMesaNueva : public Form<QDialog> {
+class frmMesaNueva : public Teclado {
     Q_OBJECT
 
 public:
@@ -47,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPushButton* opcion(const QString& texto, const char* nombre, int izquierda);
     void pulsar(int tecla);
     void cmdAceptar_Click();
     void cmdCancelar_Click();

@@ -283,16 +283,16 @@ void frmMesasAbiertas::cmdVer_Click(int index)
     const qint32 folio = sprMesas->value(1, renglon).toInt();
     const qint16 control = static_cast<qint16>(sprMesas->value(2, renglon).toInt());
     if (ComandaCerrada(folio, control)) {
-        MostrarMensaje(QStringLiteral("La Mesa ya fue cerrada!"), 0);
+        MostrarMensaje(QStringLiteral("La Mesa ya fue cerrada!"), EstiloMsg::Aceptar);
         return;
     }
     if (index == kPagar && !CuentaImpresa(folio, control)) {
-        MostrarMensaje(QStringLiteral("Aun no se imprime la cuenta!"), 0);
+        MostrarMensaje(QStringLiteral("Aun no se imprime la cuenta!"), EstiloMsg::Aceptar);
         return;
     }
     kalvo.MsMesa = sprMesas->text(kColumnaMesa, renglon);
     if (const std::optional<QString> ocupante = TomarComanda(folio, control, kalvo.MnIDEmpleado)) {
-        MostrarMensaje("Mesa en uso por " + *ocupante, 0);
+        MostrarMensaje("Mesa en uso por " + *ocupante, EstiloMsg::Aceptar);
         return;
     }
 
@@ -405,7 +405,7 @@ void frmMesasAbiertas::CmdAceptar_Click()
     const qint32 folio = sprMesas->value(1, renglon).toInt();
     const qint16 control = static_cast<qint16>(sprMesas->value(2, renglon).toInt());
     if (const std::optional<QString> ocupante = TomarComanda(folio, control, kalvo.MnIDEmpleado)) {
-        MostrarMensaje("Mesa en uso por " + *ocupante, 0);
+        MostrarMensaje("Mesa en uso por " + *ocupante, EstiloMsg::Aceptar);
         return;
     }
     PantallaVerComandaC& cortesia = pantallas::verComandaC();

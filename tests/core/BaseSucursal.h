@@ -14,6 +14,8 @@
 #include "platform/Settings.h"
 #include "platform/sqlite/BranchDatabase.h"
 #include "DailyLog.h"
+#include "EstadoGlobal.h"
+#include "Mensajes.h"
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
 
@@ -29,24 +31,29 @@ class BaseSucursal : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ReiniciarEstadoGlobal();
         Settings::write("Servidor", "localhost");
-        kalvo = Kalvo_Term_Globales{};
         kalvo.MsServidor = "localhost";
-        PrefijoBitacora("");
         sqlite_engine::createDemoDatabase(ConfiguracionConexion().sqliteFile);
         ASSERT_TRUE(ConectarBaseDatos());
     }
 
-    void TearDown() override { MoConexion().close(); }
+    void TearDown() override
+    {
+        EXPECT_EQ(pendingModalAnswers(), 0);
+        ReiniciarEstadoGlobal();
+    }
 
-    // The demo branch again, as it was created.
-    static void sucursalNueva()
+    static void nuevaBaseDemo(const QString& archivo) { sqlite_engine::createDemoDatabase(archivo); }
+
+    // The demo branch again, made anew by `crear`, the station connected to it.
+    static void nuevaSucursal(const std::function<void(const QString&)>& crear = nuevaBaseDemo)
     {
         MoConexion().close();
         const QString archivo = ConfiguracionConexion().sqliteFile;
         for (const char* sufijo : {"", "-wal", "-shm"})
             QFile::remove(archivo + sufijo);
-        sqlite_engine::createDemoDatabase(archivo);
+        crear(archivo);
         ASSERT_TRUE(ConectarBaseDatos());
     }
 

@@ -26,22 +26,6 @@ protected:
         RegistrarPantallasLealtad();
     }
 
-    void TearDown() override
-    {
-        forms::unload<FrmFunciones>();
-        forms::unload<frmMesasAbiertas>();
-        forms::unload<frmClientes>();
-        forms::unload<frmAcceso>();
-        borrarDescargadas();
-        pantallas::mesasAbiertas.registrar({});
-        pantallas::funciones.registrar({});
-        pantallas::clientes.registrar({});
-        pantallas::verComandaC.registrar({});
-        BaseSucursal::TearDown();
-    }
-
-    static void borrarDescargadas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
     // The menu as a "Utilerias" button shows it to `empleado`.
     static FrmFunciones& menuDe(qint16 empleado)
     {
@@ -81,7 +65,6 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
 {
     EXPECT_TRUE(habilitadas(forms::get<FrmFunciones>()).isEmpty()) << "created disabled";
     forms::unload<FrmFunciones>();
-    borrarDescargadas();
 
     empleadoCon(6, {69});
     empleadoCon(7, {43, 27, 53});
@@ -106,7 +89,6 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
                                      menu.cmdSalir})
             EXPECT_TRUE(siempre->isEnabled());
         Unload(&menu);
-        borrarDescargadas();
     }
 }
 
@@ -121,7 +103,6 @@ TEST_F(Funciones, AButtonIsNeverDisabledAgainWhileTheMenuStaysLoaded)
     EXPECT_EQ(habilitadas(menu), deAna);
 
     Unload(&menu);
-    borrarDescargadas();
     EXPECT_TRUE(habilitadas(menuDe(2)).isEmpty()) << "a new showing starts disabled";
 }
 
@@ -137,7 +118,6 @@ TEST_F(Funciones, TheHiddenButtonsNeverShowAndFicharSalidaShowsWithTerminalFunct
         EXPECT_FALSE(menu.cmdMesasEnCero->isVisibleTo(&menu));
         EXPECT_EQ(menu.cmdFirmar->isVisibleTo(&menu), funcion15);
         Unload(&menu);
-        borrarDescargadas();
     }
 }
 
@@ -180,7 +160,6 @@ TEST_F(Funciones, TransferAndCourtesyShowTheOpenTablesInTheirModeAndLeaveTheMenu
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.titulo);
         forms::unload<frmMesasAbiertas>();
-        borrarDescargadas();
         FrmFunciones& menu = menuDe(1);
         (menu.*caso.boton)->click();
         EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
@@ -190,7 +169,6 @@ TEST_F(Funciones, TransferAndCourtesyShowTheOpenTablesInTheirModeAndLeaveTheMenu
         EXPECT_EQ(mesas->lblTitulo->text(), caso.titulo);
         EXPECT_EQ(mesas->sprMesas->maxRows(), 5);
         EXPECT_TRUE(mesas->lblEmpleado->text().isEmpty()) << "its employee's data is not asked for";
-        borrarDescargadas();
     }
 }
 
@@ -207,7 +185,6 @@ TEST_F(Funciones, ListaDeMesasSalirAndActivarTerminal)
     ASSERT_NE(mesas, nullptr);
     EXPECT_TRUE(mesas->isVisible());
     EXPECT_EQ(mesas->lblEmpleado->text(), "ADMIN");
-    borrarDescargadas();
 
     ejecutar("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=1001");
     menuDe(1).cmdSalir->click();

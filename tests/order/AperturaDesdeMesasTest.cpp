@@ -10,7 +10,6 @@
 #include "core/Pantallas.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
-#include "staff/frmAcceso.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesaNueva.h"
 #include "tables/frmMesasAbiertas.h"
@@ -46,19 +45,6 @@ protected:
         RegistrarPantallasComanda();
         RegistrarPantallasMesas();
         pantallas::clientes.registrar([this]() -> PantallaClientes& { return clientes_; });
-    }
-
-    void TearDown() override
-    {
-        forms::unload<frmMesasAbiertas>();
-        forms::unload<frmMesaNueva>();
-        forms::unload<frmComanda>();
-        forms::unload<frmAcceso>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        pantallas::comanda.registrar({});
-        pantallas::mesasAbiertas.registrar({});
-        pantallas::clientes.registrar({});
-        BaseSucursal::TearDown();
     }
 
     ClienteElegido clientes_;

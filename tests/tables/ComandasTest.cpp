@@ -41,7 +41,7 @@ TEST_F(Comandas, TableNumbersCountEveryOpenOrderAndQuickServiceOnlyTheEmployeesO
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        sucursalNueva();
+        nuevaSucursal();
         for (const QString& sql : caso.preparar)
             ejecutar(sql);
         EXPECT_EQ(MesaDeComandaNueva(caso.tipo, caso.tecleada), caso.mesa);

@@ -27,14 +27,6 @@ protected:
         pantallas::comanda.registrar([this]() -> PantallaComanda& { return comanda_; });
     }
 
-    void TearDown() override
-    {
-        forms::unload<frmMesaNueva>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        pantallas::comanda.registrar({});
-        BaseSucursal::TearDown();
-    }
-
     // Shows a fresh dialog modally, as "Abrir mesa" does, and runs `pasos` on it once it is up.
     static void abrir(const std::function<void(frmMesaNueva&)>& pasos)
     {
@@ -94,7 +86,7 @@ TEST_F(MesaNueva, OpensTheOrderOfTheKindChosenAndHandsItToTheOrderScreen)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        sucursalNueva();
+        nuevaSucursal();
         if (*caso.preparar)
             ejecutar(caso.preparar);
         comanda_.pedidos.clear();
@@ -144,7 +136,7 @@ TEST_F(MesaNueva, RefusesADiningRoomTableWithoutNumberOrAlreadyOpenAndStaysOpen)
         SCOPED_TRACE(caso.mensaje.toStdString());
         abrir([&caso](frmMesaNueva& dialogo) {
             teclear(dialogo, caso.teclas);
-            EXPECT_EQ(mensajesDurante([&] { dialogo.cmdAceptar->click(); }), QStringList{caso.mensaje});
+            EXPECT_EQ(mensajesAceptados(1, [&] { dialogo.cmdAceptar->click(); }), QStringList{caso.mensaje});
             EXPECT_TRUE(dialogo.isVisible());
             EXPECT_TRUE(dialogo.txtMesa->text().isEmpty());
             EXPECT_TRUE(dialogo.cmdAceptar->isEnabled());
@@ -227,7 +219,7 @@ TEST_F(MesaNueva, AnOrderThatCannotBeOpenedIsReportedAndTheDialogStays)
     ejecutar("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1006, 1, 1)");
     abrir([](frmMesaNueva& dialogo) {
         dialogo.optBar->click();
-        EXPECT_EQ(mensajesDurante([&] { dialogo.cmdAceptar->click(); }).size(), 1);
+        EXPECT_EQ(mensajesAceptados(1, [&] { dialogo.cmdAceptar->click(); }).size(), 1);
         EXPECT_TRUE(dialogo.isVisible());
         EXPECT_TRUE(dialogo.cmdAceptar->isEnabled());
         EXPECT_TRUE(dialogo.UsrInactividad->Enabled());

@@ -50,19 +50,6 @@ protected:
         pantallas::funciones.registrar([this] { funciones_ << "funciones"; });
     }
 
-    void TearDown() override
-    {
-        forms::unload<frmMesasAbiertas>();
-        forms::unload<frmMesaNueva>();
-        forms::unload<frmAcceso>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        pantallas::mesasAbiertas.registrar({});
-        pantallas::comanda.registrar({});
-        pantallas::verComandaC.registrar({});
-        pantallas::funciones.registrar({});
-        BaseSucursal::TearDown();
-    }
-
     // The screen as sign-in and "Lista mesas" show it to `empleado`.
     static frmMesasAbiertas& mesasDe(qint16 empleado)
     {
@@ -208,13 +195,14 @@ TEST_F(MesasAbiertas, VerMesaAndPagarCheckTheTableTakeItAndOpenItOnTheOrderScree
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        sucursalNueva();
+        nuevaSucursal();
         if (*caso.preparar)
             ejecutar(caso.preparar);
         comanda_.pedidos.clear();
         frmMesasAbiertas& pantalla = mesasDe(caso.empleado);
         elegir(pantalla, caso.mesa);
-        EXPECT_EQ(mensajesDurante([&] { pantalla.cmdVer[caso.boton]->click(); }), caso.mensajes);
+        EXPECT_EQ(mensajesAceptados(static_cast<int>(caso.mensajes.size()), [&] { pantalla.cmdVer[caso.boton]->click(); }),
+                  caso.mensajes);
         EXPECT_EQ(comanda_.pedidos, caso.pedidos);
         EXPECT_EQ(enUsoPor(caso.folio), caso.enUso);
         EXPECT_EQ(pantalla.isVisible(), caso.pedidos.isEmpty());
@@ -228,18 +216,15 @@ TEST_F(MesasAbiertas, WithoutARowTouchedVerMesaDoesNothing)
 {
     frmMesasAbiertas& pantalla = mesasDe(1);
     ASSERT_EQ(pantalla.sprMesas->activeRow(), 0);
-    EXPECT_EQ(mensajesDurante([&] {
-                  pantalla.cmdVer[1]->click();
-                  pantalla.cmdVer[0]->click();
-              }),
-              QStringList{});
+    pantalla.cmdVer[1]->click();
+    pantalla.cmdVer[0]->click();
     EXPECT_TRUE(comanda_.pedidos.isEmpty());
     EXPECT_TRUE(pantalla.isVisible());
 
     ejecutar("UPDATE Comanda SET Abierta=0");
     mesasDe(1);
     EXPECT_EQ(pantalla.sprMesas->maxRows(), 0);
-    EXPECT_EQ(mensajesDurante([&] { pantalla.cmdVer[0]->click(); }), QStringList{});
+    pantalla.cmdVer[0]->click();
     EXPECT_TRUE(comanda_.pedidos.isEmpty());
 }
 
@@ -259,7 +244,7 @@ TEST_F(MesasAbiertas, AFailingReadIsToldAndTriedAgainAndAfterTheLastTryTheTableS
         const qsizetype antes = bitacora().count(aviso);
         frmMesasAbiertas& pantalla = mesasDe(1);
         elegir(pantalla, "5");
-        EXPECT_EQ(mensajesDurante([&] { pantalla.cmdVer[0]->click(); }), QStringList(caso.avisos, aviso));
+        EXPECT_EQ(mensajesAceptados(caso.avisos, [&] { pantalla.cmdVer[0]->click(); }), QStringList(caso.avisos, aviso));
         EXPECT_EQ(bitacora().count(aviso) - antes, caso.avisos);
         EXPECT_EQ(comanda_.pedidos.count("DatosEmpleado"), caso.avisos + (caso.abierta ? 1 : 0));
         EXPECT_EQ(comanda_.pedidos.contains("mostrar"), caso.abierta);
@@ -352,7 +337,7 @@ TEST_F(MesasAbiertas, CourtesyModeTakesAFreeTableToTheCourtesyScreenAndReturnsTo
     EXPECT_TRUE(cortesia_.pedidos.isEmpty()) << "no row touched";
 
     elegir(pantalla, "12");
-    EXPECT_EQ(mensajesDurante([&] { pantalla.CmdAceptar->click(); }), QStringList{"Mesa en uso por Luis Gómez Ortiz"});
+    EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.CmdAceptar->click(); }), QStringList{"Mesa en uso por Luis Gómez Ortiz"});
     EXPECT_TRUE(cortesia_.pedidos.isEmpty());
     EXPECT_EQ(enUsoPor(1003), 4);
 
