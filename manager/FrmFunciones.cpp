@@ -10,6 +10,8 @@
 #include "manager/BotonFuncion.h"
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
+#include "tables/FrmMesasEnCero.h"
+#include "tables/FrmReabrirMesa.h"
 #include "tables/frmMesasAbiertas.h"
 
 #include <QScreen>
@@ -136,14 +138,15 @@ FrmFunciones::FrmFunciones()
 
     permisos_ = {
         {28, Command1},
+        {29, CmdAbrirMesa},
         {31, CmdCortesia},
         {43, CmdActivar},
+        {50, cmdMesasEnCero},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen or service comes: 27 cmdContraseñaotro (card administration); 29 CmdAbrirMesa
-    // and 50 cmdMesasEnCero (table maintenance); 54 cmdUnirMesas (table joins); 41
-    // CmdMeserosFirmados and cmdFirmar, created enabled, with terminal function 15
+    // screen or service comes: 27 cmdContraseñaotro (card administration); 54 cmdUnirMesas
+    // (table joins); 41 CmdMeserosFirmados and cmdFirmar, created enabled, with terminal function 15
     // (clock-in and signed-in staff); 53 cmdSincroniza and 33 cmdPuertos (terminal
     // administration); 43 cmdApagarTerminal and cmdReiniciarTerminal (shutdown and restart);
     // 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
@@ -153,6 +156,8 @@ FrmFunciones::FrmFunciones()
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
+    connect(CmdAbrirMesa, &QPushButton::clicked, this, [this] { abrir<FrmReabrirMesa>(); });
+    connect(cmdMesasEnCero, &QPushButton::clicked, this, [this] { abrir<FrmMesasEnCero>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
 

@@ -69,15 +69,17 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(6, {69});
     empleadoCon(7, {43, 27, 53});
     empleadoCon(8, {});
+    empleadoCon(9, {29, 50});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
-        {1, {"CmdActivar", "CmdCortesia", "Command1", "cmdRegistrar"}},
+        {1, {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "Command1", "cmdMesasEnCero", "cmdRegistrar"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar"}},
         {8, {}},
+        {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);

@@ -1,0 +1,117 @@
+#include "tables/FrmMesasEnCero.h"
+
+#include "core/BaseDatos.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/ListaMesas.h"
+#include "core/Literales.h"
+#include "core/Pantallas.h"
+#include "core/ScreenFrame.h"
+#include "platform/Twips.h"
+#include "staff/SalirSistema.h"
+
+#include <QScreen>
+
+namespace {
+
+// The list: folio, table, waiter, opening time shown; the control hidden.
+constexpr int kColumnaFolio = 1;
+constexpr int kColumnaMesa = 2;
+constexpr int kColumnaMesero = 3;
+constexpr int kColumnaApertura = 4;
+constexpr int kColumnaControl = 5;
+constexpr int kAnchoFolio = 1500;
+constexpr int kAnchoMesa = 1500;
+constexpr int kAnchoApertura = 3300;
+
+} // namespace
+
+FrmMesasEnCero::FrmMesasEnCero()
+    : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      ListaDeComandas(this, QStringLiteral("CERRAR CUENTA")),
+      CmdCerrar(boton(QStringLiteral("Cerrar"), "CmdCerrar", QColor(0, 192, 192))),
+      CmdCancelar(boton(QStringLiteral("Utilerias"), "CmdCancelar", QColor(128, 128, 255))),
+      cmdLista(boton(QStringLiteral("Lista de mesas"), "cmdLista", QColor(255, 255, 128))),
+      cmdSalir(boton(QStringLiteral("Salir"), "cmdSalir", QColor(255, 81, 171)))
+{
+    setObjectName(QStringLiteral("FrmMesasEnCero"));
+    setWindowTitle(QStringLiteral("Mesas en cero"));
+    setDefaultButton(CmdCerrar);
+
+    connect(CmdCerrar, &QPushButton::clicked, this, &FrmMesasEnCero::CmdCerrar_Click);
+    connect(CmdCancelar, &QPushButton::clicked, this, [this] {
+        pantallas::funciones();
+        Unload(this);
+    });
+    connect(cmdLista, &QPushButton::clicked, this, [this] {
+        ListaMesas();
+        Unload(this);
+    });
+    connect(cmdSalir, &QPushButton::clicked, this, [this] { SalirSistema(this, true); });
+    connect(cmdArriba, &QPushButton::clicked, this, &FrmMesasEnCero::cmdArriba_Click);
+    connect(CmdAbajo, &QPushButton::clicked, this, &FrmMesasEnCero::CmdAbajo_Click);
+
+    // Load
+    PaintTeal(this);
+    PaintTeal(FraBotones);
+    JoinClock(*UsrInactivo, this);
+    Llenar_Spread();
+    resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
+}
+
+void FrmMesasEnCero::mostrar()
+{
+    setGeometry(screen()->geometry());
+    showFullScreen();
+}
+
+void FrmMesasEnCero::resizeEvent(QResizeEvent* event)
+{
+    Form<QWidget>::resizeEvent(event);
+    colocarLista(twips::fromPixels(width()), twips::fromPixels(height()) - 1800, 40);
+    colocarBotones(this);
+    acomodarColumnas();
+}
+
+void FrmMesasEnCero::Llenar_Spread()
+{
+    llenarLista(QStringLiteral("SELECT ID_Comanda,Num_Mesa,Nombre_Empleado,Fecha_apertura,Control FROM "
+                               "Comanda,Empleado WHERE Comanda.ID_Empleado=Empleado.ID_Empleado AND Abierta=1 AND "
+                               "ID_Comanda NOT IN (SELECT ID_Comanda FROM ProductosXCuenta WHERE ID_Tipo_Anulacion "
+                               "IS NULL)"),
+                {QStringLiteral("Folio"), QStringLiteral("Mesa"), QStringLiteral("Mesero"), QStringLiteral("Apertura"),
+                 QStringLiteral("Terminal")});
+    acomodarColumnas();
+}
+
+// The folio, the table and the opening time at their widths; the waiter takes what they leave.
+void FrmMesasEnCero::acomodarColumnas()
+{
+    sprMesas->setColHidden(kColumnaControl, true);
+    sprMesas->setColWidth(kColumnaFolio, kAnchoFolio);
+    sprMesas->setColWidth(kColumnaMesa, kAnchoMesa);
+    sprMesas->setColWidth(kColumnaApertura, kAnchoApertura);
+    sprMesas->setColWidth(kColumnaMesero, twips::fromPixels(sprMesas->width()) - kAnchoFolio - kAnchoMesa
+                                              - kAnchoApertura - 200);
+}
+
+void FrmMesasEnCero::CmdCerrar_Click()
+{
+    qint32 folio = 0;
+    qint16 control = 0;
+    if (!comandaElegida(kColumnaFolio, kColumnaControl, folio, control))
+        return;
+    ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("Abierta=0,CantHuespedes=0"),
+                    "ID_Comanda =" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control));
+    Llenar_Spread();
+}
+
+void FrmMesasEnCero::CmdAbajo_Click()
+{
+    if (!todasCaben())
+        sprMesas->setTopRow(sprMesas->topRow() + 1);
+}
+
+void FrmMesasEnCero::cmdArriba_Click()
+{
+    sprMesas->setTopRow(sprMesas->topRow() - 1);
+}

@@ -1,0 +1,123 @@
+#include "tables/FrmReabrirMesa.h"
+
+#include "core/BaseDatos.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/ListaMesas.h"
+#include "core/Literales.h"
+#include "core/MostrarMensaje.h"
+#include "core/Pantallas.h"
+#include "core/ScreenFrame.h"
+#include "platform/Twips.h"
+#include "staff/SalirSistema.h"
+
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// The list: folio and control hidden; the table, the waiter and the closing time shown.
+constexpr int kColumnaMesa = 3;
+constexpr int kColumnaMesero = 4;
+constexpr int kColumnaCierre = 5;
+constexpr int kAnchoMesa = 1500;
+constexpr int kAnchoCierre = 3300;
+// Rows move by this many at a time.
+constexpr int kPaso = 8;
+
+} // namespace
+
+FrmReabrirMesa::FrmReabrirMesa()
+    : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      ListaDeComandas(this, QStringLiteral("REABRIR MESA")),
+      cmdAceptar(boton(QStringLiteral("Aceptar"), "cmdAceptar", QColor(0, 192, 192))),
+      cmdListaMesas(boton(QStringLiteral("Lista mesas"), "cmdListaMesas", QColor(255, 255, 128))),
+      cmdCancelar(boton(QStringLiteral("Utilerias"), "cmdCancelar", QColor(128, 128, 255))),
+      cmdSalir(boton(QStringLiteral("Salir"), "cmdSalir", QColor(255, 81, 171)))
+{
+    setObjectName(QStringLiteral("FrmReabrirMesa"));
+    setWindowTitle(QStringLiteral("Reabrir mesa"));
+    setCancelButton(cmdCancelar);
+    setDefaultButton(cmdCancelar);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &FrmReabrirMesa::cmdAceptar_Click);
+    connect(cmdListaMesas, &QPushButton::clicked, this, [this] {
+        ListaMesas();
+        Unload(this);
+    });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        pantallas::funciones();
+        Unload(this);
+    });
+    connect(cmdSalir, &QPushButton::clicked, this, [this] { SalirSistema(this, true); });
+    connect(cmdArriba, &QPushButton::clicked, this, &FrmReabrirMesa::cmdArriba_Click);
+    connect(CmdAbajo, &QPushButton::clicked, this, &FrmReabrirMesa::CmdAbajo_Click);
+
+    // Load
+    PaintTeal(this);
+    PaintTeal(FraBotones);
+    JoinClock(*UsrInactivo, this);
+    Llenar_Spread();
+    resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
+}
+
+void FrmReabrirMesa::mostrar()
+{
+    setGeometry(screen()->geometry());
+    showFullScreen();
+}
+
+void FrmReabrirMesa::resizeEvent(QResizeEvent* event)
+{
+    Form<QWidget>::resizeEvent(event);
+    colocarLista(twips::fromPixels(width()), twips::fromPixels(height()) - 1800, 325);
+    colocarBotones(this);
+    acomodarColumnas();
+}
+
+void FrmReabrirMesa::Llenar_Spread()
+{
+    llenarLista(QStringLiteral("SELECT * FROM Vw_MesasCerradas "),
+                {QStringLiteral("Folio"), QStringLiteral("Terminal"), QStringLiteral("Mesa"), QStringLiteral("Mesero"),
+                 QStringLiteral("Cierre")});
+    acomodarColumnas();
+}
+
+// The table and the closing time at their widths; the waiter takes what they leave.
+void FrmReabrirMesa::acomodarColumnas()
+{
+    for (int col = 1; col <= sprMesas->maxCols(); ++col)
+        sprMesas->setColHidden(col, col < kColumnaMesa);
+    sprMesas->setColWidth(kColumnaMesa, kAnchoMesa);
+    sprMesas->setColWidth(kColumnaCierre, kAnchoCierre);
+    sprMesas->setColWidth(kColumnaMesero,
+                          twips::fromPixels(sprMesas->width()) - kAnchoMesa - kAnchoCierre - 200);
+}
+
+void FrmReabrirMesa::cmdAceptar_Click()
+{
+    qint32 folio = 0;
+    qint16 control = 0;
+    if (!comandaElegida(1, 2, folio, control))
+        return;
+    const QString mesa = sprMesas->text(kColumnaMesa, sprMesas->activeRow());
+    const QString comanda = "ID_Comanda=" + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control);
+    if (!ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("Abierta=1,Fecha_Cierre = NULL"), comanda))
+        return;
+    ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("cfdi_sincronizado=null"), comanda);
+    MostrarMensaje("Mesa " + mesa + " reabierta", EstiloMsg::AceptarCancelar);
+    Llenar_Spread();
+}
+
+void FrmReabrirMesa::CmdAbajo_Click()
+{
+    if (!todasCaben())
+        sprMesas->setTopRow(sprMesas->topRow() + kPaso);
+}
+
+void FrmReabrirMesa::cmdArriba_Click()
+{
+    if (sprMesas->topRow() < 2)
+        return;
+    sprMesas->setTopRow(std::max(sprMesas->topRow() - kPaso, 1));
+}
