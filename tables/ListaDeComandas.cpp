@@ -41,6 +41,7 @@ ListaDeComandas::ListaDeComandas(QWidget* forma, const QString& titulo)
     SetForeColor(lblTitulo, Qt::white);
     sprMesas->setObjectName(QStringLiteral("sprMesas"));
     sprMesas->setRowHeadersVisible(false);
+    sprMesas->setBackColor(Qt::white);  // the area past the rows goes black
     sprMesas->setSelectionKind(Grid::Selection::Row);
     sprMesas->setFont(StationFont(QStringLiteral("Arial"), kPuntos));
     FraScroll->setObjectName(QStringLiteral("FraScroll"));

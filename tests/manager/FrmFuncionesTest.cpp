@@ -11,6 +11,8 @@
 #include "manager/FrmFunciones.h"
 #include "manager/RegistrarPantallasFunciones.h"
 #include "staff/frmAcceso.h"
+#include "tables/FrmMesasEnCero.h"
+#include "tables/FrmReabrirMesa.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
 
@@ -172,6 +174,27 @@ TEST_F(Funciones, TransferAndCourtesyShowTheOpenTablesInTheirModeAndLeaveTheMenu
         EXPECT_EQ(mesas->sprMesas->maxRows(), 5);
         EXPECT_TRUE(mesas->lblEmpleado->text().isEmpty()) << "its employee's data is not asked for";
     }
+}
+
+TEST_F(Funciones, AbrirMesaCerradaAndTheHiddenMesasEnCeroShowTheirScreensAndLeaveTheMenu)
+{
+    menuDe(1).CmdAbrirMesa->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmReabrirMesa* reabrir = forms::loaded<FrmReabrirMesa>();
+    ASSERT_NE(reabrir, nullptr);
+    EXPECT_TRUE(reabrir->isVisible());
+
+    // Its "Utilerias" comes back to the menu.
+    reabrir->cmdCancelar->click();
+    FrmFunciones* menu = forms::loaded<FrmFunciones>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(forms::loaded<FrmReabrirMesa>(), nullptr);
+
+    menu->cmdMesasEnCero->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmMesasEnCero>(), nullptr);
+    EXPECT_TRUE(forms::loaded<FrmMesasEnCero>()->isVisible());
 }
 
 TEST_F(Funciones, ListaDeMesasSalirAndActivarTerminal)
