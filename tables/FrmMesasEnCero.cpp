@@ -1,15 +1,8 @@
 #include "tables/FrmMesasEnCero.h"
 
 #include "core/BaseDatos.h"
-#include "core/Kalvo_Term_Globales.h"
-#include "core/ListaMesas.h"
 #include "core/Literales.h"
-#include "core/Pantallas.h"
-#include "core/ScreenFrame.h"
 #include "platform/Twips.h"
-#include "staff/SalirSistema.h"
-
-#include <QScreen>
 
 namespace {
 
@@ -38,37 +31,20 @@ FrmMesasEnCero::FrmMesasEnCero()
     setDefaultButton(CmdCerrar);
 
     connect(CmdCerrar, &QPushButton::clicked, this, &FrmMesasEnCero::CmdCerrar_Click);
-    connect(CmdCancelar, &QPushButton::clicked, this, [this] {
-        pantallas::funciones();
-        Unload(this);
-    });
-    connect(cmdLista, &QPushButton::clicked, this, [this] {
-        ListaMesas();
-        Unload(this);
-    });
-    connect(cmdSalir, &QPushButton::clicked, this, [this] { SalirSistema(this, true); });
+    conectarSalidas(cmdLista, CmdCancelar, cmdSalir);
     connect(cmdArriba, &QPushButton::clicked, this, &FrmMesasEnCero::cmdArriba_Click);
     connect(CmdAbajo, &QPushButton::clicked, this, &FrmMesasEnCero::CmdAbajo_Click);
 
     // Load
-    PaintTeal(this);
-    PaintTeal(FraBotones);
-    JoinClock(*UsrInactivo, this);
+    cargar();
     Llenar_Spread();
-    resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
-}
-
-void FrmMesasEnCero::mostrar()
-{
-    setGeometry(screen()->geometry());
-    showFullScreen();
 }
 
 void FrmMesasEnCero::resizeEvent(QResizeEvent* event)
 {
     Form<QWidget>::resizeEvent(event);
     colocarLista(twips::fromPixels(width()), twips::fromPixels(height()) - 1800, 40);
-    colocarBotones(this);
+    colocarBotones();
     acomodarColumnas();
 }
 

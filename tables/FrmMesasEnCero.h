@@ -18,8 +18,6 @@ class FrmMesasEnCero : public Form<QWidget>, public ListaDeComandas {
 public:
     FrmMesasEnCero();
 
-    // Shows the screen full size without waiting.
-    void mostrar();
     // Lists the open orders without a live line again: folio, table, waiter,
     // opening time and control.
     void Llenar_Spread();

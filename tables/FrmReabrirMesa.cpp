@@ -1,16 +1,9 @@
 #include "tables/FrmReabrirMesa.h"
 
 #include "core/BaseDatos.h"
-#include "core/Kalvo_Term_Globales.h"
-#include "core/ListaMesas.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
-#include "core/Pantallas.h"
-#include "core/ScreenFrame.h"
 #include "platform/Twips.h"
-#include "staff/SalirSistema.h"
-
-#include <QScreen>
 
 #include <algorithm>
 
@@ -41,37 +34,20 @@ FrmReabrirMesa::FrmReabrirMesa()
     setDefaultButton(cmdCancelar);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmReabrirMesa::cmdAceptar_Click);
-    connect(cmdListaMesas, &QPushButton::clicked, this, [this] {
-        ListaMesas();
-        Unload(this);
-    });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        pantallas::funciones();
-        Unload(this);
-    });
-    connect(cmdSalir, &QPushButton::clicked, this, [this] { SalirSistema(this, true); });
+    conectarSalidas(cmdListaMesas, cmdCancelar, cmdSalir);
     connect(cmdArriba, &QPushButton::clicked, this, &FrmReabrirMesa::cmdArriba_Click);
     connect(CmdAbajo, &QPushButton::clicked, this, &FrmReabrirMesa::CmdAbajo_Click);
 
     // Load
-    PaintTeal(this);
-    PaintTeal(FraBotones);
-    JoinClock(*UsrInactivo, this);
+    cargar();
     Llenar_Spread();
-    resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
-}
-
-void FrmReabrirMesa::mostrar()
-{
-    setGeometry(screen()->geometry());
-    showFullScreen();
 }
 
 void FrmReabrirMesa::resizeEvent(QResizeEvent* event)
 {
     Form<QWidget>::resizeEvent(event);
     colocarLista(twips::fromPixels(width()), twips::fromPixels(height()) - 1800, 325);
-    colocarBotones(this);
+    colocarBotones();
     acomodarColumnas();
 }
 

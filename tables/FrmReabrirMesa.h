@@ -18,8 +18,6 @@ class FrmReabrirMesa : public Form<QWidget>, public ListaDeComandas {
 public:
     FrmReabrirMesa();
 
-    // Shows the screen full size without waiting.
-    void mostrar();
     // Lists the closed orders again (Vw_MesasCerradas): folio, control and table first.
     void Llenar_Spread();
 

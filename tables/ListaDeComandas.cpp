@@ -1,9 +1,16 @@
 #include "tables/ListaDeComandas.h"
 
 #include "core/BaseDatos.h"
+#include "core/Form.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/ListaMesas.h"
+#include "core/Pantallas.h"
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
 #include "platform/Twips.h"
+#include "staff/SalirSistema.h"
+
+#include <QScreen>
 
 namespace {
 
@@ -33,7 +40,8 @@ ListaDeComandas::ListaDeComandas(QWidget* forma, const QString& titulo)
       CmdAbajo(nullptr),
       FraScroll(new QWidget(forma)),
       FraBotones(new QWidget(forma)),
-      UsrInactivo(new RelojInactividad(forma))
+      UsrInactivo(new RelojInactividad(forma)),
+      forma_(forma)
 {
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo->setAlignment(Qt::AlignCenter);
@@ -63,12 +71,40 @@ QPushButton* ListaDeComandas::boton(const QString& texto, const char* nombre, co
     return button;
 }
 
-void ListaDeComandas::colocarBotones(QWidget* forma)
+void ListaDeComandas::conectarSalidas(QPushButton* listaMesas, QPushButton* utilerias, QPushButton* salir)
+{
+    QWidget* forma = forma_;
+    QObject::connect(listaMesas, &QPushButton::clicked, forma, [forma] {
+        ListaMesas();
+        Unload(forma);
+    });
+    QObject::connect(utilerias, &QPushButton::clicked, forma, [forma] {
+        pantallas::funciones();
+        Unload(forma);
+    });
+    QObject::connect(salir, &QPushButton::clicked, forma, [forma] { SalirSistema(forma, true); });
+}
+
+void ListaDeComandas::cargar()
+{
+    PaintTeal(forma_);
+    PaintTeal(FraBotones);
+    JoinClock(*UsrInactivo, forma_);
+    forma_->resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
+}
+
+void ListaDeComandas::mostrar()
+{
+    forma_->setGeometry(forma_->screen()->geometry());
+    forma_->showFullScreen();
+}
+
+void ListaDeComandas::colocarBotones()
 {
     const int ancho = static_cast<int>(botones_.size()) * (kAnchoBoton + kSeparacion) + kSeparacion;
     FraBotones->resize(twips::toPixels(ancho), twips::toPixels(kAltoBoton + 2 * kSeparacion));
     PlaceButtonRow(botones_, ancho / 2, kSeparacion, kSeparacion);
-    PlaceAtFoot(FraBotones, forma, 25);
+    PlaceAtFoot(FraBotones, forma_, 25);
 }
 
 void ListaDeComandas::llenarLista(const QString& sql, const QStringList& encabezados)

@@ -14,6 +14,9 @@
 
 class ListaDeComandas {
 public:
+    // Shows the screen full size without waiting.
+    void mostrar();
+
     QLabel* lblTitulo;
     Grid* sprMesas;
     QPushButton* cmdArriba;
@@ -28,8 +31,14 @@ protected:
 
     // A button of the row at the foot.
     QPushButton* boton(const QString& texto, const char* nombre, const QColor& color);
+    // The ways out, each leaving the screen unloaded: the open tables, the
+    // utilities menu, and signing out.
+    void conectarSalidas(QPushButton* listaMesas, QPushButton* utilerias, QPushButton* salir);
+    // The load steps of the frame: teal, the clock joined, the screen's size.
+    void cargar();
+
     // Centres the buttons made, in order, at the foot of the screen.
-    void colocarBotones(QWidget* forma);
+    void colocarBotones();
 
     // Shows the rows of `sql` under `encabezados` (empty when they cannot be
     // read: already reported), rows and text grown with the screen's height.
@@ -47,5 +56,6 @@ protected:
     bool comandaElegida(int columnaFolio, int columnaControl, qint32& folio, qint16& control) const;
 
 private:
+    QWidget* forma_;
     QList<QPushButton*> botones_;
 };
