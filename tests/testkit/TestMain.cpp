@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "TempEnvironment.h"
+#include "platform/ApagadoDePrueba.h"
 
 int main(int argc, char** argv)
 {
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     // Every test program runs in folders of its own, never in the user's settings or data.
     TempEnvironment environment;
     QApplication app(argc, argv);
+    // No test restarts or shuts down the computer.
+    Apagado::reemplazar(std::make_unique<ApagadoDePrueba>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
