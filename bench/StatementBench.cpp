@@ -99,8 +99,9 @@ BENCHMARK(AbrirRecordset_RawSqlite);
 
 namespace {
 
-// An update as the station runs it: translation, kept statement and the two
-// log lines written after it (each opens, appends to and closes the day's file).
+// An update as the station runs it: kept translation and statement, and the
+// two log lines written after it to the day's file, kept open and flushed
+// after each line.
 void ActualizarTabla_Layer(benchmark::State& state)
 {
     demoBranchFile();

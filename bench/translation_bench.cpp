@@ -1,10 +1,10 @@
-// T-SQL translation: its cost per statement, read cold and from the cache,
+// T-SQL translation: its cost per statement, a long "+" chain by its length,
 // and each statement run through the embedded engine as the station writes
-// it beside the same statement written directly in SQLite's dialect.
+// it (translation kept by the connection) beside the same statement written
+// directly in SQLite's dialect.
 
 #include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
-#include "platform/sqlite/SqliteDialect.h"
 #include "platform/sqlite/tsql/Translator.h"
 
 #include <benchmark/benchmark.h>
@@ -62,21 +62,26 @@ void label(benchmark::State& state)
 void Translate_Cold(benchmark::State& state)
 {
     const QString text = QString::fromUtf8(kStatements[state.range(0)].tsql);
+    const tsql::Catalog& catalog = branch().catalog();
     for (auto _ : state)
-        benchmark::DoNotOptimize(tsql::translate(text));
+        benchmark::DoNotOptimize(tsql::translate(text, catalog));
     label(state);
 }
 BENCHMARK(Translate_Cold)->DenseRange(0, 3);
 
-void Translate_Cached(benchmark::State& state)
+// "SELECT 1+1+...+1" with n terms: time per term stays the same as n grows.
+void Translate_PlusChain(benchmark::State& state)
 {
-    const QString text = QString::fromUtf8(kStatements[state.range(0)].tsql);
-    sqlite_dialect::translate(text);
+    QString text = QStringLiteral("SELECT 1");
+    for (int64_t k = 1; k < state.range(0); ++k)
+        text += QStringLiteral("+1");
+    const tsql::Catalog& catalog = branch().catalog();
     for (auto _ : state)
-        benchmark::DoNotOptimize(sqlite_dialect::translate(text));
-    label(state);
+        benchmark::DoNotOptimize(tsql::translate(text, catalog));
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * text.size());
 }
-BENCHMARK(Translate_Cached)->DenseRange(0, 3);
+BENCHMARK(Translate_PlusChain)->RangeMultiplier(8)->Range(64, 1 << 18)->Complexity(benchmark::oN);
 
 void Query_Tsql(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "core/AperturaComanda.h"
 
 #include "core/BaseDatos.h"
+#include "core/Literales.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ qint16 SiguienteMesa()
 
 qint16 SiguienteMesaDe(qint16 empleado)
 {
-    return siguienteMesa("id_empleado=" + QString::number(empleado));
+    return siguienteMesa("id_empleado=" + NumeroSQL(empleado));
 }
 
 qint16 MesaDeComandaNueva(char tipo, qint16 tecleada)
@@ -55,6 +56,6 @@ qint32 AbrirMesa(qint16 mesa, qint16 control, qint16 empleado, char tipo, qint16
 qint16 PrimeraCuenta(qint32 folio, qint16 control)
 {
     return static_cast<qint16>(NumeroDeCampo(QStringLiteral("top 1 num_cuenta"), QStringLiteral("cuenta"),
-                                             "ID_Comanda=" + QString::number(folio) + " AND Control=" + QString::number(control)
+                                             "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control)
                                                  + " ORDER BY Num_Cuenta"));
 }

@@ -5,6 +5,7 @@
 #include "core/Credenciales.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Variante.h"
 #include "platform/Paths.h"
@@ -34,8 +35,9 @@ bool ejecutarYRegistrar(const QString& sql)
     try {
         MoConexion().execute(sql);
     } catch (const db::DbError& error) {
-        EscribirErroresADO(error.providerErrors());
-        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+        const db::DbError registrado = OcultarCredencialesEnError(sql, error);
+        EscribirErroresADO(registrado.providerErrors());
+        ReportarErrorBD(QStringLiteral("Base de Datos"), registrado);
         return false;
     }
     const QString registrado = OcultarCredenciales(sql);
@@ -122,7 +124,7 @@ std::unique_ptr<db::Recordset> AbrirRecordset(const QString& sql, CursorType, Lo
     try {
         return MoConexion().query(sql);
     } catch (const db::DbError& error) {
-        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+        ReportarErrorBD(QStringLiteral("Base de Datos"), OcultarCredencialesEnError(sql, error));
         return nullptr;
     }
 }
@@ -141,7 +143,7 @@ bool BorrarDeTabla(const QString& table, const QString& condition)
 {
     const QString borrado = "DELETE FROM " + table + " WHERE " + condition;
     MoConexion().execute(borrado);
-    MoConexion().execute("INSERT INTO Transacciones(Transaccion) VALUES('" + DuplicarApostrofes(borrado) + "')");
+    MoConexion().execute("INSERT INTO Transacciones(Transaccion) VALUES(" + TextoSQL(borrado) + ")");
     EscribirBitacora(OcultarCredenciales(borrado));
     return true;
 }
@@ -151,7 +153,7 @@ bool EjecutarSQL(const QString& sql)
     try {
         MoConexion().execute(sql);
     } catch (const db::DbError& error) {
-        ReportarErrorBD(QStringLiteral("Ejecutar"), error);
+        ReportarErrorBD(QStringLiteral("Ejecutar"), OcultarCredencialesEnError(sql, error));
         return false;
     }
     EscribirBitacora(OcultarCredenciales(sql));

@@ -1,8 +1,10 @@
 #pragma once
 
 // The statement routines over the one connection of the process. Callers
-// assemble the fragments (texts already through DuplicarApostrofes and
-// quoted, numbers as plain numbers); the routines add nothing to them.
+// assemble the fragments, every value written by the helpers of
+// core/Literales.h (TextoSQL, NumeroSQL, MonedaSQL, FechaHoraSQL); the
+// routines add nothing to them. What they log passes through
+// OcultarCredenciales, and so do the errors they report.
 
 #include "platform/Database.h"
 

@@ -10,6 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <ctime>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QString& prefijo()
@@ -31,6 +36,66 @@ QString rutaDelDia(const QDate& hoy)
     while (nombre.startsWith('\\') || nombre.startsWith('/'))
         nombre.remove(0, 1);
     return Paths::fromRoot("\\tesqa\\" + nombre + hoy.toString(QStringLiteral("ddMMyyyy")) + ".log");
+}
+
+// The clock as the log reads it: the date and the line's time stamp, worked
+// out once per second.
+struct Segundo {
+    qint64 epoch = -1;
+    QDate fecha;
+    QByteArray sello;  // "dd/MM/yyyy HH:mm:ss "
+};
+
+const Segundo& segundoActual()
+{
+    static Segundo actual;
+    const qint64 ahora = std::time(nullptr);
+    if (ahora != actual.epoch) {
+        const QDateTime momento = QDateTime::fromSecsSinceEpoch(ahora);
+        actual = {ahora, momento.date(), Ansi::fromUnicode(TextoFechaHora(momento) + ' ')};
+    }
+    return actual;
+}
+
+// The day's file stays open between lines (each line is flushed, so none is
+// lost in a crash) until the day, the prefix or the root folder changes.
+struct Diario {
+    QDate fecha;
+    QString prefijo;
+    QString raiz;
+    QFile archivo;
+};
+
+Diario& diario()
+{
+    static Diario abierto;
+    return abierto;
+}
+
+// Files and folders of the log are readable by their owner only.
+constexpr QFileDevice::Permissions kSoloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+bool abrirDiario(Diario& actual, const QString& ruta)
+{
+    actual.archivo.close();
+    const int descriptor = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    if (!actual.archivo.open(descriptor, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
+
+bool crearCarpetaPrivada(const QString& carpeta)
+{
+    if (QFileInfo(carpeta).isDir())
+        return true;
+    const QString padre = QFileInfo(carpeta).absolutePath();
+    if (padre != carpeta && !crearCarpetaPrivada(padre))
+        return false;
+    return QDir().mkdir(carpeta, kSoloDueno);
 }
 
 void revisarCarpeta()
@@ -63,13 +128,19 @@ void EscribirBitacora(const QString& text)
     try {
         if (prefijo().isEmpty())
             prefijo() = "/KalvoVidUru";
-        revisarCarpeta();
-        const QDateTime ahora = QDateTime::currentDateTime();
-        QFile file(rutaDelDia(ahora.date()));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-            return;
-        file.write(Ansi::fromUnicode(TextoFechaHora(ahora) + ' ' + text + "\r\n"));
-        file.close();
+        const Segundo& ahora = segundoActual();
+        const QString raiz = Paths::rootFolder();
+        Diario& actual = diario();
+        if (!actual.archivo.isOpen() || actual.fecha != ahora.fecha || actual.prefijo != prefijo() || actual.raiz != raiz) {
+            revisarCarpeta();
+            if (!abrirDiario(actual, rutaDelDia(ahora.fecha)))
+                return;
+            actual.fecha = ahora.fecha;
+            actual.prefijo = prefijo();
+            actual.raiz = raiz;
+        }
+        actual.archivo.write(ahora.sello + Ansi::fromUnicode(text) + "\r\n");
+        actual.archivo.flush();
     } catch (...) {
     }
 }
@@ -102,8 +173,7 @@ bool CrearDirectorio(const QString& path)
     for (qsizetype i = inicio; i <= path.size(); ++i) {
         if (i < path.size() && !esSeparador(path[i]))
             continue;
-        const QString carpeta = carpetaLocal(path.left(i));
-        if (!QFileInfo(carpeta).isDir() && !QDir().mkpath(carpeta))
+        if (!crearCarpetaPrivada(carpetaLocal(path.left(i))))
             return false;
     }
     return QFileInfo(carpetaLocal(path)).isDir();

@@ -1,7 +1,9 @@
 #pragma once
 
 // The daily log file: "\tesqa\" + prefix + ddmmyyyy + ".log" below the root
-// folder, opened and closed for every line.
+// folder. It stays open, each line flushed as it is written, and is opened
+// again when the day, the prefix or the root folder changes. The file and the
+// folders the log creates are readable by their owner only.
 
 #include "platform/Database.h"
 

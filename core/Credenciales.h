@@ -1,9 +1,15 @@
 #pragma once
 
+#include "platform/Database.h"
+
 #include <QString>
 
-// A statement text as the daily log may show it: every value assigned to,
-// compared with or inserted into a credential column (Num_Tarjeta,
-// Contraseña, a loyalty card number Numtarjeta) becomes '***'. The rest of
-// the text is unchanged.
+// What the daily log may show of a statement and of its failure. A statement
+// that names a credential column (Num_Tarjeta, Contraseña, the loyalty card
+// number Numtarjeta; in any case and spelling) has every text literal of its
+// logged copy shown as '***', and so is every quoted text of the errors
+// logged for it. A number literal of 15 or more digits (a card number used as
+// a key) is '***' in every statement, and such a run of digits in every
+// error. The statement run and the journal keep the text unchanged.
 QString OcultarCredenciales(const QString& sql);
+db::DbError OcultarCredencialesEnError(const QString& sql, const db::DbError& error);

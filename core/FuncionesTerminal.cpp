@@ -2,6 +2,7 @@
 
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ bool CargarFuncionesTerminal()
 {
     const std::unique_ptr<db::Recordset> rows = AbrirRecordset(
         "SELECT fun.ID_Funcion FROM FuncionesXTerminal fxt, Funciones fun WHERE fxt.id_funcion=fun.id_funcion and "
-        "estado=1 and ID_Terminal=" + QString::number(kalvo.MnTerminal),
+        "estado=1 and ID_Terminal=" + NumeroSQL(kalvo.MnTerminal),
         CursorType::Static, LockType::Optimistic);
     if (!rows)
         return false;

@@ -43,11 +43,6 @@ QString TextoFechaHora(const QDateTime& moment)
     return moment.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
-QString FechaHoraSQL(const QDateTime& moment)
-{
-    return moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
-
 QString TextoDeValor(const QVariant& value)
 {
     if (value.isNull())

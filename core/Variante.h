@@ -27,10 +27,6 @@ QString TextoMoneda(double value);
 // The station's one form of a date and time: "dd/MM/yyyy HH:mm:ss".
 QString TextoFechaHora(const QDateTime& moment);
 
-// A date and time as a statement literal's content, ISO 8601 ("2026-12-14T13:05:00"),
-// which SQL Server reads the same whatever its date format.
-QString FechaHoraSQL(const QDateTime& moment);
-
 // A Boolean from a bit, a number (not 0 is true) or the texts "True"/"False"
 // and "1"/"0"/"-1"; nullopt for an empty value (no row, NULL, a failure)
 // or any other text.

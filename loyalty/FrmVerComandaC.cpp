@@ -1,5 +1,6 @@
 #include "loyalty/FrmVerComandaC.h"
 
+#include "core/Literales.h"
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
@@ -105,8 +106,8 @@ void FrmVerComandaC::Control(qint16 control)
 void FrmVerComandaC::Comanda(qint32 folio)
 {
     folio_ = folio;
-    cuentas_ = AbrirRecordset("SELECT Num_Cuenta FROM Cuenta WHERE ID_Comanda=" + QString::number(folio_)
-                              + " AND Control=" + QString::number(control_) + " ORDER BY Num_Cuenta");
+    cuentas_ = AbrirRecordset("SELECT Num_Cuenta FROM Cuenta WHERE ID_Comanda=" + NumeroSQL(folio_)
+                              + " AND Control=" + NumeroSQL(control_) + " ORDER BY Num_Cuenta");
     lblNumCtas->setText(QString::number(cuentas_ ? cuentas_->recordCount() : 0));
     lblCuenta->setText(cuentas_ && !cuentas_->eof() ? cuentas_->field(0).toString() : QString());
     Llenar_Spread();
@@ -119,8 +120,8 @@ void FrmVerComandaC::Llenar_Spread()
     const int cuenta = lblCuenta->text().toInt(&numero);
     if (!numero)
         return;  // an order without accounts shows no lines
-    const QString deLaCuenta = "Num_Cuenta=" + QString::number(cuenta) + " AND ID_Comanda=" + QString::number(folio_)
-                               + " AND Control=" + QString::number(control_);
+    const QString deLaCuenta = "Num_Cuenta=" + NumeroSQL(cuenta) + " AND ID_Comanda=" + NumeroSQL(folio_)
+                               + " AND Control=" + NumeroSQL(control_);
     const auto lineas = AbrirRecordset(
         "SELECT ID_Producto,Nombre_Cuenta,Precio,ID_ProductosXCuenta,Precio_Venta FROM Vw_Comanda_cortesias WHERE "
         + deLaCuenta);

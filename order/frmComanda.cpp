@@ -1,5 +1,6 @@
 #include "order/frmComanda.h"
 
+#include "core/Literales.h"
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/General.h"
@@ -222,12 +223,12 @@ void frmComanda::getCliente(qint16 cliente)
 
 QString frmComanda::deLaComanda() const
 {
-    return "ID_Comanda=" + QString::number(MnIDComanda) + " AND Control=" + QString::number(MnControl);
+    return "ID_Comanda=" + NumeroSQL(MnIDComanda) + " AND Control=" + NumeroSQL(MnControl);
 }
 
 void frmComanda::DatosEmpleado()
 {
-    const QString empleado = QString::number(kalvo.MnIDEmpleado);
+    const QString empleado = NumeroSQL(kalvo.MnIDEmpleado);
     kalvo.MsNombreEmpleado =
         TextoDeValor(ObtenerCampo(QStringLiteral("Usuario"), QStringLiteral("Empleado"), "ID_Empleado=" + empleado));
     lblEmpleado->setText(kalvo.MsNombreEmpleado);
@@ -235,7 +236,7 @@ void frmComanda::DatosEmpleado()
 
     MnNumCuenta = PrimeraCuenta(MnIDComanda, MnControl);
     MnTiempoActual = static_cast<qint16>(NumeroDeCampo(QStringLiteral("Ultimo_Tiempo"), QStringLiteral("Cuenta"),
-                                                       deLaComanda() + " AND Num_Cuenta=" + QString::number(MnNumCuenta)));
+                                                       deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta)));
     if (MnTiempoActual == 0)
         MnTiempoActual = 1;
     lblTiempo->setText(" Tiempo: " + QString::number(MnTiempoActual));
@@ -284,7 +285,7 @@ void frmComanda::DatosCliente()
     MdCveCliente = pantallas::clientes().getCveCliente();
     if (MdCveCliente > 0)
         ActualizarTabla(QStringLiteral("Cuenta"), "CveCliente=" + TextoNumero(MdCveCliente),
-                        deLaComanda() + " AND Num_Cuenta=" + QString::number(MnNumCuenta));
+                        deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta));
     else
         MostrarMensaje(QStringLiteral("Cliente no valido!"), 16);
 }

@@ -2,6 +2,7 @@
 
 #include "core/BaseDatos.h"
 #include "core/General.h"
+#include "core/Literales.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
 #include "platform/Twips.h"
@@ -41,11 +42,8 @@ void frmCaja::CargarSiCompleta()
 
 void frmCaja::CargarCuenta()
 {
-    const auto cuenta = AbrirRecordset(QStringLiteral("SELECT Total FROM Cuenta WHERE ID_Comanda=%1 AND Control=%2 "
-                                                      "AND Num_Cuenta=%3")
-                                           .arg(comanda_)
-                                           .arg(control_)
-                                           .arg(cuenta_));
+    const auto cuenta = AbrirRecordset("SELECT Total FROM Cuenta WHERE ID_Comanda=" + NumeroSQL(comanda_)
+                                       + " AND Control=" + NumeroSQL(control_) + " AND Num_Cuenta=" + NumeroSQL(cuenta_));
     if (!cuenta)
         throw db::DbError(db::kGeneralFailure, QStringLiteral("No se pudo cargar la cuenta"));
     nMonto = cuenta->eof() ? Currency()

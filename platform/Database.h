@@ -21,6 +21,7 @@ constexpr qint32 kGeneralFailure = -2147467259;    // 0x80004005
 constexpr qint32 kCommandTextError = -2147217900;  // 0x80040E14
 constexpr qint32 kObjectNotFound = -2147217865;    // 0x80040E37
 constexpr qint32 kStorageFailure = -2147287010;    // 0x8003001E: the database file cannot be read or is damaged
+constexpr qint32 kDataTruncated = -2147217833;     // 0x80040E57: a text longer than its column (server error 8152)
 constexpr qint32 kItemNotFound = 3265;             // a field name that the recordset lacks
 constexpr qint32 kNoCurrentRecord = 3021;          // reading past the last row
 

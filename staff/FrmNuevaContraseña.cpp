@@ -1,5 +1,6 @@
 #include "staff/FrmNuevaContraseña.h"
 
+#include "core/Literales.h"
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/MostrarMensaje.h"
@@ -44,11 +45,11 @@ QString interior(const QString& texto)
 // whole or not at all. A failure is shown once the transaction is rolled back.
 bool asignarTarjeta(qint16 idEmpleado, const QString& forma)
 {
-    const QString tarjeta = "Num_Tarjeta='" + DuplicarApostrofes(forma) + "'";
+    const QString tarjeta = "Num_Tarjeta=" + TextoSQL(forma);
     try {
         Transaccion transaccion;
         if (!ActualizarTabla(QStringLiteral("Empleado"), QStringLiteral("Num_Tarjeta='XXX'"), tarjeta)
-            || !ActualizarTabla(QStringLiteral("Empleado"), tarjeta, "ID_Empleado=" + QString::number(idEmpleado)))
+            || !ActualizarTabla(QStringLiteral("Empleado"), tarjeta, "ID_Empleado=" + NumeroSQL(idEmpleado)))
             return false;
         transaccion.Confirmar();
         return true;

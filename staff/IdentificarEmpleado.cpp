@@ -2,6 +2,7 @@
 
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
 #include "platform/clsLlaves.h"
 #include "staff/crypto/CryptoError.h"
 #include "staff/crypto/MD5.h"
@@ -19,7 +20,7 @@ qint16 buscarEmpleado(const QString& columna, const QString& forma)
     if (forma.isEmpty())
         return kNadie;
     const QVariant valor = ObtenerCampo(QStringLiteral("ID_Empleado"), QStringLiteral("Empleado"),
-                                        columna + "='" + forma + "'");
+                                        columna + '=' + TextoSQL(forma));
     bool numero = false;
     const qlonglong id = valor.toString().toLongLong(&numero);
     if (!numero || id < 1 || id > std::numeric_limits<qint16>::max())

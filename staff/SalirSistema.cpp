@@ -1,5 +1,6 @@
 #include "staff/SalirSistema.h"
 
+#include "core/Literales.h"
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/Form.h"
@@ -29,7 +30,7 @@ void intentar(Step step)
 bool LiberarComandasDe(qint16 empleado)
 {
     return ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("EnUsoPor=0"),
-                           QStringLiteral("EnUsoPor=") + QString::number(empleado));
+                           QStringLiteral("EnUsoPor=") + NumeroSQL(empleado));
 }
 
 void SalirSistema(QWidget* form, bool descargar)
@@ -39,7 +40,7 @@ void SalirSistema(QWidget* form, bool descargar)
     intentar([&] { LiberarComandasDe(empleado); });
     intentar([&] {
         MoConexion().execute(QStringLiteral("UPDATE Empleado SET Id_Terminal = 0 WHERE Id_Empleado = ")
-                             + QString::number(empleado));
+                             + NumeroSQL(empleado));
     });
     intentar([] {
         frmAcceso& acceso = forms::get<frmAcceso>();

@@ -1,6 +1,7 @@
 #include "staff/clsEmpleado.h"
 
 #include "core/BaseDatos.h"
+#include "core/Literales.h"
 #include "core/Kalvo_Term_Globales.h"
 
 namespace {
@@ -14,7 +15,7 @@ bool clsEmpleado::getPermisos() const
     kalvo.MbPermisos.fill(false);
     kalvo.MbFunciones[kServicioRapido] = false;
     const std::unique_ptr<db::Recordset> permisos =
-        AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado=" + QString::number(empleado_));
+        AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado=" + NumeroSQL(empleado_));
     if (!permisos)
         return false;
     for (; !permisos->eof(); permisos->moveNext()) {

@@ -6,6 +6,7 @@
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/ListaMesas.h"
+#include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/PantallaComanda.h"
 #include "core/Pantallas.h"
@@ -181,7 +182,7 @@ frmAcceso::frmAcceso()
     bool numero = false;
     const int terminal = Settings::read(QStringLiteral("Terminal")).trimmed().toInt(&numero);
     lblterm->setText(numero ? TextoDeValor(ObtenerCampo(QStringLiteral("Nombre_Terminal"), QStringLiteral("Terminal"),
-                                                        QStringLiteral("id_terminal=") + QString::number(terminal)))
+                                                        QStringLiteral("id_terminal=") + NumeroSQL(terminal)))
                             : QString());
 }
 
@@ -401,7 +402,7 @@ void frmAcceso::EntrarSistema(qint16& idEmpleado)
 // Steps of the sign-in from reading the employee on; true when he is in.
 bool frmAcceso::firmar(qint16 idEmpleado)
 {
-    const QString id = QString::number(idEmpleado);
+    const QString id = NumeroSQL(idEmpleado);
     const std::unique_ptr<db::Recordset> empleado = MoConexion().query(
         "SELECT Usuario, Nombre_Empleado, Apellido_Paterno, Apellido_Materno, Admin_Usuarios FROM Empleado "
         "WHERE Id_Empleado = " + id);
@@ -417,7 +418,7 @@ bool frmAcceso::firmar(qint16 idEmpleado)
     const QString otraTerminal = TextoDeValor(ObtenerCampo(
         QStringLiteral("Nombre_Terminal"), QStringLiteral("Empleado,Terminal"),
         "Empleado.ID_Terminal=Terminal.ID_Terminal AND ID_Empleado=" + id
-            + " AND Empleado.ID_Terminal<>" + QString::number(kalvo.MnTerminal)));
+            + " AND Empleado.ID_Terminal<>" + NumeroSQL(kalvo.MnTerminal)));
     if (!otraTerminal.isEmpty()) {
         MostrarMensaje(QStringLiteral("Está firmado en la terminal ") + otraTerminal, 0);
         return false;
@@ -434,7 +435,7 @@ bool frmAcceso::firmar(qint16 idEmpleado)
         return false;
     }
 
-    if (!ActualizarTabla(QStringLiteral("Empleado"), "ID_Terminal=" + QString::number(kalvo.MnTerminal),
+    if (!ActualizarTabla(QStringLiteral("Empleado"), "ID_Terminal=" + NumeroSQL(kalvo.MnTerminal),
                          "ID_Empleado=" + id))
         return false;
     LiberarComandasDe(idEmpleado);

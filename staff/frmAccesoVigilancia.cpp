@@ -4,6 +4,7 @@
 #include "staff/frmAcceso.h"
 
 #include "core/BaseDatos.h"
+#include "core/Literales.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
@@ -26,7 +27,7 @@ constexpr int kEstadoFinDia = 0;
 
 QString condicionTerminal()
 {
-    return "ID_Terminal=" + QString::number(kalvo.MnTerminal);
+    return "ID_Terminal=" + NumeroSQL(kalvo.MnTerminal);
 }
 
 // "ddmmyyyy" as a date; an invalid date when it holds none.

@@ -1,19 +1,15 @@
 #include "tables/Comandas.h"
 
+#include "core/Literales.h"
 #include "core/BaseDatos.h"
 #include "core/Variante.h"
 
 namespace {
 
-QString numero(qint64 valor)
-{
-    return QString::number(valor);
-}
-
 // The condition that picks one order out of Comanda or its accounts.
 QString deLaComanda(qint32 folio, qint16 control)
 {
-    return "ID_Comanda=" + numero(folio) + " AND Control=" + numero(control);
+    return "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control);
 }
 
 QString nombreCompleto(const db::Recordset& fila)
@@ -44,7 +40,7 @@ std::optional<QString> Ocupante(qint32 folio, qint16 control, qint16 empleado)
     const auto fila = AbrirRecordset(
         "SELECT Comanda.EnUsoPor, Nombre_Empleado, Apellido_Paterno, Apellido_Materno FROM Comanda LEFT JOIN Empleado "
         "ON Comanda.EnUsoPor=Empleado.ID_Empleado WHERE Comanda.ID_Comanda="
-        + numero(folio) + " AND Comanda.Control=" + numero(control));
+        + NumeroSQL(folio) + " AND Comanda.Control=" + NumeroSQL(control));
     if (!fila || fila->eof())
         return std::nullopt;
     const qint64 enUsoPor = fila->field(0).toLongLong();
@@ -55,7 +51,7 @@ std::optional<QString> Ocupante(qint32 folio, qint16 control, qint16 empleado)
 
 std::optional<QString> TomarComanda(qint32 folio, qint16 control, qint16 empleado)
 {
-    const QString yo = numero(empleado);
+    const QString yo = NumeroSQL(empleado);
     if (!ActualizarTabla(QStringLiteral("Comanda"), "EnUsoPor=" + yo,
                          deLaComanda(folio, control) + " AND EnUsoPor IN (0," + yo + ")"))
         return std::nullopt;
@@ -98,5 +94,5 @@ qint16 NuevaCuenta(qint32 folio, qint16 control)
 
 bool TotalizarCuenta(qint32 folio, qint16 cuenta, qint16 control)
 {
-    return EjecutarSQL("Totalizar_Cuenta " + numero(folio) + "," + numero(cuenta) + "," + numero(control));
+    return EjecutarSQL("Totalizar_Cuenta " + NumeroSQL(folio) + "," + NumeroSQL(cuenta) + "," + NumeroSQL(control));
 }

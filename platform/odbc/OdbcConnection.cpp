@@ -1,5 +1,7 @@
 #include "platform/odbc/OdbcConnection.h"
 
+#include "platform/tsql/StatementText.h"
+
 #include <QDateTime>
 
 #include <sqlext.h>
@@ -317,6 +319,9 @@ qint32 failureNumber(const QList<db::ProviderError>& errors)
     // SQL Server: 208 invalid object name, 2812 unknown procedure.
     if (state == QLatin1String("42S02") || native == 208 || native == 2812)
         return db::kObjectNotFound;
+    // 8152 a text longer than its column (ADO's data overflow).
+    if (state == QLatin1String("22001") || native == 8152)
+        return db::kDataTruncated;
     // 229, 230 permission denied; 262 CREATE denied; 916, 4060 no access to the database.
     if (native == 229 || native == 230 || native == 262 || native == 916 || native == 4060)
         return db::kGeneralFailure;
@@ -325,36 +330,6 @@ qint32 failureNumber(const QList<db::ProviderError>& errors)
         state == QLatin1String("07002"))
         return db::kCommandTextError;
     return db::kGeneralFailure;
-}
-
-bool holdsSecondStatement(const QString& sql)
-{
-    bool separated = false;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (c == '\'' || c == '"' || c == '[') {
-            const QChar close = c == '[' ? QChar(']') : c;
-            for (++i; i < sql.size(); ++i) {
-                if (sql[i] == close) {
-                    if (i + 1 < sql.size() && sql[i + 1] == close)
-                        ++i;
-                    else
-                        break;
-                }
-            }
-        } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
-            while (i < sql.size() && sql[i] != '\n')
-                ++i;
-        } else if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? sql.size() : end + 1;
-        } else if (c == ';') {
-            separated = true;
-        } else if (separated && !c.isSpace()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 OdbcConnection::~OdbcConnection()
@@ -429,9 +404,10 @@ OdbcConnection::Statement OdbcConnection::run(const QString& sql, const QVariant
     errors_.clear();
     rowsChanged_ = 0;
     requireOpen();
-    if (holdsSecondStatement(sql)) {
-        const QString message = QStringLiteral("A command text may hold only one statement.");
-        fail(db::DbError(db::kCommandTextError, message, {{QStringLiteral("42000"), 0, message}}));
+    try {
+        tsql::readStatement(sql);
+    } catch (const db::DbError& error) {
+        fail(error);
     }
     Statement statement(*this);
     if (positional.isEmpty()) {

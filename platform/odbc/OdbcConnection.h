@@ -1,7 +1,8 @@
 #pragma once
 
 // The ODBC engine, for a real SQL Server (the FreeTDS driver on Linux).
-// Statement texts pass to the server unchanged.
+// Statement texts pass to the server unchanged, once the lexer both engines
+// share has found one statement in them.
 
 #include "platform/Database.h"
 
@@ -51,8 +52,5 @@ QString connectionText(const db::ConnectionSettings& settings);
 // The station's failure number for a provider error list, from the first
 // entry's SQL state and native number as SQL Server reports them.
 qint32 failureNumber(const QList<db::ProviderError>& errors);
-
-// True when a text holds a second statement after a top-level semicolon.
-bool holdsSecondStatement(const QString& sql);
 
 } // namespace odbc_engine

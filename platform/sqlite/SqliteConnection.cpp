@@ -1,5 +1,7 @@
 #include "platform/sqlite/SqliteConnection.h"
 
+#include "platform/sqlite/tsql/SqlFunctions.h"
+
 #include <QDateTime>
 
 #include <sqlite3.h>
@@ -11,9 +13,11 @@ namespace sqlite_engine {
 
 namespace {
 
-constexpr size_t kCacheLimit = 512;
+// Statements kept per connection, and the size of the texts they may hold.
+constexpr size_t kCacheEntries = 512;
+constexpr qsizetype kCacheBytes = 8 * 1024 * 1024;
 
-enum class ColumnKind { Plain, Bit, DateTime };
+enum class ColumnKind { Plain, Bit, DateTime, Number };
 
 ColumnKind kindOf(const char* declaredType)
 {
@@ -24,6 +28,9 @@ ColumnKind kindOf(const char* declaredType)
         return ColumnKind::Bit;
     if (type.contains("DATE") || type.contains("TIME"))
         return ColumnKind::DateTime;
+    if (type.contains("MONEY") || type.contains("FLOA") || type.contains("REAL") || type.contains("DECIMAL")
+        || type.contains("NUMERIC"))
+        return ColumnKind::Number;
     return ColumnKind::Plain;
 }
 
@@ -72,6 +79,8 @@ QVariant columnValue(sqlite3_stmt* statement, int column, ColumnKind kind)
         const qlonglong value = sqlite3_column_int64(statement, column);
         if (kind == ColumnKind::Bit)
             return value != 0;
+        if (kind == ColumnKind::Number)
+            return double(value);
         return value;
     }
     case SQLITE_FLOAT:
@@ -94,13 +103,11 @@ QVariant columnValue(sqlite3_stmt* statement, int column, ColumnKind kind)
     }
 }
 
-QString sqlStateFor(qint32 number, const QString& message)
+// The name in SQLite's "no such column: t.x", without its qualifier.
+QString missingName(const QString& message)
 {
-    if (number == db::kObjectNotFound)
-        return QStringLiteral("42S02");
-    if (message.startsWith(QLatin1String("no such column")))
-        return QStringLiteral("42S22");
-    return QStringLiteral("42000");
+    const QString name = message.mid(message.indexOf(u':') + 1).trimmed();
+    return name.mid(name.lastIndexOf(u'.') + 1);
 }
 
 } // namespace
@@ -110,16 +117,27 @@ db::DbError mapError(int code, const QString& message)
     auto general = [&](const char* state) {
         return db::DbError(db::kGeneralFailure, message, {{QString::fromLatin1(state), code, message}});
     };
+    auto server = [](qint32 number, const char* state, qint32 native, const QString& description) {
+        return db::DbError(number, description, {{QString::fromLatin1(state), native, description}});
+    };
     switch (code & 0xff) {
-    case SQLITE_ERROR: {
-        const bool notFound = message.startsWith(QLatin1String("no such table")) ||
-                              message.startsWith(QLatin1String("no such view"));
-        const qint32 number = notFound ? db::kObjectNotFound : db::kCommandTextError;
-        return db::DbError(number, message, {{sqlStateFor(number, message), code, message}});
-    }
-    case SQLITE_MISMATCH:
-    case SQLITE_RANGE:
+    case SQLITE_ERROR:
+        // An unknown column as the server words it, for the station's log.
+        if (message.startsWith(QLatin1String("no such column")))
+            return server(db::kCommandTextError, "42S22", 207,
+                          QStringLiteral("Invalid column name '%1'.").arg(missingName(message)));
+        if (message.startsWith(QLatin1String("no such table")) || message.startsWith(QLatin1String("no such view")))
+            return db::DbError(db::kObjectNotFound, message, {{QStringLiteral("42S02"), code, message}});
+        return db::DbError(db::kCommandTextError, message, {{QStringLiteral("42000"), code, message}});
     case SQLITE_TOOBIG:
+        if (message == QLatin1String(tsql::kTruncationError))
+            return server(db::kDataTruncated, "22001", 8152, message);
+        return db::DbError(db::kCommandTextError, message, {{QStringLiteral("22000"), code, message}});
+    case SQLITE_MISMATCH:
+        if (message == QLatin1String(tsql::kDateConversionError))
+            return server(db::kCommandTextError, "22007", 241, message);
+        return db::DbError(db::kCommandTextError, message, {{QStringLiteral("22000"), code, message}});
+    case SQLITE_RANGE:
         return db::DbError(db::kCommandTextError, message, {{QStringLiteral("22000"), code, message}});
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -144,9 +162,16 @@ db::DbError mapError(int code, const QString& message)
     }
 }
 
+SqliteConnection::SqliteConnection() : cache_(kCacheEntries, kCacheBytes) {}
+
 SqliteConnection::~SqliteConnection()
 {
     close();
+}
+
+SqliteConnection::Prepared::~Prepared()
+{
+    sqlite3_finalize(statement);
 }
 
 void SqliteConnection::open(const db::ConnectionSettings& settings)
@@ -170,6 +195,9 @@ void SqliteConnection::openFile(const QString& path, bool create, int busyTimeou
     handle_ = handle;
     sqlite3_extended_result_codes(handle_, 1);
     sqlite3_busy_timeout(handle_, busyTimeoutMs);
+    // "name" is always a name, as on the server: never a text when no column has it.
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     try {
         runPlain("PRAGMA journal_mode=WAL");
         runPlain("PRAGMA synchronous=NORMAL");
@@ -179,22 +207,24 @@ void SqliteConnection::openFile(const QString& path, bool create, int busyTimeou
         throw;
     }
     sqlite_dialect::registerExtensions(handle_);
+    catalog_ = tsql::Catalog::read(handle_);
 }
 
 void SqliteConnection::close()
 {
-    clearCache();
+    cache_.clear();
+    catalog_ = tsql::Catalog();
     if (handle_) {
         sqlite3_close_v2(handle_);
         handle_ = nullptr;
     }
 }
 
-void SqliteConnection::clearCache()
+// Translations depend on the catalog: both start over.
+void SqliteConnection::schemaChanged()
 {
-    for (auto& [text, entry] : cache_)
-        sqlite3_finalize(entry.statement);
     cache_.clear();
+    catalog_ = tsql::Catalog::read(handle_);
 }
 
 void SqliteConnection::fail(int code)
@@ -256,22 +286,21 @@ sqlite3_stmt* SqliteConnection::compile(const QString& sqliteText)
     return statement;
 }
 
-SqliteConnection::Prepared& SqliteConnection::prepared(const QString& sql)
+std::shared_ptr<SqliteConnection::Prepared> SqliteConnection::prepared(const QString& sql)
 {
     requireOpen();
-    if (const auto found = cache_.find(sql); found != cache_.end())
-        return found->second;
-    Prepared entry;
+    if (std::shared_ptr<Prepared> found = cache_.find(sql))
+        return found;
+    auto entry = std::make_shared<Prepared>();
     try {
-        entry.translation = sqlite_dialect::translate(sql);
+        entry->translation = sqlite_dialect::translate(sql, catalog_);
     } catch (const db::DbError& error) {
         fail(error);
     }
-    if (!entry.translation.isProcedureCall)
-        entry.statement = compile(entry.translation.sql);
-    if (cache_.size() >= kCacheLimit)
-        clearCache();
-    return cache_.emplace(sql, std::move(entry)).first->second;
+    if (!entry->translation.isProcedureCall)
+        entry->statement = compile(entry->translation.sql);
+    cache_.insert(sql, entry, (sql.size() + entry->translation.sql.size()) * qsizetype(sizeof(QChar)));
+    return entry;
 }
 
 void SqliteConnection::bind(sqlite3_stmt* statement, const QVariantList& positional)
@@ -384,14 +413,13 @@ int SqliteConnection::execute(const QString& sql, const QVariantList& positional
 {
     errors_.clear();
     rowsChanged_ = 0;
-    Prepared& entry = prepared(sql);
-    if (entry.translation.isProcedureCall) {
-        const sqlite_dialect::Translation call = entry.translation;
-        runProcedureCall(call, positional);
+    const std::shared_ptr<Prepared> entry = prepared(sql);
+    if (entry->translation.isProcedureCall) {
+        runProcedureCall(entry->translation, positional);
         rowsChanged_ = 0;
         return 0;
     }
-    sqlite3_stmt* statement = entry.statement;
+    sqlite3_stmt* statement = entry->statement;
     bind(statement, positional);
     const int changesBefore = sqlite3_total_changes(handle_);
     while (step(statement) == SQLITE_ROW) {
@@ -399,6 +427,8 @@ int SqliteConnection::execute(const QString& sql, const QVariantList& positional
     rowsChanged_ = sqlite3_total_changes(handle_) != changesBefore ? sqlite3_changes(handle_) : 0;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (entry->translation.changesSchema)
+        schemaChanged();
     return rowsChanged_;
 }
 
@@ -406,15 +436,17 @@ std::unique_ptr<db::Recordset> SqliteConnection::query(const QString& sql, const
 {
     errors_.clear();
     rowsChanged_ = 0;
-    Prepared& entry = prepared(sql);
-    if (entry.translation.isProcedureCall) {
-        const sqlite_dialect::Translation call = entry.translation;
-        auto rows = runProcedureCall(call, positional);
+    const std::shared_ptr<Prepared> entry = prepared(sql);
+    if (entry->translation.isProcedureCall) {
+        auto rows = runProcedureCall(entry->translation, positional);
         rowsChanged_ = 0;
         return rows ? std::move(rows) : std::make_unique<db::Recordset>(QStringList(), std::vector<std::vector<QVariant>>());
     }
-    bind(entry.statement, positional);
-    return snapshot(entry.statement);
+    bind(entry->statement, positional);
+    std::unique_ptr<db::Recordset> rows = snapshot(entry->statement);
+    if (entry->translation.changesSchema)
+        schemaChanged();
+    return rows;
 }
 
 std::unique_ptr<db::Recordset> SqliteConnection::callProcedure(const QString& name, QList<db::Parameter>& parameters)
@@ -453,7 +485,13 @@ void SqliteConnection::executeScript(const QString& sqliteScript)
 {
     errors_.clear();
     requireOpen();
-    runPlain(sqliteScript.toUtf8().constData());
+    try {
+        runPlain(sqliteScript.toUtf8().constData());
+    } catch (const db::DbError&) {
+        schemaChanged();
+        throw;
+    }
+    schemaChanged();
 }
 
 } // namespace sqlite_engine

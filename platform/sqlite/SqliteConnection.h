@@ -1,13 +1,15 @@
 #pragma once
 
 // The embedded engine: a SQLite database file standing in for the branch's
-// SQL Server. Every text goes through the T-SQL translator before it is
-// prepared; prepared statements are kept by their original text.
+// SQL Server. Every text goes through the T-SQL translator, which reads the
+// connection's catalog of the schema, before it is prepared; prepared
+// statements are kept by their original text in a bounded cache.
 
 #include "platform/Database.h"
 #include "platform/sqlite/SqliteDialect.h"
+#include "platform/sqlite/StatementCache.h"
+#include "platform/sqlite/tsql/Catalog.h"
 
-#include <unordered_map>
 #include <QString>
 
 #include <memory>
@@ -22,7 +24,7 @@ inline constexpr char kDateTimeFormat[] = "yyyy-MM-ddTHH:mm:ss";
 
 class SqliteConnection : public db::Connection {
 public:
-    SqliteConnection() = default;
+    SqliteConnection();
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -44,18 +46,24 @@ public:
     void rollbackTrans() override;
 
     // Runs SQLite's own dialect with no translation, for schema scripts that
-    // hold several statements.
+    // hold several statements; the catalog is read again after it.
     void executeScript(const QString& sqliteScript);
 
     sqlite3* handle() const { return handle_; }
+    const tsql::Catalog& catalog() const { return catalog_; }
 
 private:
     struct Prepared {
+        Prepared() = default;
+        Prepared(const Prepared&) = delete;
+        Prepared& operator=(const Prepared&) = delete;
+        ~Prepared();
         sqlite_dialect::Translation translation;
         sqlite3_stmt* statement = nullptr;  // null for a procedure call
     };
 
-    Prepared& prepared(const QString& sql);
+    std::shared_ptr<Prepared> prepared(const QString& sql);
+    void schemaChanged();
     sqlite3_stmt* compile(const QString& sqliteText);
     void bind(sqlite3_stmt* statement, const QVariantList& positional);
     int step(sqlite3_stmt* statement);
@@ -64,13 +72,13 @@ private:
                                                     const QVariantList& positional);
     void runPlain(const char* sqliteText);
     void requireOpen();
-    void clearCache();
 
     [[noreturn]] void fail(int code);
     [[noreturn]] void fail(const db::DbError& error);
 
     sqlite3* handle_ = nullptr;
-    std::unordered_map<QString, Prepared> cache_;
+    tsql::Catalog catalog_;
+    StatementCache<Prepared> cache_;
 };
 
 // The failure the station sees for a SQLite result code and message.

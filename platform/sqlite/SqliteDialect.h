@@ -5,6 +5,7 @@
 // rely on, and the stored procedures.
 
 #include "platform/Database.h"
+#include "platform/sqlite/tsql/Catalog.h"
 
 #include <QString>
 #include <QVariantList>
@@ -20,11 +21,12 @@ struct Translation {
     bool isProcedureCall = false;
     QString procedureName;
     QVariantList procedureArguments;  // positional literal arguments
+    bool changesSchema = false;       // CREATE, DROP or ALTER: the catalog is read again after it
 };
 
 // Throws db::DbError (kCommandTextError) for a text it cannot read or one
 // holding more than one statement.
-Translation translate(const QString& tsql);
+Translation translate(const QString& tsql, const tsql::Catalog& catalog);
 
 // Registers the functions, collation and LIKE that translated texts use;
 // called once for every database handle the engine opens.

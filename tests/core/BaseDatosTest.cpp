@@ -113,6 +113,20 @@ TEST_F(BaseDatos, UpdateWithAnEmptyConditionFailsAndIsReported)
     EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", "Reiniciar=1").toLongLong(), 0);
 }
 
+TEST_F(BaseDatos, ATextLongerThanItsColumnIsRefusedAndReportedAsTheServersTruncation)
+{
+    bool ok = true;
+    const QStringList messages = mensajesDurante([&] {
+        ok = ActualizarTabla("Terminal", "Estado_Terminal='AB'", "ID_Terminal=1");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(messages, QStringList{"-2147217833 BDME String or binary data would be truncated."});
+    EXPECT_EQ(bitacora(), (QStringList{"8152String or binary data would be truncated.22001",
+                                       "ME-2147217833String or binary data would be truncated.",
+                                       "-2147217833 BDME String or binary data would be truncated."}));
+    EXPECT_EQ(ObtenerCampo("Estado_Terminal", "Terminal", "ID_Terminal=1").toString(), "A");
+}
+
 TEST_F(BaseDatos, AbrirRecordsetGivesEveryRowOrReportsAndGivesNone)
 {
     auto rows = AbrirRecordset("SELECT ID_Empleado, Usuario FROM Empleado ORDER BY ID_Empleado");
@@ -126,14 +140,71 @@ TEST_F(BaseDatos, AbrirRecordsetGivesEveryRowOrReportsAndGivesNone)
     EXPECT_EQ(bitacora(), QStringList{"ME-2147217865no such table: Nada"});
 }
 
-TEST_F(BaseDatos, CredentialsNeverReachTheLogInClear)
+TEST_F(BaseDatos, CredentialsAndCardNumbersNeverReachTheLogInClear)
 {
-    ASSERT_TRUE(ActualizarTabla("Empleado", "Num_Tarjeta='QUJD+/=='", "ID_Empleado=2"));
-    EXPECT_EQ(ObtenerCampo("Num_Tarjeta", "Empleado", "ID_Empleado=2").toString(), "QUJD+/==");
-    ASSERT_TRUE(ActualizarTabla("Empleado", "Num_Tarjeta='XXX'", "Num_Tarjeta='QUJD+/=='"));
+    // Each form through the real routines; the logged copy, or for a failure
+    // the start of the error line that quotes the text near the error.
+    const struct {
+        const char* forma;
+        std::function<bool()> run;
+        QString logged;
+    } cases[] = {
+        {"literal after the column", [] { return ActualizarTabla("Empleado", "Num_Tarjeta='SECRETO'", "ID_Empleado=2"); },
+         "UPDATE Empleado SET Num_Tarjeta='***' WHERE ID_Empleado=2"},
+        {"inside a function", [] { return ActualizarTabla("Empleado", "Contraseña=UPPER('secreto')", "ID_Empleado=2"); },
+         "UPDATE Empleado SET Contraseña=UPPER('***') WHERE ID_Empleado=2"},
+        {"column inside a function", [] { return EjecutarSQL("UPDATE Empleado SET Firmado=0 WHERE RTRIM(Num_Tarjeta)='SECRETO'"); },
+         "UPDATE Empleado SET Firmado=0 WHERE RTRIM(Num_Tarjeta)='***'"},
+        {"after +", [] { return ActualizarTabla("Empleado", "Num_Tarjeta='SEC' + 'RETO'", "ID_Empleado=2"); },
+         "UPDATE Empleado SET Num_Tarjeta='***' + '***' WHERE ID_Empleado=2"},
+        {"BETWEEN ... AND", [] { return EjecutarSQL("UPDATE Empleado SET Firmado=0 WHERE Contraseña BETWEEN 'A' AND 'SECRETO'"); },
+         "UPDATE Empleado SET Firmado=0 WHERE Contraseña BETWEEN '***' AND '***'"},
+        {"CASE ... WHEN/THEN",
+         [] { return ActualizarTabla("Empleado", "Contraseña=CASE WHEN Usuario='JPEREZ' THEN 'SECRETO' END", "ID_Empleado=2"); },
+         "UPDATE Empleado SET Contraseña=CASE WHEN Usuario='***' THEN '***' END WHERE ID_Empleado=2"},
+        {"INSERT ... SELECT",
+         [] { return EjecutarSQL("INSERT INTO Empleado(ID_Empleado,Usuario,Contraseña) SELECT 9,'E9','SECRETO'"); },
+         "INSERT INTO Empleado(ID_Empleado,Usuario,Contraseña) SELECT 9,'***','***'"},
+        {"multi-row VALUES",
+         [] { return InsertarEnTabla("Empleado", "ID_Empleado,Usuario,Num_Tarjeta", "10,'E10','SECRETO'),(11,'E11','SECRETO2'"); },
+         "INSERT INTO Empleado(ID_Empleado,Usuario,Num_Tarjeta) VALUES(10,'***','***'),(11,'***','***')"},
+        {"INSERT without a column list, naming the column elsewhere",
+         [] { return EjecutarSQL("INSERT INTO Empleado SELECT 12,'E12','','','','SECRETO','SECRETO',0,0,0 "
+                                 "WHERE NOT EXISTS (SELECT Contraseña FROM Empleado WHERE ID_Empleado=12)"); },
+         "INSERT INTO Empleado SELECT 12,'***','***','***','***','***','***',0,0,0 WHERE NOT EXISTS "
+         "(SELECT Contraseña FROM Empleado WHERE ID_Empleado=12)"},
+        {"double-quoted name", [] { return ActualizarTabla("Empleado", "\"CONTRASEÑA\"='SECRETO'", "ID_Empleado=3"); },
+         "UPDATE Empleado SET \"CONTRASEÑA\"='***' WHERE ID_Empleado=3"},
+        {"deleted, journalled in clear", [] { return BorrarDeTabla("Empleado", "Contraseña='SECRETO' AND ID_Empleado=12"); },
+         "DELETE FROM Empleado WHERE Contraseña='***' AND ID_Empleado=12"},
+        {"failing, the error quoting the value",
+         [] { return ActualizarTabla("Empleado", "Contraseña='SECRETO", "ID_Empleado=3"); },
+         "ME-2147217900Unclosed quotation mark after the character string '***"},
+        {"failing, the value read as a name", [] { return EjecutarSQL("UPDATE Empleado SET Contraseña=SECRETO WHERE ID_Empleado=3"); },
+         "ME-2147217900Invalid column name '***'."},
+        {"card-length number", [] { return ActualizarTabla("Cuenta", "CveCliente=4000123412341234", "ID_Comanda=1"); },
+         "UPDATE Cuenta SET CveCliente='***' WHERE ID_Comanda=1"},
+        {"card-length number in a failing statement",
+         [] { return EjecutarSQL("UPDATE Cuenta SET CveCliente=1 WHERE Texto='4000123412341234"); },
+         "ME-2147217900Unclosed quotation mark after the character string '***"},
+        {"a statement without credentials", [] { return ActualizarTabla("Terminal", "Nombre_Terminal='CAJA 9'", "ID_Terminal=2"); },
+         "UPDATE Terminal SET Nombre_Terminal='CAJA 9' WHERE ID_Terminal=2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.forma);
+        const int before = bitacora().size();
+        mensajesDurante([&] { c.run(); });
+        const QStringList added = bitacora().mid(before);
+        EXPECT_TRUE(std::any_of(added.begin(), added.end(), [&](const QString& line) { return line.startsWith(c.logged); }))
+            << added.join('\n').toStdString();
+    }
     const QString log = bitacora().join('\n');
-    EXPECT_FALSE(log.contains("QUJD")) << log.toStdString();
-    EXPECT_EQ(bitacora().count("UPDATE Empleado SET Num_Tarjeta='***' WHERE ID_Empleado=2"), 2);
+    for (const char* secret : {"SECRETO", "secreto", "RETO", "4000123412341234"})
+        EXPECT_FALSE(log.contains(secret)) << secret;
+    // What ran is unchanged, the journal included.
+    EXPECT_EQ(ObtenerCampo("Contraseña", "Empleado", "ID_Empleado=9").toString(), "SECRETO");
+    EXPECT_EQ(ObtenerCampo("Transaccion", "Transacciones", "").toString(),
+              "DELETE FROM Empleado WHERE Contraseña='SECRETO' AND ID_Empleado=12");
 }
 
 TEST_F(BaseDatos, ConnectingNeedsAServerSettingAndAnExistingDatabase)

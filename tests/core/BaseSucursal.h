@@ -1,7 +1,7 @@
 #pragma once
 
-// A fresh demo branch database for each test, the station connected to it,
-// and the day's log file read back line by line.
+// A fresh demo branch database for each test and the station connected to
+// it; the day's log is read back with DailyLog.h.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/sqlite/BranchDatabase.h"
+#include "DailyLog.h"
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
 
@@ -37,23 +38,6 @@ protected:
     }
 
     void TearDown() override { MoConexion().close(); }
-
-    static QString archivoBitacora(const QString& prefijo = "KalvoVidUru")
-    {
-        return Paths::fromRoot("\\tesqa\\" + prefijo + QDate::currentDate().toString("ddMMyyyy") + ".log");
-    }
-
-    // The texts of the day's log lines, without their date and time.
-    static QStringList bitacora(const QString& prefijo = "KalvoVidUru")
-    {
-        QFile file(archivoBitacora(prefijo));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines;
-        for (const QString& line : Ansi::toUnicode(file.readAll()).split("\r\n", Qt::SkipEmptyParts))
-            lines << line.mid(20);  // "dd/MM/yyyy HH:mm:ss "
-        return lines;
-    }
 
     // Runs `action`, answering every message box and station message it shows
     // with "Aceptar" and closing any other modal dialog; gives back the texts

@@ -22,6 +22,31 @@ TEST_F(Bitacora, FilesLieInTesqaUnderEitherPrefix)
     EXPECT_TRUE(QDateTime::fromString(QString::fromLatin1(bytes.left(19)), "dd/MM/yyyy HH:mm:ss").isValid());
 }
 
+TEST_F(Bitacora, TheFileAndItsFoldersAreReadableByTheirOwnerOnly)
+{
+    EscribirBitacora("privada");
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                           | QFileDevice::WriteUser;
+    const QFileDevice::Permissions folder = owner | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    EXPECT_EQ(QFileInfo(archivoBitacora()).permissions(), owner);
+    EXPECT_EQ(QFileInfo(Paths::fromRoot("\\tesqa")).permissions(), folder);
+    EXPECT_EQ(QFileInfo(Paths::fromRoot("\\tesqa\\log")).permissions(), folder);
+}
+
+TEST_F(Bitacora, LinesFollowTheRootFolderWhenItChanges)
+{
+    EscribirBitacora("uno");
+    const QString primera = archivoBitacora();
+    {
+        TempEnvironment otra;
+        EscribirBitacora("dos");
+        EXPECT_EQ(bitacora(), QStringList{"dos"});
+    }
+    EscribirBitacora("tres");
+    EXPECT_EQ(archivoBitacora(), primera);
+    EXPECT_EQ(bitacora(), (QStringList{"uno", "tres"}));
+}
+
 TEST_F(Bitacora, ProviderErrorsAreOneLineEach)
 {
     EscribirErroresADO({{"42S02", 208, "Invalid object name 'X'."}, {"01000", 0, "aviso"}});

@@ -1,20 +1,18 @@
 #pragma once
 
 // Driving the station's dialogs in tests: a fresh environment per test, a
-// modal show answered by an action, and the day's log read back.
+// modal show answered by an action; the day's log is read back with DailyLog.h.
 
 #include <gtest/gtest.h>
 
+#include "DailyLog.h"
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
 #include "core/Bitacora.h"
 #include "core/Kalvo_Term_Globales.h"
-#include "platform/Paths.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QDialog>
-#include <QFile>
 #include <QStringList>
 
 #include <functional>
@@ -52,18 +50,6 @@ protected:
 
     // Unloaded forms go once control is back in the event loop; tests have none.
     static void deleteUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // The texts of the day's log lines, without their date and time.
-    static QStringList bitacora()
-    {
-        QFile file(Paths::fromRoot("\\tesqa\\KalvoVidUru" + QDate::currentDate().toString("ddMMyyyy") + ".log"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines;
-        for (const QString& line : QString::fromLatin1(file.readAll()).split("\r\n", Qt::SkipEmptyParts))
-            lines << line.mid(20);  // "dd/MM/yyyy HH:mm:ss "
-        return lines;
-    }
 
 private:
     std::unique_ptr<TempEnvironment> environment_;

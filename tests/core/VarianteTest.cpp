@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/Credenciales.h"
 #include "core/Variante.h"
 
 TEST(Variante, ValuesTurnIntoTheStationsTexts)
@@ -62,29 +61,4 @@ TEST(Variante, AmountsShowWithThousandsAndTwoDecimals)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextoMoneda(c.value), c.text) << c.value;
-}
-
-TEST(Credenciales, ValuesOfCredentialColumnsAreMasked)
-{
-    const struct {
-        QString in, out;
-    } cases[] = {
-        {"UPDATE Empleado SET Num_Tarjeta='ab+/==' WHERE ID_Empleado=3",
-         "UPDATE Empleado SET Num_Tarjeta='***' WHERE ID_Empleado=3"},
-        {"UPDATE Empleado SET Num_Tarjeta = 'XXX' WHERE num_tarjeta='a''b'",
-         "UPDATE Empleado SET Num_Tarjeta = '***' WHERE num_tarjeta='***'"},
-        {"SELECT ID_Empleado FROM Empleado WHERE Empleado.Contraseña<>N'x' AND 'y'=[Contraseña]",
-         "SELECT ID_Empleado FROM Empleado WHERE Empleado.Contraseña<>'***' AND '***'=[Contraseña]"},
-        {"UPDATE Clientes SET Activo=1 WHERE Numtarjeta=123456789012345",
-         "UPDATE Clientes SET Activo=1 WHERE Numtarjeta='***'"},
-        {"DELETE FROM Empleado WHERE Num_Tarjeta IN ('a','b') OR Num_Tarjeta LIKE 'c%'",
-         "DELETE FROM Empleado WHERE Num_Tarjeta IN ('***','***') OR Num_Tarjeta LIKE '***'"},
-        {"INSERT INTO Clientes(CveCliente,Nombre,Numtarjeta,Activo) VALUES(5,'Ana (la) ''x''','123456789012345',1)",
-         "INSERT INTO Clientes(CveCliente,Nombre,Numtarjeta,Activo) VALUES(5,'Ana (la) ''x''','***',1)"},
-        {"UPDATE Comanda SET EnUsoPor=0 WHERE ID_Comanda=5", "UPDATE Comanda SET EnUsoPor=0 WHERE ID_Comanda=5"},
-        {"INSERT INTO Bitacora(Texto) VALUES('Num_Tarjeta=''x''')",
-         "INSERT INTO Bitacora(Texto) VALUES('Num_Tarjeta=''x''')"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(OcultarCredenciales(c.in), c.out) << c.in.toStdString();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/odbc/OdbcConnection.h"
+#include "platform/sqlite/SqliteConnection.h"
 #include "TempEnvironment.h"
 
 using odbc_engine::OdbcConnection;
@@ -31,29 +32,12 @@ TEST(Odbc, ServerErrorsMapToTheStationsNumbers)
         {"37000", 156, db::kCommandTextError}, {"22018", 245, db::kCommandTextError},
         {"42000", 229, db::kGeneralFailure},   {"40001", 1205, db::kGeneralFailure},
         {"08S01", 0, db::kGeneralFailure},     {"23000", 2627, db::kGeneralFailure},
+        {"22001", 8152, db::kDataTruncated},   {"22007", 241, db::kCommandTextError},
         {"HYT00", 0, db::kGeneralFailure},
     };
     for (const auto& c : cases)
         EXPECT_EQ(odbc_engine::failureNumber({{c.state, c.native, "x"}}), c.number) << c.state.toStdString() << c.native;
     EXPECT_EQ(odbc_engine::failureNumber({}), db::kGeneralFailure);
-}
-
-TEST(Odbc, ASecondStatementIsFoundOutsideLiteralsAndComments)
-{
-    const struct {
-        QString sql;
-        bool second;
-    } cases[] = {
-        {"SELECT 1", false},
-        {"SELECT 1;", false},
-        {"SELECT ';x' FROM [a;b] -- ;y\n", false},
-        {"SELECT 1 /* ; z */", false},
-        {"SELECT 'O''Neil;'; ", false},
-        {"DELETE FROM T; DROP TABLE T", true},
-        {"SELECT 1;SELECT 2", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(odbc_engine::holdsSecondStatement(c.sql), c.second) << c.sql.toStdString();
 }
 
 class OdbcSqlite : public ::testing::Test {
@@ -113,6 +97,54 @@ TEST_F(OdbcSqlite, TransactionsCommitOrRollBack)
     connection_.execute("INSERT INTO T VALUES (1, 'a', 1)");
     connection_.commitTrans();
     EXPECT_EQ(connection_.query("SELECT COUNT(*) FROM T")->field(0), QVariant(qlonglong(1)));
+}
+
+// One reading of a statement text on both engines: the ODBC engine (here
+// over the SQLite ODBC driver, which would run both statements of a batch)
+// and the embedded one refuse the same texts with the same error.
+TEST(BothEngines, RefuseASecondStatementWithOrWithoutSemicolon)
+{
+    TempEnvironment environment;
+    const QString file = environment.path() + "/dos.db";
+    sqlite_engine::SqliteConnection embedded;
+    embedded.openFile(file, true);
+    embedded.executeScript("CREATE TABLE Terminal (ID_Terminal int, Reiniciar bit); INSERT INTO Terminal VALUES (1, 1);"
+                           "CREATE TABLE Comanda (ID_Comanda int); INSERT INTO Comanda VALUES (1);");
+    OdbcConnection odbc;
+    db::ConnectionSettings settings;
+    settings.odbcConnectionText = "DRIVER={SQLite3};Database=" + file;
+    odbc.open(settings);
+
+    const struct {
+        QString sql;
+        bool refused;
+    } cases[] = {
+        {"UPDATE Terminal SET Reiniciar=0 DELETE FROM Comanda", true},
+        {"SELECT 1 SELECT 2", true},
+        {"DELETE FROM Comanda; DROP TABLE Comanda", true},
+        {"UPDATE Terminal SET Reiniciar=1 WHERE ID_Terminal=1; ", false},
+        {"SELECT ';x' FROM Terminal -- DELETE FROM Comanda\n", false},
+        {"SELECT 1 /* DELETE FROM Comanda */", false},
+        {"SELECT ID_Terminal FROM Terminal WHERE ID_Terminal IN (SELECT ID_Comanda FROM Comanda)", false},
+        {"SELECT 'O''Neil;'", false},
+    };
+    for (db::Connection* connection : std::initializer_list<db::Connection*>{&embedded, &odbc}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.sql.toStdString());
+            try {
+                connection->query(c.sql);
+                EXPECT_FALSE(c.refused);
+            } catch (const db::DbError& error) {
+                EXPECT_TRUE(c.refused) << error.description().toStdString();
+                EXPECT_EQ(error.number(), db::kCommandTextError);
+                EXPECT_EQ(error.description(), "A command text may hold only one statement.");
+                ASSERT_FALSE(connection->errors().isEmpty());
+                EXPECT_EQ(connection->errors().first().sqlState, "42000");
+            }
+        }
+        EXPECT_EQ(connection->query("SELECT COUNT(*) FROM Comanda")->field(0).toLongLong(), 1);
+        EXPECT_EQ(connection->query("SELECT Reiniciar FROM Terminal")->field(0).toLongLong(), 1);
+    }
 }
 
 TEST(Odbc, AnUnknownDriverFailsToConnect)

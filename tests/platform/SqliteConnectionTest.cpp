@@ -2,10 +2,15 @@
 
 #include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
+#include "platform/sqlite/tsql/Catalog.h"
+#include "platform/sqlite/tsql/ServerValues.h"
 #include "TempEnvironment.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
 
 using sqlite_engine::SqliteConnection;
 
@@ -183,4 +188,43 @@ TEST(BranchDatabase, DemoBranchHasTypedColumnsAndCollations)
     EXPECT_EQ(connection.query("SELECT COUNT(*) FROM Empleado WHERE Num_Tarjeta='abc='")->field(0), QVariant(qlonglong(0)));
     EXPECT_EQ(connection.query("SELECT COUNT(*) FROM Empleado WHERE Contraseña='XY'")->field(0), QVariant(qlonglong(0)));
     EXPECT_EQ(connection.query("SELECT COUNT(*) FROM Empleado WHERE Usuario='jperez'")->field(0), QVariant(qlonglong(1)));
+}
+
+TEST(BranchDatabase, ColumnsAreDeclaredWithTheServersTypesAndTheDemoDataFitsThem)
+{
+    TempEnvironment environment;
+    const QString file = environment.path() + "/tipos.db";
+    sqlite_engine::createDemoDatabase(file);
+    SqliteConnection connection;
+    connection.openFile(file, false);
+    static const QRegularExpression storedDate(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(\\.\\d{3})?$"));
+    const auto tables = connection.query("SELECT name FROM sqlite_schema WHERE type='table' AND substr(name,1,7)<>'sqlite_'");
+    ASSERT_GT(tables->recordCount(), 0);
+    for (const auto& table : tables->rows()) {
+        const QString name = table[0].toString();
+        const auto columns = connection.query("SELECT name, type FROM pragma_table_info('" + name + "')");
+        for (const auto& column : columns->rows()) {
+            const QString where = name + "." + column[0].toString() + " " + column[1].toString();
+            EXPECT_FALSE(tsql::serverTypeName(column[1].toString()).isEmpty()) << where.toStdString();
+            const tsql::ColumnType type = tsql::readDeclaredType(column[1].toString());
+            // The demo rows are written as the engine would have converted them.
+            sqlite3_stmt* values = nullptr;
+            const QByteArray select = ("SELECT \"" + column[0].toString() + "\" FROM \"" + name + "\"").toUtf8();
+            ASSERT_EQ(sqlite3_prepare_v2(connection.handle(), select.constData(), -1, &values, nullptr), SQLITE_OK);
+            while (sqlite3_step(values) == SQLITE_ROW) {
+                if (sqlite3_column_type(values, 0) == SQLITE_NULL)
+                    continue;
+                const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(values, 0)));
+                if (type.kind == tsql::ColumnType::Kind::Text && type.length > 0)
+                    EXPECT_LE(text.size(), type.length) << where.toStdString();
+                if (type.isDate())
+                    EXPECT_TRUE(storedDate.match(text).hasMatch()) << where.toStdString() << " " << text.toStdString();
+                if (type.kind == tsql::ColumnType::Kind::Money) {
+                    const double number = sqlite3_column_double(values, 0);
+                    EXPECT_EQ(tsql::roundDecimal(number, type.scale), number) << where.toStdString();
+                }
+            }
+            sqlite3_finalize(values);
+        }
+    }
 }

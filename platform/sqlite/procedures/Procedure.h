@@ -26,6 +26,12 @@ struct ParameterSpec {
 
 // What a body sees of one call: the connection, its parameters converted to
 // their declared types, its output parameters and the rows it returns.
+// Statements a body runs on the connection go through the translator like
+// the station's own: values written to datetime, money, decimal and sized
+// text columns are converted and checked as the server does (dates stored as
+// yyyy-MM-ddTHH:mm:ss, money rounded to four decimals, a text longer than
+// its column refused with db::kDataTruncated), and money columns read back
+// as double.
 class ProcedureContext {
 public:
     ProcedureContext(db::Connection& connection, QString procedureName, QHash<QString, QVariant> values);

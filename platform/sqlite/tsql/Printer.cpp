@@ -1,8 +1,11 @@
 #include "platform/sqlite/tsql/Printer.h"
 
 #include "platform/Database.h"
-#include "platform/sqlite/tsql/Keywords.h"
+#include "platform/tsql/Keywords.h"
 #include "platform/sqlite/tsql/Translator.h"
+#include "platform/sqlite/tsql/ValueTargets.h"
+
+#include <cstring>
 
 namespace tsql {
 
@@ -23,15 +26,6 @@ bool needsGap(QChar last, QChar first)
 {
     return (isWordChar(last) && isWordChar(first)) || (last == u'-' && first == u'-')
            || (last == u'/' && first == u'*') || (last == u'*' && first == u'/');
-}
-
-bool isName(const Node& node)
-{
-    if (node.isGroup())
-        return false;
-    const Token& token = *node.token;
-    return token.kind == TokenKind::QuotedName || token.kind == TokenKind::TempName
-           || (token.kind == TokenKind::Word && !isReserved(token));
 }
 
 bool isUnaryOperator(const Node& node)
@@ -150,6 +144,8 @@ size_t operandEnd(const Nodes& nodes, size_t begin, size_t end)
 
 class Printer {
 public:
+    Printer(const Catalog& catalog, ValueTargets targets) : catalog_(catalog), targets_(std::move(targets)) {}
+
     QString take() { return std::move(out_); }
 
     void statement(const Nodes& nodes)
@@ -160,7 +156,9 @@ public:
                  && nodes[2].isKind(TokenKind::TempName))
             dropTempTable(nodes);
         else if (nodes[0].isWord("SELECT"))
-            query(nodes);
+            query(nodes, 0);
+        else if (targets_.insertSelect)
+            insertSelect(nodes, *targets_.insertSelect);
         else
             sequence(nodes, 0, nodes.size());
     }
@@ -178,12 +176,23 @@ private:
             out_ += u' ';
     }
 
-    static QString spelling(const Token& token)
+    QString spelling(const Token& token) const
     {
         switch (token.kind) {
+        case TokenKind::Word:
+            if (const QString* own = isReserved(token) ? nullptr : catalog_.spelling(token.text))
+                return quoteName(*own);
+            return token.text;
         case TokenKind::QuotedName:
+            if (const QString* own = catalog_.spelling(token.text))
+                return quoteName(*own);
+            return quoteName(token.text);
         case TokenKind::TempName:
             return quoteName(token.text);
+        case TokenKind::String:
+            if (const auto date = targets_.dateLiterals.find(&token); date != targets_.dateLiterals.end())
+                return date->second;
+            return token.text;  // a national string's text already lacks its N
         case TokenKind::Operator:
             if (token.text == QLatin1String("!<"))
                 return QStringLiteral(">=");
@@ -211,6 +220,8 @@ private:
     {
         if (!node.isGroup()) {
             token(*node.token);
+            if (&node == targets_.impliedColumnsAfter)
+                out_ += targets_.impliedColumns;
             return;
         }
         token(*node.token);
@@ -225,6 +236,15 @@ private:
         size_t i = begin;
         while (i < end) {
             const Node& current = nodes[i];
+            if (const auto found = targets_.wraps.find(&current); found != targets_.wraps.end()) {
+                const RangeWrap value = found->second;
+                targets_.wraps.erase(found);
+                raw(*current.token, value.wrap.prefix);
+                sequence(nodes, i, value.end);
+                out_ += value.wrap.suffix;
+                i = value.end;
+                continue;
+            }
             if (current.isWord("SELECT")) {
                 token(*current.token);
                 i = selectHead(nodes, i + 1, end, limit);
@@ -246,11 +266,11 @@ private:
 
     // A statement that returns rows. Its unnamed computed columns get an
     // empty name, as on the server, rather than SQLite's text of the expression.
-    void query(const Nodes& nodes)
+    void query(const Nodes& nodes, size_t begin)
     {
         QString limit;
-        token(*nodes[0].token);
-        size_t i = selectHead(nodes, 1, nodes.size(), limit);
+        token(*nodes[begin].token);
+        size_t i = selectHead(nodes, begin + 1, nodes.size(), limit);
         size_t listEnd = i;
         while (listEnd < nodes.size() && !nodes[listEnd].isWord("FROM"))
             ++listEnd;
@@ -268,6 +288,22 @@ private:
         sequence(nodes, listEnd, nodes.size());
         if (!limit.isEmpty())
             out_ += QStringLiteral(" LIMIT ") + limit;
+    }
+
+    // INSERT ... SELECT into typed columns: the SELECT becomes a named row
+    // source whose columns are written through their wraps.
+    void insertSelect(const Nodes& nodes, const InsertSelect& select)
+    {
+        sequence(nodes, 0, select.select);
+        QStringList names;
+        QStringList values;
+        for (size_t k = 0; k < select.wraps.size(); ++k) {
+            names << quoteName(QStringLiteral("tsql_%1").arg(k + 1));
+            values << select.wraps[k].prefix + names.back() + select.wraps[k].suffix;
+        }
+        out_ += QStringLiteral(" WITH tsql_values(") + names.join(QStringLiteral(", ")) + QStringLiteral(") AS (");
+        query(nodes, select.select);
+        out_ += QStringLiteral(") SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM tsql_values");
     }
 
     // An expression with no alias that is not a plain column.
@@ -308,29 +344,38 @@ private:
         return i;
     }
 
-    // operand (op operand)*, every binary "+" as the registered addition, left to right.
+    // operand (op operand)*, every binary "+" as the registered addition, left
+    // to right: "a + b - c + d" is tsql_add(tsql_add(a, b) - c, d). The calls
+    // are opened together at the front, so the text is written in one pass.
     size_t chain(const Nodes& nodes, size_t begin, size_t firstEnd, size_t end)
     {
-        separate(*nodes[begin].token);
-        const qsizetype start = out_.size();
-        operand(nodes, begin, firstEnd);
-        size_t i = firstEnd;
-        while (i + 1 < end && isAdditive(nodes[i])) {
+        std::vector<size_t> ends{firstEnd};
+        int additions = 0;
+        for (size_t i = firstEnd; i + 1 < end && isAdditive(nodes[i]);) {
             const size_t next = operandEnd(nodes, i + 1, end);
             if (next == i + 1)
                 break;
-            if (nodes[i].isOperator("+")) {
-                out_.insert(start, QLatin1String(kAddFunction) + u'(');
-                out_ += QStringLiteral(", ");
-                operand(nodes, i + 1, next);
-                out_ += u')';
-            } else {
-                token(*nodes[i].token);
-                operand(nodes, i + 1, next);
-            }
+            additions += nodes[i].isOperator("+") ? 1 : 0;
+            ends.push_back(next);
             i = next;
         }
-        return i;
+        separate(*nodes[begin].token);
+        out_.reserve(out_.size() + additions * (qsizetype(std::strlen(kAddFunction)) + 1));
+        for (int k = 0; k < additions; ++k)
+            out_ += QLatin1String(kAddFunction) + u'(';
+        operand(nodes, begin, firstEnd);
+        for (size_t k = 1; k < ends.size(); ++k) {
+            const size_t op = ends[k - 1];
+            if (nodes[op].isOperator("+")) {
+                out_ += QStringLiteral(", ");
+                operand(nodes, op + 1, ends[k]);
+                out_ += u')';
+            } else {
+                token(*nodes[op].token);
+                operand(nodes, op + 1, ends[k]);
+            }
+        }
+        return ends.back();
     }
 
     void operand(const Nodes& nodes, size_t begin, size_t end)
@@ -439,14 +484,16 @@ private:
         raw(*nodes[2].token, QStringLiteral("temp.") + quoteName(nodes[2].token->text));
     }
 
+    const Catalog& catalog_;
+    ValueTargets targets_;
     QString out_;
 };
 
 } // namespace
 
-QString printStatement(const Nodes& nodes)
+QString printStatement(const Nodes& nodes, const Catalog& catalog)
 {
-    Printer printer;
+    Printer printer(catalog, findValueTargets(nodes, catalog));
     printer.statement(nodes);
     return printer.take();
 }

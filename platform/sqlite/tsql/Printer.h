@@ -3,16 +3,20 @@
 // Writes one T-SQL statement in SQLite's dialect: binary "+" as the
 // registered addition, TOP n as LIMIT n at the end of its SELECT, ISNULL( as
 // IFNULL(, [names] and #temp names quoted, connection-local table definitions
-// as TEMP tables with IDENTITY keys and collated text columns.
+// as TEMP tables with IDENTITY keys and collated text columns; names in the
+// schema's own spelling, values written to typed columns wrapped and date
+// literals compared with date columns in the stored form (ValueTargets).
 
+#include "platform/sqlite/tsql/Catalog.h"
 #include "platform/sqlite/tsql/SyntaxTree.h"
 
 #include <QString>
 
 namespace tsql {
 
-// Throws db::DbError (kCommandTextError) for a form it does not support.
-QString printStatement(const Nodes& nodes);
+// Throws db::DbError (kCommandTextError) for a form it does not support, or
+// a date literal that is no date.
+QString printStatement(const Nodes& nodes, const Catalog& catalog);
 
 // A name as SQLite reads it whatever it holds: "name", inner quotes doubled.
 QString quoteName(const QString& name);

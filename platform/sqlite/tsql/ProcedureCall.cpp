@@ -1,7 +1,7 @@
 #include "platform/sqlite/tsql/ProcedureCall.h"
 
 #include "platform/Database.h"
-#include "platform/sqlite/tsql/Keywords.h"
+#include "platform/tsql/Keywords.h"
 
 namespace tsql {
 

@@ -3,7 +3,7 @@
 // A stored-procedure call written as text: [EXEC[UTE]] name [argument, ...]
 // with literal arguments.
 
-#include "platform/sqlite/tsql/Tokenizer.h"
+#include "platform/tsql/Tokenizer.h"
 
 #include <QString>
 #include <QVariantList>

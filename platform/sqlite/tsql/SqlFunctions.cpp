@@ -1,6 +1,7 @@
 #include "platform/sqlite/tsql/SqlFunctions.h"
 
 #include "platform/sqlite/SqliteConnection.h"
+#include "platform/sqlite/tsql/ServerValues.h"
 #include "platform/sqlite/tsql/SpanishText.h"
 #include "platform/sqlite/tsql/Translator.h"
 
@@ -8,11 +9,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tsql {
 
@@ -62,6 +67,20 @@ void conversionFailed(sqlite3_context* context, std::string_view text, bool toWh
     sqlite3_result_error_code(context, SQLITE_MISMATCH);
 }
 
+// Numbers written with few decimals add as the decimals they are, as the
+// server adds its decimal and money values: 0.1 + 0.2 is 0.3.
+double addDecimals(double a, double b)
+{
+    const std::optional<ShortDecimal> x = shortDecimal(a, 15);
+    const std::optional<ShortDecimal> y = shortDecimal(b, 15);
+    if (!x || !y)
+        return a + b;
+    const int scale = std::max(x->scale, y->scale);
+    __int128 sum = __int128(x->units) * __int128(std::pow(10.0, scale - x->scale))
+                   + __int128(y->units) * __int128(std::pow(10.0, scale - y->scale));
+    return decimalValue(sum, scale).value_or(a + b);
+}
+
 void addNumbers(sqlite3_context* context, sqlite3_value* a, sqlite3_value* b)
 {
     if (sqlite3_value_type(a) == SQLITE_INTEGER && sqlite3_value_type(b) == SQLITE_INTEGER) {
@@ -73,7 +92,7 @@ void addNumbers(sqlite3_context* context, sqlite3_value* a, sqlite3_value* b)
         sqlite3_result_int64(context, sum);
         return;
     }
-    sqlite3_result_double(context, sqlite3_value_double(a) + sqlite3_value_double(b));
+    sqlite3_result_double(context, addDecimals(sqlite3_value_double(a), sqlite3_value_double(b)));
 }
 
 // The text operand takes the number's type, as the server converts it.
@@ -96,7 +115,7 @@ void addTextToNumber(sqlite3_context* context, sqlite3_value* text, sqlite3_valu
     if (!readNumber(digits, value))
         return conversionFailed(context, digits, false);
     const double other = sqlite3_value_double(number);
-    sqlite3_result_double(context, textFirst ? value + other : other + value);
+    sqlite3_result_double(context, textFirst ? addDecimals(value, other) : addDecimals(other, value));
 }
 
 void add(sqlite3_context* context, int, sqlite3_value** argv)
@@ -129,6 +148,146 @@ void add(sqlite3_context* context, int, sqlite3_value** argv)
         std::memcpy(joined + left.size(), right.data(), right.size());
         sqlite3_result_text64(context, joined, size, SQLITE_TRANSIENT, SQLITE_UTF8);
     }
+}
+
+
+void fail(sqlite3_context* context, const char* message, int code)
+{
+    sqlite3_result_error(context, message, -1);
+    sqlite3_result_error_code(context, code);
+}
+
+// tsql_datetime(value, small): a value written to a datetime (smalldatetime) column.
+void writeDate(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    const bool small = sqlite3_value_int(argv[1]) != 0;
+    std::optional<QDateTime> moment;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        return sqlite3_result_null(context);
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        moment = dateFromDays(sqlite3_value_double(argv[0]), small);
+        break;
+    case SQLITE_TEXT: {
+        const std::string_view text = textOf(argv[0]);
+        moment = readServerDate(QString::fromUtf8(text.data(), qsizetype(text.size())), small);
+        break;
+    }
+    default:
+        break;
+    }
+    if (!moment)
+        return fail(context, kDateConversionError, SQLITE_MISMATCH);
+    const QByteArray stored = storedDate(*moment).toUtf8();
+    sqlite3_result_text(context, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
+}
+
+// tsql_decimal(value, scale): a value written to a money or decimal column,
+// rounded to its scale, halves away from zero.
+void writeDecimal(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    sqlite3_value* value = argv[0];
+    const int scale = sqlite3_value_int(argv[1]);
+    double number = 0;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return sqlite3_result_null(context);
+    case SQLITE_INTEGER:
+        number = double(sqlite3_value_int64(value));
+        break;
+    case SQLITE_FLOAT:
+        number = sqlite3_value_double(value);
+        break;
+    default:
+        if (!readNumber(textOf(value), number) || !std::isfinite(number))
+            return fail(context, "Error converting data type varchar to numeric.", SQLITE_MISMATCH);
+        break;
+    }
+    if (std::abs(number) > 922337203685477.5807)
+        return fail(context, "Arithmetic overflow error converting numeric to data type money.", SQLITE_RANGE);
+    if (sqlite3_value_type(value) == SQLITE_INTEGER)
+        return sqlite3_result_int64(context, sqlite3_value_int64(value));
+    sqlite3_result_double(context, roundDecimal(number, scale));
+}
+
+// tsql_text(value, length): a value written to a char(n) or varchar(n)
+// column. Only blanks may be cut; anything more is the server's truncation error.
+void writeText(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const qsizetype length = sqlite3_value_int64(argv[1]);
+    std::string_view text = textOf(argv[0]);
+    if (characterCount(text) > length) {
+        while (!text.empty() && text.back() == ' ' && characterCount(text) > length)
+            text.remove_suffix(1);
+        if (characterCount(text) > length)
+            return fail(context, kTruncationError, SQLITE_TOOBIG);
+    }
+    sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// sum(): whole numbers add as whole numbers; numbers written with few
+// decimals (money and decimal columns) add as the decimals they are, so that
+// 0.1 and 0.2 sum to 0.3 as on the server; any other number turns the sum
+// into a floating-point one.
+// Zeroed by SQLite when a group begins.
+struct Sum {
+    bool any;          // a value was seen
+    bool real;         // a non-whole value was seen
+    bool inexact;      // a value with too many decimals: `floating` holds the sum
+    int scale;
+    __int128 units;    // the sum in 10^-scale
+    double floating;
+    std::int64_t count;  // values in the window
+};
+static_assert(std::is_trivial_v<Sum>);
+
+void addToSum(sqlite3_context* context, sqlite3_value* value, int sign)
+{
+    auto* sum = static_cast<Sum*>(sqlite3_aggregate_context(context, sizeof(Sum)));
+    const int type = sqlite3_value_numeric_type(value);
+    if (!sum || type == SQLITE_NULL)
+        return;
+    sum->any = true;
+    sum->count += sign;
+    if (type == SQLITE_INTEGER) {
+        const std::int64_t whole = sqlite3_value_int64(value);
+        sum->units += sign * __int128(whole) * __int128(std::pow(10.0, sum->scale));
+        sum->floating += sign * double(whole);
+        return;
+    }
+    sum->real = true;
+    const double number = sqlite3_value_double(value);
+    sum->floating += sign * number;
+    const std::optional<ShortDecimal> decimal = shortDecimal(number, 9);
+    if (!decimal) {
+        sum->inexact = true;
+        return;
+    }
+    if (decimal->scale > sum->scale) {
+        sum->units *= __int128(std::pow(10.0, decimal->scale - sum->scale));
+        sum->scale = decimal->scale;
+    }
+    sum->units += sign * __int128(decimal->units) * __int128(std::pow(10.0, sum->scale - decimal->scale));
+}
+
+void sumStep(sqlite3_context* context, int, sqlite3_value** argv) { addToSum(context, argv[0], 1); }
+void sumInverse(sqlite3_context* context, int, sqlite3_value** argv) { addToSum(context, argv[0], -1); }
+
+void sumValue(sqlite3_context* context)
+{
+    const auto* sum = static_cast<Sum*>(sqlite3_aggregate_context(context, 0));
+    if (!sum || !sum->any || sum->count == 0)
+        return sqlite3_result_null(context);
+    if (!sum->real) {
+        if (sum->units > INT64_MAX || sum->units < INT64_MIN)
+            return sqlite3_result_error(context, "integer overflow", -1);
+        return sqlite3_result_int64(context, std::int64_t(sum->units));
+    }
+    const std::optional<double> exact = sum->inexact ? std::nullopt : decimalValue(sum->units, sum->scale);
+    sqlite3_result_double(context, exact.value_or(sum->floating));
 }
 
 void getdate(sqlite3_context* context, int, sqlite3_value**)
@@ -181,6 +340,10 @@ void registerFunctions(sqlite3* handle)
     sqlite3_create_collation_v2(handle, kTextCollation, SQLITE_UTF8, nullptr, collate, nullptr);
     sqlite3_create_function_v2(handle, "like", 2, pure, nullptr, like, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(handle, "like", 3, pure, nullptr, like, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, kWriteDateFunction, 2, pure, nullptr, writeDate, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, kWriteDecimalFunction, 2, pure, nullptr, writeDecimal, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, kWriteTextFunction, 2, pure, nullptr, writeText, nullptr, nullptr, nullptr);
+    sqlite3_create_window_function(handle, "sum", 1, pure, nullptr, sumStep, sumValue, sumValue, sumInverse, nullptr);
 }
 
 QString currentDateTimeText()

@@ -1,6 +1,7 @@
 #include "platform/sqlite/tsql/SyntaxTree.h"
 
 #include "platform/Database.h"
+#include "platform/tsql/Keywords.h"
 
 namespace tsql {
 
@@ -36,6 +37,15 @@ size_t fill(const std::vector<Token>& tokens, size_t pos, Nodes& into, bool inGr
 }
 
 } // namespace
+
+bool isName(const Node& node)
+{
+    if (node.isGroup())
+        return false;
+    const Token& token = *node.token;
+    return token.kind == TokenKind::QuotedName || token.kind == TokenKind::TempName
+           || (token.kind == TokenKind::Word && !isReserved(token));
+}
 
 Nodes buildTree(const std::vector<Token>& tokens)
 {

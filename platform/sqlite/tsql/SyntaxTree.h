@@ -2,7 +2,7 @@
 
 // Tokens nested by their parentheses: what the printer walks.
 
-#include "platform/sqlite/tsql/Tokenizer.h"
+#include "platform/tsql/Tokenizer.h"
 
 #include <vector>
 
@@ -20,6 +20,9 @@ struct Node {
 };
 
 using Nodes = std::vector<Node>;
+
+// A name: [quoted], #temp, or a word that is not reserved.
+bool isName(const Node& node);
 
 // Throws db::DbError (kCommandTextError) for parentheses that do not pair.
 Nodes buildTree(const std::vector<Token>& tokens);

@@ -1,7 +1,10 @@
 #pragma once
 
 // Reads one T-SQL statement text and writes it in SQLite's dialect, or takes
-// it apart as a stored-procedure call.
+// it apart as a stored-procedure call. Time and depth grow in proportion to
+// the text; nesting is bounded (tsql::kMaxNesting).
+
+#include "platform/sqlite/tsql/Catalog.h"
 
 #include <QString>
 #include <QVariantList>
@@ -23,10 +26,13 @@ struct Statement {
     QString sql;
     QString name;
     QVariantList arguments;  // positional literals: qlonglong, double, QString or null
+    bool changesSchema = false;  // CREATE, DROP or ALTER
 };
 
 // Throws db::DbError (kCommandTextError) for a text it cannot read, an empty
-// text, one holding more than one statement, or a form it does not support.
-Statement translate(const QString& text);
+// text, one holding more than one statement or nested too deeply, a form it
+// does not support, or a date literal that is no date. Names and typed
+// columns are read from the catalog.
+Statement translate(const QString& text, const Catalog& catalog);
 
 } // namespace tsql

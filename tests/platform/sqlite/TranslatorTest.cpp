@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/Database.h"
+#include "platform/sqlite/SqliteConnection.h"
+#include "platform/sqlite/StatementCache.h"
 #include "platform/sqlite/tsql/Translator.h"
+#include "platform/tsql/StatementText.h"
+#include "TempEnvironment.h"
 
 #include <QVariantList>
 
 namespace {
 
 using tsql::Statement;
+
+const tsql::Catalog kNoSchema;
 
 struct TranslationCase {
     const char* tsql;
@@ -69,7 +75,7 @@ TEST(Translator, WritesTsqlInSqliteDialect)
 {
     for (const TranslationCase& c : kTranslations) {
         SCOPED_TRACE(c.tsql);
-        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql));
+        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql), kNoSchema);
         EXPECT_EQ(statement.kind, Statement::Kind::Sql);
         EXPECT_EQ(statement.sql.toStdString(), c.sqlite);
     }
@@ -79,11 +85,11 @@ TEST(Translator, ReadsALoneNameAsAProcedureOrARecordsetSource)
 {
     for (const char* text : {"Vw_Empleados_Sin_Tarjeta", "Fin_Dia", " dbo.Clientes ;"}) {
         SCOPED_TRACE(text);
-        const Statement statement = tsql::translate(QString::fromUtf8(text));
+        const Statement statement = tsql::translate(QString::fromUtf8(text), kNoSchema);
         EXPECT_EQ(statement.kind, Statement::Kind::BareName);
         EXPECT_EQ(statement.sql, "SELECT * FROM " + QString::fromUtf8(text).remove(';').trimmed());
     }
-    EXPECT_EQ(tsql::translate("#Tmp_Imprimir").sql, "SELECT * FROM \"#Tmp_Imprimir\"");
+    EXPECT_EQ(tsql::translate("#Tmp_Imprimir", kNoSchema).sql, "SELECT * FROM \"#Tmp_Imprimir\"");
 }
 
 struct CallCase {
@@ -104,7 +110,7 @@ TEST(Translator, ReadsProcedureCallsWithLiteralArguments)
     };
     for (const CallCase& c : cases) {
         SCOPED_TRACE(c.tsql);
-        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql));
+        const Statement statement = tsql::translate(QString::fromUtf8(c.tsql), kNoSchema);
         EXPECT_EQ(statement.kind, Statement::Kind::ProcedureCall);
         EXPECT_EQ(statement.name, c.name);
         EXPECT_EQ(statement.arguments, c.arguments);
@@ -140,7 +146,7 @@ TEST(Translator, RefusesWhatIsNotOneReadableStatement)
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         try {
-            tsql::translate(QString::fromUtf8(text));
+            tsql::translate(QString::fromUtf8(text), kNoSchema);
             ADD_FAILURE() << "translated";
         } catch (const db::DbError& error) {
             EXPECT_EQ(error.number(), db::kCommandTextError);
@@ -154,8 +160,114 @@ TEST(Translator, KeepsStatementsThatHoldTheirOwnSelect)
                              "CREATE VIEW v AS SELECT a FROM t", "SELECT a FROM t WHERE a IN (SELECT b FROM u)",
                              "CREATE TABLE x (a INTEGER REFERENCES y ON DELETE CASCADE ON UPDATE SET NULL)"}) {
         SCOPED_TRACE(text);
-        EXPECT_NO_THROW(tsql::translate(QString::fromUtf8(text)));
+        EXPECT_NO_THROW(tsql::translate(QString::fromUtf8(text), kNoSchema));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Translator, WritesALongPlusChainInOnePass)
+{
+    EXPECT_EQ(tsql::translate("SELECT a + b - c + d & e + f FROM t", kNoSchema).sql,
+              "SELECT tsql_add(tsql_add(tsql_add(a, b) - c, d) & e, f) AS \"\" FROM t");
+    QString chain = "SELECT 1";
+    for (int k = 0; k < 20000; ++k)
+        chain += "+1";
+    const QString sql = tsql::translate(chain, kNoSchema).sql;
+    EXPECT_TRUE(sql.startsWith("SELECT tsql_add(tsql_add(")) << sql.left(40).toStdString();
+    EXPECT_EQ(sql.count("tsql_add("), 20000);
+}
+
+TEST(Translator, RefusesNestingBeyondItsBound)
+{
+    for (const int depth : {tsql::kMaxNesting + 1, 11000}) {
+        const QString parentheses = "SELECT " + QString(depth, u'(') + '1' + QString(depth, u')');
+        QString cases = "SELECT 1";
+        for (int k = 0; k < depth; ++k)
+            cases = "SELECT CASE WHEN 1=1 THEN (" + cases + ") END";
+        for (const QString& text : {parentheses, cases}) {
+            try {
+                tsql::translate(text, kNoSchema);
+                ADD_FAILURE() << depth;
+            } catch (const db::DbError& error) {
+                EXPECT_EQ(error.number(), db::kCommandTextError);
+                EXPECT_TRUE(error.description().contains("nested too deeply")) << error.description().toStdString();
+            }
+        }
+    }
+}
+
+// Statements read against a schema of typed columns.
+class TypedTranslation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        connection_.openFile(environment_.path() + "/tipos.db", true);
+        connection_.executeScript(
+            "CREATE TABLE Cuenta (ID int, Total money, Nota varchar(20), Fecha datetime, Minuto smalldatetime, Tasa decimal(5,2));"
+            "CREATE TABLE Empleado (ID int, Contraseña varchar(255));"
+            "CREATE TABLE Diario (ID INTEGER PRIMARY KEY AUTOINCREMENT, Texto text, Fecha datetime);");
+    }
+
+    QString sql(const char* tsql) { return tsql::translate(QString::fromUtf8(tsql), connection_.catalog()).sql; }
+
+    TempEnvironment environment_;
+    sqlite_engine::SqliteConnection connection_;
+};
+
+TEST_F(TypedTranslation, ValuesWrittenToTypedColumnsAreConvertedAndChecked)
+{
+    const TranslationCase cases[] = {
+        {"UPDATE Cuenta SET Total = Total + 1, Nota='x', ID=2 WHERE ID=1",
+         "UPDATE Cuenta SET Total = tsql_decimal(tsql_add(Total, 1), 4), Nota=tsql_text('x', 20), ID=2 WHERE ID=1"},
+        {"UPDATE c SET c.Fecha=getdate(), Minuto=NULL FROM Cuenta c",
+         "UPDATE c SET c.Fecha=tsql_datetime(getdate(), 0), Minuto=tsql_datetime(NULL, 1) FROM Cuenta c"},
+        {"INSERT INTO Cuenta (Tasa, Nota) VALUES (1.005, ?), (2, 'y')",
+         "INSERT INTO Cuenta (Tasa, Nota) VALUES (tsql_decimal(1.005, 2), tsql_text(?, 20)), (tsql_decimal(2, 2), tsql_text('y', 20))"},
+        {"INSERT INTO Cuenta (ID, Nota) SELECT TOP 1 ID, Contraseña FROM Empleado ORDER BY ID",
+         "INSERT INTO Cuenta (ID, Nota) WITH tsql_values(\"tsql_1\", \"tsql_2\") AS (SELECT ID, Contraseña FROM Empleado "
+         "ORDER BY ID LIMIT 1) SELECT \"tsql_1\", tsql_text(\"tsql_2\", 20) FROM tsql_values"},
+        // The server fills an IDENTITY key itself.
+        {"INSERT INTO Diario VALUES ('x', '20260201')",
+         "INSERT INTO Diario(\"Texto\",\"Fecha\") VALUES ('x', tsql_datetime('20260201', 0))"},
+        // Literals compared with date columns are read as the server reads them.
+        {"SELECT ID FROM Cuenta c WHERE c.Fecha >= '01/02/2026 10:30' AND '20260202' > Fecha AND Nota = '01/02/2026'",
+         "SELECT ID FROM Cuenta c WHERE c.Fecha >= '2026-02-01T10:30:00' AND '2026-02-02T00:00:00' > Fecha AND Nota = '01/02/2026'"},
+        {"SELECT ID FROM Cuenta WHERE Minuto NOT BETWEEN '20260201 10:00:31' AND '2026-02-01T11:00' OR Fecha IN ('1/2/2026')",
+         "SELECT ID FROM Cuenta WHERE Minuto NOT BETWEEN '2026-02-01T10:01:00' AND '2026-02-01T11:00:00' OR Fecha IN "
+         "('2026-02-01T00:00:00')"},
+        // Names in the schema's own spelling where SQLite would not find them.
+        {"SELECT CONTRASEÑA, [contraseÑa], [contraseña], id FROM EMPLEADO",
+         "SELECT \"Contraseña\", \"Contraseña\", \"contraseña\", id FROM EMPLEADO"},
+    };
+    for (const TranslationCase& c : cases) {
+        SCOPED_TRACE(c.tsql);
+        EXPECT_EQ(sql(c.tsql).toStdString(), c.sqlite);
+    }
+    EXPECT_THROW(sql("SELECT ID FROM Cuenta WHERE Fecha = '2026-02-01'"), db::DbError);
+}
+
+TEST(StatementCache, KeepsTheMostRecentWithinItsBoundsAndLetsEvictedEntriesLive)
+{
+    sqlite_engine::StatementCache<int> cache(3, 100);
+    cache.insert("a", std::make_shared<int>(1), 40);
+    cache.insert("b", std::make_shared<int>(2), 40);
+    const std::shared_ptr<int> held = cache.find("a");
+    cache.insert("c", std::make_shared<int>(3), 40);  // over 100 bytes: b, the least recently used, goes
+    EXPECT_TRUE(cache.find("a"));
+    EXPECT_FALSE(cache.find("b"));
+    EXPECT_TRUE(cache.find("c"));
+    EXPECT_LE(cache.bytes(), 100);
+    cache.insert("huge", std::make_shared<int>(4), 101);  // larger than the whole bound: not kept
+    EXPECT_FALSE(cache.find("huge"));
+    cache.insert("d", std::make_shared<int>(5), 10);
+    cache.insert("e", std::make_shared<int>(6), 10);
+    EXPECT_EQ(cache.size(), 3u);
+    cache.clear();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(*held, 1);  // what a caller holds outlives its eviction
 }
 
 } // namespace

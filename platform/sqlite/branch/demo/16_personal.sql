@@ -3,21 +3,21 @@
 -- the kitchen.
 
 INSERT INTO Empleado (ID_Empleado, Usuario, Nombre_Empleado, Apellido_Paterno, Apellido_Materno, Admin_Usuarios) VALUES
-    (10, 'PCRUZ', 'Pedro', 'Cruz', 'Vega', 0);
+    (7, 'PCRUZ', 'Pedro', 'Cruz', 'Vega', 0);
 
 INSERT INTO Grupo_Trabajo (ID_Grupo_Trabajo, Nombre_Grupo_Trabajo) VALUES
-    (10, 'Servicio rápido');
+    (7, 'Servicio rápido');
 
 INSERT INTO PermisosXGrupo_Trabajo (ID_Grupo_Trabajo, ID_Permiso) VALUES
-    (10, 36), (10, 37), (10, 49), (10, 68);
+    (7, 36), (7, 37), (7, 49), (7, 68);
 
 INSERT INTO EmpleadosXGrupo (ID_Empleado, ID_Grupo_Trabajo) VALUES
-    (10, 10);
+    (7, 7);
 
 INSERT INTO CostosxEmpleado (ID_Empleado, ID_Departamento, Costo_Hora) VALUES
     (2, 1, 45),
     (3, 1, 45), (3, 2, 50),
-    (10, 1, 40);
+    (7, 1, 40);
 
 INSERT INTO Impresora (ID_Impresora, Nombre_Impresora, Estado, Redirigido) VALUES
     (1, 'CAJA 1', 'L', 1),

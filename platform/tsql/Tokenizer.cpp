@@ -1,4 +1,4 @@
-#include "platform/sqlite/tsql/Tokenizer.h"
+#include "platform/tsql/Tokenizer.h"
 
 #include "platform/Database.h"
 
@@ -17,14 +17,17 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 class Scanner {
 public:
-    explicit Scanner(const QString& text) : text_(text) {}
+    Scanner(const QString& text, bool lenient) : text_(text), lenient_(lenient) {}
 
     std::vector<Token> run()
     {
         std::vector<Token> tokens;
         while (skipBlanksAndComments(), pos_ < text_.size()) {
+            const qsizetype begin = pos_;
             Token token = next();
             token.spaceBefore = spaceBefore_;
+            token.begin = token.national ? begin + 1 : begin;
+            token.end = pos_;
             spaceBefore_ = false;
             tokens.push_back(std::move(token));
         }
@@ -68,7 +71,8 @@ private:
                 ++pos_;
             }
         }
-        syntaxError(QStringLiteral("Missing end comment mark '*/'."));
+        if (!lenient_)
+            syntaxError(QStringLiteral("Missing end comment mark '*/'."));
     }
 
     Token next()
@@ -105,6 +109,8 @@ private:
         QString bare;
         while (true) {
             if (pos_ >= text_.size()) {
+                if (lenient_)
+                    break;
                 if (kind == TokenKind::String)
                     syntaxError(QStringLiteral("Unclosed quotation mark after the character string '%1'.")
                                     .arg(text_.mid(start + 1)));
@@ -157,7 +163,7 @@ private:
             ++pos_;
         while (pos_ < text_.size() && isNamePart(text_[pos_]))
             ++pos_;
-        if (pos_ - start == prefixLength && kind != TokenKind::Word)
+        if (pos_ - start == prefixLength && kind != TokenKind::Word && !lenient_)
             syntaxError(QStringLiteral("Incorrect syntax near '%1'.").arg(text_.mid(start, 1)));
         Token token{kind, text_.mid(start, pos_ - start)};
         if (kind == TokenKind::Word)
@@ -196,10 +202,13 @@ private:
         default:
             break;
         }
+        if (lenient_)
+            return single(TokenKind::Operator);
         syntaxError(QStringLiteral("Incorrect syntax near '%1'.").arg(c));
     }
 
     const QString& text_;
+    const bool lenient_;
     qsizetype pos_ = 0;
     bool spaceBefore_ = false;
 };
@@ -213,7 +222,12 @@ bool Token::isWord(const char* upperWord) const
 
 std::vector<Token> tokenize(const QString& text)
 {
-    return Scanner(text).run();
+    return Scanner(text, false).run();
+}
+
+std::vector<Token> tokenizeLeniently(const QString& text)
+{
+    return Scanner(text, true).run();
 }
 
 QString stringValue(const Token& token)

@@ -1,4 +1,4 @@
-#include "platform/sqlite/tsql/Keywords.h"
+#include "platform/tsql/Keywords.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 
 // The T-SQL words the translator must tell apart from names.
 
-#include "platform/sqlite/tsql/Tokenizer.h"
+#include "platform/tsql/Tokenizer.h"
 
 namespace tsql {
 
