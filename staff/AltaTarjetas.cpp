@@ -1,6 +1,7 @@
 #include "staff/AltaTarjetas.h"
 
 #include "core/BaseDatos.h"
+#include "staff/FrmLogin.h"
 
 bool HayEmpleadosSinTarjeta()
 {
@@ -12,6 +13,5 @@ void AbrirAltaTarjetas()
 {
     if (!HayEmpleadosSinTarjeta())
         return;
-    // GAP: the supervisor login (FrmLogin), the gate to card assignment, opens here
-    // modally; it comes with card administration.
+    (new FrmLogin)->exec();
 }

@@ -1,6 +1,6 @@
 -- Staff and the access screen's watch: what an employee costs in each of his
 -- departments (sign-in asks whether he has any), the branch's printers with
--- their redirection, and the views the access screen reads.
+-- their redirection, and the views the watch reads.
 
 CREATE TABLE CostosxEmpleado (
     ID_Empleado     int NOT NULL,
@@ -33,10 +33,3 @@ SELECT i.ID_Impresora AS Id_Impresora,
        d.Estado AS Estado_2
 FROM Impresora i
 LEFT JOIN Impresora d ON d.ID_Impresora = i.Redirigido;
-
--- Employees who hold no card: never given one, or whose card was given to
--- somebody else ('XXX').
-CREATE VIEW Vw_Empleados_Sin_Tarjeta AS
-SELECT ID_Empleado, Usuario, Nombre_Empleado, Apellido_Paterno, Apellido_Materno
-FROM Empleado
-WHERE Num_Tarjeta IS NULL OR Num_Tarjeta = '' OR Num_Tarjeta = 'XXX';
