@@ -33,6 +33,9 @@ constexpr int kFuncionFichar = 15;
 constexpr int kFuncionServicioRapido = 20;
 constexpr int kPermisoServicioRapido = 68;
 
+// Where the logo starts bouncing, in twips from the top left corner.
+constexpr double kInicioLogo = 1500;
+
 const QColor kAmarilloOscuro(128, 128, 0);
 const QColor kVerdeClaro(128, 255, 128);
 
@@ -168,8 +171,8 @@ frmAcceso::frmAcceso()
         dibujo = logoPropio();
     PicLogo->setPixmap(dibujo);
     PicLogo->resize(dibujo.size());
-    logoIzquierda_ = (twips::kScreenWidth - twips::fromPixels(dibujo.width())) / 2.0;
-    logoArriba_ = (twips::kScreenHeight - twips::fromPixels(dibujo.height())) / 2.0;
+    logoIzquierda_ = kInicioLogo;
+    logoArriba_ = kInicioLogo;
     PicLogo->move(twips::toPixels(logoIzquierda_), twips::toPixels(logoArriba_));
     lblKalvo->setText(lblKalvo->text() + ' ' + QCoreApplication::applicationVersion() + QStringLiteral(" (")
                       + Settings::read(QStringLiteral("mesero")) + ')');

@@ -21,8 +21,8 @@ constexpr int kPasoHorizontal = 100;
 constexpr int kPasoVertical = 110;
 // The day close runs from this many whole hours after the work date's midnight.
 constexpr qint64 kHorasDelDia = 30;
-constexpr qsizetype kLargoDesconectada = 30;
-constexpr qsizetype kCorteDesconectada = 18;
+const QString kAvisoDesconectada = QStringLiteral("ESTA TERMINAL NO SE ENCUENTRA ACTIVA");
+constexpr qsizetype kPuntosDesconectada = 12;
 constexpr int kEstadoFinDia = 0;
 
 QString condicionTerminal()
@@ -77,10 +77,11 @@ void frmAcceso::tmrMoverLogo_Timer()
 {
     moverLogo();
     if (!kalvo.MbConectado) {
-        QString aviso = lblDesconectada->text() + QStringLiteral("..");
-        if (aviso.size() > kLargoDesconectada)
-            aviso.truncate(kCorteDesconectada);
-        lblDesconectada->setText(aviso);
+        // The warning grows by ".." at every tick, back to its caption after a few.
+        QString puntos = lblDesconectada->text().mid(kAvisoDesconectada.size()) + QStringLiteral("..");
+        if (puntos.size() > kPuntosDesconectada)
+            puntos.clear();
+        lblDesconectada->setText(kAvisoDesconectada + puntos);
         return;
     }
     bool sigue = false;

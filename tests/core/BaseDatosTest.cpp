@@ -131,7 +131,7 @@ TEST_F(BaseDatos, AbrirRecordsetGivesEveryRowOrReportsAndGivesNone)
 {
     auto rows = AbrirRecordset("SELECT ID_Empleado, Usuario FROM Empleado ORDER BY ID_Empleado");
     ASSERT_TRUE(rows);
-    EXPECT_EQ(rows->recordCount(), 5);
+    EXPECT_EQ(rows->recordCount(), 4);
     EXPECT_EQ(rows->field("usuario").toString(), "ADMIN");
     std::unique_ptr<db::Recordset> none;
     const QStringList messages = mensajesDurante([&] { none = AbrirRecordset("SELECT * FROM Nada"); });

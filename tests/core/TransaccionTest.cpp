@@ -27,7 +27,7 @@ TEST_F(TransaccionTest, EndsOnEveryPath)
         ASSERT_TRUE(BorrarDeTabla("Empleado", "ID_Empleado=4"));
         transaccion.Confirmar();
     }
-    EXPECT_EQ(ObtenerCampo("Count(*)", "Empleado", "").toLongLong(), 4);
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Empleado", "").toLongLong(), 3);
     EXPECT_EQ(ObtenerCampo("Count(*)", "Transacciones", "").toLongLong(), 1);
 }
 

@@ -50,8 +50,8 @@ protected:
         pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
         pantallas::comanda.registrar([this]() -> PantallaComanda& { return comanda_; });
         pantallas::descargarClientes.registrar([this] { ++clientesDescargados_; });
-        // Ana 1111, Juan 2222 and his card, Luis 4444, Pedro 7777.
-        for (const auto& [id, clave] : {std::pair{1, "1111"}, {2, "2222"}, {4, "4444"}, {7, "7777"}})
+        // Ana 1111, Juan 2222 and his card, María 3333, Luis 4444.
+        for (const auto& [id, clave] : {std::pair{1, "1111"}, {2, "2222"}, {3, "3333"}, {4, "4444"}})
             ASSERT_TRUE(ActualizarTabla("Empleado", "Contraseña='" + FormaCredencial(clave) + "'",
                                         "ID_Empleado=" + QString::number(id)));
         ASSERT_TRUE(ActualizarTabla("Empleado", "Num_Tarjeta='" + FormaCredencial(QStringLiteral("Ñ") + kPista2) + "'",

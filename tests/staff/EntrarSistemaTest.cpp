@@ -112,24 +112,24 @@ TEST_F(Firma, QuickServiceOpensTheEmployeesNextTableOnTheOrderScreen)
 {
     const struct {
         const char* caso;
-        QString preparar;
+        QStringList preparar;
         qint16 mesa;
     } casos[] = {
-        {"no open table of his own", {}, kMesaSinAbiertas},
-        {"his highest 1004, another waiter's 2000",
-         "UPDATE Comanda SET ID_Empleado=CASE WHEN ID_Comanda=1001 THEN 7 ELSE ID_Empleado END, "
-         "Num_Mesa=CASE ID_Comanda WHEN 1001 THEN 1004 WHEN 1002 THEN 2000 ELSE Num_Mesa END",
+        {"no open table of her own", {"UPDATE Comanda SET ID_Empleado=2 WHERE ID_Empleado=3"}, kMesaSinAbiertas},
+        {"her highest 1004, another waiter's 2000",
+         {"UPDATE Comanda SET ID_Empleado=3, Num_Mesa=1004 WHERE ID_Comanda=1001",
+          "UPDATE Comanda SET Num_Mesa=2000 WHERE ID_Comanda=1002"},
          1005},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        if (!caso.preparar.isEmpty())
-            ASSERT_TRUE(EjecutarSQL(caso.preparar));
+        for (const QString& sentencia : caso.preparar)
+            ASSERT_TRUE(EjecutarSQL(sentencia));
         comanda_.pedidos.clear();
         frmAcceso& pantalla = acceso();
         const qint32 anterior = static_cast<qint32>(NumeroDeCampo("MAX(ID_Comanda)", "Comanda", ""));
         QStringList pregunta;
-        teclearEnElTeclado("7777");
+        teclearEnElTeclado("3333");
         responderMensaje(pregunta, "Si");
         QTest::mouseDClick(&pantalla, Qt::LeftButton, {}, QPoint(40, 40));
         EXPECT_EQ(pregunta, QStringList{"Desea Abrir nueva mesa ?"});
@@ -153,7 +153,7 @@ TEST_F(Firma, DecliningQuickServiceLeadsToTheOpenTables)
     frmAcceso& pantalla = acceso();
     const double comandas = NumeroDeCampo("COUNT(*)", "Comanda", "");
     QStringList pregunta;
-    teclearEnElTeclado("7777");
+    teclearEnElTeclado("3333");
     responderMensaje(pregunta, "No");
     QTest::mouseDClick(&pantalla, Qt::LeftButton, {}, QPoint(40, 40));
     EXPECT_EQ(NumeroDeCampo("COUNT(*)", "Comanda", ""), comandas);

@@ -187,7 +187,7 @@ TEST_F(Comandas, PermissionsComeFromEveryGroupOfTheEmployeeOnce)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Vw_Permisos WHERE ID_Empleado=3 AND ID_Permiso=36"), QVariant(1LL));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Vw_Permisos WHERE ID_Empleado=3 AND ID_Permiso=49"), QVariant(1LL));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Vw_Permisos WHERE ID_Empleado=2 AND ID_Permiso=49"), QVariant(0LL));
-    EXPECT_EQ(scalar("SELECT ID_Empleado FROM Vw_Permisos WHERE ID_Permiso=68"), QVariant(7LL));
+    EXPECT_EQ(scalar("SELECT ID_Empleado FROM Vw_Permisos WHERE ID_Permiso=68"), QVariant(3LL));
 
     // A group that no longer exists gives nothing.
     terminal1_.execute("DELETE FROM Grupo_Trabajo WHERE ID_Grupo_Trabajo=3");
