@@ -7,18 +7,20 @@
 
 #include <QApplication>
 
+// The one place the station's process ends: every way out returns from here,
+// so the database, the log and the application close in order. A station
+// that asked to start anew (its station-only restart) starts once it has ended.
 int main(int argc, char** argv)
 {
-    int estado = 0;
-    {
-        QApplication app(argc, argv);
-        QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
-        RegistrarPantallasComanda();
-        RegistrarPantallasPagos();
-        RegistrarPantallasLealtad();
-        Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
-        estado = app.exec();
-        IniciarEstacionDeNuevoSiSePidio();
-    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
+    RegistrarPantallasComanda();
+    RegistrarPantallasPagos();
+    RegistrarPantallasLealtad();
+    const ResultadoArranque arranque = Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+    if (arranque.terminar)
+        return arranque.estado;
+    const int estado = app.exec();
+    IniciarEstacionDeNuevoSiSePidio();
     return estado;
 }

@@ -40,7 +40,8 @@ protected:
     void SetUp() override
     {
         BaseSucursal::SetUp();
-        ASSERT_TRUE(clsLlaves::crearLlave());
+        QString problema;
+        ASSERT_TRUE(clsLlaves::crearLlave(problema)) << problema.toStdString();
         kalvo.MnTerminal = 1;
         CardReader::setFactory([this] {
             auto lector = std::make_unique<TestCardReader>();
@@ -56,16 +57,6 @@ protected:
                                         "ID_Empleado=" + QString::number(id)));
         ASSERT_TRUE(ActualizarTabla("Empleado", "Num_Tarjeta='" + FormaCredencial(QStringLiteral("Ñ") + kPista2) + "'",
                                     "ID_Empleado=2"));
-    }
-
-    void TearDown() override
-    {
-        forms::unload<frmAcceso>();
-        pantallas::mesasAbiertas.registrar({});
-        pantallas::comanda.registrar({});
-        pantallas::descargarClientes.registrar({});
-        CardReader::setFactory({});
-        BaseSucursal::TearDown();
     }
 
     // The access screen loaded connected and shown, as start-up leaves it.
@@ -97,17 +88,6 @@ protected:
         answerNextModal([clave](QWidget* teclado) {
             teclado->findChild<QLineEdit*>("txtTexto")->setText(clave);
             pressButton(teclado, "cmdAceptar");
-        });
-    }
-
-    // Answers the next station message with `boton`, keeping its text.
-    static void responderMensaje(QStringList& textos, const QString& boton)
-    {
-        answerNextModal([&textos, boton](QWidget* caja) {
-            auto* mensaje = qobject_cast<frmMsg*>(caja);
-            ASSERT_NE(mensaje, nullptr) << caja->metaObject()->className() << " is no message";
-            textos << mensaje->MsTexto;
-            pressButton(caja, boton);
         });
     }
 

@@ -14,7 +14,6 @@ protected:
     void SetUp() override
     {
         AccesoDePrueba::SetUp();
-        apagado().solicitudes.clear();
         kalvo.MnIDEmpleado = 2;
         ASSERT_TRUE(ActualizarTabla("Empleado", "ID_Terminal=1", "ID_Empleado=2"));
     }
@@ -227,7 +226,7 @@ TEST_F(Vigilancia, StartingWithoutItsDatabaseTheScreenSaysSoAndTheLogTellsWhy)
     MoConexion().close();
     Settings::write("BASE_DE_DATOS", "NOEXISTE");
     kalvo = Kalvo_Term_Globales{};
-    Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+    EXPECT_EQ(Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); }), ResultadoArranque{});
     ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
     EXPECT_FALSE(kalvo.MbConectado);
     EXPECT_FALSE(forms::loaded<frmAcceso>()->lblDesconectada->isHidden());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ModalAnswer.h"
 #include "TempEnvironment.h"
 #include "platform/ApagadoDePrueba.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // Every test program runs in folders of its own, never in the user's settings or data.
     TempEnvironment environment;
     QApplication app(argc, argv);
+    failOnUnansweredModals();
     // No test restarts or shuts down the computer.
     Apagado::reemplazar(std::make_unique<ApagadoDePrueba>());
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,31 @@
+#include "EstadoGlobal.h"
+
+#include "core/BaseDatos.h"
+#include "core/Bitacora.h"
+#include "core/Form.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Pantallas.h"
+#include "platform/ApagadoDePrueba.h"
+#include "platform/CardReader.h"
+#include "platform/SocketTcp.h"
+
+#include <QApplication>
+#include <QWidget>
+
+void ReiniciarEstadoGlobal()
+{
+    kalvo = Kalvo_Term_Globales{};
+    MoConexion().close();
+    RanuraVaciable::vaciarTodas();
+    CardReader::setFactory({});
+    SocketTcp::setFactory({});
+    if (auto* apagado = dynamic_cast<ApagadoDePrueba*>(&Apagado::actual()))
+        apagado->solicitudes.clear();
+    PrefijoBitacora({});
+    ActivarBitacora(false);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (forms::isShared(widget))
+            delete widget;
+    // Forms unloaded earlier go once control is back in an event loop; tests may have none.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
