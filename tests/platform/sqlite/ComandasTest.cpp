@@ -195,3 +195,16 @@ TEST_F(Comandas, PermissionsComeFromEveryGroupOfTheEmployeeOnce)
 }
 
 } // namespace
+
+TEST_F(Comandas, FinDiaMovesTheWorkDateToTodayOnceAndLeavesTheOrdersAlone)
+{
+    const QString hoy = QDate::currentDate().toString("ddMMyyyy");
+    terminal1_.execute("UPDATE Parametros SET Valor_Cad='01012026' WHERE Id_Parametro='FECHA_TRABAJO'");
+    const QVariant abiertas = scalar("SELECT COUNT(*) FROM Comanda WHERE Abierta=1");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        terminal1_.execute("Fin_Dia");
+        EXPECT_EQ(scalar("SELECT Valor_Cad FROM Vw_FechaTrabajo"), QVariant(hoy));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Comanda WHERE Abierta=1"), abiertas);
+    }
+}
