@@ -378,7 +378,7 @@ void frmAcceso::EntrarSistema(qint16& idEmpleado)
     bool dentro = false;
     if (idEmpleado < 1) {
         vaciarEntrada();
-        MostrarMensaje(QStringLiteral("Tarjeta inválida"), 0);
+        MostrarMensaje(QStringLiteral("Tarjeta inválida"), EstiloMsg::Aceptar);
         txtPassword->setFocus();
     } else {
         lblIngresando->show();
@@ -423,7 +423,7 @@ bool frmAcceso::firmar(qint16 idEmpleado)
         "Empleado.ID_Terminal=Terminal.ID_Terminal AND ID_Empleado=" + id
             + " AND Empleado.ID_Terminal<>" + NumeroSQL(kalvo.MnTerminal)));
     if (!otraTerminal.isEmpty()) {
-        MostrarMensaje(QStringLiteral("Está firmado en la terminal ") + otraTerminal, 0);
+        MostrarMensaje(QStringLiteral("Está firmado en la terminal ") + otraTerminal, EstiloMsg::Aceptar);
         return false;
     }
 
@@ -432,7 +432,7 @@ bool frmAcceso::firmar(qint16 idEmpleado)
             .value_or(false);
     if (!firmado && kalvo.MbFunciones[kFuncionFichar]) {
         if (NumeroDeCampo(QStringLiteral("COUNT(*)"), QStringLiteral("costosxempleado"), "Id_Empleado=" + id) == 0)
-            MostrarMensaje(QStringLiteral("No tiene departamentos asignados!"), 48);
+            MostrarMensaje(QStringLiteral("No tiene departamentos asignados!"), EstiloMsg::Exclamacion);
         // GAP: otherwise the clock-in screen (FrmFirmarEntrada) opens here modally; it
         // comes with clock-in and clock-out. The employee then presents his credential again.
         return false;
@@ -462,7 +462,7 @@ bool frmAcceso::servicioRapido(qint16 idEmpleado)
     if (pantallas::descargarClientes.registrada())
         pantallas::descargarClientes();
     const qint16 mesa = MesaDeServicioRapido(idEmpleado);
-    if (MostrarMensaje(QStringLiteral("Desea Abrir nueva mesa ?"), 4) == 7)
+    if (MostrarMensaje(QStringLiteral("Desea Abrir nueva mesa ?"), EstiloMsg::SiNo) == RespuestaMsg::No)
         return false;
     qint32 folio = 0;
     try {
