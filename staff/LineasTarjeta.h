@@ -21,8 +21,6 @@ public:
     // Forgets the lines joined so far.
     void vaciar();
 
-    bool vacio() const { return lineas_ == 0 && texto_.isEmpty(); }
-
 private:
     QString texto_;
     quint8 lineas_ = 0;
