@@ -82,7 +82,7 @@ namespace pantallas {
 // Slots, one line each, grouped by the library that owns the screen. A slot
 // that gives a screen loads it when it is not loaded.
 
-// tables/. GAP: filled by the open-tables screen, which is not built yet.
+// tables/
 inline Ranura<PantallaMesasAbiertas&()> mesasAbiertas;
 
 // order/
@@ -96,8 +96,7 @@ inline Ranura<PantallaClientes&()> clientes;
 inline Ranura<void()> descargarClientes;  // unloads the customer screen when it is loaded
 inline Ranura<PantallaVerComandaC&()> verComandaC;
 
-// manager/: shows the utilities menu without waiting. GAP: filled by the
-// utilities menu, which is not built yet.
+// manager/: shows the utilities menu without waiting.
 inline Ranura<void()> funciones;
 
 } // namespace pantallas
