@@ -6,9 +6,9 @@
 
 #include <QDateTime>
 
-bool RegistrarAuditoria(const QString& texto)
+bool Auditar(const QString& texto)
 {
-    return InsertarEnTabla(QStringLiteral("Bitacora"), QStringLiteral("FechaHora,Id_Empleado,Texto"),
+    return InsertarEnTabla(QStringLiteral("Bitacora"), QStringLiteral("FechaHora,ID_Empleado,Texto"),
                            FechaHoraSQL(QDateTime::currentDateTime()) + "," + NumeroSQL(kalvo.MnIDEmpleado) + ","
                                + TextoSQL(texto));
 }

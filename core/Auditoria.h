@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// Adds an audit row to Bitacora: the local date and time, the signed-in
-// employee and `texto`. False when the insert failed (already reported).
-bool RegistrarAuditoria(const QString& texto);
+// Adds an audit row (table Bitacora) for the signed-in employee at the
+// terminal's date and time; false when it could not be written (reported).
+bool Auditar(const QString& texto);

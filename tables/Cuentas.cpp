@@ -65,12 +65,12 @@ std::optional<qint16> DividirCuenta(qint32 folio, qint16 control, const QList<Li
         if (nueva <= 0)
             FallarTransaccion(QStringLiteral("No se pudo crear la nueva cuenta!"));
         const QString haciaNueva = "Num_Cuenta=" + NumeroSQL(nueva);
-        Exigir(RegistrarAuditoria("Dividir mesa " + kalvo.MsMesa + " nueva cuenta " + QString::number(nueva)));
+        Exigir(Auditar("Dividir mesa " + kalvo.MsMesa + " nueva cuenta " + QString::number(nueva)));
         for (const LineaDeCuenta& linea : lineas) {
             Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), haciaNueva,
                                    "ID_ProductosXCuenta=" + NumeroSQL(linea.folio)));
             Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), haciaNueva, "ID_Paquete=" + NumeroSQL(linea.folio)));
-            Exigir(RegistrarAuditoria("Se paso producto " + linea.nombre + " a nueva cuenta " + QString::number(nueva)));
+            Exigir(Auditar("Se paso producto " + linea.nombre + " a nueva cuenta " + QString::number(nueva)));
         }
         totalizarCuentas(folio, control);
     });

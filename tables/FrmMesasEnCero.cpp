@@ -20,7 +20,7 @@ constexpr int kAnchoApertura = 3300;
 
 FrmMesasEnCero::FrmMesasEnCero()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      ListaDeComandas(this, QStringLiteral("CERRAR CUENTA")),
+      ListaDeMantenimiento(this, QStringLiteral("CERRAR CUENTA")),
       CmdCerrar(boton(QStringLiteral("Cerrar"), "CmdCerrar", QColor(0, 192, 192))),
       CmdCancelar(boton(QStringLiteral("Utilerias"), "CmdCancelar", QColor(128, 128, 255))),
       cmdLista(boton(QStringLiteral("Lista de mesas"), "cmdLista", QColor(255, 255, 128))),

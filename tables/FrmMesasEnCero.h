@@ -7,12 +7,12 @@
 // no other button has the focus acts as "Cerrar".
 
 #include "core/Form.h"
-#include "tables/ListaDeComandas.h"
+#include "tables/ListaDeMantenimiento.h"
 
 #include <QPushButton>
 #include <QWidget>
 
-class FrmMesasEnCero : public Form<QWidget>, public ListaDeComandas {
+class FrmMesasEnCero : public Form<QWidget>, public ListaDeMantenimiento {
     Q_OBJECT
 
 public:

@@ -22,7 +22,7 @@ constexpr int kPaso = 8;
 
 FrmReabrirMesa::FrmReabrirMesa()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      ListaDeComandas(this, QStringLiteral("REABRIR MESA")),
+      ListaDeMantenimiento(this, QStringLiteral("REABRIR MESA")),
       cmdAceptar(boton(QStringLiteral("Aceptar"), "cmdAceptar", QColor(0, 192, 192))),
       cmdListaMesas(boton(QStringLiteral("Lista mesas"), "cmdListaMesas", QColor(255, 255, 128))),
       cmdCancelar(boton(QStringLiteral("Utilerias"), "cmdCancelar", QColor(128, 128, 255))),

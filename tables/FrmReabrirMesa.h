@@ -7,12 +7,12 @@
 // button has the focus, act as "Utilerias".
 
 #include "core/Form.h"
-#include "tables/ListaDeComandas.h"
+#include "tables/ListaDeMantenimiento.h"
 
 #include <QPushButton>
 #include <QWidget>
 
-class FrmReabrirMesa : public Form<QWidget>, public ListaDeComandas {
+class FrmReabrirMesa : public Form<QWidget>, public ListaDeMantenimiento {
     Q_OBJECT
 
 public:

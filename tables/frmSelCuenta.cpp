@@ -269,7 +269,7 @@ void frmSelCuenta::cmdVer_Click()
     hide();
     comanda.mostrar();
     comanda.HabilitarOtrasCuentas();
-    RegistrarAuditoria("Ver mesa " + kalvo.MsMesa + " cuenta " + QString::number(MnCuentaActual));
+    Auditar("Ver mesa " + kalvo.MsMesa + " cuenta " + QString::number(MnCuentaActual));
     Unload(this);
 }
 

@@ -1,4 +1,4 @@
-#include "tables/ListaDeComandas.h"
+#include "tables/ListaDeMantenimiento.h"
 
 #include "core/BaseDatos.h"
 #include "core/Form.h"
@@ -33,7 +33,7 @@ QPushButton* flecha(QWidget* forma, const char* nombre, bool arriba)
 
 } // namespace
 
-ListaDeComandas::ListaDeComandas(QWidget* forma, const QString& titulo)
+ListaDeMantenimiento::ListaDeMantenimiento(QWidget* forma, const QString& titulo)
     : lblTitulo(new QLabel(titulo, forma)),
       sprMesas(new Grid(forma)),
       cmdArriba(nullptr),
@@ -60,7 +60,7 @@ ListaDeComandas::ListaDeComandas(QWidget* forma, const QString& titulo)
     FraBotones->setObjectName(QStringLiteral("FraBotones"));
 }
 
-QPushButton* ListaDeComandas::boton(const QString& texto, const char* nombre, const QColor& color)
+QPushButton* ListaDeMantenimiento::boton(const QString& texto, const char* nombre, const QColor& color)
 {
     auto* button = new QPushButton(texto, FraBotones);
     button->setObjectName(QLatin1String(nombre));
@@ -71,7 +71,7 @@ QPushButton* ListaDeComandas::boton(const QString& texto, const char* nombre, co
     return button;
 }
 
-void ListaDeComandas::conectarSalidas(QPushButton* listaMesas, QPushButton* utilerias, QPushButton* salir)
+void ListaDeMantenimiento::conectarSalidas(QPushButton* listaMesas, QPushButton* utilerias, QPushButton* salir)
 {
     QWidget* forma = forma_;
     QObject::connect(listaMesas, &QPushButton::clicked, forma, [forma] {
@@ -85,7 +85,7 @@ void ListaDeComandas::conectarSalidas(QPushButton* listaMesas, QPushButton* util
     QObject::connect(salir, &QPushButton::clicked, forma, [forma] { SalirSistema(forma, true); });
 }
 
-void ListaDeComandas::cargar()
+void ListaDeMantenimiento::cargar()
 {
     PaintTeal(forma_);
     PaintTeal(FraBotones);
@@ -93,13 +93,13 @@ void ListaDeComandas::cargar()
     forma_->resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
 }
 
-void ListaDeComandas::mostrar()
+void ListaDeMantenimiento::mostrar()
 {
     forma_->setGeometry(forma_->screen()->geometry());
     forma_->showFullScreen();
 }
 
-void ListaDeComandas::colocarBotones()
+void ListaDeMantenimiento::colocarBotones()
 {
     const int ancho = static_cast<int>(botones_.size()) * (kAnchoBoton + kSeparacion) + kSeparacion;
     FraBotones->resize(twips::toPixels(ancho), twips::toPixels(kAltoBoton + 2 * kSeparacion));
@@ -107,7 +107,7 @@ void ListaDeComandas::colocarBotones()
     PlaceAtFoot(FraBotones, forma_, 25);
 }
 
-void ListaDeComandas::llenarLista(const QString& sql, const QStringList& encabezados)
+void ListaDeMantenimiento::llenarLista(const QString& sql, const QStringList& encabezados)
 {
     const auto filas = AbrirRecordset(sql);
     sprMesas->setMaxRows(0);
@@ -126,7 +126,7 @@ void ListaDeComandas::llenarLista(const QString& sql, const QStringList& encabez
         sprMesas->setActiveCell(1, 1);
 }
 
-void ListaDeComandas::colocarLista(int anchoForma, int alto, int margen)
+void ListaDeMantenimiento::colocarLista(int anchoForma, int alto, int margen)
 {
     const int anchoGrid = anchoForma - margen - kLadoFlecha;
     sprMesas->setGeometry(twips::rect(0, kAltoTitulo + kEntreTituloYLista, anchoGrid, alto));
@@ -139,13 +139,13 @@ void ListaDeComandas::colocarLista(int anchoForma, int alto, int margen)
     CmdAbajo->raise();
 }
 
-bool ListaDeComandas::todasCaben() const
+bool ListaDeMantenimiento::todasCaben() const
 {
     return static_cast<double>(twips::fromPixels(sprMesas->height())) / sprMesas->rowHeight(0)
            > sprMesas->maxRows() + 1;
 }
 
-bool ListaDeComandas::comandaElegida(int columnaFolio, int columnaControl, qint32& folio, qint16& control) const
+bool ListaDeMantenimiento::comandaElegida(int columnaFolio, int columnaControl, qint32& folio, qint16& control) const
 {
     const int renglon = sprMesas->activeRow();
     if (sprMesas->maxRows() < 1 || renglon < 1)

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class ListaDeComandas {
+class ListaDeMantenimiento {
 public:
     // Shows the screen full size without waiting.
     void mostrar();
@@ -26,8 +26,8 @@ public:
     RelojInactividad* UsrInactivo;
 
 protected:
-    ListaDeComandas(QWidget* forma, const QString& titulo);
-    ~ListaDeComandas() = default;
+    ListaDeMantenimiento(QWidget* forma, const QString& titulo);
+    ~ListaDeMantenimiento() = default;
 
     // A button of the row at the foot.
     QPushButton* boton(const QString& texto, const char* nombre, const QColor& color);
