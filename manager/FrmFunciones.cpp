@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
 #include "tables/frmMesasAbiertas.h"
+#include "tables/frmUnirMesas.h"
 
 #include <QScreen>
 
@@ -138,11 +139,12 @@ FrmFunciones::FrmFunciones()
         {28, Command1},
         {31, CmdCortesia},
         {43, CmdActivar},
+        {54, cmdUnirMesas},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen or service comes: 27 cmdContraseñaotro (card administration); 29 CmdAbrirMesa
-    // and 50 cmdMesasEnCero (table maintenance); 54 cmdUnirMesas (table joins); 41
+    // and 50 cmdMesasEnCero (table maintenance); 41
     // CmdMeserosFirmados and cmdFirmar, created enabled, with terminal function 15
     // (clock-in and signed-in staff); 53 cmdSincroniza and 33 cmdPuertos (terminal
     // administration); 43 cmdApagarTerminal and cmdReiniciarTerminal (shutdown and restart);
@@ -153,6 +155,10 @@ FrmFunciones::FrmFunciones()
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
+    connect(cmdUnirMesas, &QPushButton::clicked, this, [this] {
+        forms::get<frmUnirMesas>().mostrar();
+        Unload(this);
+    });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
 
