@@ -87,7 +87,8 @@ void FrmTransferirMesero::resizeEvent(QResizeEvent* event)
     lblTitulo->setGeometry(twips::rect(0, 0, ancho, kAltoTitulo));
     colocarLista(ancho, 250, alto - twips::fromPixels(FraBotones->height()) - 800);
     PlaceAtFoot(FraBotones, this, 100);
-    const int anchoGrid = twips::fromPixels(sprEmpleados->width());
+    // Less a little for the grid's border, so the row fits without a scroll bar.
+    const int anchoGrid = twips::fromPixels(sprEmpleados->width() - 4);
     sprEmpleados->setColWidth(2, kAnchoUsuario);
     sprEmpleados->setColWidth(4, kAnchoTerminal);
     sprEmpleados->setColWidth(kColumnaNombre, anchoGrid - kAnchoUsuario - kAnchoTerminal);

@@ -51,7 +51,8 @@ frmUnirMesas::frmUnirMesas()
     sprMesas->setObjectName(QStringLiteral("sprMesas"));
     sprMesas->setRowHeadersVisible(false);
     sprMesas->setSelectionKind(Grid::Selection::MultiRow);
-    sprMesas->setFont(StationFont(QStringLiteral("MS Sans Serif"), kalvo.MnFuenteListas));
+    sprMesas->setBackColor(Qt::white);
+    sprMesas->setFont(StationFont(QStringLiteral("MS Sans Serif"), 12));
     FraBotones->setObjectName(QStringLiteral("FraBotones"));
     FraBotones->resize(twips::toPixels(kAnchoBarra), twips::toPixels(kAltoBotonBarra));
 
@@ -71,10 +72,13 @@ frmUnirMesas::frmUnirMesas()
 
 void frmUnirMesas::mostrar()
 {
+    const bool detras = isVisible();
     setGeometry(screen()->geometry());
     showFullScreen();
     raise();
     activateWindow();
+    if (detras)
+        onActivate();  // brought back from behind the open tables: activated again
 }
 
 void frmUnirMesas::onActivate()

@@ -24,6 +24,7 @@ class frmUnirMesas : public Form<QWidget> {
 public:
     frmUnirMesas();
 
+    // Shows the screen, and activates it also when it was left visible behind another.
     void mostrar();
     // Refills the list.
     void Llenar_Spread();
