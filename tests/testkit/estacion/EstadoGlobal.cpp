@@ -5,6 +5,7 @@
 #include "core/Form.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Pantallas.h"
+#include "platform/ApagadoDePrueba.h"
 #include "platform/CardReader.h"
 #include "platform/SocketTcp.h"
 
@@ -18,6 +19,8 @@ void ReiniciarEstadoGlobal()
     RanuraVaciable::vaciarTodas();
     CardReader::setFactory({});
     SocketTcp::setFactory({});
+    if (auto* apagado = dynamic_cast<ApagadoDePrueba*>(&Apagado::actual()))
+        apagado->solicitudes.clear();
     PrefijoBitacora({});
     ActivarBitacora(false);
     for (QWidget* widget : QApplication::topLevelWidgets())
