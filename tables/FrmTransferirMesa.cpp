@@ -83,10 +83,11 @@ void FrmTransferirMesa::unir(const std::optional<QString>& ocupante)
 {
     frmUnirMesas* pantalla = forms::loaded<frmUnirMesas>();
     const QList<MesaAbierta> elegidas = pantalla ? pantalla->mesasElegidas() : QList<MesaAbierta>{};
-    const bool esDeUnaElegida =
-        std::any_of(elegidas.begin(), elegidas.end(), [this](const MesaAbierta& mesa) { return mesa.mesa.toInt() == MnMesa; });
+    const bool esDeUnaElegida = std::any_of(elegidas.begin(), elegidas.end(),
+                                            [this](const MesaAbierta& mesa) { return mesa.mesa.toInt() == MnMesa; });
     if (ocupante && !esDeUnaElegida) {
-        MostrarMensaje("La Mesa " + QString::number(MnMesa) + " està abierta por " + *ocupante, EstiloMsg::Exclamacion);
+        MostrarMensaje("La Mesa " + QString::number(MnMesa) + " està abierta por " + *ocupante,
+                       EstiloMsg::Exclamacion);
         txtMesa->clear();
         return;
     }

@@ -13,9 +13,9 @@ std::unique_ptr<db::Recordset> AbrirMesasAbiertas(qint16 empleado)
     const QString id = NumeroSQL(empleado);
     const auto permiso =
         AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado=" + id + " AND ID_Permiso =42");
-    return AbrirRecordset(permiso && !permiso->eof() ? QStringLiteral("SELECT * FROM Vw_MesasAbiertas ORDER BY Num_Mesa")
-                                          : "SELECT * FROM Vw_MesasAbiertas WHERE ID_Empleado=" + id
-                                                + " ORDER BY Num_Mesa");
+    if (permiso && !permiso->eof())
+        return AbrirRecordset(QStringLiteral("SELECT * FROM Vw_MesasAbiertas ORDER BY Num_Mesa"));
+    return AbrirRecordset("SELECT * FROM Vw_MesasAbiertas WHERE ID_Empleado=" + id + " ORDER BY Num_Mesa");
 }
 
 MesaAbierta MesaDelRenglon(const Grid& grid, int renglon)

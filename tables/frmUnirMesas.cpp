@@ -39,7 +39,8 @@ frmUnirMesas::frmUnirMesas()
     , FraBotones(new QWidget(this))
     , cmdCancelar(BotonDeBarra(QStringLiteral("Cancelar"), FraBotones, "cmdCancelar", QColor(255, 192, 192), 0))
     , cmdAceptar(BotonDeBarra(QStringLiteral("Aceptar"), FraBotones, "cmdAceptar", QColor(0, 192, 192), 1440))
-    , cmdUtilierias(BotonDeBarra(QStringLiteral("Utilierias"), FraBotones, "cmdUtilierias", QColor(128, 128, 255), 2880))
+    , cmdUtilierias(
+          BotonDeBarra(QStringLiteral("Utilierias"), FraBotones, "cmdUtilierias", QColor(128, 128, 255), 2880))
     , UsrInactivo(new RelojInactividad(this))
 {
     setObjectName(QStringLiteral("frmUnirMesas"));
