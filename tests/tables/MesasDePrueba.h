@@ -79,6 +79,14 @@ protected:
             sqlite.executeScript("CREATE TRIGGER Falla " + cuando + " BEGIN SELECT RAISE(ABORT, 'Falla de prueba'); END");
     }
 
+    // Now, to the second, as the database keeps it.
+    static QDateTime ahora()
+    {
+        QDateTime momento = QDateTime::currentDateTime();
+        momento.setTime(QTime(momento.time().hour(), momento.time().minute(), momento.time().second()));
+        return momento;
+    }
+
     static qint64 enUsoPor(qint32 folio)
     {
         return qint64(NumeroDeCampo("EnUsoPor", "Comanda", QString("ID_Comanda=%1").arg(folio)));

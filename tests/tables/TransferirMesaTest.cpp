@@ -59,13 +59,6 @@ protected:
                + filas("SELECT * FROM Pago");
     }
 
-    static QDateTime ahora()
-    {
-        QDateTime momento = QDateTime::currentDateTime();
-        momento.setTime(QTime(momento.time().hour(), momento.time().minute(), momento.time().second()));
-        return momento;
-    }
-
     static void lineasYPagos()
     {
         ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "

@@ -83,13 +83,6 @@ protected:
         return filas("SELECT * FROM Comanda ORDER BY ID_Comanda") + filas("SELECT * FROM Cuenta ORDER BY ID_Comanda, Num_Cuenta")
                + filas("SELECT * FROM ProductosXCuenta ORDER BY 1") + filas("SELECT * FROM Pago ORDER BY 1, 3, 5");
     }
-
-    static QDateTime ahora()
-    {
-        QDateTime momento = QDateTime::currentDateTime();
-        momento.setTime(QTime(momento.time().hour(), momento.time().minute(), momento.time().second()));
-        return momento;
-    }
 };
 
 TEST_F(UnirMesas, JoinsTheOrdersIntoTheFirstSelectedWhichKeepsItsNumber)
