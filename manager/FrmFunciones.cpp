@@ -13,6 +13,7 @@
 #include "tables/FrmMesasEnCero.h"
 #include "tables/FrmReabrirMesa.h"
 #include "tables/frmMesasAbiertas.h"
+#include "tables/frmUnirMesas.h"
 
 #include <QScreen>
 
@@ -142,11 +143,12 @@ FrmFunciones::FrmFunciones()
         {31, CmdCortesia},
         {43, CmdActivar},
         {50, cmdMesasEnCero},
+        {54, cmdUnirMesas},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen or service comes: 27 cmdContraseñaotro (card administration); 54 cmdUnirMesas
-    // (table joins); 41 CmdMeserosFirmados and cmdFirmar, created enabled, with terminal function 15
+    // screen or service comes: 27 cmdContraseñaotro (card administration); 41
+    // CmdMeserosFirmados and cmdFirmar, created enabled, with terminal function 15
     // (clock-in and signed-in staff); 53 cmdSincroniza and 33 cmdPuertos (terminal
     // administration); 43 cmdApagarTerminal and cmdReiniciarTerminal (shutdown and restart);
     // 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
@@ -156,6 +158,7 @@ FrmFunciones::FrmFunciones()
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
+    connect(cmdUnirMesas, &QPushButton::clicked, this, [this] { abrir<frmUnirMesas>(); });
     connect(CmdAbrirMesa, &QPushButton::clicked, this, [this] { abrir<FrmReabrirMesa>(); });
     connect(cmdMesasEnCero, &QPushButton::clicked, this, [this] { abrir<FrmMesasEnCero>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
