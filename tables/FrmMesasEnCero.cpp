@@ -72,12 +72,12 @@ void FrmMesasEnCero::acomodarColumnas()
 
 void FrmMesasEnCero::CmdCerrar_Click()
 {
-    qint32 folio = 0;
-    qint16 control = 0;
-    if (!comandaElegida(kColumnaFolio, kColumnaControl, folio, control))
+    const int renglon = renglonElegido();
+    if (renglon == 0)
         return;
     ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("Abierta=0,CantHuespedes=0"),
-                    "ID_Comanda =" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control));
+                    "ID_Comanda =" + NumeroSQL(sprMesas->value(kColumnaFolio, renglon).toLongLong())
+                        + " AND Control=" + NumeroSQL(sprMesas->value(kColumnaControl, renglon).toLongLong()));
     Llenar_Spread();
 }
 

@@ -4,13 +4,13 @@
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "platform/Twips.h"
+#include "tables/ListaDeComandas.h"
 
 #include <algorithm>
 
 namespace {
 
 // The list: folio and control hidden; the table, the waiter and the closing time shown.
-constexpr int kColumnaMesa = 3;
 constexpr int kColumnaMesero = 4;
 constexpr int kColumnaCierre = 5;
 constexpr int kAnchoMesa = 1500;
@@ -72,16 +72,16 @@ void FrmReabrirMesa::acomodarColumnas()
 
 void FrmReabrirMesa::cmdAceptar_Click()
 {
-    qint32 folio = 0;
-    qint16 control = 0;
-    if (!comandaElegida(1, 2, folio, control))
+    const int renglon = renglonElegido();
+    if (renglon == 0)
         return;
-    const QString mesa = sprMesas->text(kColumnaMesa, sprMesas->activeRow());
-    const QString comanda = "ID_Comanda=" + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control);
+    // The view's first three columns are those of the open tables' list.
+    const MesaAbierta cerrada = MesaDelRenglon(*sprMesas, renglon);
+    const QString comanda = "ID_Comanda=" + NumeroSQL(cerrada.folio) + " AND Control = " + NumeroSQL(cerrada.control);
     if (!ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("Abierta=1,Fecha_Cierre = NULL"), comanda))
         return;
     ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("cfdi_sincronizado=null"), comanda);
-    MostrarMensaje("Mesa " + mesa + " reabierta", EstiloMsg::AceptarCancelar);
+    MostrarMensaje("Mesa " + cerrada.mesa + " reabierta", EstiloMsg::AceptarCancelar);
     Llenar_Spread();
 }
 

@@ -9,6 +9,7 @@
 #include "core/ScreenFrame.h"
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
+#include "tables/ListaDeComandas.h"
 
 #include <QScreen>
 
@@ -17,8 +18,6 @@ namespace {
 constexpr int kAltoTitulo = 495;
 constexpr int kEntreTituloYLista = 25;
 constexpr int kLadoFlecha = 900;
-constexpr int kAnchoBoton = 1395;
-constexpr int kAltoBoton = 915;
 constexpr int kSeparacion = 45;
 // Rows and text grow with the layout's screen, as every list of the station.
 constexpr double kEscala = twips::kScreenHeight / 9000.0;
@@ -62,11 +61,7 @@ ListaDeMantenimiento::ListaDeMantenimiento(QWidget* forma, const QString& titulo
 
 QPushButton* ListaDeMantenimiento::boton(const QString& texto, const char* nombre, const QColor& color)
 {
-    auto* button = new QPushButton(texto, FraBotones);
-    button->setObjectName(QLatin1String(nombre));
-    button->resize(twips::toPixels(kAnchoBoton), twips::toPixels(kAltoBoton));
-    button->setFont(StationFont(QStringLiteral("Arial"), 7.8, true));
-    MakeFlatButton(button, color);
+    QPushButton* button = BotonDeBarra(texto, FraBotones, nombre, color, 0);
     botones_ << button;
     return button;
 }
@@ -101,8 +96,8 @@ void ListaDeMantenimiento::mostrar()
 
 void ListaDeMantenimiento::colocarBotones()
 {
-    const int ancho = static_cast<int>(botones_.size()) * (kAnchoBoton + kSeparacion) + kSeparacion;
-    FraBotones->resize(twips::toPixels(ancho), twips::toPixels(kAltoBoton + 2 * kSeparacion));
+    const int ancho = static_cast<int>(botones_.size()) * (kAnchoBotonBarra + kSeparacion) + kSeparacion;
+    FraBotones->resize(twips::toPixels(ancho), twips::toPixels(kAltoBotonBarra + 2 * kSeparacion));
     PlaceButtonRow(botones_, ancho / 2, kSeparacion, kSeparacion);
     PlaceAtFoot(FraBotones, forma_, 25);
 }
@@ -145,12 +140,8 @@ bool ListaDeMantenimiento::todasCaben() const
            > sprMesas->maxRows() + 1;
 }
 
-bool ListaDeMantenimiento::comandaElegida(int columnaFolio, int columnaControl, qint32& folio, qint16& control) const
+int ListaDeMantenimiento::renglonElegido() const
 {
     const int renglon = sprMesas->activeRow();
-    if (sprMesas->maxRows() < 1 || renglon < 1)
-        return false;
-    folio = static_cast<qint32>(sprMesas->value(columnaFolio, renglon).toLongLong());
-    control = static_cast<qint16>(sprMesas->value(columnaControl, renglon).toLongLong());
-    return true;
+    return sprMesas->maxRows() < 1 || renglon < 1 ? 0 : renglon;
 }

@@ -52,8 +52,8 @@ protected:
     // Every row fits: the grid's height over the header row's exceeds the rows plus one.
     bool todasCaben() const;
 
-    // The folio and the control number in those columns of the touched row; false without rows.
-    bool comandaElegida(int columnaFolio, int columnaControl, qint32& folio, qint16& control) const;
+    // The touched row; 0 without rows.
+    int renglonElegido() const;
 
 private:
     QWidget* forma_;

@@ -3,22 +3,18 @@
 // children's package (139.20) with a burger and a juice as its articles, and
 // a cancelled flan.
 
-#include "tests/core/BaseSucursal.h"
 #include "tests/core/Shots.h"
-#include "tests/tables/EstadoDeLaBase.h"
+#include "tests/tables/MesasDePrueba.h"
 
-#include "core/General.h"
 #include "tables/FrmDividir.h"
 
-class Dividir : public BaseSucursal {
+class Dividir : public MesasDePrueba {
 protected:
     void SetUp() override
     {
-        BaseSucursal::SetUp();
-        kalvo.MnTerminal = 1;
+        MesasDePrueba::SetUp();
         kalvo.MnIDEmpleado = 2;
         kalvo.MsMesa = "5";
-        ConfigurarPantalla(nullptr);
     }
 
     // The split of table 5's account, shown as the order screen shows it (without waiting here).
@@ -90,17 +86,17 @@ TEST_F(Dividir, ListsTheLiveLinesAPackageByItsOwnLineAndMovesRowsBothWaysWriting
 
 TEST_F(Dividir, AceptarMovesTheChosenLinesWithThePackagesArticlesAndTotalsEveryAccount)
 {
-    MoConexion().execute("UPDATE ProductosXCuenta SET Nombre_Cuenta='Refresco D''Oro' WHERE ID_ProductosXCuenta=100103");
+    ejecutar("UPDATE ProductosXCuenta SET Nombre_Cuenta='Refresco D''Oro' WHERE ID_ProductosXCuenta=100103");
     FrmDividir& dialogo = dividir();
     elegir(dialogo.sprCuenta, {3, 4});
     dialogo.cmdAgregar->click();
     dialogo.cmdAceptar->click();
     EXPECT_EQ(forms::loaded<FrmDividir>(), nullptr);
-    EXPECT_EQ(cuentas(), (QStringList{"1|464", "2|174"}));
+    EXPECT_EQ(cuentas(), (QStringList{"1\t464", "2\t174"}));
     EXPECT_EQ(lineasEn(2), (QStringList{"100103", "100104", "100105", "100106"}));
     EXPECT_EQ(lineasEn(1), (QStringList{"100101", "100102", "100107"})) << "the cancelled flan stays";
-    EXPECT_EQ(auditoria(), (QStringList{"2|Dividir mesa 5 nueva cuenta 2", "2|Se paso producto Refresco D'Oro a nueva cuenta 2",
-                                        "2|Se paso producto Paquete Infantil a nueva cuenta 2"}));
+    EXPECT_EQ(auditoria(), (QStringList{"2\tDividir mesa 5 nueva cuenta 2", "2\tSe paso producto Refresco D'Oro a nueva cuenta 2",
+                                        "2\tSe paso producto Paquete Infantil a nueva cuenta 2"}));
     EXPECT_FALSE(transaccionAbierta());
 }
 
@@ -112,8 +108,8 @@ TEST_F(Dividir, AnAccountLeftWithoutLinesTotalsZeroAndNoLinesStillMakeAnAccount)
         QStringList cuentas;
         int auditadas;
     } casos[] = {
-        {"every line moves", {1, 2, 3, 4}, {"1|0", "2|638"}, 5},
-        {"none moves", {}, {"1|638", "2|0"}, 1},
+        {"every line moves", {1, 2, 3, 4}, {"1\t0", "2\t638"}, 5},
+        {"none moves", {}, {"1\t638", "2\t0"}, 1},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -124,7 +120,7 @@ TEST_F(Dividir, AnAccountLeftWithoutLinesTotalsZeroAndNoLinesStillMakeAnAccount)
         dialogo.cmdAceptar->click();
         EXPECT_EQ(cuentas(), caso.cuentas);
         EXPECT_EQ(auditoria().size(), caso.auditadas);
-        EXPECT_EQ(auditoria().value(0), "2|Dividir mesa 5 nueva cuenta 2");
+        EXPECT_EQ(auditoria().value(0), "2\tDividir mesa 5 nueva cuenta 2");
     }
 }
 
@@ -140,7 +136,7 @@ TEST_F(Dividir, ASplitThatFailsKeepsNothingAndTheDialogStays)
         SCOPED_TRACE(falla);
         nuevaSucursal();
         const QStringList antes = filas("SELECT * FROM ProductosXCuenta ORDER BY ID_ProductosXCuenta") + cuentas();
-        hacerFallar(falla);
+        fallarCuando(falla);
         FrmDividir& dialogo = dividir();
         elegir(dialogo.sprCuenta, {3});
         dialogo.cmdAgregar->click();

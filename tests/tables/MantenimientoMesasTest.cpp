@@ -4,13 +4,10 @@
 // live lines, 8 (1002), 13 (1004) and 14 (1005) none. The open-tables screen
 // and the utilities menu are stand-ins.
 
-#include "tests/core/BaseSucursal.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/Shots.h"
-#include "tests/tables/EstadoDeLaBase.h"
+#include "tests/tables/MesasDePrueba.h"
 
-#include "core/General.h"
-#include "core/Pantallas.h"
 #include "platform/Twips.h"
 #include "staff/frmAcceso.h"
 #include "tables/FrmMesasEnCero.h"
@@ -20,16 +17,13 @@
 
 #include <functional>
 
-class MantenimientoMesas : public BaseSucursal {
+class MantenimientoMesas : public MesasDePrueba {
 protected:
     void SetUp() override
     {
-        BaseSucursal::SetUp();
-        kalvo.MnTerminal = 1;
+        MesasDePrueba::SetUp();
         kalvo.MnIDEmpleado = 1;
-        ConfigurarPantalla(nullptr);
         pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
-        pantallas::funciones.registrar([this] { funciones_ << "funciones"; });
     }
 
     template <class Pantalla>
@@ -40,25 +34,15 @@ protected:
         return forma;
     }
 
-    static QStringList columna(const Grid* grid, int col)
-    {
-        QStringList textos;
-        for (int row = 1; row <= grid->maxRows(); ++row)
-            textos << grid->text(col, row);
-        return textos;
-    }
-
-    static void elegir(Grid* grid, int col, const QString& texto)
+    // Touches the first row whose column `col` shows `texto`.
+    static void tocar(Grid* grid, int col, const QString& texto)
     {
         const int row = grid->searchCol(col, texto);
         ASSERT_GT(row, 0) << texto.toStdString();
         grid->setActiveCell(col, row);
     }
 
-    static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
-
     MesasAbiertasDePrueba mesas_;
-    QStringList funciones_;
 };
 
 TEST_F(MantenimientoMesas, ReopeningListsTheClosedOrdersOfTheWorkDateByTableWaiterAndClosingTime)
@@ -96,9 +80,9 @@ TEST_F(MantenimientoMesas, ReopeningChangesTheChosenOrderAndItsAccountsOnlyEvenW
     const QStringList otra = orden(2);
 
     FrmReabrirMesa& reabrir = pantalla<FrmReabrirMesa>();
-    elegir(reabrir.sprMesas, 3, "7");
+    tocar(reabrir.sprMesas, 3, "7");
     EXPECT_EQ(mensajesAceptados(1, [&] { reabrir.cmdAceptar->click(); }), QStringList{"Mesa 7 reabierta"});
-    EXPECT_EQ(orden(1), QStringList{"True|||True|232|2|0"});
+    EXPECT_EQ(orden(1), QStringList{"true\t\t\ttrue\t232\t2\t0"});
     EXPECT_EQ(orden(2), otra);
     EXPECT_EQ(filas("SELECT ID_Comanda FROM Vw_MesasAbiertas WHERE Num_Mesa=7 ORDER BY ID_Comanda"),
               (QStringList{"999", "1001"}));
@@ -108,13 +92,13 @@ TEST_F(MantenimientoMesas, ReopeningChangesTheChosenOrderAndItsAccountsOnlyEvenW
 
 TEST_F(MantenimientoMesas, AReopeningTheDatabaseRefusesIsToldAndChangesNothing)
 {
-    hacerFallar("BEFORE UPDATE ON Comanda");
+    fallarCuando("BEFORE UPDATE ON Comanda");
     FrmReabrirMesa& reabrir = pantalla<FrmReabrirMesa>();
-    elegir(reabrir.sprMesas, 3, "7");
+    tocar(reabrir.sprMesas, 3, "7");
     const QStringList mensajes = mensajesAceptados(1, [&] { reabrir.cmdAceptar->click(); });
     EXPECT_FALSE(mensajes.value(0).contains("reabierta"));
     EXPECT_EQ(columna(reabrir.sprMesas, 3), (QStringList{"3", "7"}));
-    EXPECT_EQ(filas("SELECT Abierta FROM Comanda WHERE ID_Comanda=999"), QStringList{"False"});
+    EXPECT_EQ(filas("SELECT Abierta FROM Comanda WHERE ID_Comanda=999"), QStringList{"false"});
 }
 
 TEST_F(MantenimientoMesas, TheWaysOutOfBothScreens)
@@ -202,11 +186,11 @@ TEST_F(MantenimientoMesas, EnterClosesTheTouchedOrderAtZeroAtOnceWithoutClosingD
     saveShot(&cero, "FrmMesasEnCero");
     ejecutar("UPDATE Comanda SET EnUsoPor=3 WHERE ID_Comanda=1002");
 
-    elegir(cero.sprMesas, 2, "8");
+    tocar(cero.sprMesas, 2, "8");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cero));
     QTest::keyClick(cero.sprMesas, Qt::Key_Return);
     EXPECT_EQ(filas("SELECT Abierta, CantHuespedes, Fecha_Cierre, EnUsoPor FROM Comanda WHERE ID_Comanda=1002"),
-              QStringList{"False|0||3"});
+              QStringList{"false\t0\t\t3"});
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Cuenta WHERE ID_Comanda=1002"), QStringList{"2"});
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Bitacora"), QStringList{"0"});
     EXPECT_EQ(columna(cero.sprMesas, 1), (QStringList{"1004", "1005"}));

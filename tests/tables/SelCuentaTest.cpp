@@ -3,27 +3,20 @@
 // soda and a beer on 2 and a payment on each. Ana (1) holds permission 62,
 // Juan (2) does not. The order screen is a stand-in.
 
-#include "tests/core/BaseSucursal.h"
 #include "tests/core/Shots.h"
-#include "tests/tables/ComandaDePrueba.h"
-#include "tests/tables/EstadoDeLaBase.h"
+#include "tests/tables/MesasDePrueba.h"
 
-#include "core/General.h"
-#include "core/Pantallas.h"
 #include "tables/frmSelCuenta.h"
 
 #include <QApplication>
 
-class SelCuenta : public BaseSucursal {
+class SelCuenta : public MesasDePrueba {
 protected:
     void SetUp() override
     {
-        BaseSucursal::SetUp();
-        kalvo.MnTerminal = 2;
+        MesasDePrueba::SetUp();
         kalvo.MnIDEmpleado = 1;
         kalvo.MsMesa = "8";
-        ConfigurarPantalla(nullptr);
-        pantallas::comanda.registrar([this]() -> PantallaComanda& { return comanda_; });
         mesa8();
     }
 
@@ -40,7 +33,7 @@ protected:
                  "(1002, 2, 2, 50)",
                  "UPDATE Cuenta SET Num_Impresiones=1 WHERE ID_Comanda=1002",
              })
-            MoConexion().execute(sql);
+            ejecutar(sql);
     }
 
     // The chooser as a caller opens it on an order.
@@ -93,8 +86,6 @@ protected:
                + filas("SELECT Num_Cuenta, Monto_Pago FROM Pago WHERE ID_Comanda=1002 ORDER BY Monto_Pago")
                + filas("SELECT COUNT(*) FROM Transacciones");
     }
-
-    ComandaDePrueba comanda_;
 };
 
 TEST_F(SelCuenta, TheAccountsFillTheButtonRowsAsManyAsFitARow)
@@ -111,9 +102,9 @@ TEST_F(SelCuenta, TheAccountsFillTheButtonRowsAsManyAsFitARow)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.cuentas);
-        MoConexion().execute("DELETE FROM Cuenta WHERE ID_Comanda=1002 AND Num_Cuenta>2");
+        ejecutar("DELETE FROM Cuenta WHERE ID_Comanda=1002 AND Num_Cuenta>2");
         for (int cuenta = 3; cuenta <= caso.cuentas; ++cuenta)
-            MoConexion().execute(QString("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1002, 2, %1)")
+            ejecutar(QString("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1002, 2, %1)")
                                      .arg(cuenta));
         frmSelCuenta& pantalla = chooser();
         pantalla.setWindowState(Qt::WindowNoState);
@@ -128,8 +119,8 @@ TEST_F(SelCuenta, TheAccountsFillTheButtonRowsAsManyAsFitARow)
 TEST_F(SelCuenta, OpensShowingTheFirstAccountsLiveProductsAndVerCuentaOpensTheAccountOnView)
 {
     // The first account is 2 now: whatever its number, the first button's account is on view.
-    MoConexion().execute("UPDATE Cuenta SET Num_Cuenta=5 WHERE ID_Comanda=1002 AND Num_Cuenta=1");
-    MoConexion().execute("UPDATE ProductosXCuenta SET Num_Cuenta=5 WHERE ID_Comanda=1002 AND Num_Cuenta=1");
+    ejecutar("UPDATE Cuenta SET Num_Cuenta=5 WHERE ID_Comanda=1002 AND Num_Cuenta=1");
+    ejecutar("UPDATE ProductosXCuenta SET Num_Cuenta=5 WHERE ID_Comanda=1002 AND Num_Cuenta=1");
     frmSelCuenta& pantalla = chooser();
     EXPECT_EQ(pantalla.lblTitulo->text(), "SELECCIONAR CUENTA");
     EXPECT_EQ(botones(pantalla).value(0).mid(0, 3), (QStringList{"2", "5", ""}));
@@ -141,7 +132,7 @@ TEST_F(SelCuenta, OpensShowingTheFirstAccountsLiveProductsAndVerCuentaOpensTheAc
     EXPECT_EQ(comanda_.pedidos, (QStringList{"IDComanda 1002", "Control 2", "DatosEmpleado", "NumCuenta 5",
                                              "MostrarProductosComandaActual", "mostrar", "HabilitarOtrasCuentas"}));
     EXPECT_EQ(forms::loaded<frmSelCuenta>(), nullptr);
-    EXPECT_EQ(filas("SELECT ID_Empleado, Texto FROM Bitacora"), QStringList{"1|Ver mesa 8 cuenta 5"});
+    EXPECT_EQ(filas("SELECT ID_Empleado, Texto FROM Bitacora"), QStringList{"1\tVer mesa 8 cuenta 5"});
 }
 
 TEST_F(SelCuenta, AFailingOrderScreenKeepsTheChooserToTryAgain)
@@ -191,21 +182,21 @@ TEST_F(SelCuenta, AMergeMovesPaymentsAndEveryLineDeletesTheOtherAccountAndTotals
     const struct {
         bool pagada1, pagada2;
         const char* pagada;
-    } casos[] = {{true, true, "True"}, {true, false, "False"}, {false, true, "False"}};
+    } casos[] = {{true, true, "true"}, {true, false, "false"}, {false, true, "false"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(QString("%1 %2").arg(caso.pagada1).arg(caso.pagada2).toStdString());
-        MoConexion().execute(QString("UPDATE Cuenta SET Pagada=%1 WHERE ID_Comanda=1002 AND Num_Cuenta=1").arg(caso.pagada1));
-        MoConexion().execute(QString("UPDATE Cuenta SET Pagada=%1 WHERE ID_Comanda=1002 AND Num_Cuenta=2").arg(caso.pagada2));
+        ejecutar(QString("UPDATE Cuenta SET Pagada=%1 WHERE ID_Comanda=1002 AND Num_Cuenta=1").arg(caso.pagada1));
+        ejecutar(QString("UPDATE Cuenta SET Pagada=%1 WHERE ID_Comanda=1002 AND Num_Cuenta=2").arg(caso.pagada2));
         frmSelCuenta& pantalla = chooser();
         pantalla.cmdUnir->click();
         answerNextModal("Si");
         pulsar(pantalla, "2");
 
         EXPECT_EQ(filas("SELECT Num_Cuenta, Pagada, Total FROM Cuenta WHERE ID_Comanda=1002"),
-                  QStringList{QString("1|%1|313.2").arg(caso.pagada)});
+                  QStringList{QString("1\t%1\t313.2").arg(caso.pagada)});
         EXPECT_EQ(filas("SELECT ID_ProductosXCuenta, Num_Cuenta FROM ProductosXCuenta WHERE ID_Comanda=1002 "
                         "ORDER BY ID_ProductosXCuenta"),
-                  (QStringList{"1|1", "2|1", "3|1", "4|1"}));
+                  (QStringList{"1\t1", "2\t1", "3\t1", "4\t1"}));
         EXPECT_EQ(filas("SELECT Num_Cuenta FROM Pago WHERE ID_Comanda=1002"), (QStringList{"1", "1"}));
         EXPECT_EQ(filas("SELECT Transaccion FROM Transacciones"),
                   QStringList{"DELETE FROM Cuenta WHERE ID_Comanda=1002 AND Control=2 AND Num_Cuenta=2"});
@@ -245,10 +236,10 @@ TEST_F(SelCuenta, AMergeThatFailsAtAnyStepKeepsBothAccountsAsTheyWereAndSaysSoOn
         frmSelCuenta& pantalla = chooser();
         QStringList antes;
         if (caso.falla) {
-            hacerFallar(caso.falla);
+            fallarCuando(caso.falla);
             antes = estado();
         } else {
-            MoConexion().execute("DELETE FROM Cuenta WHERE ID_Comanda=1002 AND Num_Cuenta=2");
+            ejecutar("DELETE FROM Cuenta WHERE ID_Comanda=1002 AND Num_Cuenta=2");
             antes = estado();
         }
         pantalla.cmdUnir->click();
