@@ -1,5 +1,6 @@
 #include "platform/sqlite/procedures/BuiltInProcedures.h"
 
+#include "platform/sqlite/procedures/Asistencia.h"
 #include "platform/sqlite/procedures/Comandas.h"
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
 
@@ -7,7 +8,7 @@ namespace procedures {
 
 void registerBuiltInProcedures()
 {
-    for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta})
+    for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, procFirmarEmpleado})
         registerProcedure(procedure());
 }
 
