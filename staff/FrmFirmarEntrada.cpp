@@ -108,6 +108,9 @@ FrmFirmarEntrada::FrmFirmarEntrada(QWidget* parent)
     fpsDepartamentos->setGeometry(twips::rect(120, 300, 3900, 1740));
     fpsDepartamentos->setRowHeadersVisible(false);
     fpsDepartamentos->setSelectionKind(Grid::Selection::Row);
+    SetForeColor(fpsDepartamentos, Qt::black);  // not the frame's white title
+    fpsDepartamentos->setColWidth(1, 1200);
+    fpsDepartamentos->setColWidth(2, 2400);
     cmdArriba->setGeometry(twips::rect(4080, 300, 480, 840));
     CmdAbajo->setGeometry(twips::rect(4080, 1200, 480, 840));
 

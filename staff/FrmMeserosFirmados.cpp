@@ -67,9 +67,8 @@ void corregirEntrada(qint16 empleado, const QTime& hora)
     const QVariant inicio = ObtenerCampo(QStringLiteral("Hora_Inicio"), QStringLiteral("HorasxEmpleado"), deLaEntrada);
     if (inicio.typeId() != QMetaType::QDateTime)
         return;
-    ActualizarTabla(QStringLiteral("HorasxEmpleado"),
-                    "Hora_Inicio=" + FechaHoraSQL(QDateTime(inicio.toDateTime().date(), QTime(hora.hour(), hora.minute()))),
-                    deLaEntrada);
+    const QDateTime corregida(inicio.toDateTime().date(), QTime(hora.hour(), hora.minute()));
+    ActualizarTabla(QStringLiteral("HorasxEmpleado"), "Hora_Inicio=" + FechaHoraSQL(corregida), deLaEntrada);
 }
 
 } // namespace
@@ -94,6 +93,7 @@ FrmMeserosFirmados::FrmMeserosFirmados()
     sprDatos->setObjectName(QStringLiteral("sprDatos"));
     sprDatos->setRowHeadersVisible(false);
     sprDatos->setSelectionKind(Grid::Selection::Row);
+    sprDatos->setBackColor(Qt::white);
     sprDatos->setFont(StationFont(QStringLiteral("Arial"), 12));
     FraScroll->setObjectName(QStringLiteral("FraScroll"));
     FraScroll->resize(twips::toPixels(kAnchoScroll), 0);
@@ -138,10 +138,12 @@ void FrmMeserosFirmados::resizeEvent(QResizeEvent* event)
     FraScroll->setGeometry(twips::rect(ancho - kAnchoScroll - 100, kArribaGrid, kAnchoScroll, altoGrid));
     cmdArriba->move(FraScroll->x(), FraScroll->y());
     CmdAbajo->move(FraScroll->x(), sprDatos->geometry().bottom() + 1 - CmdAbajo->height());
+    const int resto = anchoGrid - 1200 - 120;
     sprDatos->setColWidth(1, 1200);
-    sprDatos->setColWidth(2, (anchoGrid - 1200) * 2 / 5);
-    for (int columna = 3; columna <= 5; ++columna)
-        sprDatos->setColWidth(columna, (anchoGrid - 1200) / 5 - 60);
+    sprDatos->setColWidth(2, resto * 3 / 10);
+    sprDatos->setColWidth(3, resto / 5);
+    sprDatos->setColWidth(4, resto / 5);
+    sprDatos->setColWidth(5, resto * 3 / 10);
 }
 
 // The other employees: those clocked in where the terminal requires it,

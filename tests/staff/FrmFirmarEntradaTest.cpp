@@ -1,5 +1,6 @@
 #include "GuionModal.h"
 #include "TarjetasDePrueba.h"
+#include "tests/core/Shots.h"
 
 #include "core/Variante.h"
 #include "platform/sqlite/SqliteConnection.h"
@@ -88,6 +89,7 @@ TEST_F(FirmaEntrada, OneDepartmentClocksInWithZeroAndSeveralWithTheOneChosen)
         },
         [this](FrmValidaPermiso& prompt) {
             EXPECT_EQ(prompt.txtMensaje->text(), "Validar Permiso");
+            saveShot(&prompt, "FrmValidaPermiso");
             pasar(kTarjetaAna);
         });
     EXPECT_EQ(ana.dialogos, (QStringList{"FrmFirmarEntrada", "FrmValidaPermiso"}));
@@ -102,6 +104,7 @@ TEST_F(FirmaEntrada, OneDepartmentClocksInWithZeroAndSeveralWithTheOneChosen)
             ASSERT_TRUE(pantalla.fraSelDepartamento->isVisible());
             ASSERT_EQ(pantalla.fpsDepartamentos->maxRows(), 2);
             EXPECT_EQ(pantalla.fpsDepartamentos->clip(2), "3\tBarra");
+            saveShot(&pantalla, "FrmFirmarEntrada-departamentos");
             emit pantalla.fpsDepartamentos->Click(1, 0);  // the header does nothing
             EXPECT_TRUE(pantalla.fraSelDepartamento->isVisible());
             emit pantalla.fpsDepartamentos->Click(2, 2);
@@ -128,6 +131,8 @@ TEST_F(FirmaEntrada, OneClockedInSeesHisEntryAndClocksOutWithPermission67Without
             EXPECT_FALSE(pantalla.cmdFirmar[1]->isVisible());
             EXPECT_EQ(pantalla.txtEntrada->text(), QLocale().toString(entrada.time(), "hh:mm Ap"));
             EXPECT_EQ(pantalla.txtDepartamento->text(), "Salón");
+            pantalla.tmrHora_Timer();
+            saveShot(&pantalla, "FrmFirmarEntrada-salida");
             pressButton(&pantalla, "Fichar Salida");
             EXPECT_FALSE(pantalla.fraSelDepartamento->isVisible());
         },
