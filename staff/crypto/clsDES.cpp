@@ -165,6 +165,7 @@ void clsDES::encipher(QByteArray& bytes)
 
 void clsDES::decipher(QByteArray& bytes)
 {
+    lengthFitted_ = false;
     const qsizetype total = bytes.size();
     // A trailing part shorter than a block is left as it is and never counts as data.
     const qsizetype whole = total / kBlock * kBlock;
@@ -185,5 +186,6 @@ void clsDES::decipher(QByteArray& bytes)
     if (n < 0 || whole - n < kHeader || whole - n > kHeader + kBlock - 1)
         return;
     bytes = bytes.mid(kHeader, n);
+    lengthFitted_ = true;
     pacer.finish();
 }

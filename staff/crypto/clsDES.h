@@ -12,7 +12,8 @@
 // least significant byte first. Deciphering gives the data back when the
 // length field fits the message (n not negative, 12 to 19 bytes around it);
 // when it does not (wrong key, damaged text) it raises no error and leaves
-// every deciphered byte in the array, header and padding included.
+// every deciphered byte in the array, header and padding included;
+// LengthFitted() then tells the two apart.
 //
 // The DES key is the first 8 bytes of the key text, completed with zero bytes:
 // the empty key text, which a new instance starts with, is the all-zero key.
@@ -23,6 +24,9 @@ class clsDES : public clsCipher {
 public:
     explicit clsDES(QObject* parent = nullptr);
 
+    // Whether the last deciphering found a length field that fits its message.
+    bool LengthFitted() const { return lengthFitted_; }
+
 protected:
     void schedule(const QByteArray& key) override;
     void encipher(QByteArray& bytes) override;
@@ -32,4 +36,5 @@ private:
     quint64 cipherBlock(quint64 block, bool forward) const;
 
     std::array<quint64, 16> roundKeys_{};
+    bool lengthFitted_ = false;
 };

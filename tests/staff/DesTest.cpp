@@ -115,6 +115,7 @@ TEST(Des, FailedSizeCheckLeavesEveryDecipheredByteWithoutError)
         ASSERT_EQ(bytes.size(), 32);
         QByteArray shortened = bytes.mid(8);
         des.DecryptByte(shortened);
+        EXPECT_EQ(des.LengthFitted(), c.valid) << c.length;
         if (c.valid) {
             EXPECT_EQ(shortened, data.mid(8, c.length)) << c.length;
         } else {
@@ -132,7 +133,9 @@ TEST(Des, WrongKeyGivesTheRawBytesAndMatchesNoText)
     const QString deciphered = other.DecryptString(stored, "llave2", true);
     EXPECT_EQ(Ansi::fromUnicode(deciphered).size(), 24);
     EXPECT_NE(deciphered, "SECRETO");
+    EXPECT_FALSE(other.LengthFitted());
     EXPECT_EQ(other.DecryptString(stored, "llave1", true), "SECRETO");
+    EXPECT_TRUE(other.LengthFitted());
 }
 
 TEST(Des, TextFormsKeepEveryCharacterOfTheCodePage)

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the two card lists share: a white title, the employee grid with its
+// paging arrows and the white strip between them, a frame of buttons at the
+// foot, and the card dialog opened for the touched row.
+
+#include "platform/Grid.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+class ListaEmpleados {
+public:
+    QLabel* lblTitulo;
+    Grid* sprEmpleados;  // column 1 is the employee's number
+    QPushButton* cmdArriba;
+    QPushButton* CmdAbajo;
+    QFrame* FraScroll;
+    QFrame* FraBotones;
+
+protected:
+    ListaEmpleados(QWidget* forma, const QString& titulo);
+    ~ListaEmpleados() = default;
+
+    // Lays the grid out below the title (all in twips): `margenDerecho` less
+    // the arrows' width wide, as many header-row heights high as fit in
+    // `altoDisponible`; the arrows and the strip at its right.
+    void colocarLista(int anchoForma, int margenDerecho, int altoDisponible);
+
+    // How many rows fit in the grid: its height over the header row's, rounded.
+    int renglonesQueCaben() const;
+
+    // The employee number of a touched data row; nothing for the header row
+    // or a number that is not an employee's.
+    std::optional<qint16> empleadoDelRenglon(int renglon) const;
+
+    // Loads the card dialog for `empleado`, shows it modally and unloads it.
+    static void darTarjeta(qint16 empleado);
+
+    static constexpr int kAltoTitulo = 495;
+};
