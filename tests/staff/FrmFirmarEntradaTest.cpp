@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         TarjetasDePrueba::SetUp();
-        darTarjeta(1, kTarjetaAna);
-        darTarjeta(2, kTarjetaJuan);
+        entregarTarjeta(1, kTarjetaAna);
+        entregarTarjeta(2, kTarjetaJuan);
     }
 
     // Opens the screen modally for `empleado`, as the access screen and the

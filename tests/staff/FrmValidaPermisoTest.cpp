@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         TarjetasDePrueba::SetUp();
-        darTarjeta(1, kTarjetaAna);
-        darTarjeta(2, kTarjetaJuan);
+        entregarTarjeta(1, kTarjetaAna);
+        entregarTarjeta(2, kTarjetaJuan);
     }
 
     // Loads the prompt, sets it as a caller does and shows it modally; runs

@@ -20,7 +20,7 @@ protected:
         BaseSucursal::SetUp();
         ASSERT_TRUE(clsLlaves::crearLlave());
         anterior_ = CardReader::setFactory([this]() -> std::unique_ptr<CardReader> {
-            auto lector = std::make_unique<TestCardReader>();
+            std::unique_ptr<TestCardReader> lector = nuevoLector();
             lector_ = lector.get();
             return lector;
         });
@@ -33,10 +33,13 @@ protected:
         BaseSucursal::TearDown();
     }
 
+    // The reader of each card screen made from now on.
+    virtual std::unique_ptr<TestCardReader> nuevoLector() { return std::make_unique<TestCardReader>(); }
+
     static QString digesto(const QString& pista2) { return MD5().DigestStrToHexStr(pista2); }
 
     // Written straight to the database: no log line.
-    static void darTarjeta(int empleado, const QString& pista2)
+    static void entregarTarjeta(int empleado, const QString& pista2)
     {
         MoConexion().execute("UPDATE Empleado SET Num_Tarjeta='" + FormaCredencial(QStringLiteral("Ñ") + pista2)
                              + "' WHERE ID_Empleado=" + QString::number(empleado));
