@@ -1,16 +1,19 @@
 // kalvo-db: looks into a branch database of the embedded engine.
 //   kalvo-db init FILE          creates FILE with the schema and the demo branch
-//                               (and the branch key file when there is none)
+//                               (and the branch key file when there is none),
+//                               whole or nothing
 //   kalvo-db sql FILE "TEXT"    runs one statement text as the station would
+//   kalvo-db ruta               prints the database file the station opens
+//                               (nothing when its settings name a server)
 #include "core/BaseDatos.h"
 #include "core/Variante.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "staff/CredencialesDemo.h"
+#include "staff/SucursalDemo.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -22,7 +25,8 @@ void print(FILE* stream, const QString& text)
 
 int usage()
 {
-    print(stderr, QStringLiteral("uso: kalvo-db init ARCHIVO\n     kalvo-db sql ARCHIVO \"INSTRUCCION\""));
+    print(stderr, QStringLiteral("uso: kalvo-db init ARCHIVO\n     kalvo-db sql ARCHIVO \"INSTRUCCION\"\n"
+                                 "     kalvo-db ruta"));
     return 2;
 }
 
@@ -36,9 +40,21 @@ int failure(const db::DbError& error)
 
 int init(const QString& file)
 {
-    sqlite_engine::createDemoDatabase(file);
-    GuardarCredencialesDemo(file);
+    CrearSucursalDemo(file);
     print(stdout, "Base de datos creada: " + file);
+    return 0;
+}
+
+int ruta()
+{
+    const db::ConnectionSettings settings = ConfiguracionConexion();
+    const QString error = ErrorDeConfiguracion(settings);
+    if (!error.isEmpty()) {
+        print(stderr, error);
+        return 1;
+    }
+    if (settings.engine != QLatin1String("odbc"))
+        print(stdout, settings.sqliteFile);
     return 0;
 }
 
@@ -54,7 +70,8 @@ int sql(const QString& file, const QString& text)
     }
     const std::unique_ptr<db::Recordset> rows = MoConexion().query(text);
     if (rows->fieldCount() == 0) {
-        print(stdout, QStringLiteral("%1 filas cambiadas").arg(MoConexion().rowsChanged()));
+        const int cambiadas = MoConexion().rowsChanged();
+        print(stdout, cambiadas == 1 ? QStringLiteral("1 fila cambiada") : QStringLiteral("%1 filas cambiadas").arg(cambiadas));
         return 0;
     }
     print(stdout, rows->fieldNames().join('\t'));
@@ -78,8 +95,13 @@ int main(int argc, char** argv)
             return init(arguments[1]);
         if (arguments.size() == 3 && arguments[0] == QLatin1String("sql"))
             return sql(arguments[1], arguments[2]);
+        if (arguments.size() == 1 && arguments[0] == QLatin1String("ruta"))
+            return ruta();
         return usage();
     } catch (const db::DbError& error) {
         return failure(error);
+    } catch (const std::exception& error) {
+        print(stderr, QString::fromUtf8(error.what()));
+        return 1;
     }
 }

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+// The one place the station's process ends: every way out returns from here,
+// so the database, the log and the application close in order.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
     RegistrarPantallasComanda();
     RegistrarPantallasPagos();
     RegistrarPantallasLealtad();
-    Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+    const ResultadoArranque arranque = Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+    if (arranque.terminar)
+        return arranque.estado;
     return app.exec();
 }

@@ -1,7 +1,8 @@
-# kalvo_add_library(NAME DEPENDS lib...)
+# kalvo_add_library(NAME DEPENDS lib... [PRIVATE lib...])
 # One static library per subsystem folder, made of every source below it.
+# DEPENDS are the libraries its headers use, PRIVATE those only its sources use.
 function(kalvo_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -9,7 +10,7 @@ function(kalvo_add_library name)
   if(sources)
     add_library(kalvo_${name} STATIC ${sources})
     target_include_directories(kalvo_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(kalvo_${name} PUBLIC ${ARG_DEPENDS})
+    target_link_libraries(kalvo_${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
   else()
     # Headers only, so far.
     add_library(kalvo_${name} INTERFACE)

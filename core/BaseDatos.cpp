@@ -73,6 +73,18 @@ db::ConnectionSettings ConfiguracionConexion()
     return settings;
 }
 
+QString ErrorDeConfiguracion(const db::ConnectionSettings& settings)
+{
+    if (settings.engine == QLatin1String("odbc"))
+        return {};
+    const QString& nombre = settings.database;
+    if (!nombre.isEmpty() && !nombre.contains('/') && !nombre.contains('\\') && !nombre.contains(QLatin1String(".."))
+        && !nombre.contains(QChar(0)))
+        return {};
+    return QStringLiteral("El nombre de la base de datos \"") + nombre
+           + QStringLiteral("\" (BASE_DE_DATOS) no es válido: debe ser un nombre, no una ruta. Llame a soporte");
+}
+
 bool AbrirConexion(const db::ConnectionSettings& settings)
 {
     try {
@@ -92,10 +104,17 @@ bool AbrirConexion(const db::ConnectionSettings& settings)
 bool ConectarBaseDatos()
 {
     if (kalvo.MsServidor.isEmpty()) {
-        MostrarMensaje(QStringLiteral("No se encontro en el registro la ruta de la Base de Datos, llamar a soporte"), 16);
+        MostrarMensaje(QStringLiteral("No se encontro en el registro la ruta de la Base de Datos, llamar a soporte"),
+                       EstiloMsg::Critico);
         return false;
     }
-    return AbrirConexion(ConfiguracionConexion());
+    const db::ConnectionSettings settings = ConfiguracionConexion();
+    const QString error = ErrorDeConfiguracion(settings);
+    if (!error.isEmpty()) {
+        MostrarMensaje(error, EstiloMsg::Critico);
+        return false;
+    }
+    return AbrirConexion(settings);
 }
 
 QVariant ObtenerCampo(const QString& field, const QString& table, const QString& condition)

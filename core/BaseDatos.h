@@ -20,12 +20,19 @@ enum class LockType { ReadOnly, Pessimistic, Optimistic, BatchOptimistic };
 db::Connection& MoConexion();
 
 // Opens MoConexion from the settings; false (quietly) when it cannot. An
-// empty server setting is told to the user first.
+// empty server setting, or settings that name no database
+// (ErrorDeConfiguracion), are told to the user first.
 bool ConectarBaseDatos();
 
 // How the settings say to reach the database: engine (setting MOTOR, "sqlite"
-// or "odbc"), server, database name, ODBC driver, login and password.
+// or "odbc"), server, database name, ODBC driver, login and password; on the
+// embedded engine the file BASE_DE_DATOS + ".db" in the station's data folder.
 db::ConnectionSettings ConfiguracionConexion();
+
+// Why these settings name no database the station may open, for the user;
+// empty when they do. On the embedded engine BASE_DE_DATOS is a name, never
+// a path: a separator or ".." would reach a file outside the data folder.
+QString ErrorDeConfiguracion(const db::ConnectionSettings& settings);
 
 // (Re)opens MoConexion with these settings, replacing it by a connection of
 // another engine when the settings name one; false when it cannot open.

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr char kUnloaded[] = "kalvoUnloaded";
+constexpr char kShared[] = "kalvoShared";
 constexpr char kIndex[] = "Index";
 constexpr char kKeyPreviewName[] = "qt_keyPreview";
 
@@ -129,3 +130,17 @@ int ControlIndex(const QWidget* control)
     const QVariant index = control->property(kIndex);
     return index.isValid() ? index.toInt() : -1;
 }
+
+namespace forms {
+
+void markShared(QWidget* form)
+{
+    form->setProperty(kShared, true);
+}
+
+bool isShared(const QWidget* form)
+{
+    return form->property(kShared).toBool();
+}
+
+} // namespace forms

@@ -164,13 +164,20 @@ QPointer<F>& instanceSlot()
     return form;
 }
 
+// Marks a form as the shared instance of its class.
+void markShared(QWidget* form);
+// Whether the form is the shared instance of its class (loaded or not).
+bool isShared(const QWidget* form);
+
 // The form's shared instance, loaded now when it is not loaded.
 template <class F>
 F& get()
 {
     QPointer<F>& form = instanceSlot<F>();
-    if (!form || !IsLoaded(form))
+    if (!form || !IsLoaded(form)) {
         form = new F;
+        markShared(form);
+    }
     return *form;
 }
 

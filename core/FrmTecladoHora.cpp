@@ -1,7 +1,6 @@
 #include "core/FrmTecladoHora.h"
 
 #include "core/Pictures.h"
-#include "core/ScreenFrame.h"
 #include "platform/Twips.h"
 
 #include <QLocale>
@@ -13,7 +12,6 @@ QPushButton* arrow(QWidget* parent, const char* name, bool up, const QString& ti
     QPushButton* button = PictureButton(parent, name, PictureArrow(up), tip);
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
     button->setIconSize(QSize(32, 32));
     button->setGeometry(twips::rect(left, top, 1245, 570));
     return button;
@@ -33,7 +31,7 @@ QDateTime shifted(const QDateTime& value, qint64 seconds)
 } // namespace
 
 FrmTecladoHora::FrmTecladoHora(QWidget* parent)
-    : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : Teclado(parent, kVentanaTeclado),
       txtPantalla(new TextBox(this)),
       imgHoraArriba(arrow(this, "imgHoraArriba", true, "Hora +", 120, 840)),
       imgHoraAbajo(arrow(this, "imgHoraAbajo", false, "Hora -", 120, 1440)),
@@ -50,11 +48,9 @@ FrmTecladoHora::FrmTecladoHora(QWidget* parent)
     txtPantalla->setObjectName("txtPantalla");
     txtPantalla->setGeometry(twips::rect(120, 180, 2775, 555));
     txtPantalla->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtPantalla->setFont(StationFont("MS Sans Serif", 15.6));
     txtPantalla->setReadOnly(true);
     txtPantalla->setMaxLength(12);
-    SetBackColor(txtPantalla, Qt::black);
-    SetForeColor(txtPantalla, QColor(0, 192, 0));
+    prepararPantalla(txtPantalla);
 
     connect(imgHoraArriba, &QPushButton::clicked, this, [this] { step(3600); });
     connect(imgHoraAbajo, &QPushButton::clicked, this, [this] { step(-3600); });
@@ -63,9 +59,6 @@ FrmTecladoHora::FrmTecladoHora(QWidget* parent)
 
     cmdAceptar->setGeometry(twips::rect(3120, 180, 1575, 855));
     cmdCancelar->setGeometry(twips::rect(3120, 1150, 1575, 855));
-    cmdAceptar->setDefault(true);
-    cmdCancelar->setAutoDefault(false);
-    setCancelButton(cmdCancelar);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
         hora_ = trabajo_;
         accept();
@@ -73,8 +66,7 @@ FrmTecladoHora::FrmTecladoHora(QWidget* parent)
     connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     // Load
-    PaintTeal(this);
-    JoinClock(*UsrInactivo, this);
+    cargarMarco(*UsrInactivo, cmdCancelar, cmdAceptar);
 }
 
 void FrmTecladoHora::setHora(const QDateTime& value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Form.h"
+#include "core/Teclado.h"
 #include "core/RelojInactividad.h"
 #include "platform/TextBox.h"
 
@@ -12,7 +12,7 @@
 // calendar carry; Aceptar makes it the result, Cancelar keeps the preset.
 // The close box, and the first unload from code while bActivo is set, press
 // Cancelar instead of unloading.
-class FrmTecladoHora : public Form<QDialog> {
+class FrmTecladoHora : public Teclado {
     Q_OBJECT
 public:
     explicit FrmTecladoHora(QWidget* parent = nullptr);

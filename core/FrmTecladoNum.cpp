@@ -29,7 +29,7 @@ QString caption(int index)
 } // namespace
 
 FrmTecladoNum::FrmTecladoNum(QWidget* parent)
-    : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : Teclado(parent, kVentanaTeclado),
       txtPantalla(new TextBox(this)),
       cmdAceptar(PictureButton(this, "cmdAceptar", PictureAceptar(), "Aceptar")),
       cmdCancelar(PictureButton(this, "cmdCancelar", PictureCancelar(), "Cancelar")),
@@ -42,11 +42,9 @@ FrmTecladoNum::FrmTecladoNum(QWidget* parent)
     txtPantalla->setObjectName("txtPantalla");
     txtPantalla->setGeometry(twips::rect(120, 180, 4335, 555));
     txtPantalla->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtPantalla->setFont(StationFont("MS Sans Serif", 15.6));
     txtPantalla->setReadOnly(true);
     txtPantalla->setMaxLength(10);
-    SetBackColor(txtPantalla, Qt::black);
-    SetForeColor(txtPantalla, QColor(0, 192, 0));
+    prepararPantalla(txtPantalla);
 
     // Rows and columns of the keys: {index, column, row}; "0" spans two columns.
     const struct {
@@ -57,11 +55,8 @@ FrmTecladoNum::FrmTecladoNum(QWidget* parent)
                 {1, 0, 2}, {2, 1, 2}, {3, 2, 2}, {0, 0, 3},      {kPunto, 2, 3}};
     const QFont keyFont = StationFont("MS Sans Serif", 10.8, true);
     for (const auto& k : keys) {
-        auto* key = new QPushButton(caption(k.index), this);
+        QPushButton* key = nuevaTecla(caption(k.index), keyFont);
         SetControlIndex(key, "cmdDigito", k.index);
-        key->setFont(keyFont);
-        key->setFocusPolicy(Qt::NoFocus);
-        key->setAutoDefault(false);
         const int width = k.index == 0 ? kLefts[1] + kKeyWidth - kLefts[0] : kKeyWidth;
         key->setGeometry(twips::rect(kLefts[k.col], kTops[k.row], width, kKeyHeight));
         connect(key, &QPushButton::clicked, this, [this, index = k.index] { pressKey(index); });
@@ -71,12 +66,9 @@ FrmTecladoNum::FrmTecladoNum(QWidget* parent)
     const char* const options[] = {"Agotar Puntos", "Monto Puntos", "Monto $", "% de la Cuenta"};
     const int optionTops[] = {kTops[1], kTops[2], kTops[3], 5280};
     for (int i = 0; i < 4; ++i) {
-        auto* option = new QPushButton(options[i], this);
+        QPushButton* option = nuevaTecla(options[i], StationFont("MS Sans Serif", 8.25, true));
         SetControlIndex(option, "chkMonto", i);
         option->setCheckable(true);
-        option->setFocusPolicy(Qt::NoFocus);
-        option->setAutoDefault(false);
-        option->setFont(StationFont("MS Sans Serif", 8.25, true));
         option->setGeometry(twips::rect(kLefts[3], optionTops[i], kKeyWidth, kKeyHeight));
         option->hide();
         chkMonto[i] = option;
@@ -90,15 +82,11 @@ FrmTecladoNum::FrmTecladoNum(QWidget* parent)
 
     cmdAceptar->setGeometry(twips::rect(360, 5400, 1575, 855));
     cmdCancelar->setGeometry(twips::rect(2640, 5400, 1575, 855));
-    cmdAceptar->setDefault(true);
-    cmdCancelar->setAutoDefault(false);
-    setCancelButton(cmdCancelar);
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmTecladoNum::pressAceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmTecladoNum::pressCancelar);
 
     // Load
-    PaintTeal(this);
-    JoinClock(*UsrInactivo, this);
+    cargarMarco(*UsrInactivo, cmdCancelar, cmdAceptar);
 }
 
 void FrmTecladoNum::ValorDefault(double value)
@@ -149,7 +137,7 @@ void FrmTecladoNum::pressAceptar()
 {
     const QString message = refusal();
     if (!message.isEmpty()) {
-        MostrarMensaje(message, 0);
+        MostrarMensaje(message, EstiloMsg::Aceptar);
         return;
     }
     accept();

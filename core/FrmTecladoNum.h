@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Form.h"
+#include "core/Teclado.h"
 #include "core/RelojInactividad.h"
 #include "platform/TextBox.h"
 
@@ -15,7 +15,7 @@
 // for the courtesy screen. The result is the display's text, empty after
 // Cancelar. The close box, and the first unload from code while bActivo is
 // set, press Cancelar instead of unloading.
-class FrmTecladoNum : public Form<QDialog> {
+class FrmTecladoNum : public Teclado {
     Q_OBJECT
 public:
     explicit FrmTecladoNum(QWidget* parent = nullptr);

@@ -27,7 +27,8 @@ double NumeroAlInicio(const QString& texto);
 
 // The station's amount rounding, on the amount's decimal value to four
 // places: a fraction above .9 gives the next whole number, below .1 the whole
-// number, otherwise two decimals with halves to the even hundredth.
+// number, otherwise two decimals with halves to the even hundredth. Throws
+// CurrencyRangeError for an amount beyond the currency range, infinity or NaN.
 double Redondear(double valor);
 
 // The database's current date and time ("SELECT getdate() as Hora"); the

@@ -31,7 +31,7 @@ struct Kalvo_Term_Globales {
     qint16 MnAnchoBotonFuncion = 0;
     qint16 MnAltoBotonFuncion = 0;
     qint16 MnFuenteBotonFuncion = 0;
-    quint8 MnRespuestaMsg = 0;          // 1 Aceptar, 6 Si, 7 No
+    quint8 MnRespuestaMsg = 0;          // RespuestaMsg: 1 Aceptar, 6 Si, 7 No
     bool MbMesasAbiertasCargada = false;
     qint16 MnIDEmpleado = 0;
     qint16 MnTerminal = 0;

@@ -8,7 +8,6 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Variante.h"
-#include "platform/Process.h"
 #include "platform/Settings.h"
 
 #include <QDir>
@@ -20,15 +19,18 @@
 
 namespace {
 
+// Thrown by Rechazar and caught only by Main: nothing runs after a refusal.
+struct Rechazo {};
+
 // Start-up refuses to run: the message, ShutDown where asked, the connection
-// closed, and the process ended.
-void Rechazar(const QString& mensaje, int estilo, bool apagar)
+// closed; main() then ends the process.
+[[noreturn]] void Rechazar(const QString& mensaje, qint32 estilo, bool apagar)
 {
     MostrarMensaje(mensaje, estilo);
     if (apagar)
         Settings::write(QStringLiteral("ShutDown"), QStringLiteral("1"));
     MoConexion().close();
-    Process::end(kEstadoRechazado);
+    throw Rechazo{};
 }
 
 QString Parametro(const QString& columna, const QString& clave)
@@ -49,29 +51,25 @@ std::optional<T> Entero(double numero)
 
 // A numeric parameter into a whole field; a value outside the field refuses.
 template <class T>
-bool LeerEntero(const QString& columna, const QString& clave, T& campo, double factor = 1)
+T LeerEntero(const QString& columna, const QString& clave, double factor = 1)
 {
     const std::optional<T> valor = Entero<T>(NumeroAlInicio(Parametro(columna, clave)) * factor);
-    if (!valor) {
-        Rechazar(QStringLiteral("El parámetro ") + clave + QStringLiteral(" está fuera de rango, llame a soporte"), 16,
-                 false);
-        return false;
-    }
-    campo = *valor;
-    return true;
+    if (!valor)
+        Rechazar(QStringLiteral("El parámetro ") + clave + QStringLiteral(" está fuera de rango, llame a soporte"),
+                 EstiloMsg::Critico, false);
+    return *valor;
 }
 
-// Offers to change the exchange rate; false when start-up refused.
-bool OfrecerTipoDeCambio()
+void OfrecerTipoDeCambio()
 {
     const QString texto = Parametro(QStringLiteral("Valor_Num"), QStringLiteral("TC_US"));
-    if (texto.isEmpty()) {
-        Rechazar(QStringLiteral("No se encontró el tipo de cambio (TC_US), llame a soporte"), 16, false);
-        return false;
-    }
+    if (texto.isEmpty())
+        Rechazar(QStringLiteral("No se encontró el tipo de cambio (TC_US), llame a soporte"), EstiloMsg::Critico, false);
     const double tipo = NumeroAlInicio(texto);
-    if (MostrarMensaje(QStringLiteral("Desea modificar el T.C. $") + TextoNumero(tipo) + QStringLiteral(" ?"), 4) != 6)
-        return true;
+    if (MostrarMensaje(QStringLiteral("Desea modificar el T.C. $") + TextoNumero(tipo) + QStringLiteral(" ?"),
+                       EstiloMsg::SiNo)
+        != RespuestaMsg::Si)
+        return;
     FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
     teclado.ValorDefault(tipo);
     teclado.exec();
@@ -79,27 +77,23 @@ bool OfrecerTipoDeCambio()
     if (!nuevo.isEmpty())
         ActualizarTabla(QStringLiteral("Parametros"), QStringLiteral("Valor_Num=") + TextoNumero(NumeroAlInicio(nuevo)),
                         QStringLiteral("Id_Parametro='TC_US'"));
-    return true;
 }
 
 // On a connected database: the terminal, its checks, the branch parameters,
-// the terminal functions and the marker file; false when start-up refused.
-bool CargarTerminal()
+// the terminal functions and the marker file.
+void CargarTerminal()
 {
     bool esNumero = false;
     const QString terminal = Settings::read(QStringLiteral("Terminal"), QStringLiteral("1"));
     const int numero = terminal.trimmed().toInt(&esNumero);
-    if (!esNumero || numero < std::numeric_limits<qint16>::min() || numero > std::numeric_limits<qint16>::max()) {
+    if (!esNumero || numero < std::numeric_limits<qint16>::min() || numero > std::numeric_limits<qint16>::max())
         Rechazar(QStringLiteral("El número de terminal \"") + terminal
                      + QStringLiteral("\" de la configuración no es válido, llame a soporte"),
-                 16, false);
-        return false;
-    }
+                 EstiloMsg::Critico, false);
     kalvo.MnTerminal = static_cast<qint16>(numero);
 
-    if (!LeerEntero(QStringLiteral("Valor_num"), QStringLiteral("CONCEPTO"), kalvo.MnConcepto) ||
-        !LeerEntero(QStringLiteral("Valor_num"), QStringLiteral("SUCURSAL"), kalvo.MnSucursal))
-        return false;
+    kalvo.MnConcepto = LeerEntero<qint16>(QStringLiteral("Valor_num"), QStringLiteral("CONCEPTO"));
+    kalvo.MnSucursal = LeerEntero<qint16>(QStringLiteral("Valor_num"), QStringLiteral("SUCURSAL"));
     kalvo.MsSucursal = Parametro(QStringLiteral("Valor_cad"), QStringLiteral("SUCURSAL"));
     kalvo.MsURLLealtad = Parametro(QStringLiteral("Valor_Cad"), QStringLiteral("URL_LEALTAD"));
 
@@ -111,64 +105,51 @@ bool CargarTerminal()
         try {
             ultimaFecha = FechaHoraServidor().toString(QStringLiteral("yyyyMMdd"));
         } catch (const db::DbError&) {
-            Rechazar(QStringLiteral("No se pudo leer la fecha del servidor, llame a soporte"), 16, false);
-            return false;
+            Rechazar(QStringLiteral("No se pudo leer la fecha del servidor, llame a soporte"), EstiloMsg::Critico,
+                     false);
         }
     }
 
-    if (kalvo.MnTerminal == 0) {
-        Rechazar(QStringLiteral("El programa está mal instalado"), 16, false);
-        return false;
-    }
+    if (kalvo.MnTerminal == 0)
+        Rechazar(QStringLiteral("El programa está mal instalado"), EstiloMsg::Critico, false);
 
     const QString terminales = TextoDeValor(ObtenerCampo(QStringLiteral("Count(*)"), QStringLiteral("Terminal"),
                                                          QStringLiteral("id_terminal=") + QString::number(kalvo.MnTerminal)));
     bool cuentaLeida = false;
     const long long cuenta = terminales.toLongLong(&cuentaLeida);
-    if (!cuentaLeida) {
-        Rechazar(QStringLiteral("No se pudo leer la configuración de la terminal, llame a soporte"), 16, false);
-        return false;
-    }
-    if (cuenta == 0) {
-        Rechazar(QStringLiteral("La terminal esta mal configurada, llame a soporte"), 16, true);
-        return false;
-    }
+    if (!cuentaLeida)
+        Rechazar(QStringLiteral("No se pudo leer la configuración de la terminal, llame a soporte"), EstiloMsg::Critico,
+                 false);
+    if (cuenta == 0)
+        Rechazar(QStringLiteral("La terminal esta mal configurada, llame a soporte"), EstiloMsg::Critico, true);
 
     const QString fechaTrabajo = TextoDeValor(ObtenerCampo(
         QStringLiteral("substring(Valor_Cad,5,4) + substring(Valor_Cad,3,2) + substring(Valor_Cad,1,2)"),
         QStringLiteral("Parametros"), QStringLiteral("ID_Parametro='FECHA_TRABAJO'")));
-    if (ultimaFecha > fechaTrabajo) {
-        Rechazar(QStringLiteral("Solo puede revivir el día anterior!"), 0, true);
-        return false;
-    }
+    if (ultimaFecha > fechaTrabajo)
+        Rechazar(QStringLiteral("Solo puede revivir el día anterior!"), EstiloMsg::Aceptar, true);
 
-    if (!LeerEntero(QStringLiteral("Valor_Num"), QStringLiteral("TIEMPO_INACT"), kalvo.MnIntervaloInactividad, 1000))
-        return false;
+    kalvo.MnIntervaloInactividad = LeerEntero<qint32>(QStringLiteral("Valor_Num"), QStringLiteral("TIEMPO_INACT"), 1000);
     kalvo.MsStore = Parametro(QStringLiteral("Valor_Cad"), QStringLiteral("STORE"));
-    if (!LeerEntero(QStringLiteral("Valor_Num"), QStringLiteral("ANCHO_TICKET"), kalvo.MnAnchoTicket))
-        return false;
+    kalvo.MnAnchoTicket = LeerEntero<qint16>(QStringLiteral("Valor_Num"), QStringLiteral("ANCHO_TICKET"));
     if (kalvo.MnAnchoTicket == 0)
         kalvo.MnAnchoTicket = 32;
 
-    if (!CargarFuncionesTerminal()) {
-        Rechazar(QStringLiteral("No se pudieron leer las funciones de la terminal, llame a soporte"), 16, false);
-        return false;
-    }
-    if (kalvo.MbFunciones[1] && !OfrecerTipoDeCambio())
-        return false;
+    if (!CargarFuncionesTerminal())
+        Rechazar(QStringLiteral("No se pudieron leer las funciones de la terminal, llame a soporte"),
+                 EstiloMsg::Critico, false);
+    if (kalvo.MbFunciones[1])
+        OfrecerTipoDeCambio();
 
     QFile marca(QDir::current().filePath(QStringLiteral("Kalvo.up")));
-    if (!marca.open(QIODevice::Append)) {
-        Rechazar(QStringLiteral("No se pudo crear el archivo Kalvo.up en la carpeta de trabajo, llame a soporte"), 16,
-                 false);
-        return false;
-    }
-    return true;
+    if (!marca.open(QIODevice::Append))
+        Rechazar(QStringLiteral("No se pudo crear el archivo Kalvo.up en la carpeta de trabajo, llame a soporte"),
+                 EstiloMsg::Critico, false);
 }
 
 } // namespace
 
-void Main(const std::function<PantallaAcceso&()>& acceso)
+ResultadoArranque Main(const std::function<PantallaAcceso&()>& acceso)
 {
     kalvo.MsServidor = Settings::read(QStringLiteral("Servidor"));
     kalvo.MbConectado = false;
@@ -178,10 +159,14 @@ void Main(const std::function<PantallaAcceso&()>& acceso)
         Settings::write(QStringLiteral("ServEncontrado"), QStringLiteral("1"));
         kalvo.MbConectado = true;
         acceso().Servidor(true);
-        if (!CargarTerminal())
-            return;
+        try {
+            CargarTerminal();
+        } catch (const Rechazo&) {
+            return {true, kEstadoRechazado};
+        }
     }
     acceso().mostrar();
     ActivarBitacora(true);
     PrefijoBitacora(QStringLiteral("\\Kalvo"));
+    return {};
 }

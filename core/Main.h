@@ -3,7 +3,8 @@
 // The station's start: finds the database, checks that this computer is a
 // configured terminal with a usable work date, fills the shared state, offers
 // the exchange-rate change, leaves the marker file "Kalvo.up" and shows the
-// access screen without waiting. Refusals end the process after their message.
+// access screen without waiting. A refusal shows its message and closes the
+// connection; nothing of the station runs after it, and main() ends the process.
 
 #include <functional>
 
@@ -22,5 +23,13 @@ protected:
 // Exit status of a process ended by a start-up refusal.
 constexpr int kEstadoRechazado = 1;
 
+// What main() does after start-up: run the message loop, or end the process
+// with `estado`.
+struct ResultadoArranque {
+    bool terminar = false;
+    int estado = 0;
+    bool operator==(const ResultadoArranque&) const = default;
+};
+
 // `acceso` gives the access screen, loading it on its first call.
-void Main(const std::function<PantallaAcceso&()>& acceso);
+[[nodiscard]] ResultadoArranque Main(const std::function<PantallaAcceso&()>& acceso);

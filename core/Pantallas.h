@@ -22,12 +22,38 @@
 #include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
+
+// What every slot shares: the list of them all, to empty them at once.
+class RanuraVaciable {
+public:
+    // Empties every slot, as a process has them before any Registrar.
+    static void vaciarTodas()
+    {
+        for (RanuraVaciable* ranura : todas())
+            ranura->vaciar();
+    }
+
+protected:
+    RanuraVaciable() { todas().push_back(this); }
+    ~RanuraVaciable() { std::erase(todas(), this); }
+    RanuraVaciable(const RanuraVaciable&) = delete;
+    RanuraVaciable& operator=(const RanuraVaciable&) = delete;
+    virtual void vaciar() = 0;
+
+private:
+    static std::vector<RanuraVaciable*>& todas()
+    {
+        static std::vector<RanuraVaciable*> lista;
+        return lista;
+    }
+};
 
 template <class Signature>
 class Ranura;
 
 template <class R, class... Args>
-class Ranura<R(Args...)> {
+class Ranura<R(Args...)> : public RanuraVaciable {
 public:
     void registrar(std::function<R(Args...)> destino) { destino_ = std::move(destino); }
     bool registrada() const { return static_cast<bool>(destino_); }
@@ -41,6 +67,8 @@ public:
     }
 
 private:
+    void vaciar() override { destino_ = nullptr; }
+
     std::function<R(Args...)> destino_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/frmMsg.h"
 
 #include "core/Kalvo_Term_Globales.h"
+#include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
 #include "platform/Twips.h"
 
@@ -20,9 +21,10 @@ constexpr int kButtonHeight = 735;
 constexpr int kButtonGap = 20;
 constexpr int kTextToButtons = 300;
 constexpr int kMinRowHeight = 210;
-constexpr int kAceptar = 0;
-constexpr int kSi = 5;
-constexpr int kNo = 6;
+// Indexes of cmdBotones; a button leaves its index + 1 (RespuestaMsg) as the answer.
+constexpr int kAceptar = RespuestaMsg::Aceptar - 1;
+constexpr int kSi = RespuestaMsg::Si - 1;
+constexpr int kNo = RespuestaMsg::No - 1;
 
 const char* const kCaptions[] = {"Aceptar", "Cancelar", "Abortar", "Reintentar", "Ignorar", "Si", "No"};
 
@@ -84,7 +86,7 @@ void frmMsg::onActivate()
 
 void frmMsg::chooseButtons()
 {
-    if ((MnBotones & 3) == 3 || (MnBotones & 4) != 0) {
+    if ((MnBotones & EstiloMsg::SiNoCancelar) == EstiloMsg::SiNoCancelar || (MnBotones & EstiloMsg::SiNo) != 0) {
         cmdBotones[kSi]->show();
         cmdBotones[kNo]->show();
     }

@@ -11,7 +11,7 @@
 
 // The station's message box: red, without title bar, the text in large print
 // and "Aceptar" alone or "Si" and "No". Pressing a button leaves its code in
-// kalvo.MnRespuestaMsg (1 Aceptar, 6 Si, 7 No) and unloads the dialog.
+// kalvo.MnRespuestaMsg (RespuestaMsg) and unloads the dialog.
 // Opened only through MostrarMensaje.
 class frmMsg : public Form<QDialog> {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
 
     // Inputs
     QString MsTexto;
-    qint32 MnBotones = 0;  // style bits: 3 or 4 ask "Si"/"No", the rest changes nothing
+    qint32 MnBotones = 0;  // style bits (EstiloMsg): SiNoCancelar or SiNo ask "Si"/"No", the rest changes nothing
 
     Grid* sslabel;
     std::array<QPushButton*, 7> cmdBotones{};  // Aceptar, Cancelar, Abortar, Reintentar, Ignorar, Si, No

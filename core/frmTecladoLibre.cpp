@@ -25,7 +25,7 @@ int rightOf(const QWidget* w) { return twips::fromPixels(w->x() + w->width()); }
 } // namespace
 
 frmTecladoLibre::frmTecladoLibre(QWidget* parent)
-    : Form(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : Teclado(parent, kVentanaTeclado),
       cmdTipoTeclado(new QPushButton(this)),
       cmdAceptar(PictureButton(this, "cmdAceptar", PictureAceptar(), "Aceptar")),
       cmdCancelar(PictureButton(this, "cmdCancelar", PictureCancelar(), "Cancelar")),
@@ -38,12 +38,8 @@ frmTecladoLibre::frmTecladoLibre(QWidget* parent)
     cmdTipoTeclado->setGeometry(twips::rect(600, 600, 1875, 855));
     cmdTipoTeclado->setFont(StationFont("Garamond", 12));
     cmdTipoTeclado->setFocusPolicy(Qt::NoFocus);
-    cmdTipoTeclado->setAutoDefault(false);
     cmdAceptar->setGeometry(twips::rect(3360, 600, 1815, 855));
     cmdCancelar->setGeometry(twips::rect(5160, 600, 1815, 855));
-    cmdAceptar->setDefault(true);
-    cmdCancelar->setAutoDefault(false);
-    setCancelButton(cmdCancelar);
 
     txtTexto->setObjectName("txtTexto");
     txtTexto->setGeometry(twips::rect(600, kBoxTop, 8775, kBoxHeight));
@@ -51,15 +47,10 @@ frmTecladoLibre::frmTecladoLibre(QWidget* parent)
     txtTexto->setUpperCase(true);
 
     const QFont keyFont = StationFont("Garamond", 14.4);
-    auto* letter = new QPushButton(this);
+    QPushButton* letter = nuevaTecla({}, keyFont);
     letter->setGeometry(twips::rect(kLeft, kKeysTop, kDesignKey, kDesignKey));
-    auto* digit = new QPushButton("#", this);
+    QPushButton* digit = nuevaTecla("#", keyFont);
     digit->setGeometry(twips::rect(7920, 2520, kDesignKey, kDesignKey));
-    for (QPushButton* key : {letter, digit}) {
-        key->setFont(keyFont);
-        key->setFocusPolicy(Qt::NoFocus);
-        key->setAutoDefault(false);
-    }
     SetControlIndex(letter, "cmdLetra", 0);
     SetControlIndex(digit, "cmdDigito", 0);
     connect(letter, &QPushButton::clicked, this, [this, letter] { pressLetter(letter->text()); });
@@ -83,8 +74,7 @@ frmTecladoLibre::frmTecladoLibre(QWidget* parent)
 
     // Load: scaled from the design size to the screen.
     MfTecladoQWERTY = true;
-    PaintTeal(this);
-    JoinClock(*UsrInactivo, this);
+    cargarMarco(*UsrInactivo, cmdCancelar, cmdAceptar);
     resize(twips::toPixels(9984.0 * twips::kScreenWidth / 12000), twips::toPixels(6372.0 * twips::kScreenHeight / 9000));
 }
 
@@ -178,10 +168,7 @@ QPushButton* frmTecladoLibre::placeKey(QList<QPushButton*>& keys, int index, con
     QPushButton* key = index < keys.size() ? keys[index] : nullptr;
     if (!key) {
         const QPushButton* model = keys[0];
-        key = new QPushButton(this);
-        key->setFont(model->font());
-        key->setFocusPolicy(Qt::NoFocus);
-        key->setAutoDefault(false);
+        key = nuevaTecla({}, model->font());
         SetControlIndex(key, model->objectName(), index);
         const bool letter = &keys == &cmdLetra;
         connect(key, &QPushButton::clicked, this, [this, key, letter] {

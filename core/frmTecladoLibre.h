@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Form.h"
+#include "core/Teclado.h"
 #include "core/RelojInactividad.h"
 #include "platform/TextBox.h"
 
@@ -13,7 +13,7 @@
 // txtTexto's maximum length or password character), show it with exec(),
 // and read MsTexto; an empty text means cancelled or nothing typed. Every
 // show starts on QWERTY with an empty box. The close box presses Cancelar.
-class frmTecladoLibre : public Form<QDialog> {
+class frmTecladoLibre : public Teclado {
     Q_OBJECT
 public:
     explicit frmTecladoLibre(QWidget* parent = nullptr);

@@ -42,7 +42,7 @@ qint32 numberShown(const QString& display)
 } // namespace
 
 frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
-    : Form(parent, Qt::Tool | Qt::FramelessWindowHint),
+    : Teclado(parent, Qt::Tool | Qt::FramelessWindowHint),
       lblTituloForma(new QLabel(this)),
       cmdAceptar(PictureButton(this, "cmdAceptar", PictureAceptar(), "Aceptar")),
       cmdCancelar(PictureButton(this, "cmdCancelar", PictureCancelar(), "Cancelar")),
@@ -63,11 +63,8 @@ frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 3; ++col) {
             const int index = kLayout[row][col];
-            auto* key = new QPushButton(caption(index), this);
+            QPushButton* key = nuevaTecla(caption(index), keyFont);
             SetControlIndex(key, "cmdDigito", index);
-            key->setFont(keyFont);
-            key->setFocusPolicy(Qt::NoFocus);
-            key->setAutoDefault(false);
             key->setMouseTracking(true);
             key->installEventFilter(this);
             key->setGeometry(twips::rect(kKeyLefts[col], kKeyTops[row], 1455, 1095));
@@ -82,17 +79,12 @@ frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
     cmdDesc->setGeometry(twips::rect(kRightLeft, 2760, kRightWidth, 855));
     cmdDesc->setFont(StationFont("Times New Roman", 6.6, true));
     cmdDesc->hide();
-    for (QPushButton* button : {cmdAceptar, cmdCancelar, cmdDesc})
-        button->setAutoDefault(false);
-    setCancelButton(cmdCancelar);
 
     txtNumero->setObjectName("txtNumero");
     txtNumero->setGeometry(twips::rect(kRightLeft, 3840, kRightWidth, 555));
     txtNumero->setMaxLength(4);
     txtNumero->setAlignment(Qt::AlignCenter);
-    txtNumero->setFont(StationFont("MS Sans Serif", 15.6));
-    SetBackColor(txtNumero, Qt::black);
-    SetForeColor(txtNumero, QColor(0, 192, 0));
+    prepararPantalla(txtNumero);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTecladoNumerico::pressAceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmTecladoNumerico::pressCancelar);
@@ -101,10 +93,9 @@ frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
         MnDato = -1;
     });
 
-    // Load
+    // Load; no button is the default one.
     EscribirBitacora("frmTecladoNumerico.load");
-    PaintTeal(this);
-    JoinClock(*UsrInactividad, this);
+    cargarMarco(*UsrInactividad, cmdCancelar, nullptr);
 }
 
 void frmTecladoNumerico::onActivate()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Form.h"
+#include "core/Teclado.h"
 #include "core/RelojInactividad.h"
 #include "platform/TextBox.h"
 
@@ -13,7 +13,7 @@
 // The whole-number keypad: up to four digits, and "ABIERTO" (-1) where the
 // caller shows it. Callers set MsTituloForma (and DefaultNum), show it with
 // exec(), then read Cancelado and MnDato, or the display txtNumero.
-class frmTecladoNumerico : public Form<QDialog> {
+class frmTecladoNumerico : public Teclado {
     Q_OBJECT
 public:
     explicit frmTecladoNumerico(QWidget* parent = nullptr);

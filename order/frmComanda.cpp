@@ -287,7 +287,7 @@ void frmComanda::DatosCliente()
         ActualizarTabla(QStringLiteral("Cuenta"), "CveCliente=" + TextoNumero(MdCveCliente),
                         deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta));
     else
-        MostrarMensaje(QStringLiteral("Cliente no valido!"), 16);
+        MostrarMensaje(QStringLiteral("Cliente no valido!"), EstiloMsg::Critico);
 }
 
 void frmComanda::MostrarProductosComandaActual()
@@ -362,7 +362,7 @@ void frmComanda::cmdDividir_Click()
 {
     const Ocupado ocupado(MbOcupado);
     if (!MbPuedeDividir) {
-        MostrarMensaje(QStringLiteral("No cuenta con los privilegios necesarios!"), 16);
+        MostrarMensaje(QStringLiteral("No cuenta con los privilegios necesarios!"), EstiloMsg::Critico);
         return;
     }
     // GAP: with terminal function 21 the new lines are saved and sent first, with the order lines.
@@ -370,7 +370,7 @@ void frmComanda::cmdDividir_Click()
     if (pagos.isEmpty())
         return;  // a count that cannot be read splits nothing
     if (NumeroAlInicio(pagos) != 0) {
-        MostrarMensaje(QStringLiteral("Imposible dividir cuentas que contengan pagos!"), 16);
+        MostrarMensaje(QStringLiteral("Imposible dividir cuentas que contengan pagos!"), EstiloMsg::Critico);
         return;
     }
     // GAP: the split screen FrmDividir (Llenar_Cuenta with the order, control and account,
@@ -384,7 +384,7 @@ void frmComanda::cmdOtrasCuentas_Click()
 {
     const Ocupado ocupado(MbOcupado);
     if (!MbVariasCuentas) {
-        MostrarMensaje(QStringLiteral("No Disponible!"), 0);
+        MostrarMensaje(QStringLiteral("No Disponible!"), EstiloMsg::Aceptar);
         return;
     }
     // GAP: the account chooser frmSelCuenta (its Control, then its Comanda, shown without

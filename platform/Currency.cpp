@@ -4,10 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 Currency Currency::fromDouble(double value)
 {
-    return Currency(static_cast<std::int64_t>(std::llround(value * kScale)));
+    // 2 to the 63rd, the first magnitude past the 64-bit range.
+    constexpr double kLimit = 9223372036854775808.0;
+    const double units = std::round(value * kScale);
+    if (!(std::fabs(units) < kLimit))
+        throw CurrencyRangeError("The amount " + std::to_string(value) + " is beyond the currency range.");
+    return Currency(static_cast<std::int64_t>(units));
 }
 
 bool Currency::parse(const QString& text, Currency& out)
@@ -26,17 +32,18 @@ bool Currency::parse(const QString& text, Currency& out)
         const QChar c = trimmed[i];
         if (c == '.' && !point) {
             point = true;
-        } else if (c.isDigit()) {
+        } else if (c >= u'0' && c <= u'9') {
+            const int digit = c.unicode() - u'0';
             anyDigit = true;
             if (!point) {
                 if (whole > 900'000'000'000'000LL)
                     return false;
-                whole = whole * 10 + c.digitValue();
+                whole = whole * 10 + digit;
             } else if (fractionDigits < 4) {
-                fraction = fraction * 10 + c.digitValue();
+                fraction = fraction * 10 + digit;
                 ++fractionDigits;
             } else if (fractionDigits == 4) {
-                if (c.digitValue() >= 5)
+                if (digit >= 5)
                     ++fraction;
                 ++fractionDigits;
             }

@@ -4,6 +4,14 @@
 
 #include <compare>
 #include <cstdint>
+#include <stdexcept>
+
+// A number the currency type cannot hold: beyond about 922 337 203 685 477
+// either way, infinity or NaN.
+class CurrencyRangeError : public std::range_error {
+public:
+    using std::range_error::range_error;
+};
 
 // Fixed-point money: ten-thousandths in a 64-bit integer, as the branch
 // database's currency type holds it.
@@ -13,9 +21,11 @@ public:
 
     constexpr Currency() = default;
     static constexpr Currency fromUnits(std::int64_t tenThousandths) { return Currency(tenThousandths); }
-    // Rounded to the nearest ten-thousandth, halves away from zero.
+    // Rounded to the nearest ten-thousandth, halves away from zero; throws
+    // CurrencyRangeError for a value the type cannot hold.
     static Currency fromDouble(double value);
-    // Parses a plain decimal text with a point ("-12.5", "3"); false when it is not one.
+    // Parses a plain decimal text with a point and ASCII digits ("-12.5", "3");
+    // false when it is not one or the type cannot hold it.
     static bool parse(const QString& text, Currency& out);
 
     constexpr std::int64_t units() const { return units_; }

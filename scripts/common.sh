@@ -1,8 +1,7 @@
-# Shared by scripts/run and scripts/test: installs what is missing, then builds.
+# Shared by scripts/run and scripts/test: installs what is missing, then configures a build folder.
 set -euo pipefail
 
 KALVO_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-KALVO_BUILD="${KALVO_BUILD:-$KALVO_SOURCE/build}"
 
 KALVO_PACKAGES=(
   cmake ninja-build g++ ccache
@@ -23,7 +22,9 @@ kalvo_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-kalvo_build() {
-  cmake -S "$KALVO_SOURCE" -B "$KALVO_BUILD" -G Ninja "$@" >/dev/null
-  cmake --build "$KALVO_BUILD"
+# kalvo_configure FOLDER [cmake options...]
+kalvo_configure() {
+  local folder="$1"
+  shift
+  cmake -S "$KALVO_SOURCE" -B "$folder" -G Ninja "$@" >/dev/null
 }

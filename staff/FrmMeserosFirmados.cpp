@@ -167,12 +167,12 @@ void FrmMeserosFirmados::Llenar_Spread()
 void FrmMeserosFirmados::cmdDesfirmar_Click()
 {
     if (sprDatos->maxRows() == 0) {
-        MostrarMensaje(QStringLiteral("No hay empleados firmados"), 64);
+        MostrarMensaje(QStringLiteral("No hay empleados firmados"), EstiloMsg::Informacion);
         return;
     }
     const int row = sprDatos->activeRow();
     if (row < 1) {
-        MostrarMensaje(QStringLiteral("Primero seleccione un empleado para desfirmar"), 64);
+        MostrarMensaje(QStringLiteral("Primero seleccione un empleado para desfirmar"), EstiloMsg::Informacion);
         return;
     }
     if (const std::optional<qint16> empleado = empleadoDe(*sprDatos, row)) {

@@ -162,7 +162,7 @@ void FrmNuevaContraseña::tomarLinea()
         lineasEsperadas = static_cast<quint8>(qMin<qsizetype>(1 + marcas, 255));
     }
     if (lineasEsperadas != 2) {
-        MostrarMensaje(QStringLiteral("Tarjeta invalida"), 0);
+        MostrarMensaje(QStringLiteral("Tarjeta invalida"), EstiloMsg::Aceptar);
         txtContraseña->clear();
         lineas_ = 0;
         return;
@@ -179,9 +179,9 @@ void FrmNuevaContraseña::tomarLinea()
         const QString pista2 = txtContraseña->text();
         const QString forma = FormaCredencial(sinUltimo(pista2).toUpper());
         if (!TarjetaGenuina(pista1_.toUpper(), interior(pista2).toUpper()))
-            MostrarMensaje(QStringLiteral("Tarjeta invalida"), 0);
+            MostrarMensaje(QStringLiteral("Tarjeta invalida"), EstiloMsg::Aceptar);
         else if (asignarTarjeta(idEmpleado_, forma))
-            MostrarMensaje(QStringLiteral("Contraseña cambiada"), 1);
+            MostrarMensaje(QStringLiteral("Contraseña cambiada"), EstiloMsg::AceptarCancelar);
         hide();
     } else {
         pista1_ = interior(txtContraseña->text());

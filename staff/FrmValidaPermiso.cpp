@@ -103,7 +103,7 @@ void FrmValidaPermiso::validar(qint16 empleado)
     if (empleado_ <= 0) {
         txtPassword->clear();
         lineas().vaciar();
-        MostrarMensaje(QStringLiteral("Tarjeta inválida"), 0);
+        MostrarMensaje(QStringLiteral("Tarjeta inválida"), EstiloMsg::Aceptar);
         txtPassword->setFocus();
         return;
     }
@@ -117,7 +117,7 @@ void FrmValidaPermiso::validar(qint16 empleado)
         return;
     }
     txtMensaje->setText(QStringLiteral("Reintentar?"));
-    MostrarMensaje(QStringLiteral("No tiene permisos!"), 0);
+    MostrarMensaje(QStringLiteral("No tiene permisos!"), EstiloMsg::Aceptar);
 }
 
 void FrmValidaPermiso::aceptar()

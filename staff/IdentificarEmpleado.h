@@ -7,7 +7,7 @@ class clsLlaves;
 
 // The process's key provider (kalvo.MoLlaves), created at its first use.
 // Without a key no credential identifies anybody: a screen that refuses a
-// credential can ask Llaves().LlaveDisponible() to tell the user why.
+// credential can show Llaves().Problema(), which tells why.
 clsLlaves& Llaves();
 
 // One card swipe as text: "%" + first track + "_Ñ" + second track + "_".

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <sql.h>
 #include <sqlext.h>
 
 #include <deque>
@@ -42,7 +43,7 @@ QList<db::ProviderError> diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
     return errors;
 }
 
-// Braces make any login or password safe inside a connection text.
+// Braces keep any value inside a connection text one value: a ";" in it adds no attribute.
 QString braced(const QString& value)
 {
     QString escaped = value;
@@ -304,7 +305,8 @@ QString connectionText(const db::ConnectionSettings& settings)
 {
     if (!settings.odbcConnectionText.isEmpty())
         return settings.odbcConnectionText;
-    QString text = "server=" + settings.server + ";driver={" + settings.odbcDriver + "};database=" + settings.database;
+    QString text = "server=" + braced(settings.server) + ";driver=" + braced(settings.odbcDriver)
+                   + ";database=" + braced(settings.database);
     if (!settings.login.isEmpty())
         text += ";UID=" + braced(settings.login) + ";PWD=" + braced(settings.password);
     return text;
@@ -337,7 +339,7 @@ OdbcConnection::~OdbcConnection()
     close();
 }
 
-void OdbcConnection::fail(SQLSMALLINT handleType, SQLHANDLE handle, const QString& fallback)
+void OdbcConnection::fail(short handleType, void* handle, const QString& fallback)
 {
     QList<db::ProviderError> errors = diagnostics(handleType, handle);
     if (errors.isEmpty())
@@ -487,19 +489,19 @@ void OdbcConnection::beginTrans()
 
 void OdbcConnection::commitTrans()
 {
-    endTransaction(SQL_COMMIT);
+    endTransaction(true);
 }
 
 void OdbcConnection::rollbackTrans()
 {
-    endTransaction(SQL_ROLLBACK);
+    endTransaction(false);
 }
 
-void OdbcConnection::endTransaction(SQLSMALLINT completion)
+void OdbcConnection::endTransaction(bool commit)
 {
     errors_.clear();
     requireOpen();
-    const SQLRETURN result = SQLEndTran(SQL_HANDLE_DBC, connection_, completion);
+    const SQLRETURN result = SQLEndTran(SQL_HANDLE_DBC, connection_, commit ? SQL_COMMIT : SQL_ROLLBACK);
     if (!succeeded(result))
         fail(SQL_HANDLE_DBC, connection_, QStringLiteral("Cannot end the transaction."));
     SQLSetConnectAttr(connection_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);

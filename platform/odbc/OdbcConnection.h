@@ -8,8 +8,6 @@
 
 #include <QString>
 
-#include <sql.h>
-
 namespace odbc_engine {
 
 class OdbcConnection : public db::Connection {
@@ -21,7 +19,7 @@ public:
 
     void open(const db::ConnectionSettings& settings) override;
     void close() override;
-    bool isOpen() const override { return connection_ != SQL_NULL_HDBC; }
+    bool isOpen() const override { return connection_ != nullptr; }
 
     int execute(const QString& sql, const QVariantList& positional = {}) override;
     std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& positional = {}) override;
@@ -35,18 +33,22 @@ private:
     class Statement;
 
     Statement run(const QString& sql, const QVariantList& positional);
-    void endTransaction(SQLSMALLINT completion);
+    void endTransaction(bool commit);
     void requireOpen();
-    [[noreturn]] void fail(SQLSMALLINT handleType, SQLHANDLE handle, const QString& fallback);
+    // The failure of an ODBC call on a handle (SQL_HANDLE_DBC... and the handle itself).
+    [[noreturn]] void fail(short handleType, void* handle, const QString& fallback);
     [[noreturn]] void fail(const db::DbError& error);
 
-    SQLHENV environment_ = SQL_NULL_HENV;
-    SQLHDBC connection_ = SQL_NULL_HDBC;
+    // The ODBC environment and connection handles (SQLHENV, SQLHDBC), kept
+    // opaque here so that includers never see the ODBC headers.
+    void* environment_ = nullptr;
+    void* connection_ = nullptr;
     int timeoutSeconds_ = 0;
 };
 
-// "server=...;driver={...};database=...;UID=...;PWD=..." from the settings,
-// or their whole connection text when they give one.
+// "server={...};driver={...};database={...};UID={...};PWD={...}" from the
+// settings, every value braced so that none can add an attribute; or their
+// whole connection text when they give one.
 QString connectionText(const db::ConnectionSettings& settings);
 
 // The station's failure number for a provider error list, from the first

@@ -1,10 +1,12 @@
 #include "platform/sqlite/BranchDatabase.h"
 
+#include "platform/PrivateFiles.h"
 #include "platform/sqlite/SqliteConnection.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 static void initBranchResources()
 {
@@ -39,23 +41,37 @@ void loadDemo(SqliteConnection& connection)
     runFolder(connection, QStringLiteral("demo"));
 }
 
-void createDemoDatabase(const QString& file)
+void createDemoDatabase(const QString& file, const std::function<void(SqliteConnection&)>& complete)
 {
     if (QFileInfo::exists(file))
         throw db::DbError(db::kGeneralFailure, "The database exists already: " + file,
                           {{QStringLiteral("42000"), 0, "The database exists already: " + file}});
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!PrivateFiles::makeFolder(folder))
+        throw db::DbError(db::kStorageFailure, "Cannot create the folder " + folder);
+    // Built beside it under a passing name, readable by its owner only, and
+    // given its name once whole.
+    QTemporaryFile building(file + QStringLiteral(".XXXXXX"));
+    if (!building.open())
+        throw db::DbError(db::kStorageFailure, "Cannot create " + building.fileTemplate() + ": " + building.errorString());
+    building.close();
     SqliteConnection connection;
-    connection.openFile(file, true);
-    connection.beginTrans();
     try {
+        connection.openFile(building.fileName(), true);
+        connection.beginTrans();
         createSchema(connection);
         loadDemo(connection);
+        if (complete)
+            complete(connection);
         connection.commitTrans();
+        connection.close();
+        if (!QFile::rename(building.fileName(), file))
+            throw db::DbError(db::kStorageFailure, "Cannot create " + file);
+        building.setAutoRemove(false);
     } catch (...) {
         connection.close();
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(file + suffix);
+        for (const char* suffix : {"-wal", "-shm", "-journal"})
+            QFile::remove(building.fileName() + suffix);
         throw;
     }
 }

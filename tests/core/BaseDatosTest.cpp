@@ -1,6 +1,5 @@
 #include "BaseSucursal.h"
 
-#include "core/frmMsg.h"
 #include "platform/odbc/OdbcConnection.h"
 #include "platform/sqlite/SqliteConnection.h"
 
@@ -79,14 +78,11 @@ TEST_F(BaseDatos, ObtenerCampoGivesTheValueOrAnEmptyText)
         {"Nada", "Terminal", ""},                           // failure
         {"x", "NoExiste", ""},
     };
-    const QStringList messages = mensajesDurante([&] {
-        for (const auto& c : empty) {
-            const QVariant value = ObtenerCampo(c.field, c.table, c.condition);
-            EXPECT_EQ(value.typeId(), QMetaType::QString) << c.field.toStdString();
-            EXPECT_EQ(value.toString(), "") << c.field.toStdString();
-        }
-    });
-    EXPECT_TRUE(messages.isEmpty());
+    for (const auto& c : empty) {  // silent: a message box would fail the test
+        const QVariant value = ObtenerCampo(c.field, c.table, c.condition);
+        EXPECT_EQ(value.typeId(), QMetaType::QString) << c.field.toStdString();
+        EXPECT_EQ(value.toString(), "") << c.field.toStdString();
+    }
     EXPECT_TRUE(bitacora().isEmpty());
 }
 
@@ -101,10 +97,8 @@ TEST_F(BaseDatos, DatesComeBackAsDates)
 
 TEST_F(BaseDatos, UpdateWithAnEmptyConditionFailsAndIsReported)
 {
-    bool ok = true;
-    const QStringList messages = mensajesDurante([&] { ok = ActualizarTabla("Terminal", "Reiniciar=1", ""); });
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(messages.isEmpty());  // an error in the command text is only logged
+    // An error in the command text is only logged: a message box would fail the test.
+    EXPECT_FALSE(ActualizarTabla("Terminal", "Reiniciar=1", ""));
     const QStringList lines = bitacora();
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(lines[0].endsWith("42000")) << lines[0].toStdString();  // the provider's error list first
@@ -133,10 +127,7 @@ TEST_F(BaseDatos, AbrirRecordsetGivesEveryRowOrReportsAndGivesNone)
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->recordCount(), 4);
     EXPECT_EQ(rows->field("usuario").toString(), "ADMIN");
-    std::unique_ptr<db::Recordset> none;
-    const QStringList messages = mensajesDurante([&] { none = AbrirRecordset("SELECT * FROM Nada"); });
-    EXPECT_FALSE(none);
-    EXPECT_TRUE(messages.isEmpty());  // object not found is silent
+    EXPECT_FALSE(AbrirRecordset("SELECT * FROM Nada"));  // object not found is silent
     EXPECT_EQ(bitacora(), QStringList{"ME-2147217865no such table: Nada"});
 }
 
@@ -210,24 +201,16 @@ TEST_F(BaseDatos, CredentialsAndCardNumbersNeverReachTheLogInClear)
 TEST_F(BaseDatos, ConnectingNeedsAServerSettingAndAnExistingDatabase)
 {
     kalvo.MsServidor.clear();
-    QString shown;
-    answerNextModal([&shown](QWidget* dialog) {
-        auto* message = qobject_cast<frmMsg*>(dialog);
-        ASSERT_TRUE(message);
-        shown = message->MsTexto;
-        pressButton(dialog, "Aceptar");
-    });
-    bool ok = ConectarBaseDatos();
-    EXPECT_FALSE(ok);
+    QStringList shown;
+    responderMensaje(shown);
+    EXPECT_FALSE(ConectarBaseDatos());
     EXPECT_EQ(pendingModalAnswers(), 0);
-    EXPECT_EQ(shown, "No se encontro en el registro la ruta de la Base de Datos, llamar a soporte");
-    QStringList messages;
+    EXPECT_EQ(shown, QStringList{"No se encontro en el registro la ruta de la Base de Datos, llamar a soporte"});
 
+    // A database that does not exist fails quietly.
     kalvo.MsServidor = "localhost";
     Settings::write("BASE_DE_DATOS", "OTRA");
-    messages = mensajesDurante([&] { ok = ConectarBaseDatos(); });
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(ConectarBaseDatos());
     EXPECT_FALSE(MoConexion().isOpen());
     EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", "").toString(), "");
 
@@ -251,4 +234,23 @@ TEST_F(BaseDatos, TheEngineIsChosenBySetting)
     ASSERT_TRUE(ConectarBaseDatos());
     EXPECT_TRUE(dynamic_cast<sqlite_engine::SqliteConnection*>(&MoConexion()));
     EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=2"), QVariant(true));
+}
+
+TEST_F(BaseDatos, ADatabaseNameThatIsAPathIsRefusedWithAMessage)
+{
+    // A branch database where "../fuera" would lead from the data folder.
+    const QString fuera = environment_.dataFolder() + "/fuera.db";
+    sqlite_engine::createDemoDatabase(fuera);
+    for (const QString& nombre : {QString("../fuera"), QString("a/b"), QString("..\\fuera"), fuera.chopped(3)}) {
+        SCOPED_TRACE(nombre.toStdString());
+        MoConexion().close();
+        Settings::write("BASE_DE_DATOS", nombre);
+        QStringList mensajes;
+        responderMensaje(mensajes);
+        EXPECT_FALSE(ConectarBaseDatos());
+        EXPECT_EQ(mensajes, QStringList{"El nombre de la base de datos \"" + nombre
+                                        + "\" (BASE_DE_DATOS) no es válido: debe ser un nombre, no una ruta. "
+                                          "Llame a soporte"});
+        EXPECT_FALSE(MoConexion().isOpen());
+    }
 }

@@ -14,6 +14,8 @@
 #include "platform/Settings.h"
 #include "platform/sqlite/BranchDatabase.h"
 #include "DailyLog.h"
+#include "EstadoGlobal.h"
+#include "Mensajes.h"
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
 
@@ -29,15 +31,31 @@ class BaseSucursal : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ReiniciarEstadoGlobal();
         Settings::write("Servidor", "localhost");
-        kalvo = Kalvo_Term_Globales{};
         kalvo.MsServidor = "localhost";
-        PrefijoBitacora("");
         sqlite_engine::createDemoDatabase(ConfiguracionConexion().sqliteFile);
         ASSERT_TRUE(ConectarBaseDatos());
     }
 
-    void TearDown() override { MoConexion().close(); }
+    void TearDown() override
+    {
+        EXPECT_EQ(pendingModalAnswers(), 0);
+        ReiniciarEstadoGlobal();
+    }
+
+    static void nuevaBaseDemo(const QString& archivo) { sqlite_engine::createDemoDatabase(archivo); }
+
+    // The demo branch again, made anew by `crear`, the station connected to it.
+    static void nuevaSucursal(const std::function<void(const QString&)>& crear = nuevaBaseDemo)
+    {
+        MoConexion().close();
+        const QString archivo = ConfiguracionConexion().sqliteFile;
+        for (const char* sufijo : {"", "-wal", "-shm"})
+            QFile::remove(archivo + sufijo);
+        crear(archivo);
+        ASSERT_TRUE(ConectarBaseDatos());
+    }
 
     // Runs `action`, answering every message box and station message it shows
     // with "Aceptar" and closing any other modal dialog; gives back the texts

@@ -60,9 +60,10 @@ TEST_F(Bitacora, AnUnwritableLogNeverFailsTheStatement)
     QFile blocker(environment_.rootFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    bool ok = false;
-    const QStringList messages = mensajesDurante([&] { ok = ActualizarTabla("Terminal", "Reiniciar=1", "ID_Terminal=1"); });
-    EXPECT_TRUE(ok);
+    QStringList messages;
+    responderMensaje(messages);
+    responderMensaje(messages);
+    EXPECT_TRUE(ActualizarTabla("Terminal", "Reiniciar=1", "ID_Terminal=1"));
     EXPECT_EQ(messages, QStringList(2, "Error en bitacora al crear el directorio \\tesqa\\log !"));
     EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=1"), QVariant(true));
 }

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "DailyLog.h"
+#include "EstadoGlobal.h"
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
-#include "core/Bitacora.h"
 #include "core/Kalvo_Term_Globales.h"
 
 #include <QCoreApplication>
@@ -23,14 +23,13 @@ protected:
     void SetUp() override
     {
         environment_ = std::make_unique<TempEnvironment>();
-        kalvo = Kalvo_Term_Globales{};
-        PrefijoBitacora("");
+        ReiniciarEstadoGlobal();
     }
 
     void TearDown() override
     {
-        deleteUnloaded();
         EXPECT_EQ(pendingModalAnswers(), 0);
+        ReiniciarEstadoGlobal();
     }
 
     // Shows `dialog` modally and runs `action` on it once it is up.

@@ -1,10 +1,12 @@
 #include "BaseSucursal.h"
 
 #include "core/General.h"
+#include "platform/Currency.h"
 
 #include <QHostInfo>
 
 #include <cmath>
+#include <limits>
 
 TEST(Redondear, WorksOnTheDecimalValueOfTheAmount)
 {
@@ -25,6 +27,13 @@ TEST(Redondear, NeverGivesANegativeZero)
 {
     EXPECT_FALSE(std::signbit(Redondear(-0.05)));
     EXPECT_FALSE(std::signbit(Redondear(-0.0001)));
+}
+
+TEST(Redondear, AnAmountBeyondTheCurrencyRangeIsAnErrorNeverAWrappedAmount)
+{
+    EXPECT_EQ(Redondear(9.2e14), 9.2e14);
+    for (const double valor : {9.3e14, -9.3e14, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_THROW(Redondear(valor), CurrencyRangeError) << valor;
 }
 
 TEST(ValorNumerico, KeepsDigitsAndOnePoint)
@@ -55,8 +64,7 @@ TEST(NumeroAlInicio, ReadsTheNumberThatStartsTheText)
 
 TEST(ConfigurarPantalla, FirstCallGivesTheFullLayoutLaterCallsTheSmallButtons)
 {
-    const Kalvo_Term_Globales guardado = kalvo;
-    kalvo = {};
+    ReiniciarEstadoGlobal();
     ConfigurarPantalla(nullptr);
     EXPECT_EQ(kalvo.MnAnchoPantalla, 24000);
     EXPECT_EQ(kalvo.MnAltoPantalla, 13500);
@@ -81,7 +89,7 @@ TEST(ConfigurarPantalla, FirstCallGivesTheFullLayoutLaterCallsTheSmallButtons)
     EXPECT_EQ(kalvo.MnAltoBotonFuncion, 800);
     EXPECT_EQ(kalvo.MnFuenteBotonMenu, 8);
     EXPECT_EQ(kalvo.MnFuenteBotonFuncion, 8);
-    kalvo = guardado;
+    ReiniciarEstadoGlobal();
 }
 
 TEST(NombreEquipo, IsTheNameTheSystemReports)
@@ -116,6 +124,8 @@ TEST_F(FechaHora, ARowGivesTheServerClockNoRowTheLocalClock)
 TEST_F(FechaHora, AQueryThatCannotRunIsReportedAndReachesTheCaller)
 {
     MoConexion().close();
-    const QStringList mensajes = mensajesDurante([] { EXPECT_THROW(FechaHoraServidor(), db::DbError); });
+    QStringList mensajes;
+    responderMensaje(mensajes);
+    EXPECT_THROW(FechaHoraServidor(), db::DbError);
     EXPECT_EQ(mensajes.size(), 1);
 }

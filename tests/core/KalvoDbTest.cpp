@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/Settings.h"
 #include "TempEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 // The branch database tool, run as support staff run it.
@@ -42,8 +44,9 @@ TEST_F(KalvoDb, InitCreatesTheDemoBranchOnceAndSqlPrintsRowsUnderAHeader)
 
     const Result changed = sql("UPDATE Terminal SET Reiniciar=1 WHERE ID_Terminal=2");
     EXPECT_EQ(changed.status, 0) << changed.err.toStdString();
-    EXPECT_EQ(changed.out, "1 filas cambiadas\n");
-    EXPECT_EQ(sql("SELECT Reiniciar FROM Terminal WHERE ID_Terminal=2").out, "Reiniciar\nTrue\n");
+    EXPECT_EQ(changed.out, "1 fila cambiada\n");
+    EXPECT_EQ(sql("UPDATE Terminal SET Reiniciar=0").out, "2 filas cambiadas\n");
+    EXPECT_EQ(sql("UPDATE Terminal SET Reiniciar=1 WHERE ID_Terminal=2").out, "1 fila cambiada\n");
 
     const Result again = run({"init", archivo_});
     EXPECT_NE(again.status, 0);
@@ -70,4 +73,48 @@ TEST_F(KalvoDb, AFailingStatementGivesItsErrorAndANonZeroStatus)
     const Result missing = run({"sql", environment_.path() + "/otra.db", "SELECT 1"});
     EXPECT_NE(missing.status, 0);
     EXPECT_FALSE(QFile::exists(environment_.path() + "/otra.db"));
+}
+
+TEST_F(KalvoDb, InitThatCannotHaveTheKeyLeavesNoDatabase)
+{
+    const QString llave = environment_.path() + "/llave";
+    Settings::write("ArchivoLlave", llave);
+    QDir().mkpath(llave);
+    const Result init = run({"init", archivo_});
+    EXPECT_NE(init.status, 0);
+    EXPECT_TRUE(init.err.contains(llave)) << init.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(archivo_).path()));
+}
+
+TEST_F(KalvoDb, RutaPrintsTheFileTheStationOpensOrRefusesANameThatIsAPath)
+{
+    const QString carpeta = environment_.dataFolder() + "/kalvo/";
+    const struct {
+        QString motor;
+        QString nombre;  // BASE_DE_DATOS; "-" for none
+        int status;
+        QString out;
+    } casos[] = {
+        {"sqlite", "-", 0, carpeta + "DIVUDUZ.db\n"},
+        {"SQLite", "Sucursal2", 0, carpeta + "Sucursal2.db\n"},
+        {"sqlite", "../x", 1, ""},
+        {"sqlite", "a/b", 1, ""},
+        {"sqlite", environment_.path() + "/otra", 1, ""},
+        {"sqlite", "a\\b", 1, ""},
+        {"sqlite", "", 1, ""},
+        {"odbc", "../x", 0, ""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre.toStdString());
+        QFile::remove(Settings::filePath());
+        Settings::write("MOTOR", caso.motor);
+        if (caso.nombre != "-")
+            Settings::write("BASE_DE_DATOS", caso.nombre);
+        const Result ruta = run({"ruta"});
+        EXPECT_EQ(ruta.status, caso.status);
+        EXPECT_EQ(ruta.out, caso.out);
+        if (caso.status != 0) {
+            EXPECT_TRUE(ruta.err.contains("(BASE_DE_DATOS) no es válido")) << ruta.err.toStdString();
+        }
+    }
 }

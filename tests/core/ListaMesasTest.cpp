@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EstadoGlobal.h"
 #include "MesasAbiertasDePrueba.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/ListaMesas.h"
@@ -18,12 +19,12 @@ TEST(ListaMesas, ShowsTheOpenTablesAndRefreshesThemOnlyWhileTheyAreLoaded)
     for (const auto& caso : casos) {
         MesasAbiertasDePrueba mesas;
         mesas.cargaAlMostrarse = caso.cargaAlMostrarse;
-        kalvo = Kalvo_Term_Globales{};
+        ReiniciarEstadoGlobal();
         kalvo.MbMesasAbiertasCargada = caso.cargada;
         pantallas::mesasAbiertas.registrar([&mesas]() -> PantallaMesasAbiertas& { return mesas; });
         ListaMesas();
         EXPECT_EQ(mesas.pedidos, caso.pedidos);
     }
-    pantallas::mesasAbiertas.registrar({});
+    ReiniciarEstadoGlobal();
     EXPECT_THROW(ListaMesas(), std::logic_error);
 }

@@ -2,8 +2,6 @@
 
 #include "core/FrmTecladoNum.h"
 #include "core/Main.h"
-#include "core/frmMsg.h"
-#include "platform/Process.h"
 
 #include <QDir>
 
@@ -34,7 +32,6 @@ protected:
 
     void TearDown() override
     {
-        forms::unload<FrmTecladoNum>();
         QDir::setCurrent(carpetaAnterior_);
         BaseSucursal::TearDown();
     }
@@ -48,37 +45,21 @@ protected:
         MoConexion().execute(sql);
     }
 
-    // A fresh demo branch in place of the one there was.
-    static void nuevaSucursal()
-    {
-        MoConexion().close();
-        const QString archivo = ConfiguracionConexion().sqliteFile;
-        QFile::remove(archivo);
-        sqlite_engine::createDemoDatabase(archivo);
-    }
-
     // Answers the next message box with `boton` and notes its text.
-    void responder(const QString& boton)
-    {
-        answerNextModal([this, boton](QWidget* dialogo) {
-            auto* mensaje = qobject_cast<frmMsg*>(dialogo);
-            ASSERT_NE(mensaje, nullptr) << "not a message box";
-            mensajes_ << mensaje->MsTexto;
-            pressButton(dialogo, boton);
-        });
-    }
+    void responder(const QString& boton) { responderMensaje(mensajes_, boton); }
 
-    // Runs start-up from a clean shared state.
-    void arrancar()
+    // Runs start-up from a clean shared state; gives what main() is told.
+    ResultadoArranque arrancar()
     {
         kalvo = Kalvo_Term_Globales{};
         acceso_ = AccesoDePrueba{};
-        Main([this]() -> PantallaAcceso& {
+        const ResultadoArranque resultado = Main([this]() -> PantallaAcceso& {
             if (acceso_.cargas++ == 0)
                 acceso_.conectadaAlCargar = kalvo.MbConectado;
             return acceso_;
         });
         EXPECT_EQ(pendingModalAnswers(), 0);
+        return resultado;
     }
 
     static QString marca() { return QDir::current().filePath("Kalvo.up"); }
@@ -88,7 +69,9 @@ protected:
         return ObtenerCampo("Valor_Num", "Parametros", QString("Id_Parametro='%1'").arg(clave)).toString();
     }
 
-    Process::EndRecorder fin_;
+    static constexpr ResultadoArranque kSigue{};
+    static constexpr ResultadoArranque kRechazado{true, kEstadoRechazado};
+
     AccesoDePrueba acceso_;
     QStringList mensajes_;
     QString carpetaAnterior_;
@@ -96,8 +79,7 @@ protected:
 
 TEST_F(Arranque, ConnectedStartFillsTheSharedStateAndShowsTheAccessScreen)
 {
-    arrancar();
-    EXPECT_FALSE(fin_.ended());
+    EXPECT_EQ(arrancar(), kSigue);
     EXPECT_TRUE(mensajes_.isEmpty());
     EXPECT_EQ(Settings::read("ServEncontrado"), "1");
     EXPECT_TRUE(kalvo.MbConectado);
@@ -125,9 +107,8 @@ TEST_F(Arranque, WithoutAServerSettingTheAccessScreenShowsWithoutADatabase)
 {
     Settings::write("Servidor", "");
     responder("Aceptar");
-    arrancar();
+    EXPECT_EQ(arrancar(), kSigue);
     EXPECT_EQ(mensajes_, QStringList{"No se encontro en el registro la ruta de la Base de Datos, llamar a soporte"});
-    EXPECT_FALSE(fin_.ended());
     EXPECT_EQ(Settings::read("ServEncontrado"), "0");
     EXPECT_FALSE(kalvo.MbConectado);
     EXPECT_EQ(acceso_.cargas, 1);
@@ -142,52 +123,66 @@ TEST_F(Arranque, WithoutAServerSettingTheAccessScreenShowsWithoutADatabase)
     EXPECT_FALSE(QFile::exists(marca()));
 }
 
-TEST_F(Arranque, RefusalsEndTheProcessAfterTheirMessage)
+TEST_F(Arranque, EachRefusalReturnsItsStatusToMainAndNothingOfTheStationRunsAfterIt)
 {
     const struct {
         const char* terminal;
+        QStringList sql;       // run on a fresh branch first
+        bool marcaOcupada;     // a folder stands where the marker file goes
         const char* mensaje;
-        bool apaga;
+        bool apaga;            // ShutDown = "1"
     } casos[] = {
-        {"0", "El programa está mal instalado", false},
-        {"7", "La terminal esta mal configurada, llame a soporte", true},
-        {"caja", "El número de terminal \"caja\" de la configuración no es válido, llame a soporte", false},
-        {"70000", "El número de terminal \"70000\" de la configuración no es válido, llame a soporte", false},
+        {"0", {}, false, "El programa está mal instalado", false},
+        {"7", {}, false, "La terminal esta mal configurada, llame a soporte", true},
+        {"caja", {}, false, "El número de terminal \"caja\" de la configuración no es válido, llame a soporte", false},
+        {"70000", {}, false, "El número de terminal \"70000\" de la configuración no es válido, llame a soporte",
+         false},
+        {"1", {"UPDATE Parametros SET Valor_Num=40000 WHERE Id_Parametro='CONCEPTO'"}, false,
+         "El parámetro CONCEPTO está fuera de rango, llame a soporte", false},
+        {"1", {"UPDATE Parametros SET Valor_Num=-40000 WHERE Id_Parametro='ANCHO_TICKET'"}, false,
+         "El parámetro ANCHO_TICKET está fuera de rango, llame a soporte", false},
+        {"1", {"DROP TABLE Terminal"}, false, "No se pudo leer la configuración de la terminal, llame a soporte",
+         false},
+        {"1", {"DROP TABLE FuncionesXTerminal"}, false,
+         "No se pudieron leer las funciones de la terminal, llame a soporte", false},
+        {"1",
+         {"INSERT INTO FuncionesXTerminal (ID_Terminal, ID_Funcion) VALUES (1, 1)",
+          "DELETE FROM Parametros WHERE Id_Parametro='TC_US'"},
+         false, "No se encontró el tipo de cambio (TC_US), llame a soporte", false},
+        {"1", {}, true, "No se pudo crear el archivo Kalvo.up en la carpeta de trabajo, llame a soporte", false},
     };
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.terminal);
+        SCOPED_TRACE(caso.mensaje);
+        nuevaSucursal();
+        for (const QString& sql : caso.sql)
+            preparar(sql);
+        QDir(marca()).removeRecursively();
+        if (caso.marcaOcupada)
+            QDir().mkdir(marca());
+        QFile::remove(archivoBitacora("Kalvo"));
         Settings::write("Terminal", caso.terminal);
         Settings::write("ShutDown", "0");
-        Process::EndRecorder fin;
         mensajes_.clear();
         responder("Aceptar");
-        arrancar();
+        EXPECT_EQ(arrancar(), kRechazado);
         EXPECT_EQ(mensajes_, QStringList{caso.mensaje});
-        EXPECT_TRUE(fin.ended());
-        EXPECT_EQ(fin.status(), kEstadoRechazado);
         EXPECT_EQ(Settings::read("ShutDown"), caso.apaga ? "1" : "0");
         EXPECT_EQ(Settings::read("ServEncontrado"), "1");
         EXPECT_FALSE(MoConexion().isOpen());
         EXPECT_FALSE(acceso_.mostrada);
-        EXPECT_FALSE(QFile::exists(marca()));
+        EXPECT_FALSE(QFileInfo(marca()).isFile());
+        // The log was never switched to the station's own file.
+        EscribirBitacora("despues del rechazo");
+        EXPECT_FALSE(QFile::exists(archivoBitacora("Kalvo")));
+        EXPECT_EQ(bitacora().last(), "despues del rechazo");
     }
-}
-
-TEST_F(Arranque, TerminalZeroLeavesShutDownUnwritten)
-{
-    Settings::write("Terminal", "0");
-    responder("Aceptar");
-    arrancar();
-    EXPECT_TRUE(fin_.ended());
-    EXPECT_FALSE(Settings::contains("ShutDown"));
 }
 
 TEST_F(Arranque, AMissingTerminalSettingIsTerminalOne)
 {
     QFile::remove(Settings::filePath());
     Settings::write("Servidor", "localhost");
-    arrancar();
-    EXPECT_FALSE(fin_.ended());
+    EXPECT_EQ(arrancar(), kSigue);
     EXPECT_EQ(kalvo.MnTerminal, 1);
 }
 
@@ -223,12 +218,10 @@ TEST_F(Arranque, TheWorkDateOfTheLastOrderMustNotBeLaterThanTheBranchWorkDate)
         if (!caso.fechaTrabajo.isEmpty())
             preparar("INSERT INTO Parametros (Id_Parametro, Valor_Cad) VALUES ('FECHA_TRABAJO', '" + caso.fechaTrabajo + "')");
         Settings::write("ShutDown", "0");
-        Process::EndRecorder fin;
         mensajes_.clear();
         if (caso.rechazado)
             responder("Aceptar");
-        arrancar();
-        EXPECT_EQ(fin.ended(), caso.rechazado);
+        EXPECT_EQ(arrancar(), caso.rechazado ? kRechazado : kSigue);
         EXPECT_EQ(mensajes_, caso.rechazado ? QStringList{"Solo puede revivir el día anterior!"} : QStringList{});
         EXPECT_EQ(Settings::read("ShutDown"), caso.rechazado ? "1" : "0");
         EXPECT_EQ(acceso_.mostrada, !caso.rechazado);
@@ -259,42 +252,9 @@ TEST_F(Arranque, ParametersAreReadAsTheNumberAtTheStartRoundedHalvesToEven)
         SCOPED_TRACE(caso.sql);
         nuevaSucursal();
         preparar(caso.sql);
-        arrancar();
-        EXPECT_FALSE(fin_.ended());
+        EXPECT_EQ(arrancar(), kSigue);
         EXPECT_EQ(caso.campo(), caso.esperado);
     }
-}
-
-TEST_F(Arranque, AParameterOutsideItsFieldRefusesToStart)
-{
-    preparar("UPDATE Parametros SET Valor_Num=40000 WHERE Id_Parametro='CONCEPTO'");
-    responder("Aceptar");
-    arrancar();
-    EXPECT_EQ(mensajes_, QStringList{"El parámetro CONCEPTO está fuera de rango, llame a soporte"});
-    EXPECT_TRUE(fin_.ended());
-    EXPECT_FALSE(Settings::contains("ShutDown"));
-}
-
-TEST_F(Arranque, AFailingTerminalCountRefusesWithoutShutDown)
-{
-    preparar("DROP TABLE Terminal");
-    responder("Aceptar");
-    arrancar();
-    EXPECT_EQ(mensajes_, QStringList{"No se pudo leer la configuración de la terminal, llame a soporte"});
-    EXPECT_TRUE(fin_.ended());
-    EXPECT_FALSE(Settings::contains("ShutDown"));
-}
-
-TEST_F(Arranque, AFailingFunctionsReadRefusesWithoutShutDown)
-{
-    preparar("DROP TABLE FuncionesXTerminal");
-    responder("Aceptar");
-    arrancar();
-    EXPECT_EQ(mensajes_, QStringList{"No se pudieron leer las funciones de la terminal, llame a soporte"});
-    EXPECT_TRUE(fin_.ended());
-    EXPECT_FALSE(Settings::contains("ShutDown"));
-    EXPECT_FALSE(acceso_.mostrada);
-    EXPECT_FALSE(QFile::exists(marca()));
 }
 
 class TipoDeCambio : public Arranque {
@@ -314,9 +274,8 @@ protected:
 TEST_F(TipoDeCambio, NoAsksNothingMore)
 {
     responder("No");
-    arrancar();
+    EXPECT_EQ(arrancar(), kSigue);
     EXPECT_EQ(mensajes_, QStringList{"Desea modificar el T.C. $17.25 ?"});
-    EXPECT_FALSE(fin_.ended());
     EXPECT_EQ(parametro("TC_US"), "17.25");
     EXPECT_TRUE(actualizaciones().isEmpty());
 }
@@ -332,9 +291,8 @@ TEST_F(TipoDeCambio, ACancelledKeypadLeavesTheRateUnchanged)
         teclado->cmdDigito[1]->click();
         teclado->cmdCancelar->click();
     });
-    arrancar();
+    EXPECT_EQ(arrancar(), kSigue);
     EXPECT_EQ(propuesto, "17.25");
-    EXPECT_FALSE(fin_.ended());
     EXPECT_EQ(parametro("TC_US"), "17.25");
     EXPECT_TRUE(actualizaciones().isEmpty());
 }
@@ -351,45 +309,23 @@ TEST_F(TipoDeCambio, ANewRateIsWrittenAndLogged)
             teclado->cmdDigito[tecla]->click();
         teclado->cmdAceptar->click();
     });
-    arrancar();
-    EXPECT_FALSE(fin_.ended());
+    EXPECT_EQ(arrancar(), kSigue);
     EXPECT_EQ(parametro("TC_US"), "18.5");
     const QString sentencia = "UPDATE Parametros SET Valor_Num=18.5 WHERE Id_Parametro='TC_US'";
     EXPECT_EQ(actualizaciones(), (QStringList{sentencia, sentencia}));
 }
 
-TEST_F(TipoDeCambio, AMissingRateRefusesToStart)
-{
-    preparar("DELETE FROM Parametros WHERE Id_Parametro='TC_US'");
-    responder("Aceptar");
-    arrancar();
-    EXPECT_EQ(mensajes_, QStringList{"No se encontró el tipo de cambio (TC_US), llame a soporte"});
-    EXPECT_TRUE(fin_.ended());
-    EXPECT_FALSE(Settings::contains("ShutDown"));
-}
-
 TEST_F(Arranque, ASecondStartLeavesTheMarkerFileUnchanged)
 {
-    arrancar();
+    EXPECT_EQ(arrancar(), kSigue);
     ASSERT_TRUE(QFile::exists(marca()));
     QFile archivo(marca());
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
     archivo.write("presente");
     archivo.close();
     const QDateTime modificado = QFileInfo(marca()).lastModified();
-    arrancar();
-    EXPECT_FALSE(fin_.ended());
+    EXPECT_EQ(arrancar(), kSigue);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(archivo.readAll(), "presente");
     EXPECT_EQ(QFileInfo(marca()).lastModified(), modificado);
-}
-
-TEST_F(Arranque, AMarkerFileThatCannotBeCreatedRefusesToStart)
-{
-    QDir().mkdir(marca());
-    responder("Aceptar");
-    arrancar();
-    EXPECT_EQ(mensajes_, QStringList{"No se pudo crear el archivo Kalvo.up en la carpeta de trabajo, llame a soporte"});
-    EXPECT_TRUE(fin_.ended());
-    EXPECT_FALSE(acceso_.mostrada);
 }

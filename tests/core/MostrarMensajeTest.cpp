@@ -47,14 +47,22 @@ TEST(MostrarMensaje, StyleChoosesTheButtonsAndThePressedOneGivesTheAnswer)
         QString press;
         quint8 answer;
     } cases[] = {
-        {0, {"Aceptar"}, "Aceptar", 1},  {1, {"Aceptar"}, "Aceptar", 1},  {16, {"Aceptar"}, "Aceptar", 1},
-        {32, {"Aceptar"}, "Aceptar", 1}, {48, {"Aceptar"}, "Aceptar", 1}, {64, {"Aceptar"}, "Aceptar", 1},
-        {3, {"Si", "No"}, "Si", 6},      {4, {"Si", "No"}, "No", 7},      {36, {"Si", "No"}, "Si", 6},
-        {4 + 48, {"Si", "No"}, "No", 7}, {0, {"Aceptar"}, "Aceptar", 1},
+        // 32, 48 and 64 are the question, exclamation and information icons.
+        {EstiloMsg::Aceptar, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
+        {EstiloMsg::AceptarCancelar, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
+        {EstiloMsg::Critico, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
+        {32, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
+        {48, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
+        {64, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
+        {EstiloMsg::SiNoCancelar, {"Si", "No"}, "Si", RespuestaMsg::Si},
+        {EstiloMsg::SiNo, {"Si", "No"}, "No", RespuestaMsg::No},
+        {EstiloMsg::SiNo + 32, {"Si", "No"}, "Si", RespuestaMsg::Si},
+        {EstiloMsg::SiNo + 48, {"Si", "No"}, "No", RespuestaMsg::No},
+        {EstiloMsg::Aceptar, {"Aceptar"}, "Aceptar", RespuestaMsg::Aceptar},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
-        kalvo.MnRespuestaMsg = 0;
+        kalvo.MnRespuestaMsg = 0;  // no answer yet
         QStringList shown;
         std::pair<int, int> edges;
         int width = 0;
@@ -76,20 +84,20 @@ TEST(MostrarMensaje, StyleChoosesTheButtonsAndThePressedOneGivesTheAnswer)
 
 TEST(MostrarMensaje, ClosedWithoutAButtonAnswersWhatThePreviousMessageLeft)
 {
-    kalvo.MnRespuestaMsg = 7;
+    kalvo.MnRespuestaMsg = RespuestaMsg::No;
     answerNextModal([](QWidget* dialog) {
         QTest::keyClick(dialog, Qt::Key_Escape);  // no cancel button: Esc does nothing
         QTest::keyClick(dialog, Qt::Key_Return);  // nor does Enter
         ASSERT_TRUE(dialog->isVisible());
         dialog->close();
     });
-    EXPECT_EQ(MostrarMensaje("Aviso", 0), 7);
+    EXPECT_EQ(MostrarMensaje("Aviso", EstiloMsg::Aceptar), RespuestaMsg::No);
 
     answerNextModal("No");
-    EXPECT_EQ(MostrarMensaje("Desea Abrir nueva mesa ?", 4), 7);
+    EXPECT_EQ(MostrarMensaje("Desea Abrir nueva mesa ?", EstiloMsg::SiNo), RespuestaMsg::No);
     answerNextModal("Aceptar");
-    EXPECT_EQ(MostrarMensaje("La Mesa ya fue cerrada!", 0), 1);
-    EXPECT_EQ(kalvo.MnRespuestaMsg, 1);
+    EXPECT_EQ(MostrarMensaje("La Mesa ya fue cerrada!", EstiloMsg::Aceptar), RespuestaMsg::Aceptar);
+    EXPECT_EQ(kalvo.MnRespuestaMsg, RespuestaMsg::Aceptar);
 }
 
 TEST(MostrarMensaje, HeightFollowsTheWrappedTextAndWidthStays)
@@ -109,11 +117,12 @@ TEST(MostrarMensaje, HeightFollowsTheWrappedTextAndWidthStays)
             seen.width = dialog->width();
             seen.height = dialog->height();
             seen.textBottom = dialog->sslabel->geometry().bottom() + 1;
-            seen.buttonTop = dialog->cmdBotones[5]->y();
-            seen.buttonBottom = dialog->cmdBotones[5]->geometry().bottom() + 1;
+            const QPushButton* si = dialog->cmdBotones[RespuestaMsg::Si - 1];
+            seen.buttonTop = si->y();
+            seen.buttonBottom = si->geometry().bottom() + 1;
             pressButton(dialog, "Si");
         });
-        MostrarMensaje(text, 4);
+        MostrarMensaje(text, EstiloMsg::SiNo);
         return seen;
     };
     const Look shortText = look("Desea Abrir nueva mesa ?", "frmMsg-short");
@@ -137,6 +146,6 @@ TEST(MostrarMensaje, ASecondActivationKeepsTheSameButtons)
         again = shownButtons(*dialog);
         pressButton(dialog, "No");
     });
-    EXPECT_EQ(MostrarMensaje("¿Cerrar la mesa?", 4), 7);
+    EXPECT_EQ(MostrarMensaje("¿Cerrar la mesa?", EstiloMsg::SiNo), RespuestaMsg::No);
     EXPECT_EQ(again, (QStringList{"Si", "No"}));
 }

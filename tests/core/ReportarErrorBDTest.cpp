@@ -1,5 +1,7 @@
 #include "BaseSucursal.h"
 
+#include <QMessageBox>
+
 namespace {
 
 struct Caso {
@@ -53,13 +55,7 @@ TEST_F(ReportarErrorBD, SortsEachFailureIntoAMessageOrSilence)
                 pressButton(box, "Aceptar");
             });
         }
-        const auto report = [&] { ::ReportarErrorBD("Titulo", db::DbError(c.number, desc, providers)); };
-        QStringList unexpected;
-        if (c.message.isEmpty())
-            unexpected = mensajesDurante(report);
-        else
-            report();
-        EXPECT_TRUE(unexpected.isEmpty());
+        ::ReportarErrorBD("Titulo", db::DbError(c.number, desc, providers));  // no answer scheduled: must stay silent
         EXPECT_EQ(pendingModalAnswers(), 0);
         EXPECT_EQ(shown, c.message);
         if (!c.message.isEmpty()) {

@@ -13,6 +13,7 @@
 #include "loyalty/RegistrarPantallasLealtad.h"
 #include "staff/frmAcceso.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 class Cortesia : public BaseSucursal {
@@ -24,18 +25,6 @@ protected:
         RegistrarPantallasLealtad();
         pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
         pantallas::funciones.registrar([this] { pedidos_ << "funciones"; });
-    }
-
-    void TearDown() override
-    {
-        forms::unload<FrmVerComandaC>();
-        forms::unload<frmAcceso>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        pantallas::mesasAbiertas.registrar({});
-        pantallas::funciones.registrar({});
-        pantallas::clientes.registrar({});
-        pantallas::verComandaC.registrar({});
-        BaseSucursal::TearDown();
     }
 
     // Opens the screen as the open-tables screen does: control, then folio, then the table number.

@@ -14,14 +14,6 @@ protected:
         Dialogos::SetUp();
         RegistrarPantallasLealtad();
     }
-
-    void TearDown() override
-    {
-        forms::unload<frmClientes>();
-        pantallas::clientes.registrar({});
-        pantallas::verComandaC.registrar({});
-        Dialogos::TearDown();
-    }
 };
 
 TEST_F(Clientes, KeepsTheCustomerItShowsUntilCleared)

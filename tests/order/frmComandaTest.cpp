@@ -53,18 +53,6 @@ protected:
         pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
     }
 
-    void TearDown() override
-    {
-        forms::unload<frmComanda>();
-        forms::unload<frmAcceso>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        pantallas::comanda.registrar({});
-        pantallas::abrirCaja.registrar({});
-        pantallas::clientes.registrar({});
-        pantallas::mesasAbiertas.registrar({});
-        BaseSucursal::TearDown();
-    }
-
     // The order screen with an order on it, as the open-tables screen puts it there.
     static frmComanda& comanda(qint32 folio, qint16 control, qint32 cuenta = 1)
     {
@@ -146,7 +134,7 @@ TEST_F(Comanda, PermissionsEnableOpeningPrepTimesAndSplitting)
         frmComanda& pantalla = comanda(1001, 1);
         EXPECT_EQ(pantalla.cmdAbrirMesa->isEnabled(), caso.abrir);
         EXPECT_EQ(pantalla.cmdVerTiempos->isEnabled(), caso.tiempos);
-        EXPECT_EQ(mensajesDurante([&] { pantalla.cmdDividir->click(); }), caso.alDividir);
+        EXPECT_EQ(mensajesAceptados(caso.alDividir.size(), [&] { pantalla.cmdDividir->click(); }), caso.alDividir);
     }
 }
 
@@ -154,17 +142,17 @@ TEST_F(Comanda, SplittingIsRefusedForAnOrderWithPaymentsAndMarksTheAccountsItMak
 {
     kalvo.MnIDEmpleado = 1;
     frmComanda& pantalla = comanda(1001, 1);
-    EXPECT_EQ(mensajesDurante([&] { pantalla.cmdOtrasCuentas->click(); }), QStringList{"No Disponible!"});
+    EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.cmdOtrasCuentas->click(); }), QStringList{"No Disponible!"});
 
     ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, Monto_Pago) VALUES (1001, 1, 1, 50)");
-    EXPECT_EQ(mensajesDurante([&] { pantalla.cmdDividir->click(); }),
+    EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.cmdDividir->click(); }),
               QStringList{"Imposible dividir cuentas que contengan pagos!"});
 
     // A payment of the same folio under another terminal's control belongs to another order.
     ejecutar("UPDATE Pago SET Control=2");
     ejecutar("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1001, 1, 2)");
-    EXPECT_EQ(mensajesDurante([&] { pantalla.cmdDividir->click(); }), QStringList{});
-    EXPECT_EQ(mensajesDurante([&] { pantalla.cmdOtrasCuentas->click(); }), QStringList{});
+    EXPECT_EQ(mensajesAceptados(0, [&] { pantalla.cmdDividir->click(); }), QStringList{});
+    EXPECT_EQ(mensajesAceptados(0, [&] { pantalla.cmdOtrasCuentas->click(); }), QStringList{});
 }
 
 TEST_F(Comanda, SeveralAccountsAreThoseOfTheOrderNotOfItsFolioElsewhere)
@@ -172,9 +160,9 @@ TEST_F(Comanda, SeveralAccountsAreThoseOfTheOrderNotOfItsFolioElsewhere)
     ejecutar("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa) VALUES (1001, 2, 40)");
     ejecutar("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1001, 2, 3)");
     frmComanda& pantalla = comanda(1001, 1);
-    EXPECT_EQ(mensajesDurante([&] { pantalla.cmdOtrasCuentas->click(); }), QStringList{"No Disponible!"});
+    EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.cmdOtrasCuentas->click(); }), QStringList{"No Disponible!"});
     comanda(1002, 2);
-    EXPECT_EQ(mensajesDurante([&] { pantalla.cmdOtrasCuentas->click(); }), QStringList{});
+    EXPECT_EQ(mensajesAceptados(0, [&] { pantalla.cmdOtrasCuentas->click(); }), QStringList{});
 }
 
 TEST_F(Comanda, TheCustomerIsAskedOnlyForOrdersWithoutATable)
@@ -210,7 +198,7 @@ TEST_F(Comanda, TheCustomerIsAskedOnlyForOrdersWithoutATable)
         pantalla.NumCuenta(1);
         pantalla.setTipo(caso.tipo);
         pantalla.getCliente(caso.presente);
-        EXPECT_EQ(mensajesDurante([&] { pantalla.DatosCliente(); }), caso.mensajes);
+        EXPECT_EQ(mensajesAceptados(caso.mensajes.size(), [&] { pantalla.DatosCliente(); }), caso.mensajes);
         EXPECT_EQ(clientes_.pedidos, caso.pedidos);
         EXPECT_EQ(NumeroDeCampo("CveCliente", "Cuenta", QString("ID_Comanda=%1 AND Control=1").arg(caso.folio)),
                   caso.guardado);

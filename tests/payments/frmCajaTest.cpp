@@ -84,7 +84,9 @@ TEST_F(Caja, AbrirCajaShowsTheLoadedAccountModallyAndReturnsWhenItCloses)
 TEST_F(Caja, ALoadThatCannotRunReachesTheCallerOfAbrirCaja)
 {
     MoConexion().close();
-    const QStringList mensajes = mensajesDurante([] { EXPECT_THROW(AbrirCaja(5, 1, 1), db::DbError); });
+    QStringList mensajes;
+    responderMensaje(mensajes);
+    EXPECT_THROW(AbrirCaja(5, 1, 1), db::DbError);
     EXPECT_EQ(mensajes.size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -6,16 +6,26 @@
 
 using odbc_engine::OdbcConnection;
 
-TEST(Odbc, ConnectionTextCarriesServerDriverDatabaseAndLogin)
+TEST(Odbc, ConnectionTextBracesEveryValueSoNoneAddsAnAttribute)
 {
+    const struct {
+        QString server, database, login, password, text;
+    } cases[] = {
+        {"CAJA1\\SQLEXPRESS", "DIVUDUZ", "sa", "p;w}x",
+         "server={CAJA1\\SQLEXPRESS};driver={FreeTDS};database={DIVUDUZ};UID={sa};PWD={p;w}}x}"},
+        {"CAJA1;Trusted_Connection=yes", "D;APP=x}", "", "",
+         "server={CAJA1;Trusted_Connection=yes};driver={FreeTDS};database={D;APP=x}}}"},
+    };
+    for (const auto& c : cases) {
+        db::ConnectionSettings settings;
+        settings.server = c.server;
+        settings.odbcDriver = "FreeTDS";
+        settings.database = c.database;
+        settings.login = c.login;
+        settings.password = c.password;
+        EXPECT_EQ(odbc_engine::connectionText(settings), c.text);
+    }
     db::ConnectionSettings settings;
-    settings.server = "CAJA1\\SQLEXPRESS";
-    settings.odbcDriver = "FreeTDS";
-    settings.database = "DIVUDUZ";
-    settings.login = "sa";
-    settings.password = "p;w}x";
-    EXPECT_EQ(odbc_engine::connectionText(settings),
-              "server=CAJA1\\SQLEXPRESS;driver={FreeTDS};database=DIVUDUZ;UID={sa};PWD={p;w}}x}");
     settings.odbcConnectionText = "DRIVER={SQLite3};Database=/tmp/x.db";
     EXPECT_EQ(odbc_engine::connectionText(settings), "DRIVER={SQLite3};Database=/tmp/x.db");
 }

@@ -74,3 +74,52 @@ TEST(Settings, WritingKeepsEverythingElseInTheFile)
                                          "[Otra]\n"
                                          "ServEncontrado=x\n"));
 }
+
+namespace {
+
+void writeSettingsFile(const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(Settings::filePath()).absolutePath());
+    QFile file(Settings::filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray settingsFile()
+{
+    QFile file(Settings::filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Settings, AFileKeepsItsEncodingAndLineEndsAndEveryByteButTheValueWritten)
+{
+    const struct {
+        const char* caso;
+        QByteArray before;
+        QString reads;  // mesero
+        QByteArray after;  // once Terminal is 4 and Servidor is "CAÑA"
+    } cases[] = {
+        {"Windows-1252, as a Windows editor saves it",
+         "; Configuraci\xF3n de la caja\r\n[Configuracion]\r\nmesero=Jos\xE9 Pe\xF1" "a\r\nTerminal = 3\r\n[Otra]\r\nx=\xFF\x81\r\n",
+         QStringLiteral("José Peña"),
+         "; Configuraci\xF3n de la caja\r\n[Configuracion]\r\nmesero=Jos\xE9 Pe\xF1" "a\r\nTerminal = 4\r\nServidor=CA\xD1" "A\r\n"
+         "[Otra]\r\nx=\xFF\x81\r\n"},
+        {"UTF-8 with a byte-order mark and no last line end",
+         "\xEF\xBB\xBF[Configuracion]\nmesero=Jos\xC3\xA9\nTerminal=3",
+         QStringLiteral("José"),
+         "\xEF\xBB\xBF[Configuracion]\nmesero=Jos\xC3\xA9\nTerminal=4\nServidor=CA\xC3\x91" "A\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caso);
+        TempEnvironment environment;
+        writeSettingsFile(c.before);
+        EXPECT_EQ(Settings::read("mesero"), c.reads);
+        Settings::write("Terminal", "4");
+        Settings::write("Servidor", QStringLiteral("CAÑA"));
+        EXPECT_EQ(settingsFile(), c.after);
+        EXPECT_EQ(Settings::read("mesero"), c.reads);
+        EXPECT_EQ(Settings::read("Servidor"), QStringLiteral("CAÑA"));
+    }
+}

@@ -12,7 +12,7 @@
 #include "platform/TestCardReader.h"
 #include "platform/Twips.h"
 #include "platform/clsLlaves.h"
-#include "staff/CredencialesDemo.h"
+#include "staff/SucursalDemo.h"
 #include "staff/FrmAltaTarjetas.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmLogin.h"
@@ -101,7 +101,7 @@ protected:
     void SetUp() override
     {
         BaseSucursal::SetUp();
-        GuardarCredencialesDemo(ConfiguracionConexion().sqliteFile);
+        nuevaSucursal(CrearSucursalDemo);  // with the demo credentials
         ConfigurarPantalla(nullptr);
         anterior_ = CardReader::setFactory([this]() -> std::unique_ptr<CardReader> {
             auto lector = std::make_unique<TestCardReader>();

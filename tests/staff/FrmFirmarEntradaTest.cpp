@@ -1,4 +1,3 @@
-#include "GuionModal.h"
 #include "TarjetasDePrueba.h"
 #include "tests/core/Shots.h"
 
@@ -17,7 +16,6 @@ const QString kTarjetaJuan = QStringLiteral("4000002222222222");  // Meseros: 66
 
 struct Resultado {
     QStringList mensajes;
-    QStringList dialogos;
     bool descargada = false;
 };
 
@@ -32,28 +30,25 @@ protected:
 
     // Opens the screen modally for `empleado`, as the access screen and the
     // utilities menu do, and runs `enPantalla` once it is up; `enPermiso`
-    // answers the permission prompt, when one is expected.
+    // answers the permission prompt, when one is expected, and each of the
+    // `cajas` message boxes shown is answered with "Aceptar".
     Resultado fichar(qint16 empleado, const std::function<void(FrmFirmarEntrada&)>& enPantalla,
-                     const std::function<void(FrmValidaPermiso&)>& enPermiso = {})
+                     const std::function<void(FrmValidaPermiso&)>& enPermiso = {}, int cajas = 0)
     {
         kalvo.MnIDEmpleado = empleado;
         kalvo.MsNombreEmpleado = "Empleado " + QString::number(empleado);
         Resultado resultado;
-        {
-            GuionModal guion;
-            QPointer<FrmFirmarEntrada> pantalla = &forms::get<FrmFirmarEntrada>();
-            guion.al("FrmFirmarEntrada", [&](QWidget*) { enPantalla(*pantalla); });
-            if (enPermiso)
-                guion.al("FrmValidaPermiso",
-                         [&](QWidget* prompt) { enPermiso(*static_cast<FrmValidaPermiso*>(prompt)); });
-            pantalla->exec();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            resultado.descargada = pantalla.isNull();
-            if (pantalla)
-                Unload(pantalla);
-            resultado.mensajes = guion.mensajes;
-            resultado.dialogos = guion.dialogos;
-        }
+        QPointer<FrmFirmarEntrada> pantalla = &forms::get<FrmFirmarEntrada>();
+        answerNextModal([&](QWidget*) { enPantalla(*pantalla); });
+        if (enPermiso)
+            answerNextModal([&](QWidget* prompt) { enPermiso(*static_cast<FrmValidaPermiso*>(prompt)); });
+        for (int caja = 0; caja < cajas; ++caja)
+            responderMensaje(resultado.mensajes);
+        pantalla->exec();
+        EXPECT_EQ(discardModalAnswers(), 0) << "dialogs fewer than expected";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resultado.descargada = pantalla.isNull();
+        Unload(pantalla);
         return resultado;
     }
 
@@ -92,7 +87,6 @@ TEST_F(FirmaEntrada, OneDepartmentClocksInWithZeroAndSeveralWithTheOneChosen)
             saveShot(&prompt, "FrmValidaPermiso");
             pasar(kTarjetaAna);
         });
-    EXPECT_EQ(ana.dialogos, (QStringList{"FrmFirmarEntrada", "FrmValidaPermiso"}));
     EXPECT_TRUE(ana.descargada);
     EXPECT_TRUE(firmado(1));
     EXPECT_EQ(departamentoDeLaUltimaEntrada(1), QVariant(1LL));
@@ -140,7 +134,8 @@ TEST_F(FirmaEntrada, OneClockedInSeesHisEntryAndClocksOutWithPermission67Without
             pasar(kTarjetaJuan);  // clocks in, but may not clock out
             EXPECT_TRUE(prompt.isVisible());
             pasar(kTarjetaAna);
-        });
+        },
+        1);
     EXPECT_EQ(luis.mensajes, QStringList{"No tiene permisos!"});
     EXPECT_TRUE(luis.descargada);
     EXPECT_EQ(llamadas(), QStringList{"procFirmarEmpleado 0,4"});
@@ -173,7 +168,7 @@ TEST_F(FirmaEntrada, AFailingProcedureIsReportedAndTheScreenClosesWithTheStateUn
                        "BEGIN SELECT RAISE(ABORT, 'Reloj fuera de servicio'); END");
     const Resultado ana = fichar(
         1, [](FrmFirmarEntrada& pantalla) { pressButton(&pantalla, "Fichar Entrada"); },
-        [this](FrmValidaPermiso&) { pasar(kTarjetaAna); });
+        [this](FrmValidaPermiso&) { pasar(kTarjetaAna); }, 1);
     ASSERT_EQ(ana.mensajes.size(), 1);
     EXPECT_TRUE(ana.mensajes[0].contains("Reloj fuera de servicio")) << ana.mensajes[0].toStdString();
     EXPECT_TRUE(ana.descargada);

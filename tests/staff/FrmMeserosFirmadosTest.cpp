@@ -1,4 +1,3 @@
-#include "GuionModal.h"
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/Shots.h"
 
@@ -27,14 +26,6 @@ protected:
         ASSERT_TRUE(EjecutarSQL("procFirmarEmpleado 0,1"));
         kalvo.MnIDEmpleado = 1;
         pantallas::funciones.registrar([this] { ++utilerias_; });
-    }
-
-    void TearDown() override
-    {
-        forms::unload<FrmMeserosFirmados>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        pantallas::funciones.registrar({});
-        BaseSucursal::TearDown();
     }
 
     FrmMeserosFirmados& abrir(bool firmaEntrada)
@@ -134,9 +125,8 @@ TEST_F(EmpleadosFirmados, DesfirmarNeedsAnEmployeeTouched)
         else
             ASSERT_TRUE(ActualizarTabla("Empleado", "ID_Terminal=2", "ID_Empleado=4"));
         FrmMeserosFirmados& pantalla = abrir(false);
-        GuionModal guion;
-        pressButton(&pantalla, "Desfirmar");
-        EXPECT_EQ(guion.mensajes, QStringList{caso.mensaje}) << caso.caso;
+        EXPECT_EQ(mensajesAceptados(1, [&] { pressButton(&pantalla, "Desfirmar"); }), QStringList{caso.mensaje})
+            << caso.caso;
     }
     EXPECT_EQ(bitacora().filter("Id_Terminal = 0"), QStringList{});
 }
@@ -146,31 +136,25 @@ TEST_F(EmpleadosFirmados, TheCorrectionMovesTheLatestEntryOnItsOwnDateAndCancelW
     ASSERT_TRUE(ActualizarTabla("HorasxEmpleado", "Hora_Inicio='2024-03-10T23:30:15'", "Id_Entrada=3"));
     const QVariant ayer = inicio(2);
     FrmMeserosFirmados& pantalla = abrir(true);
-    {
-        GuionModal guion;
-        guion.al("FrmTecladoHora", [](QWidget* dialogo) {
-            auto& teclado = *static_cast<FrmTecladoHora*>(dialogo);
-            EXPECT_EQ(teclado.getHora(), QDateTime(QDate(2024, 3, 10), QTime(23, 30, 15)));
-            for (const char* flecha : {"imgHoraArriba", "imgHoraArriba", "imgMinAbajo"})
-                pressButton(&teclado, flecha);
-            pressButton(&teclado, "cmdAceptar");
-        });
-        emit pantalla.sprDatos->DblClick(2, renglonDe(pantalla, 4));
-    }
+    answerNextModal([](QWidget* dialogo) {
+        auto& teclado = *static_cast<FrmTecladoHora*>(dialogo);
+        EXPECT_EQ(teclado.getHora(), QDateTime(QDate(2024, 3, 10), QTime(23, 30, 15)));
+        for (const char* flecha : {"imgHoraArriba", "imgHoraArriba", "imgMinAbajo"})
+            pressButton(&teclado, flecha);
+        pressButton(&teclado, "cmdAceptar");
+    });
+    emit pantalla.sprDatos->DblClick(2, renglonDe(pantalla, 4));
     const QDateTime corregida(QDate(2024, 3, 10), QTime(1, 29));
     EXPECT_EQ(inicio(3), QVariant(corregida)) << "the entry's date, the new hour and minute";
     EXPECT_EQ(inicio(2), ayer);
     EXPECT_EQ(pantalla.sprDatos->value(5, renglonDe(pantalla, 4)), QVariant(corregida)) << "the list read again";
     EXPECT_EQ(bitacora().filter("UPDATE HorasxEmpleado").size(), 4);  // each logged twice: the test's, then this one
 
-    {
-        GuionModal guion;
-        guion.al("FrmTecladoHora", [](QWidget* dialogo) {
-            pressButton(dialogo, "imgHoraArriba");
-            pressButton(dialogo, "cmdCancelar");
-        });
-        emit pantalla.sprDatos->DblClick(2, renglonDe(pantalla, 4));
-    }
+    answerNextModal([](QWidget* dialogo) {
+        pressButton(dialogo, "imgHoraArriba");
+        pressButton(dialogo, "cmdCancelar");
+    });
+    emit pantalla.sprDatos->DblClick(2, renglonDe(pantalla, 4));
     EXPECT_EQ(inicio(3), QVariant(corregida));
     EXPECT_EQ(bitacora().filter("UPDATE HorasxEmpleado").size(), 4);
 }
@@ -178,14 +162,13 @@ TEST_F(EmpleadosFirmados, TheCorrectionMovesTheLatestEntryOnItsOwnDateAndCancelW
 TEST_F(EmpleadosFirmados, ADoubleClickDoesNothingWithoutClockInOrOutsideAClockInTime)
 {
     ASSERT_TRUE(ActualizarTabla("Empleado", "Firmado=1", "ID_Empleado=2"));  // clocked in without an entry
-    GuionModal guion;  // fails on any dialog
+    // Any dialog would find no answer and fail the test.
     FrmMeserosFirmados& terminales = abrir(false);
     emit terminales.sprDatos->DblClick(2, renglonDe(terminales, 4));
     FrmMeserosFirmados& reloj = abrir(true);
     emit reloj.sprDatos->DblClick(2, renglonDe(reloj, 2));
     emit reloj.sprDatos->DblClick(2, 0);
     emit reloj.sprDatos->DblClick(2, reloj.sprDatos->maxRows() + 1);
-    EXPECT_EQ(guion.dialogos, QStringList{});
     EXPECT_EQ(bitacora().filter("UPDATE HorasxEmpleado"), QStringList{});
 }
 

@@ -51,29 +51,12 @@ protected:
     }
 
     // Loads the dialog, gives it `empleado` and shows it modally, as a card
-    // list does; runs `pasar` once it is up, then unloads it. Every message
-    // box is answered with "Aceptar", after `alMostrar` has run.
-    Resultado asignar(qint16 empleado, const std::function<void(FrmNuevaContraseña&)>& pasar)
+    // list does; runs `pasar` once it is up, then unloads it. Each of the
+    // `cajas` message boxes it is to show is answered with "Aceptar", after
+    // `alMostrar` has run.
+    Resultado asignar(qint16 empleado, int cajas, const std::function<void(FrmNuevaContraseña&)>& pasar)
     {
         Resultado resultado;
-        QTimer cajas;
-        cajas.setInterval(5);
-        QObject::connect(&cajas, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            QString texto;
-            if (auto* msg = qobject_cast<frmMsg*>(modal))
-                texto = msg->MsTexto;
-            else if (auto* box = qobject_cast<QMessageBox*>(modal))
-                texto = box->text();
-            if (texto.isEmpty() || !modal->isVisible())
-                return;
-            resultado.mensajes << texto;
-            if (alMostrar)
-                alMostrar();
-            pressButton(modal, "Aceptar");
-        });
-        cajas.start();
-
         auto* dialogo = new FrmNuevaContraseña;
         dialogo->ID_Empleado(empleado);
         answerNextModal([&](QWidget*) {
@@ -81,8 +64,16 @@ protected:
             resultado.quedoAbierto = dialogo->isVisible();
             dialogo->hide();
         });
+        for (int i = 0; i < cajas; ++i)
+            answerNextModal([&](QWidget* caja) {
+                resultado.mensajes << textoDelMensaje(caja);
+                if (alMostrar)
+                    alMostrar();
+                pressButton(caja, "Aceptar");
+            });
         dialogo->exec();
         Unload(dialogo);
+        EXPECT_EQ(discardModalAnswers(), 0) << "message boxes fewer than expected";
         resultado.llamadasLector = lector_->calls;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return resultado;
@@ -129,7 +120,7 @@ TEST_F(AsignacionTarjeta, AReaderSwipeStoresTheCardOnceAndItSignsTheEmployeeIn)
     const QString clave = FormaCredencial("CLAVE3");
     MoConexion().execute("UPDATE Empleado SET Contraseña='" + clave + "' WHERE ID_Empleado=3");
 
-    const Resultado resultado = asignar(3, pasarPorLector(digesto(kPista2), kPista2));
+    const Resultado resultado = asignar(3, 1, pasarPorLector(digesto(kPista2), kPista2));
 
     EXPECT_EQ(resultado.mensajes, QStringList{"Contraseña cambiada"});
     EXPECT_FALSE(resultado.quedoAbierto);
@@ -173,7 +164,7 @@ TEST_F(AsignacionTarjeta, TheCardIsTakenFromEveryOtherHolder)
     for (const auto& caso : casos) {
         for (int empleado = 1; empleado <= 4; ++empleado)
             darTarjeta(empleado, caso.antes.count(empleado) ? caso.antes.at(empleado) : "");
-        const Resultado resultado = asignar(3, pasarPorLector(digesto(kPista2), kPista2));
+        const Resultado resultado = asignar(3, 1, pasarPorLector(digesto(kPista2), kPista2));
         EXPECT_EQ(resultado.mensajes, QStringList{"Contraseña cambiada"}) << caso.caso;
         EXPECT_EQ(tarjetas(), caso.despues) << caso.caso;
         EXPECT_EQ(IdentificarEmpleado(credencial(kPista2), true), 3) << caso.caso;
@@ -194,7 +185,7 @@ TEST_F(AsignacionTarjeta, ACardThatFailsItsCheckWritesNothing)
         {"digest cut short", digesto(kPista2).chopped(1)},
     };
     for (const auto& caso : casos) {
-        const Resultado resultado = asignar(3, pasarPorLector(caso.pista1, kPista2));
+        const Resultado resultado = asignar(3, 1, pasarPorLector(caso.pista1, kPista2));
         EXPECT_EQ(resultado.mensajes, QStringList{"Tarjeta invalida"}) << caso.caso;
         EXPECT_FALSE(resultado.quedoAbierto) << caso.caso;
     }
@@ -222,7 +213,7 @@ TEST_F(AsignacionTarjeta, AFailingStatementLeavesEveryCardAsItWas)
         std::map<int, std::string> alAvisar;
         alMostrar = [&] { alAvisar = tarjetas(); };
 
-        const Resultado resultado = asignar(3, pasarPorLector(digesto(kPista2), kPista2));
+        const Resultado resultado = asignar(3, 1, pasarPorLector(digesto(kPista2), kPista2));
 
         ASSERT_EQ(resultado.mensajes.size(), 1) << caso.caso;
         EXPECT_TRUE(resultado.mensajes[0].startsWith("BDME")) << caso.caso;
@@ -250,7 +241,7 @@ TEST_F(AsignacionTarjeta, AWedgeReaderTypesTheSameCard)
     for (const auto& caso : casos) {
         darTarjeta(3, "");
         lectorAbre_ = caso.lectorAbre;
-        const Resultado resultado = asignar(3, [&](FrmNuevaContraseña& dialogo) {
+        const Resultado resultado = asignar(3, 1, [&](FrmNuevaContraseña& dialogo) {
             for (const QString& linea : caso.lineas)
                 teclear(dialogo.txtContraseña, linea);
         });
@@ -263,7 +254,7 @@ TEST_F(AsignacionTarjeta, AWedgeReaderTypesTheSameCard)
 
 TEST_F(AsignacionTarjeta, LinesThatBeginNoCardKeepTheDialogWaitingUntilEscape)
 {
-    const Resultado resultado = asignar(3, [&](FrmNuevaContraseña& dialogo) {
+    const Resultado resultado = asignar(3, 3, [&](FrmNuevaContraseña& dialogo) {
         teclear(dialogo.txtContraseña, "%%%" + digesto(kPista2) + "_");
         EXPECT_EQ(dialogo.txtContraseña->text(), "");
         teclear(dialogo.txtContraseña, QStringLiteral("ñ") + kPista2 + "_");
@@ -280,7 +271,7 @@ TEST_F(AsignacionTarjeta, LinesThatBeginNoCardKeepTheDialogWaitingUntilEscape)
 TEST_F(AsignacionTarjeta, FailuresInsideTheHandlingAreOnlyLogged)
 {
     lectorFalla_ = true;
-    Resultado resultado = asignar(3, [&](FrmNuevaContraseña&) {
+    Resultado resultado = asignar(3, 0, [&](FrmNuevaContraseña&) {
         EXPECT_TRUE(lector_->swipe(digesto(kPista2), kPista2));
         EXPECT_FALSE(lector_->isDataEventEnabled());
         EXPECT_FALSE(lector_->swipe(digesto(kPista2), kPista2));
@@ -291,7 +282,7 @@ TEST_F(AsignacionTarjeta, FailuresInsideTheHandlingAreOnlyLogged)
 
     lectorFalla_ = false;
     ASSERT_TRUE(QFile::remove(clsLlaves::archivoLlave()));
-    resultado = asignar(3, pasarPorLector(digesto(kPista2), kPista2));
+    resultado = asignar(3, 0, pasarPorLector(digesto(kPista2), kPista2));
     EXPECT_TRUE(resultado.quedoAbierto);
     EXPECT_EQ(bitacora().filter("cmdaceptar"), QStringList{"cmdaceptar"});
 

@@ -1,4 +1,3 @@
-#include "GuionModal.h"
 #include "TarjetasDePrueba.h"
 
 #include "platform/sqlite/SqliteConnection.h"
@@ -31,15 +30,15 @@ protected:
     }
 
     // Loads the prompt, sets it as a caller does and shows it modally; runs
-    // `pasos` once it is up, then reads the result and unloads it.
-    Resultado validar(const std::function<void(FrmValidaPermiso&)>& pasos)
+    // `pasos` once it is up, answering the `cajas` message boxes they show
+    // with "Aceptar", then reads the result and unloads it.
+    Resultado validar(int cajas, const std::function<void(FrmValidaPermiso&)>& pasos)
     {
         Resultado resultado;
-        GuionModal guion;
         QPointer<FrmValidaPermiso> dialogo = new FrmValidaPermiso;
         dialogo->setTitle("Validar Permiso");
         dialogo->setPermiso(kPermiso);
-        guion.al("FrmValidaPermiso", [&](QWidget*) {
+        answerNextModal([&](QWidget*) {
             pasos(*dialogo);
             if (!dialogo)
                 return;
@@ -47,11 +46,13 @@ protected:
             resultado.mensaje = dialogo->txtMensaje->text();
             dialogo->hide();
         });
+        for (int caja = 0; caja < cajas; ++caja)
+            responderMensaje(resultado.mensajes);
         dialogo->exec();
+        EXPECT_EQ(discardModalAnswers(), 0) << "message boxes fewer than expected";
         resultado.valido = dialogo && dialogo->getValido();
         resultado.llamadasLector = lector_->calls;
         Unload(dialogo);
-        resultado.mensajes = guion.mensajes;
         return resultado;
     }
 };
@@ -88,12 +89,12 @@ TEST_F(PermisoPorTarjeta, ACardHoldingThePermissionProvesItHoweverItIsRead)
          }},
     };
     for (const auto& caso : casos) {
-        const Resultado resultado = validar(caso.pasar);
+        const Resultado resultado = validar(0, caso.pasar);
         EXPECT_TRUE(resultado.valido) << caso.caso;
         EXPECT_FALSE(resultado.quedoAbierto) << caso.caso;
         EXPECT_EQ(resultado.mensajes, QStringList{}) << caso.caso;
     }
-    const Resultado lector = validar([&](FrmValidaPermiso&) { pasar(kTarjetaAna); });
+    const Resultado lector = validar(0, [&](FrmValidaPermiso&) { pasar(kTarjetaAna); });
     EXPECT_EQ(lector.llamadasLector,
               (QStringList{"DeviceEnabled false", "Open MCRST", "Claim 100", "DataEventEnabled true",
                            "DeviceEnabled true", "DataEventEnabled false", "DataEventEnabled true"}));
@@ -101,7 +102,7 @@ TEST_F(PermisoPorTarjeta, ACardHoldingThePermissionProvesItHoweverItIsRead)
 
 TEST_F(PermisoPorTarjeta, ACardWithoutThePermissionAsksAgainUntilOneHoldsIt)
 {
-    const Resultado resultado = validar([&](FrmValidaPermiso& dialogo) {
+    const Resultado resultado = validar(1, [&](FrmValidaPermiso& dialogo) {
         pasar(kTarjetaJuan);
         EXPECT_TRUE(dialogo.isVisible());
         EXPECT_EQ(dialogo.txtMensaje->text(), "Reintentar?");
@@ -114,7 +115,7 @@ TEST_F(PermisoPorTarjeta, ACardWithoutThePermissionAsksAgainUntilOneHoldsIt)
 
 TEST_F(PermisoPorTarjeta, ACardOfNobodyOrNotGenuineIsRefusedAndTheDialogWaits)
 {
-    const Resultado resultado = validar([&](FrmValidaPermiso& dialogo) {
+    const Resultado resultado = validar(3, [&](FrmValidaPermiso& dialogo) {
         pasar(kSinDueno);
         EXPECT_TRUE(lector_->swipe(digesto(kTarjetaJuan), kTarjetaAna));
         teclear(dialogo.txtPassword, "%" + digesto(kTarjetaAna).chopped(1) + QStringLiteral("_ñ") + kTarjetaAna + "_");
@@ -127,7 +128,7 @@ TEST_F(PermisoPorTarjeta, ACardOfNobodyOrNotGenuineIsRefusedAndTheDialogWaits)
 
 TEST_F(PermisoPorTarjeta, AceptarWaitsForTheNextLineAndAnEmptyLineOnlyEnablesItAgain)
 {
-    const Resultado resultado = validar([&](FrmValidaPermiso& dialogo) {
+    const Resultado resultado = validar(0, [&](FrmValidaPermiso& dialogo) {
         pressButton(&dialogo, "Aceptar");
         EXPECT_FALSE(dialogo.cmdAceptar->isEnabled());
         EXPECT_EQ(dialogo.txtMensaje->text(), "Pase su tarjeta!");
@@ -142,7 +143,7 @@ TEST_F(PermisoPorTarjeta, AceptarWaitsForTheNextLineAndAnEmptyLineOnlyEnablesItA
 TEST_F(PermisoPorTarjeta, APermissionCountThatCannotBeReadCountsAsNone)
 {
     dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion()).executeScript("DROP VIEW Vw_Permisos");
-    const Resultado resultado = validar([&](FrmValidaPermiso&) { pasar(kTarjetaAna); });
+    const Resultado resultado = validar(1, [&](FrmValidaPermiso&) { pasar(kTarjetaAna); });
     EXPECT_FALSE(resultado.valido);
     EXPECT_TRUE(resultado.quedoAbierto);
     EXPECT_EQ(resultado.mensaje, "Reintentar?");
@@ -152,7 +153,7 @@ TEST_F(PermisoPorTarjeta, APermissionCountThatCannotBeReadCountsAsNone)
 TEST_F(PermisoPorTarjeta, CancelarBeforeAnySwipeGivesFalse)
 {
     QPointer<FrmValidaPermiso> dialogo;
-    const Resultado resultado = validar([&](FrmValidaPermiso& abierto) {
+    const Resultado resultado = validar(0, [&](FrmValidaPermiso& abierto) {
         dialogo = &abierto;
         pressButton(&abierto, "Cancelar");
     });

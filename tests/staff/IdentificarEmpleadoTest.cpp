@@ -7,6 +7,7 @@
 #include "staff/IdentificarEmpleado.h"
 #include "staff/crypto/CryptoError.h"
 #include "staff/crypto/MD5.h"
+#include "EstadoGlobal.h"
 #include "TempEnvironment.h"
 
 #include <QDir>
@@ -21,22 +22,28 @@ QString tarjeta(const QString& pista2)
     return TextoTarjeta(MD5().DigestStrToHexStr(pista2), pista2).chopped(1).toUpper();
 }
 
+// A key file as support staff copy it from another terminal: readable by its owner only.
+void escribirLlave(const QString& archivo, const QByteArray& llave)
+{
+    QDir().mkpath(QFileInfo(archivo).absolutePath());
+    QFile file(archivo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    file.write(llave);
+}
+
 // A branch database with a key of its own and a few employees.
 class Identificacion : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(QFileInfo(clsLlaves::archivoLlave()).absolutePath());
-        QFile llave(clsLlaves::archivoLlave());
-        ASSERT_TRUE(llave.open(QIODevice::WriteOnly));
-        llave.write("LlaveDePrueba\n");
-        llave.close();
+        ReiniciarEstadoGlobal();
+        escribirLlave(clsLlaves::archivoLlave(), "LlaveDePrueba\n");
         const db::ConnectionSettings settings = ConfiguracionConexion();
         sqlite_engine::createDemoDatabase(settings.sqliteFile);
         ASSERT_TRUE(AbrirConexion(settings));
     }
 
-    void TearDown() override { MoConexion().close(); }
+    void TearDown() override { ReiniciarEstadoGlobal(); }
 
     void empleado(int id, const QString& numTarjeta, const QString& contrasena)
     {
@@ -131,11 +138,9 @@ TEST_F(Identificacion, AnotherBranchKeyGivesOtherForms)
 {
     empleado(31, FormaCredencial(QStringLiteral("Ñ88")), FormaCredencial("LLAVE31"));
     const QString otraLlave = environment.path() + "/otra";
-    QFile llave(otraLlave);
-    ASSERT_TRUE(llave.open(QIODevice::WriteOnly));
-    llave.write("OtraLlave");
-    llave.close();
+    escribirLlave(otraLlave, "OtraLlave");
     Settings::write("ArchivoLlave", otraLlave);
+    ASSERT_TRUE(Llaves().LlaveDisponible());
     EXPECT_EQ(IdentificarEmpleado("LLAVE31", false), -1);
     EXPECT_EQ(IdentificarEmpleado(tarjeta("88"), true), -1);
 }

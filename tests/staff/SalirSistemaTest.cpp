@@ -22,7 +22,6 @@ protected:
 
     void TearDown() override
     {
-        forms::unload<frmAcceso>();
         delete pantalla_;
         BaseSucursal::TearDown();
     }
@@ -47,7 +46,10 @@ TEST_F(Salida, FreesTheEmployeesOrdersAndTerminalAndBringsTheAccessScreenBack)
 TEST_F(Salida, WithoutADatabaseTheAccessScreenStillComesBackAndTheScreenIsUnloaded)
 {
     MoConexion().close();
-    mensajesDurante([&] { SalirSistema(pantalla_, true); });
+    // Freeing the orders fails and is reported; the steps after it run all the same.
+    const QStringList mensajes = mensajesAceptados(1, [&] { SalirSistema(pantalla_, true); });
+    ASSERT_EQ(mensajes.size(), 1);
+    EXPECT_TRUE(mensajes[0].startsWith("BDME")) << mensajes[0].toStdString();
     ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
     EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
     EXPECT_FALSE(IsLoaded(pantalla_));

@@ -1,6 +1,7 @@
 #pragma once
 
-// The demo branch with a branch key and a test reader in every card screen;
+// The demo branch with a branch key and a test reader in every card screen
+// (the global state's reset takes it away again);
 // cards given to employees and swiped on the reader or typed by a
 // keyboard-wedge reader.
 
@@ -18,19 +19,13 @@ protected:
     void SetUp() override
     {
         BaseSucursal::SetUp();
-        ASSERT_TRUE(clsLlaves::crearLlave());
-        anterior_ = CardReader::setFactory([this]() -> std::unique_ptr<CardReader> {
+        QString problema;
+        ASSERT_TRUE(clsLlaves::crearLlave(problema)) << problema.toStdString();
+        CardReader::setFactory([this]() -> std::unique_ptr<CardReader> {
             std::unique_ptr<TestCardReader> lector = nuevoLector();
             lector_ = lector.get();
             return lector;
         });
-    }
-
-    void TearDown() override
-    {
-        CardReader::setFactory(anterior_);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BaseSucursal::TearDown();
     }
 
     // The reader of each card screen made from now on.
@@ -58,7 +53,4 @@ protected:
     }
 
     TestCardReader* lector_ = nullptr;
-
-private:
-    CardReader::Factory anterior_;
 };

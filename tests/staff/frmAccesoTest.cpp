@@ -2,16 +2,20 @@
 
 #include "staff/frmAcceso.h"
 
-#include "platform/Process.h"
-
+#include <QApplication>
 #include <QDir>
 
 class Acceso : public BaseSucursal {
 protected:
-    void TearDown() override
+    // Start-up as main() runs it, in the test's own working folder.
+    ResultadoArranque arrancar()
     {
-        forms::unload<frmAcceso>();
-        BaseSucursal::TearDown();
+        const QString carpeta = QDir::currentPath();
+        QDir::setCurrent(environment_.path());
+        const ResultadoArranque resultado = Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
+        QDir::setCurrent(carpeta);
+        EXPECT_EQ(pendingModalAnswers(), 0);
+        return resultado;
     }
 };
 
@@ -48,13 +52,8 @@ TEST_F(Acceso, IsShownWithoutWaiting)
 TEST_F(Acceso, StartUpLoadsItConnectedAndLeavesItShown)
 {
     Settings::write("Terminal", "1");
-    const QString carpeta = QDir::currentPath();
-    QDir::setCurrent(environment_.path());
-    Process::EndRecorder fin;
     kalvo = Kalvo_Term_Globales{};
-    Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
-    QDir::setCurrent(carpeta);
-    EXPECT_FALSE(fin.ended());
+    EXPECT_EQ(arrancar(), ResultadoArranque{});
     ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
     EXPECT_EQ(forms::loaded<frmAcceso>()->lblterm->text(), "CAJA 1");
     EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
@@ -65,26 +64,20 @@ TEST_F(Acceso, StartUpWithoutADatabaseLoadsItUnconnected)
     Settings::write("Servidor", "");
     answerNextModal("Aceptar");
     kalvo = Kalvo_Term_Globales{};
-    Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
-    EXPECT_EQ(pendingModalAnswers(), 0);
+    EXPECT_EQ(arrancar(), ResultadoArranque{});
     ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
     EXPECT_FALSE(kalvo.MbConectado);
     EXPECT_EQ(forms::loaded<frmAcceso>()->lblterm->text(), "Nombre Terminal");
     EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
 }
 
-TEST_F(Acceso, ARefusalEndsTheRealProcessWithItsStatus)
+TEST_F(Acceso, ARefusalLeavesItLoadedButNeverShown)
 {
     Settings::write("Terminal", "7");
-    const QString carpeta = QDir::currentPath();
-    QDir::setCurrent(environment_.path());
-    EXPECT_EXIT(
-        {
-            answerNextModal("Aceptar");
-            kalvo = Kalvo_Term_Globales{};
-            Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
-        },
-        testing::ExitedWithCode(kEstadoRechazado), "");
-    QDir::setCurrent(carpeta);
+    answerNextModal("Aceptar");
+    kalvo = Kalvo_Term_Globales{};
+    EXPECT_EQ(arrancar(), (ResultadoArranque{true, kEstadoRechazado}));
     EXPECT_EQ(Settings::read("ShutDown"), "1");
+    ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
+    EXPECT_FALSE(forms::loaded<frmAcceso>()->isVisible());
 }

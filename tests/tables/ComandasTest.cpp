@@ -11,16 +11,6 @@
 class Comandas : public BaseSucursal {
 protected:
     static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
-    // The demo branch again, as it was created.
-    static void sucursalNueva()
-    {
-        MoConexion().close();
-        const QString archivo = ConfiguracionConexion().sqliteFile;
-        for (const char* sufijo : {"", "-wal", "-shm"})
-            QFile::remove(archivo + sufijo);
-        sqlite_engine::createDemoDatabase(archivo);
-        ASSERT_TRUE(ConectarBaseDatos());
-    }
     static qint64 enUsoPor(qint32 folio, qint16 control)
     {
         return qint64(NumeroDeCampo("EnUsoPor", "Comanda",
@@ -51,7 +41,7 @@ TEST_F(Comandas, TableNumbersCountEveryOpenOrderAndQuickServiceOnlyTheEmployeesO
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        sucursalNueva();
+        nuevaSucursal();
         for (const QString& sql : caso.preparar)
             ejecutar(sql);
         EXPECT_EQ(MesaDeComandaNueva(caso.tipo, caso.tecleada), caso.mesa);

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -46,8 +48,13 @@ void poll()
         PendingAnswer answer = std::move(answers.front());
         answers.pop_front();
         lastAnswered() = modal;
+        // The next answers keep being given while the action runs: it may open the dialogs they are for.
+        if (!answers.empty())
+            QTimer::singleShot(kPollMs, qApp, poll);
         answer.action(modal);
-    } else if (answers.front().waiting.elapsed() > kGiveUpMs) {
+        return;
+    }
+    if (answers.front().waiting.elapsed() > kGiveUpMs) {
         answers.pop_front();
         ADD_FAILURE() << "no modal dialog appeared for a scheduled answer";
     }
@@ -60,7 +67,50 @@ QString plainCaption(const QAbstractButton* button)
     return button->text().remove('&');
 }
 
+// A modal window shown while no answer waits and still up a few seconds
+// later (one that the code closes itself is no fault): the test fails and the
+// window is closed, so the test goes on instead of waiting for a click forever.
+class UnansweredModalWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow()
+            && widget->windowModality() != Qt::NonModal && queue().empty()) {
+            const int show = ++shows_;
+            widget->setProperty(kShowProperty, show);
+            QPointer<QWidget> shown = widget;
+            QTimer::singleShot(kGiveUpMs, qApp, [shown, show] {
+                if (!shown || !shown->isVisible() || shown->property(kShowProperty).toInt() != show
+                    || !queue().empty() || lastAnswered() == shown.data())
+                    return;
+                QString text = shown->windowTitle();
+                if (auto* box = qobject_cast<QMessageBox*>(shown.data()))
+                    text = box->text();
+                ADD_FAILURE() << "a modal " << shown->metaObject()->className() << " appeared with no answer for it: "
+                              << text.toStdString();
+                shown->close();
+                if (auto* dialog = qobject_cast<QDialog*>(shown.data()); dialog && dialog->isVisible())
+                    dialog->reject();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr char kShowProperty[] = "testkitModalShow";
+    int shows_ = 0;
+};
+
 } // namespace
+
+void failOnUnansweredModals()
+{
+    qApp->installEventFilter(new UnansweredModalWatcher(qApp));
+}
 
 void pressButton(QWidget* parent, const QString& button)
 {
@@ -94,4 +144,11 @@ void answerNextModal(const QString& button)
 int pendingModalAnswers()
 {
     return static_cast<int>(queue().size());
+}
+
+int discardModalAnswers()
+{
+    const int discarded = pendingModalAnswers();
+    queue().clear();
+    return discarded;
 }

@@ -6,10 +6,16 @@
 
 class QWidget;
 
-// Answers modal dialogs that a test is about to open with exec().
-// Call before the code that shows the dialog; answers are used in the order
-// they were scheduled, one for each new modal dialog that appears.
-// A scheduled answer that finds no dialog within a few seconds fails the test.
+// The one way tests answer the modal dialogs that the code under test opens
+// with exec(). Schedule the answers before the code that shows the dialogs;
+// they are used in the order they were scheduled, one for each new modal
+// dialog that appears. A scheduled answer that finds no dialog within a few
+// seconds fails the test, and so does a modal dialog that appears while no
+// answer waits and is still up those seconds later (it is then closed, so the
+// test goes on); a wait box that closes itself needs no answer.
+
+// Installed once per test program, by its main().
+void failOnUnansweredModals();
 
 // Presses the button of the next modal dialog whose caption (without '&') or
 // object name is `button`.
@@ -20,6 +26,9 @@ void answerNextModal(std::function<void(QWidget*)> action);
 
 // How many scheduled answers have not found their dialog yet.
 int pendingModalAnswers();
+
+// Drops the answers that have not found their dialog; gives how many they were.
+int discardModalAnswers();
 
 // Presses a button found by caption or object name inside `parent`; fails the test when absent.
 void pressButton(QWidget* parent, const QString& button);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ModalAnswer.h"
 #include "TempEnvironment.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     // Every test program runs in folders of its own, never in the user's settings or data.
     TempEnvironment environment;
     QApplication app(argc, argv);
+    failOnUnansweredModals();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -64,7 +64,11 @@ QVariant toCurrency(const QVariant& value)
             conversionError("money");
         return amount.toDouble();
     }
-    return Currency::fromDouble(value.toDouble()).toDouble();
+    try {
+        return Currency::fromDouble(value.toDouble()).toDouble();
+    } catch (const CurrencyRangeError&) {
+        argumentError(QStringLiteral("Arithmetic overflow error converting expression to data type money."));
+    }
 }
 
 QString toText(const QVariant& value)

@@ -1,0 +1,28 @@
+#include "EstadoGlobal.h"
+
+#include "core/BaseDatos.h"
+#include "core/Bitacora.h"
+#include "core/Form.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Pantallas.h"
+#include "platform/CardReader.h"
+#include "platform/SocketTcp.h"
+
+#include <QApplication>
+#include <QWidget>
+
+void ReiniciarEstadoGlobal()
+{
+    kalvo = Kalvo_Term_Globales{};
+    MoConexion().close();
+    RanuraVaciable::vaciarTodas();
+    CardReader::setFactory({});
+    SocketTcp::setFactory({});
+    PrefijoBitacora({});
+    ActivarBitacora(false);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (forms::isShared(widget))
+            delete widget;
+    // Forms unloaded earlier go once control is back in an event loop; tests may have none.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
