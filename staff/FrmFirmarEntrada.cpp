@@ -213,6 +213,5 @@ void FrmFirmarEntrada::FirmarEmpleado()
         EjecutarSQL("procFirmarEmpleado " + NumeroSQL(static_cast<qint32>(NumeroAlInicio(txtId_Departamento->text())))
                     + "," + delEmpleado());
     Unload(permiso);
-    tmrHora.stop();
-    Unload(this);
+    Unload(this);  // which stops the clock
 }
