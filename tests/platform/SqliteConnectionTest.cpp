@@ -215,10 +215,12 @@ TEST(BranchDatabase, ColumnsAreDeclaredWithTheServersTypesAndTheDemoDataFitsThem
                 if (sqlite3_column_type(values, 0) == SQLITE_NULL)
                     continue;
                 const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(values, 0)));
-                if (type.kind == tsql::ColumnType::Kind::Text && type.length > 0)
+                if (type.kind == tsql::ColumnType::Kind::Text && type.length > 0) {
                     EXPECT_LE(text.size(), type.length) << where.toStdString();
-                if (type.isDate())
+                }
+                if (type.isDate()) {
                     EXPECT_TRUE(storedDate.match(text).hasMatch()) << where.toStdString() << " " << text.toStdString();
+                }
                 if (type.kind == tsql::ColumnType::Kind::Money) {
                     const double number = sqlite3_column_double(values, 0);
                     EXPECT_EQ(tsql::roundDecimal(number, type.scale), number) << where.toStdString();
