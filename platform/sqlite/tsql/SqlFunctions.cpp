@@ -244,9 +244,20 @@ struct Sum {
 };
 static_assert(std::is_trivial_v<Sum>);
 
+// The group's sum, in SQLite's zeroed memory of the group, which is aligned
+// to 8 bytes only: the sum lies at the first address its 16-byte alignment
+// allows. Without `create` it is null when the group has no memory yet.
+Sum* sumOf(sqlite3_context* context, bool create)
+{
+    constexpr int kBytes = sizeof(Sum) + alignof(Sum);
+    void* memory = sqlite3_aggregate_context(context, create ? kBytes : 0);
+    std::size_t space = kBytes;
+    return memory ? static_cast<Sum*>(std::align(alignof(Sum), sizeof(Sum), memory, space)) : nullptr;
+}
+
 void addToSum(sqlite3_context* context, sqlite3_value* value, int sign)
 {
-    auto* sum = static_cast<Sum*>(sqlite3_aggregate_context(context, sizeof(Sum)));
+    Sum* sum = sumOf(context, true);
     const int type = sqlite3_value_numeric_type(value);
     if (!sum || type == SQLITE_NULL)
         return;
@@ -278,7 +289,7 @@ void sumInverse(sqlite3_context* context, int, sqlite3_value** argv) { addToSum(
 
 void sumValue(sqlite3_context* context)
 {
-    const auto* sum = static_cast<Sum*>(sqlite3_aggregate_context(context, 0));
+    const Sum* sum = sumOf(context, false);
     if (!sum || !sum->any || sum->count == 0)
         return sqlite3_result_null(context);
     if (!sum->real) {
