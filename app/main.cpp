@@ -1,8 +1,10 @@
 #include "core/Main.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
+#include "manager/RegistrarPantallasFunciones.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "payments/RegistrarPantallasPagos.h"
 #include "staff/frmAcceso.h"
+#include "tables/RegistrarPantallasMesas.h"
 
 #include <QApplication>
 
@@ -15,6 +17,8 @@ int main(int argc, char** argv)
     RegistrarPantallasComanda();
     RegistrarPantallasPagos();
     RegistrarPantallasLealtad();
+    RegistrarPantallasMesas();
+    RegistrarPantallasFunciones();
     const ResultadoArranque arranque = Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
     if (arranque.terminar)
         return arranque.estado;

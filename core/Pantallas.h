@@ -82,7 +82,7 @@ namespace pantallas {
 // Slots, one line each, grouped by the library that owns the screen. A slot
 // that gives a screen loads it when it is not loaded.
 
-// tables/. GAP: filled by the open-tables screen, which is not built yet.
+// tables/
 inline Ranura<PantallaMesasAbiertas&()> mesasAbiertas;
 
 // order/
@@ -95,8 +95,7 @@ inline Ranura<void(qint32, qint16, qint16)> abrirCaja;
 inline Ranura<PantallaClientes&()> clientes;
 inline Ranura<PantallaVerComandaC&()> verComandaC;
 
-// manager/: shows the utilities menu without waiting. GAP: filled by the
-// utilities menu, which is not built yet.
+// manager/: shows the utilities menu without waiting.
 inline Ranura<void()> funciones;
 
 } // namespace pantallas

@@ -9,24 +9,8 @@
 
 namespace {
 
-constexpr int kBorrar = 10;
-constexpr int kAtras = 11;
-constexpr int kKeyLefts[] = {600, 2040, 3480};
-constexpr int kKeyTops[] = {720, 1800, 2880, 3960};
 constexpr int kRightLeft = 5280;
 constexpr int kRightWidth = 1575;
-
-// Key index by row and column, as the keypad shows them.
-constexpr int kLayout[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {kBorrar, 0, kAtras}};
-
-QString caption(int index)
-{
-    if (index == kBorrar)
-        return "Borrar";
-    if (index == kAtras)
-        return "<---";
-    return QString::number(index);
-}
 
 // The display's number: 0 when empty, -1 for "~"; anything else that is not
 // digits (a digit after "~", a typed letter) counts as empty.
@@ -59,19 +43,7 @@ frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
     lblTituloForma->setFont(StationFont("Arial", 12, true));
     SetBackColor(lblTituloForma, QColor(0, 255, 255));
 
-    const QFont keyFont = StationFont("MS Sans Serif", 10.8, true);
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const int index = kLayout[row][col];
-            QPushButton* key = nuevaTecla(caption(index), keyFont);
-            SetControlIndex(key, "cmdDigito", index);
-            key->setMouseTracking(true);
-            key->installEventFilter(this);
-            key->setGeometry(twips::rect(kKeyLefts[col], kKeyTops[row], 1455, 1095));
-            connect(key, &QPushButton::clicked, this, [this, index] { pressKey(index); });
-            cmdDigito[index] = key;
-        }
-    }
+    cmdDigito = teclasDeNumeros(720, [this](int index) { pressKey(index); });
 
     cmdAceptar->setGeometry(twips::rect(kRightLeft, 840, kRightWidth, 855));
     cmdCancelar->setGeometry(twips::rect(kRightLeft, 1800, kRightWidth, 855));
@@ -127,13 +99,7 @@ bool frmTecladoNumerico::eventFilter(QObject* watched, QEvent* event)
 
 void frmTecladoNumerico::pressKey(int index)
 {
-    const QString shown = txtNumero->text();
-    if (index == kBorrar)
-        txtNumero->clear();
-    else if (index == kAtras)
-        txtNumero->setText(shown.left(shown.size() - 1));
-    else
-        txtNumero->setText(shown + caption(index));
+    txtNumero->setText(textoTrasTecla(txtNumero->text(), index));
     txtNumero->deselect();
     txtNumero->end(false);
 }

@@ -71,10 +71,14 @@ public:
         return itemDelegateForIndex(index)->sizeHint(option, index).height();
     }
 
+    // The view scrolls only to a cell of a shown column.
     void scrollToRow(int row)
     {
-        if (row < rowCount())
-            scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop);
+        int col = 0;
+        while (col < columnCount() && isColumnHidden(col))
+            ++col;
+        if (row < rowCount() && col < columnCount())
+            scrollTo(model()->index(row, col), QAbstractItemView::PositionAtTop);
     }
 
 protected:

@@ -142,6 +142,10 @@ TEST(Grid, TopRowScrollsAndNeverGoesBelowOne)
     grid.setTopRow(0);
     EXPECT_EQ(grid.topRow(), 1);
 
+    grid.setColHidden(1, true);
+    grid.setTopRow(15);
+    EXPECT_EQ(grid.topRow(), 15) << "with its first column hidden";
+
     Grid empty;
     empty.setTopRow(5);
     EXPECT_EQ(empty.topRow(), 1);

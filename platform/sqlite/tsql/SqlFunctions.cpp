@@ -232,7 +232,8 @@ void writeText(sqlite3_context* context, int, sqlite3_value** argv)
 // decimals (money and decimal columns) add as the decimals they are, so that
 // 0.1 and 0.2 sum to 0.3 as on the server; any other number turns the sum
 // into a floating-point one.
-// Zeroed by SQLite when a group begins.
+// Zeroed by SQLite when a group begins. SQLite's memory for it is aligned to
+// 8 bytes only, so it is copied in and out rather than used in place.
 struct Sum {
     bool any;          // a value was seen
     bool real;         // a non-whole value was seen
@@ -244,23 +245,8 @@ struct Sum {
 };
 static_assert(std::is_trivial_v<Sum>);
 
-// The group's sum, in SQLite's zeroed memory of the group, which is aligned
-// to 8 bytes only: the sum lies at the first address its 16-byte alignment
-// allows. Without `create` it is null when the group has no memory yet.
-Sum* sumOf(sqlite3_context* context, bool create)
+void addToSum(Sum* sum, sqlite3_value* value, int sign, int type)
 {
-    constexpr int kBytes = sizeof(Sum) + alignof(Sum);
-    void* memory = sqlite3_aggregate_context(context, create ? kBytes : 0);
-    std::size_t space = kBytes;
-    return memory ? static_cast<Sum*>(std::align(alignof(Sum), sizeof(Sum), memory, space)) : nullptr;
-}
-
-void addToSum(sqlite3_context* context, sqlite3_value* value, int sign)
-{
-    Sum* sum = sumOf(context, true);
-    const int type = sqlite3_value_numeric_type(value);
-    if (!sum || type == SQLITE_NULL)
-        return;
     sum->any = true;
     sum->count += sign;
     if (type == SQLITE_INTEGER) {
@@ -284,13 +270,30 @@ void addToSum(sqlite3_context* context, sqlite3_value* value, int sign)
     sum->units += sign * __int128(decimal->units) * __int128(std::pow(10.0, sum->scale - decimal->scale));
 }
 
+void addToSum(sqlite3_context* context, sqlite3_value* value, int sign)
+{
+    void* state = sqlite3_aggregate_context(context, sizeof(Sum));
+    const int type = sqlite3_value_numeric_type(value);
+    if (!state || type == SQLITE_NULL)
+        return;
+    Sum sum;
+    std::memcpy(&sum, state, sizeof sum);
+    addToSum(&sum, value, sign, type);
+    std::memcpy(state, &sum, sizeof sum);
+}
+
 void sumStep(sqlite3_context* context, int, sqlite3_value** argv) { addToSum(context, argv[0], 1); }
 void sumInverse(sqlite3_context* context, int, sqlite3_value** argv) { addToSum(context, argv[0], -1); }
 
 void sumValue(sqlite3_context* context)
 {
-    const Sum* sum = sumOf(context, false);
-    if (!sum || !sum->any || sum->count == 0)
+    const void* state = sqlite3_aggregate_context(context, 0);
+    if (!state)
+        return sqlite3_result_null(context);
+    Sum copy;
+    std::memcpy(&copy, state, sizeof copy);
+    const Sum* sum = &copy;
+    if (!sum->any || sum->count == 0)
         return sqlite3_result_null(context);
     if (!sum->real) {
         if (sum->units > INT64_MAX || sum->units < INT64_MIN)

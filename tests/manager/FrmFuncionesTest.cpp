@@ -1,0 +1,217 @@
+// The utilities menu on the demo branch: Ana (1) holds every permission but
+// 68, Juan (2) is a waiter without any of the menu's that have a screen yet.
+
+#include "tests/core/BaseSucursal.h"
+#include "tests/core/Shots.h"
+
+#include "core/General.h"
+#include "core/Pantallas.h"
+#include "loyalty/RegistrarPantallasLealtad.h"
+#include "loyalty/frmClientes.h"
+#include "manager/FrmFunciones.h"
+#include "manager/RegistrarPantallasFunciones.h"
+#include "staff/frmAcceso.h"
+#include "tables/RegistrarPantallasMesas.h"
+#include "tables/frmMesasAbiertas.h"
+
+class Funciones : public BaseSucursal {
+protected:
+    void SetUp() override
+    {
+        BaseSucursal::SetUp();
+        kalvo.MnTerminal = 1;
+        ConfigurarPantalla(nullptr);
+        RegistrarPantallasMesas();
+        RegistrarPantallasFunciones();
+        RegistrarPantallasLealtad();
+    }
+
+    // The menu as a "Utilerias" button shows it to `empleado`.
+    static FrmFunciones& menuDe(qint16 empleado)
+    {
+        kalvo.MnIDEmpleado = empleado;
+        pantallas::funciones();
+        FrmFunciones* menu = forms::loaded<FrmFunciones>();
+        EXPECT_NE(menu, nullptr);
+        return *menu;
+    }
+
+    // The names of the enabled function buttons of the three panels.
+    static QStringList habilitadas(const FrmFunciones& menu)
+    {
+        QStringList nombres;
+        for (const QWidget* panel : {menu.fraArticulos, menu.fraSistema, menu.fraReportes})
+            for (const QPushButton* boton : panel->findChildren<QPushButton*>())
+                if (boton->isEnabled())
+                    nombres << boton->objectName();
+        nombres.sort();
+        return nombres;
+    }
+
+    static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
+
+    // An employee whose one work group gives exactly these permissions.
+    static void empleadoCon(qint16 empleado, const QList<int>& permisos)
+    {
+        ejecutar(QString("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (%1, 'E%1')").arg(empleado));
+        ejecutar(QString("INSERT INTO Grupo_Trabajo VALUES (%1, 'G%1')").arg(empleado + 10));
+        ejecutar(QString("INSERT INTO EmpleadosXGrupo VALUES (%1, %2)").arg(empleado).arg(empleado + 10));
+        for (int permiso : permisos)
+            ejecutar(QString("INSERT INTO PermisosXGrupo_Trabajo VALUES (%1, %2)").arg(empleado + 10).arg(permiso));
+    }
+};
+
+TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
+{
+    EXPECT_TRUE(habilitadas(forms::get<FrmFunciones>()).isEmpty()) << "created disabled";
+    forms::unload<FrmFunciones>();
+
+    empleadoCon(6, {69});
+    empleadoCon(7, {43, 27, 53});
+    empleadoCon(8, {});
+    const struct {
+        qint16 empleado;
+        QStringList habilitadas;
+    } casos[] = {
+        {1, {"CmdActivar", "CmdCortesia", "Command1", "cmdRegistrar"}},
+        {2, {}},
+        {6, {"cmdRegistrar"}},
+        {7, {"CmdActivar"}},
+        {8, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.empleado);
+        FrmFunciones& menu = menuDe(caso.empleado);
+        EXPECT_TRUE(menu.isVisible());
+        EXPECT_EQ(menu.windowTitle(), "Utilerias");
+        EXPECT_EQ(habilitadas(menu), caso.habilitadas);
+        for (QPushButton* siempre : {menu.CmdUsuarios, menu.cmdImpresoras, menu.cmdReportes, menu.cmdSeleccionarMesa,
+                                     menu.cmdSalir})
+            EXPECT_TRUE(siempre->isEnabled());
+        Unload(&menu);
+    }
+}
+
+TEST_F(Funciones, AButtonIsNeverDisabledAgainWhileTheMenuStaysLoaded)
+{
+    FrmFunciones& menu = menuDe(1);
+    const QStringList deAna = habilitadas(menu);
+    ASSERT_FALSE(deAna.isEmpty());
+    menu.hide();
+    menuDe(2);
+    EXPECT_EQ(&menuDe(2), &menu);
+    EXPECT_EQ(habilitadas(menu), deAna);
+
+    Unload(&menu);
+    EXPECT_TRUE(habilitadas(menuDe(2)).isEmpty()) << "a new showing starts disabled";
+}
+
+TEST_F(Funciones, TheHiddenButtonsNeverShowAndFicharSalidaShowsWithTerminalFunction15)
+{
+    for (const bool funcion15 : {false, true}) {
+        SCOPED_TRACE(funcion15);
+        kalvo.MbFunciones[15] = funcion15;
+        FrmFunciones& menu = menuDe(1);
+        for (QWidget* panel : {menu.fraArticulos, menu.fraSistema, menu.fraReportes})
+            panel->show();
+        EXPECT_FALSE(menu.cmdPuertos->isVisibleTo(&menu));
+        EXPECT_FALSE(menu.cmdMesasEnCero->isVisibleTo(&menu));
+        EXPECT_EQ(menu.cmdFirmar->isVisibleTo(&menu), funcion15);
+        Unload(&menu);
+    }
+}
+
+TEST_F(Funciones, TheTabsShowOnePanelEach)
+{
+    FrmFunciones& menu = menuDe(1);
+    auto visibles = [&menu] {
+        QStringList nombres;
+        for (const QWidget* panel : {menu.fraArticulos, menu.fraSistema, menu.fraReportes})
+            if (panel->isVisible())
+                nombres << panel->objectName();
+        return nombres;
+    };
+    EXPECT_EQ(visibles(), QStringList{"fraReportes"});
+    EXPECT_EQ(menu.FraGeneral->title(), "Reportes");
+    saveShot(&menu, "FrmFunciones");
+    const struct {
+        QPushButton* pestana;
+        const char* panel;
+        const char* titulo;
+    } casos[] = {
+        {menu.CmdUsuarios, "fraArticulos", "Financieras"},
+        {menu.cmdImpresoras, "fraSistema", "Sistemas"},
+        {menu.cmdReportes, "fraReportes", "Reportes"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        caso.pestana->click();
+        EXPECT_EQ(visibles(), QStringList{caso.panel});
+        EXPECT_EQ(menu.FraGeneral->title(), caso.titulo);
+    }
+}
+
+TEST_F(Funciones, TransferAndCourtesyShowTheOpenTablesInTheirModeAndLeaveTheMenu)
+{
+    const struct {
+        QPushButton* FrmFunciones::*boton;
+        const char* titulo;
+    } casos[] = {{&FrmFunciones::Command1, "Transferir Mesa"}, {&FrmFunciones::CmdCortesia, "Seleccionar mesa"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        forms::unload<frmMesasAbiertas>();
+        FrmFunciones& menu = menuDe(1);
+        (menu.*caso.boton)->click();
+        EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+        frmMesasAbiertas* mesas = forms::loaded<frmMesasAbiertas>();
+        ASSERT_NE(mesas, nullptr);
+        EXPECT_TRUE(mesas->isVisible());
+        EXPECT_EQ(mesas->lblTitulo->text(), caso.titulo);
+        EXPECT_EQ(mesas->sprMesas->maxRows(), 5);
+        EXPECT_TRUE(mesas->lblEmpleado->text().isEmpty()) << "its employee's data is not asked for";
+    }
+}
+
+TEST_F(Funciones, ListaDeMesasSalirAndActivarTerminal)
+{
+    FrmFunciones& menu = menuDe(1);
+    menu.CmdActivar->click();
+    EXPECT_TRUE(menu.CmdActivar->isEnabled());
+    EXPECT_TRUE(menu.UsrInactivo->Enabled());
+
+    menu.cmdSeleccionarMesa->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    frmMesasAbiertas* mesas = forms::loaded<frmMesasAbiertas>();
+    ASSERT_NE(mesas, nullptr);
+    EXPECT_TRUE(mesas->isVisible());
+    EXPECT_EQ(mesas->lblEmpleado->text(), "ADMIN");
+
+    ejecutar("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=1001");
+    menuDe(1).cmdSalir->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(bitacora().contains("SalirSistema-FrmFunciones"));
+    EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=1001"), 0);
+    ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
+    EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
+}
+
+TEST_F(Funciones, RegistrarClienteRegistersCustomersUntilAnsweredNo)
+{
+    FrmFunciones& menu = menuDe(1);
+    menu.cmdImpresoras->click();
+    int mostrados = 0;
+    auto cerrarClientes = [&mostrados](QWidget* dialogo) {
+        EXPECT_EQ(dialogo->objectName(), "frmClientes");
+        ++mostrados;
+        pressButton(dialogo, "Cancelar");
+    };
+    answerNextModal(cerrarClientes);
+    answerNextModal("Si");
+    answerNextModal(cerrarClientes);
+    answerNextModal("No");
+    menu.cmdRegistrar->click();
+    EXPECT_EQ(pendingModalAnswers(), 0);
+    EXPECT_EQ(mostrados, 2);
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu);
+    EXPECT_TRUE(menu.isVisible());
+}
