@@ -184,9 +184,9 @@ TEST(Translator, RefusesNestingBeyondItsBound)
 {
     for (const int depth : {tsql::kMaxNesting + 1, 11000}) {
         const QString parentheses = "SELECT " + QString(depth, u'(') + '1' + QString(depth, u')');
-        QString cases = "SELECT 1";
-        for (int k = 0; k < depth; ++k)
-            cases = "SELECT CASE WHEN 1=1 THEN (" + cases + ") END";
+        // Each CASE holds the one before it: SELECT CASE WHEN 1=1 THEN (SELECT CASE ... SELECT 1) END ... ) END
+        const QString cases = QString("SELECT CASE WHEN 1=1 THEN (").repeated(depth) + "SELECT 1"
+                              + QString(") END").repeated(depth);
         for (const QString& text : {parentheses, cases}) {
             try {
                 tsql::translate(text, kNoSchema);
