@@ -3,13 +3,15 @@
 #include "manager/RegistrarPantallasFunciones.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "payments/RegistrarPantallasPagos.h"
+#include "platform/FinEstacion.h"
 #include "staff/frmAcceso.h"
 #include "tables/RegistrarPantallasMesas.h"
 
 #include <QApplication>
 
 // The one place the station's process ends: every way out returns from here,
-// so the database, the log and the application close in order.
+// so the database, the log and the application close in order. A station
+// that asked to start anew (its station-only restart) starts once it has ended.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -22,5 +24,7 @@ int main(int argc, char** argv)
     const ResultadoArranque arranque = Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
     if (arranque.terminar)
         return arranque.estado;
-    return app.exec();
+    const int estado = app.exec();
+    IniciarEstacionDeNuevoSiSePidio();
+    return estado;
 }

@@ -96,6 +96,11 @@ bool AbrirConexion(const db::ConnectionSettings& settings)
         actual.connection->close();
         actual.connection->open(settings);
         return true;
+    } catch (const db::DbError& error) {
+        // The connection's error, provider errors included, for whoever looks into a terminal without its database.
+        EscribirBitacora(QStringLiteral("No se pudo conectar a la base de datos: ") + error.description());
+        EscribirErroresADO(error.providerErrors());
+        return false;
     } catch (...) {
         return false;
     }

@@ -35,7 +35,8 @@ db::ConnectionSettings ConfiguracionConexion();
 QString ErrorDeConfiguracion(const db::ConnectionSettings& settings);
 
 // (Re)opens MoConexion with these settings, replacing it by a connection of
-// another engine when the settings name one; false when it cannot open.
+// another engine when the settings name one; false when it cannot open, the
+// error and the provider's errors written to the daily log.
 bool AbrirConexion(const db::ConnectionSettings& settings);
 
 // First column of the first row of "SELECT field FROM table[ WHERE condition]";

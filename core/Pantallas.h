@@ -93,6 +93,7 @@ inline Ranura<void(qint32, qint16, qint16)> abrirCaja;
 
 // loyalty/
 inline Ranura<PantallaClientes&()> clientes;
+inline Ranura<void()> descargarClientes;  // unloads the customer screen when it is loaded
 inline Ranura<PantallaVerComandaC&()> verComandaC;
 
 // manager/: shows the utilities menu without waiting.

@@ -7,5 +7,6 @@
 void RegistrarPantallasLealtad()
 {
     pantallas::clientes.registrar([]() -> PantallaClientes& { return forms::get<frmClientes>(); });
+    pantallas::descargarClientes.registrar([] { forms::unload<frmClientes>(); });
     pantallas::verComandaC.registrar([]() -> PantallaVerComandaC& { return forms::get<FrmVerComandaC>(); });
 }

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "staff/IdentificarEmpleado.h"
 #include "staff/LecturaTarjeta.h"
+#include "staff/LineasTarjeta.h"
 
 namespace {
 
@@ -89,10 +90,10 @@ void FrmValidaPermiso::convertir()
 {
     const QString linea = txtPassword->text();
     if (!linea.isEmpty()) {
-        const bool completa = lineas().agregar(linea);
+        const std::optional<QString> tarjeta = lineas().agregar(linea);
         txtPassword->clear();
-        if (completa)
-            validar(IdentificarEmpleado(lineas().texto().toUpper(), true));
+        if (tarjeta)
+            validar(IdentificarEmpleado(*tarjeta, true));
     }
     cmdAceptar->setEnabled(true);
 }

@@ -12,6 +12,9 @@
 
 namespace {
 
+// How far beyond the access screen's right edge its input waits, in twips.
+constexpr int kMargenEntrada = 100;
+
 template <class Step>
 void intentar(Step step)
 {
@@ -41,10 +44,11 @@ void SalirSistema(QWidget* form, bool descargar)
     });
     intentar([] {
         frmAcceso& acceso = forms::get<frmAcceso>();
-        // GAP: re-arming the access screen for the next credential (its watch timer on, the
-        // key box emptied, moved out of sight with cmdAccesar and given the focus) comes
-        // with its sign-in controls.
+        acceso.tmrMoverLogo->start();
+        acceso.txtPassword->clear();
         acceso.mostrar();
+        acceso.OcultarEntrada(kMargenEntrada);
+        acceso.txtPassword->setFocus();
     });
     intentar([] { QCoreApplication::processEvents(); });
     intentar([&] {

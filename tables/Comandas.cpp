@@ -12,12 +12,6 @@ QString deLaComanda(qint32 folio, qint16 control)
     return "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control);
 }
 
-qint16 siguienteMesa(const QString& condicion)
-{
-    return static_cast<qint16>(
-        NumeroDeCampo(QStringLiteral("MAX(Num_Mesa) + 1"), QStringLiteral("vw_mesasabiertas"), condicion));
-}
-
 QString nombreCompleto(const db::Recordset& fila)
 {
     QStringList partes;
@@ -27,30 +21,6 @@ QString nombreCompleto(const db::Recordset& fila)
 }
 
 } // namespace
-
-qint16 SiguienteMesa()
-{
-    return siguienteMesa({});
-}
-
-qint16 SiguienteMesaDe(qint16 empleado)
-{
-    return siguienteMesa("id_empleado=" + NumeroSQL(empleado));
-}
-
-qint16 MesaDeComandaNueva(char tipo, qint16 tecleada)
-{
-    if (tipo == kTipoComedor)
-        return tecleada != 0 ? tecleada : SiguienteMesa();
-    const qint16 siguiente = SiguienteMesa();
-    return siguiente != 0 ? siguiente : kMesaSinAbiertas;
-}
-
-qint16 MesaDeServicioRapido(qint16 empleado)
-{
-    const qint16 siguiente = SiguienteMesaDe(empleado);
-    return siguiente != 0 ? siguiente : kMesaSinAbiertas;
-}
 
 bool ComandaCerrada(qint32 folio, qint16 control)
 {
@@ -101,34 +71,12 @@ int NumeroDeCuentas(qint32 folio, qint16 control)
         NumeroDeCampo(QStringLiteral("COUNT(Num_Cuenta) AS Cuentas"), QStringLiteral("Cuenta"), deLaComanda(folio, control)));
 }
 
-qint16 PrimeraCuenta(qint32 folio, qint16 control)
-{
-    return static_cast<qint16>(NumeroDeCampo(QStringLiteral("top 1 num_cuenta"), QStringLiteral("cuenta"),
-                                             deLaComanda(folio, control) + " ORDER BY Num_Cuenta"));
-}
-
 std::optional<QString> MesaOcupadaPor(qint16 mesa)
 {
     const auto filas = MoConexion().query(QStringLiteral("SELECT * FROM Vw_MesaOcupada WHERE Num_Mesa=?"), {int(mesa)});
     if (filas->eof())
         return std::nullopt;
     return TextoDeValor(filas->field(QStringLiteral("Nombre_Empleado")));
-}
-
-qint32 AbrirMesa(qint16 mesa, qint16 control, qint16 empleado, char tipo, qint16 huespedes)
-{
-    using db::ParamDirection;
-    using db::ParamType;
-    QList<db::Parameter> parametros{
-        {"@nNumMesa", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(mesa)},
-        {"@nControl", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(control)},
-        {"@nIDEmpleado", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(empleado)},
-        {"@sTipo", ParamType::Char, ParamDirection::Input, 1, QString(QChar::fromLatin1(tipo))},
-        {"@nHuespedes", ParamType::Integer, ParamDirection::Input, 0, int(huespedes)},
-        {"@nFolio", ParamType::BigInt, ParamDirection::Output, 0, {}},
-    };
-    MoConexion().callProcedure(QStringLiteral("Abrir_Mesa"), parametros);
-    return static_cast<qint32>(parametros.last().value.toLongLong());
 }
 
 qint16 NuevaCuenta(qint32 folio, qint16 control)

@@ -5,31 +5,12 @@
 // control on a server whose folios are counted per terminal, so every
 // statement names both.
 
+#include "core/AperturaComanda.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
-
-// Order types, Comanda.Tipo.
-inline constexpr char kTipoComedor = 'N';     // "Comedor", "Normal": the waiter types the table number
-inline constexpr char kTipoParaLlevar = 'B';  // "Para llevar", "Bar"
-inline constexpr char kTipoSinMesa = 'O';     // "Domicilio", "Sin mesa"; every quick-service order
-
-// The table number of a take-away or no-table order when no order is open.
-inline constexpr qint16 kMesaSinAbiertas = 1000;
-
-// The highest table number of the open orders plus one; 0 when none is open
-// (or the lookup fails).
-qint16 SiguienteMesa();
-// The same among the employee's own open orders.
-qint16 SiguienteMesaDe(qint16 empleado);
-// The table number a new order of `tipo` opens with: for a dining-room order
-// the typed one, the next for a typed 0; for the others the next, 1000 when
-// no order is open.
-qint16 MesaDeComandaNueva(char tipo, qint16 tecleada);
-// Quick service's table number: the next among the employee's own open
-// orders, 1000 when he has none.
-qint16 MesaDeServicioRapido(qint16 empleado);
 
 // Closed: the order has its closing date.
 bool ComandaCerrada(qint32 folio, qint16 control);
@@ -47,15 +28,10 @@ std::optional<QString> TomarComanda(qint32 folio, qint16 control, qint16 emplead
 bool LiberarComanda(qint32 folio, qint16 control);
 // How many accounts the order has.
 int NumeroDeCuentas(qint32 folio, qint16 control);
-// The order's first account; 0 when it has none.
-qint16 PrimeraCuenta(qint32 folio, qint16 control);
 // The name of the waiter whose open order has that table number; nothing
 // when the table is free. Throws db::DbError when the query fails.
 std::optional<QString> MesaOcupadaPor(qint16 mesa);
 
-// Opens an order (Abrir_Mesa) and gives its folio; it carries no lock.
-// Throws db::DbError.
-qint32 AbrirMesa(qint16 mesa, qint16 control, qint16 empleado, char tipo, qint16 huespedes);
 // Adds the next account to the order (Nueva_Cuenta) and gives its number.
 // Throws db::DbError.
 qint16 NuevaCuenta(qint32 folio, qint16 control);

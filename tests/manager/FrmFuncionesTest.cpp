@@ -205,9 +205,10 @@ TEST_F(Funciones, EmpleadosFirmadosShowsTheSignedInStaffInPlaceOfTheMenu)
     EXPECT_TRUE(forms::loaded<FrmMeserosFirmados>()->isVisible());
 }
 
-// Luis (4) is clocked in and signed in on terminal 2.
+// Luis (4), signed in on terminal 2, clocked in.
 TEST_F(Funciones, FicharSalidaSignsOutOnlyAnEmployeeClockedOut)
 {
+    ejecutar("procFirmarEmpleado 0,4");
     kalvo.MbFunciones[15] = true;
     const struct {
         const char* caso;

@@ -11,8 +11,10 @@
 
 namespace {
 
-const QString kTarjetaAna = QStringLiteral("4000001111111111");   // Gerencia: 66 and 67
-const QString kTarjetaJuan = QStringLiteral("4000002222222222");  // Meseros: 66 and 67
+// Juan works in the Salón, María in the Salón or the Barra; nobody is clocked in.
+const QString kTarjetaAna = QStringLiteral("4000001111111111");    // Gerencia: 66 and 67
+const QString kTarjetaJuan = QStringLiteral("4000002222222222");   // Meseros: 66 and 67
+const QString kTarjetaMaria = QStringLiteral("4000003333333333");  // Meseros: 66 and 67
 
 struct Resultado {
     QStringList mensajes;
@@ -26,6 +28,7 @@ protected:
         TarjetasDePrueba::SetUp();
         entregarTarjeta(1, kTarjetaAna);
         entregarTarjeta(2, kTarjetaJuan);
+        entregarTarjeta(3, kTarjetaMaria);
     }
 
     // Opens the screen modally for `empleado`, as the access screen and the
@@ -72,12 +75,12 @@ protected:
 
 TEST_F(FirmaEntrada, OneDepartmentClocksInWithZeroAndSeveralWithTheOneChosen)
 {
-    const Resultado ana = fichar(
-        1,
+    const Resultado juan = fichar(
+        2,
         [](FrmFirmarEntrada& pantalla) {
             EXPECT_FALSE(pantalla.MbFirmado);
-            EXPECT_EQ(pantalla.txtEmpleado->text(), "Empleado 1");
-            EXPECT_EQ(pantalla.txtDepartamento->text(), "Gerencia");
+            EXPECT_EQ(pantalla.txtEmpleado->text(), "Empleado 2");
+            EXPECT_EQ(pantalla.txtDepartamento->text(), "Salón");
             EXPECT_TRUE(pantalla.cmdFirmar[1]->isVisible());
             EXPECT_EQ(pantalla.cmdFirmar[1]->geometry(), pantalla.cmdFirmar[0]->geometry()) << "over Fichar Salida";
             pressButton(&pantalla, "Fichar Entrada");
@@ -85,41 +88,42 @@ TEST_F(FirmaEntrada, OneDepartmentClocksInWithZeroAndSeveralWithTheOneChosen)
         [this](FrmValidaPermiso& prompt) {
             EXPECT_EQ(prompt.txtMensaje->text(), "Validar Permiso");
             saveShot(&prompt, "FrmValidaPermiso");
-            pasar(kTarjetaAna);
+            pasar(kTarjetaJuan);
         });
-    EXPECT_TRUE(ana.descargada);
-    EXPECT_TRUE(firmado(1));
-    EXPECT_EQ(departamentoDeLaUltimaEntrada(1), QVariant(1LL));
+    EXPECT_TRUE(juan.descargada);
+    EXPECT_TRUE(firmado(2));
+    EXPECT_EQ(departamentoDeLaUltimaEntrada(2), QVariant(1LL));
 
-    const Resultado juan = fichar(
-        2,
+    const Resultado maria = fichar(
+        3,
         [](FrmFirmarEntrada& pantalla) {
             pressButton(&pantalla, "Fichar Entrada");
             ASSERT_TRUE(pantalla.fraSelDepartamento->isVisible());
             ASSERT_EQ(pantalla.fpsDepartamentos->maxRows(), 2);
-            EXPECT_EQ(pantalla.fpsDepartamentos->clip(2), "3\tBarra");
+            EXPECT_EQ(pantalla.fpsDepartamentos->clip(2), "2\tBarra");
             saveShot(&pantalla, "FrmFirmarEntrada-departamentos");
             emit pantalla.fpsDepartamentos->Click(1, 0);  // the header does nothing
             EXPECT_TRUE(pantalla.fraSelDepartamento->isVisible());
             emit pantalla.fpsDepartamentos->Click(2, 2);
         },
-        [this](FrmValidaPermiso&) { pasar(kTarjetaJuan); });
-    EXPECT_TRUE(juan.descargada);
-    EXPECT_TRUE(firmado(2));
-    EXPECT_EQ(departamentoDeLaUltimaEntrada(2), QVariant(3LL));
+        [this](FrmValidaPermiso&) { pasar(kTarjetaMaria); });
+    EXPECT_TRUE(maria.descargada);
+    EXPECT_TRUE(firmado(3));
+    EXPECT_EQ(departamentoDeLaUltimaEntrada(3), QVariant(2LL));
 
-    EXPECT_EQ(llamadas(), (QStringList{"procFirmarEmpleado 0,1", "procFirmarEmpleado 3,2"}));
-    EXPECT_EQ(ana.mensajes + juan.mensajes, QStringList{});
+    EXPECT_EQ(llamadas(), (QStringList{"procFirmarEmpleado 0,2", "procFirmarEmpleado 2,3"}));
+    EXPECT_EQ(juan.mensajes + maria.mensajes, QStringList{});
 }
 
 TEST_F(FirmaEntrada, OneClockedInSeesHisEntryAndClocksOutWithPermission67WithoutChoosing)
 {
-    ASSERT_TRUE(InsertarEnTabla("CostosxEmpleado", "Id_Empleado,Id_Departamento", "4,3"));
+    MoConexion().execute("procFirmarEmpleado 0,2");  // Juan clocked in at the Salón, entry 3
+    ASSERT_TRUE(InsertarEnTabla("CostosxEmpleado", "ID_Empleado,ID_Departamento", "2,2"));
     ASSERT_TRUE(BorrarDeTabla("PermisosXGrupo_Trabajo", "ID_Grupo_Trabajo=2 AND ID_Permiso=67"));
     const QDateTime entrada = ObtenerCampo("Hora_Inicio", "HorasxEmpleado", "Id_Entrada=3").toDateTime();
 
-    const Resultado luis = fichar(
-        4,
+    const Resultado juan = fichar(
+        2,
         [&](FrmFirmarEntrada& pantalla) {
             EXPECT_TRUE(pantalla.MbFirmado);
             EXPECT_FALSE(pantalla.cmdFirmar[1]->isVisible());
@@ -131,34 +135,34 @@ TEST_F(FirmaEntrada, OneClockedInSeesHisEntryAndClocksOutWithPermission67Without
             EXPECT_FALSE(pantalla.fraSelDepartamento->isVisible());
         },
         [this](FrmValidaPermiso& prompt) {
-            pasar(kTarjetaJuan);  // clocks in, but may not clock out
+            pasar(kTarjetaMaria);  // clocks in, but may not clock out
             EXPECT_TRUE(prompt.isVisible());
             pasar(kTarjetaAna);
         },
         1);
-    EXPECT_EQ(luis.mensajes, QStringList{"No tiene permisos!"});
-    EXPECT_TRUE(luis.descargada);
-    EXPECT_EQ(llamadas(), QStringList{"procFirmarEmpleado 0,4"});
-    EXPECT_FALSE(firmado(4));
+    EXPECT_EQ(juan.mensajes, QStringList{"No tiene permisos!"});
+    EXPECT_TRUE(juan.descargada);
+    EXPECT_EQ(llamadas(), QStringList{"procFirmarEmpleado 0,2"});
+    EXPECT_FALSE(firmado(2));
 }
 
 TEST_F(FirmaEntrada, NothingIsRecordedWhenThePromptOrTheScreenIsCancelled)
 {
     const Resultado prompt = fichar(
-        1, [](FrmFirmarEntrada& pantalla) { pressButton(&pantalla, "Fichar Entrada"); },
+        2, [](FrmFirmarEntrada& pantalla) { pressButton(&pantalla, "Fichar Entrada"); },
         [](FrmValidaPermiso& permiso) { pressButton(&permiso, "Cancelar"); });
     EXPECT_TRUE(prompt.descargada) << "one opening, one attempt";
 
-    const Resultado pantalla = fichar(2, [](FrmFirmarEntrada& abierta) {
+    const Resultado pantalla = fichar(3, [](FrmFirmarEntrada& abierta) {
         pressButton(&abierta, "Fichar Entrada");
         pressButton(&abierta, "Cancelar");
     });
     EXPECT_TRUE(pantalla.descargada);
 
     EXPECT_EQ(llamadas(), QStringList{});
-    EXPECT_FALSE(firmado(1));
     EXPECT_FALSE(firmado(2));
-    EXPECT_EQ(NumeroDeCampo("COUNT(*)", "HorasxEmpleado", ""), 3);
+    EXPECT_FALSE(firmado(3));
+    EXPECT_EQ(NumeroDeCampo("COUNT(*)", "HorasxEmpleado", ""), 2);
 }
 
 TEST_F(FirmaEntrada, AFailingProcedureIsReportedAndTheScreenClosesWithTheStateUnchanged)
@@ -166,21 +170,21 @@ TEST_F(FirmaEntrada, AFailingProcedureIsReportedAndTheScreenClosesWithTheStateUn
     dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion())
         .executeScript("CREATE TRIGGER Falla BEFORE INSERT ON HorasxEmpleado "
                        "BEGIN SELECT RAISE(ABORT, 'Reloj fuera de servicio'); END");
-    const Resultado ana = fichar(
-        1, [](FrmFirmarEntrada& pantalla) { pressButton(&pantalla, "Fichar Entrada"); },
-        [this](FrmValidaPermiso&) { pasar(kTarjetaAna); }, 1);
-    ASSERT_EQ(ana.mensajes.size(), 1);
-    EXPECT_TRUE(ana.mensajes[0].contains("Reloj fuera de servicio")) << ana.mensajes[0].toStdString();
-    EXPECT_TRUE(ana.descargada);
-    EXPECT_FALSE(firmado(1));
-    EXPECT_EQ(NumeroDeCampo("COUNT(*)", "HorasxEmpleado", ""), 3);
+    const Resultado juan = fichar(
+        2, [](FrmFirmarEntrada& pantalla) { pressButton(&pantalla, "Fichar Entrada"); },
+        [this](FrmValidaPermiso&) { pasar(kTarjetaJuan); }, 1);
+    ASSERT_EQ(juan.mensajes.size(), 1);
+    EXPECT_TRUE(juan.mensajes[0].contains("Reloj fuera de servicio")) << juan.mensajes[0].toStdString();
+    EXPECT_TRUE(juan.descargada);
+    EXPECT_FALSE(firmado(2));
+    EXPECT_EQ(NumeroDeCampo("COUNT(*)", "HorasxEmpleado", ""), 2);
 }
 
 TEST_F(FirmaEntrada, TheClockShowsTheServerTimeReadAtLoadThenOneSecondMoreEachTick)
 {
     const QTime antes = QTime::currentTime();
     QStringList horas;
-    fichar(1, [&](FrmFirmarEntrada& pantalla) {
+    fichar(2, [&](FrmFirmarEntrada& pantalla) {
         EXPECT_TRUE(pantalla.tmrHora.isActive());
         EXPECT_EQ(pantalla.tmrHora.interval(), 1000);
         for (int tic = 0; tic < 3; ++tic) {

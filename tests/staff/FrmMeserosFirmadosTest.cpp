@@ -15,15 +15,18 @@ namespace {
 constexpr int kFirmaEntrada = 15;
 
 // Ana (1) looks at the list. Luis (4) is signed in on terminal 2, holds table
-// 12 and is clocked in on entry 3; Juan (2) is signed in on terminal 1 and
-// clocked in nowhere, Ana is clocked in and signed in nowhere.
+// 12 and is clocked in at the Salón on entry 3; Juan (2) is signed in on
+// terminal 1 and clocked in nowhere; Ana is clocked in (entry 4, no
+// department) and signed in nowhere.
 class EmpleadosFirmados : public BaseSucursal {
 protected:
     void SetUp() override
     {
         BaseSucursal::SetUp();
-        ASSERT_TRUE(ActualizarTabla("Empleado", "ID_Terminal=1", "ID_Empleado=2"));
-        ASSERT_TRUE(EjecutarSQL("procFirmarEmpleado 0,1"));
+        for (const char* sql : {"UPDATE Empleado SET ID_Terminal=1 WHERE ID_Empleado=2",
+                                "INSERT INTO CostosxEmpleado (ID_Empleado, ID_Departamento) VALUES (4, 1)",
+                                "procFirmarEmpleado 0,4", "procFirmarEmpleado 0,1"})
+            MoConexion().execute(sql);
         kalvo.MnIDEmpleado = 1;
         pantallas::funciones.registrar([this] { ++utilerias_; });
     }
@@ -134,7 +137,8 @@ TEST_F(EmpleadosFirmados, DesfirmarNeedsAnEmployeeTouched)
 TEST_F(EmpleadosFirmados, TheCorrectionMovesTheLatestEntryOnItsOwnDateAndCancelWritesNothing)
 {
     ASSERT_TRUE(ActualizarTabla("HorasxEmpleado", "Hora_Inicio='2024-03-10T23:30:15'", "Id_Entrada=3"));
-    const QVariant ayer = inicio(2);
+    MoConexion().execute("INSERT INTO HorasxEmpleado VALUES (0, 4, 1, '2024-03-09T12:00:00', '2024-03-09T20:00:00')");
+    const QVariant ayer = inicio(0);
     FrmMeserosFirmados& pantalla = abrir(true);
     answerNextModal([](QWidget* dialogo) {
         auto& teclado = *static_cast<FrmTecladoHora*>(dialogo);
@@ -146,7 +150,7 @@ TEST_F(EmpleadosFirmados, TheCorrectionMovesTheLatestEntryOnItsOwnDateAndCancelW
     emit pantalla.sprDatos->DblClick(2, renglonDe(pantalla, 4));
     const QDateTime corregida(QDate(2024, 3, 10), QTime(1, 29));
     EXPECT_EQ(inicio(3), QVariant(corregida)) << "the entry's date, the new hour and minute";
-    EXPECT_EQ(inicio(2), ayer);
+    EXPECT_EQ(inicio(0), ayer);
     EXPECT_EQ(pantalla.sprDatos->value(5, renglonDe(pantalla, 4)), QVariant(corregida)) << "the list read again";
     EXPECT_EQ(bitacora().filter("UPDATE HorasxEmpleado").size(), 4);  // each logged twice: the test's, then this one
 
@@ -161,7 +165,9 @@ TEST_F(EmpleadosFirmados, TheCorrectionMovesTheLatestEntryOnItsOwnDateAndCancelW
 
 TEST_F(EmpleadosFirmados, ADoubleClickDoesNothingWithoutClockInOrOutsideAClockInTime)
 {
-    ASSERT_TRUE(ActualizarTabla("Empleado", "Firmado=1", "ID_Empleado=2"));  // clocked in without an entry
+    // Juan clocked in without an entry.
+    MoConexion().execute("DELETE FROM HorasxEmpleado WHERE Id_Empleado=2");
+    ASSERT_TRUE(ActualizarTabla("Empleado", "Firmado=1", "ID_Empleado=2"));
     // Any dialog would find no answer and fail the test.
     FrmMeserosFirmados& terminales = abrir(false);
     emit terminales.sprDatos->DblClick(2, renglonDe(terminales, 4));

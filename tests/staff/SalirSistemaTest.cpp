@@ -38,6 +38,10 @@ TEST_F(Salida, FreesTheEmployeesOrdersAndTerminalAndBringsTheAccessScreenBack)
     EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=4"), 0);
     ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
     EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
+    EXPECT_TRUE(forms::loaded<frmAcceso>()->tmrMoverLogo->isActive());
+    EXPECT_TRUE(forms::loaded<frmAcceso>()->txtPassword->text().isEmpty());
+    EXPECT_GE(forms::loaded<frmAcceso>()->txtPassword->x(), forms::loaded<frmAcceso>()->width())
+        << "the key box waits out of sight";
     EXPECT_FALSE(pantalla_->isVisible());
     EXPECT_TRUE(IsLoaded(pantalla_));
     EXPECT_EQ(kalvo.MnIDEmpleado, 4) << "the employee's fields stay until the next sign-in";

@@ -4,6 +4,7 @@
 
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
+#include "platform/ApagadoDePrueba.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     TempEnvironment environment;
     QApplication app(argc, argv);
     failOnUnansweredModals();
+    // No test restarts or shuts down the computer.
+    Apagado::reemplazar(std::make_unique<ApagadoDePrueba>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

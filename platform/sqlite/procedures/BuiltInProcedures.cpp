@@ -2,13 +2,14 @@
 
 #include "platform/sqlite/procedures/Asistencia.h"
 #include "platform/sqlite/procedures/Comandas.h"
+#include "platform/sqlite/procedures/FinDia.h"
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
 
 namespace procedures {
 
 void registerBuiltInProcedures()
 {
-    for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, procFirmarEmpleado})
+    for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, Fin_Dia, procFirmarEmpleado})
         registerProcedure(procedure());
 }
 

@@ -1,5 +1,7 @@
-// The staff's time clock in the branch database, on the demo branch: Ana
-// (one department), Juan and María (two each), Luis clocked in on entry 3.
+// The staff's time clock in the branch database, on the demo branch: Juan
+// works in the Salón, María in the Salón or the Barra, Ana and Luis have no
+// department; nobody is clocked in, yesterday's entries 1 (Juan) and 2
+// (María) are closed.
 
 #include <gtest/gtest.h>
 
@@ -48,73 +50,59 @@ protected:
 TEST_F(Asistencia, ClockingInOpensTheNextEntryNowAndClockingOutClosesIt)
 {
     const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
-    firmar(0, 1);
+    firmar(0, 2);
     const QDateTime despues = QDateTime::currentDateTime().addSecs(1);
 
-    EXPECT_TRUE(firmado(1));
-    QVariantList entrada = ultimaEntrada(1);
+    EXPECT_TRUE(firmado(2));
+    QVariantList entrada = ultimaEntrada(2);
     ASSERT_EQ(entrada.size(), 4);
-    EXPECT_EQ(entrada[0], QVariant(4LL)) << "higher than every entry of the branch";
-    EXPECT_EQ(entrada[1], QVariant(1LL)) << "the only department";
+    EXPECT_EQ(entrada[0], QVariant(3LL)) << "higher than every entry of the branch";
+    EXPECT_EQ(entrada[1], QVariant(1LL)) << "his only department";
     ASSERT_EQ(entrada[2].typeId(), QMetaType::QDateTime);
     EXPECT_GE(entrada[2].toDateTime(), antes);
     EXPECT_LE(entrada[2].toDateTime(), despues);
     EXPECT_TRUE(entrada[3].isNull());
 
+    db_.execute("UPDATE Empleado SET ID_Terminal=1 WHERE ID_Empleado=2");
     const auto lista = db_.query("SELECT Id_Empleado, Empleado, Nombre_Terminal, Departamento, Hora_Inicio "
-                                 "FROM Vw_EmpleadosFirmados WHERE Id_Empleado <> 4");
+                                 "FROM Vw_EmpleadosFirmados WHERE Id_Empleado <> 1");
     ASSERT_EQ(lista->recordCount(), 1);
-    EXPECT_EQ(lista->field(0), QVariant(1LL));
-    EXPECT_EQ(lista->field(1), QVariant("Ana García López"));
-    EXPECT_EQ(lista->field(2), QVariant("")) << "signed in on no terminal";
-    EXPECT_EQ(lista->field(3), QVariant("Gerencia"));
+    EXPECT_EQ(lista->field(0), QVariant(2LL));
+    EXPECT_EQ(lista->field(1), QVariant("Juan Pérez Soto"));
+    EXPECT_EQ(lista->field(2), QVariant("CAJA 1"));
+    EXPECT_EQ(lista->field(3), QVariant("Salón"));
     EXPECT_EQ(lista->field(4), entrada[2]);
 
-    firmar(0, 1);
-    EXPECT_FALSE(firmado(1));
-    entrada = ultimaEntrada(1);
-    EXPECT_EQ(entrada[0], QVariant(4LL));
+    const QVariant finAyer = scalar("SELECT Hora_Fin FROM HorasxEmpleado WHERE Id_Entrada=1");
+    firmar(0, 2);
+    EXPECT_FALSE(firmado(2));
+    entrada = ultimaEntrada(2);
+    EXPECT_EQ(entrada[0], QVariant(3LL));
     ASSERT_EQ(entrada[3].typeId(), QMetaType::QDateTime);
     EXPECT_GE(entrada[3].toDateTime(), entrada[2].toDateTime());
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Vw_EmpleadosFirmados WHERE Id_Empleado=1"), QVariant(0LL));
-    EXPECT_EQ(entradas(), 4);
-}
+    EXPECT_EQ(scalar("SELECT Hora_Fin FROM HorasxEmpleado WHERE Id_Entrada=1"), finAyer) << "only the latest closes";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Vw_EmpleadosFirmados"), QVariant(0LL));
 
-TEST_F(Asistencia, ClockingOutClosesOnlyTheLatestEntryAndTheNextClockInGetsAHigherOne)
-{
-    const auto luis = db_.query("SELECT Nombre_Terminal, Departamento FROM Vw_EmpleadosFirmados WHERE Id_Empleado=4");
-    EXPECT_EQ(luis->field(0), QVariant("MESERO 2"));
-    EXPECT_EQ(luis->field(1), QVariant("Salón"));
-    const QVariant finAyer = scalar("SELECT Hora_Fin FROM HorasxEmpleado WHERE Id_Entrada=2");
-
-    firmar(0, 4);
-    EXPECT_FALSE(firmado(4));
-    EXPECT_FALSE(scalar("SELECT Hora_Fin FROM HorasxEmpleado WHERE Id_Entrada=3").isNull());
-    EXPECT_EQ(scalar("SELECT Hora_Fin FROM HorasxEmpleado WHERE Id_Entrada=2"), finAyer);
-
-    firmar(2, 4);
-    EXPECT_TRUE(firmado(4));
-    EXPECT_EQ(ultimaEntrada(4).value(0), QVariant(4LL));
+    firmar(1, 2);
+    EXPECT_EQ(ultimaEntrada(2).value(0), QVariant(4LL));
     EXPECT_EQ(entradas(), 4);
 }
 
 TEST_F(Asistencia, TheDepartmentOfAClockIn)
 {
-    db_.execute("DELETE FROM CostosxEmpleado WHERE Id_Empleado=1");
     const struct {
         const char* caso;
         int empleado;
         int departamento;
         QVariant registrado;  // null: refused
     } casos[] = {
-        {"0 with two", 2, 0, {}},
-        {"not his", 2, 4, {}},
-        {"one of his two, chosen", 2, 3, 3LL},
-        {"0 with one", 3, 0, 2LL},
-        {"a department with none", 1, 1, {}},
-        {"0 with none", 1, 0, 0LL},
+        {"0 with two", 3, 0, {}},
+        {"not hers", 3, 3, {}},
+        {"one of her two, chosen", 3, 2, 2LL},
+        {"0 with one", 2, 0, 1LL},
+        {"a department with none", 4, 1, {}},
+        {"0 with none", 4, 0, 0LL},
     };
-    db_.execute("DELETE FROM CostosxEmpleado WHERE Id_Empleado=3 AND Id_Departamento=4");
     for (const auto& caso : casos) {
         const qlonglong antes = entradas();
         if (caso.registrado.isNull()) {
@@ -133,17 +121,17 @@ TEST_F(Asistencia, TheDepartmentOfAClockIn)
 TEST_F(Asistencia, AnUnknownEmployeeIsRefused)
 {
     EXPECT_THROW(firmar(0, 99), db::DbError);
-    EXPECT_EQ(entradas(), 3);
+    EXPECT_EQ(entradas(), 2);
 }
 
 TEST_F(Asistencia, DepartmentsOfAnEmployee)
 {
-    const auto juan = db_.query("select id_departamento,Nombre from Vw_DepartamentosXEmpleado WHere id_Empleado = 2");
+    const auto maria = db_.query("select id_departamento,Nombre from Vw_DepartamentosXEmpleado WHere id_Empleado = 3");
     QStringList nombres;
-    for (; !juan->eof(); juan->moveNext())
-        nombres << juan->field(0).toString() + " " + juan->field(1).toString();
-    EXPECT_EQ(nombres, (QStringList{"2 Salón", "3 Barra"}));
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CostosxEmpleado WHERE id_empleado=1"), QVariant(1LL));
+    for (; !maria->eof(); maria->moveNext())
+        nombres << maria->field(0).toString() + " " + maria->field(1).toString();
+    EXPECT_EQ(nombres, (QStringList{"1 Salón", "2 Barra"}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CostosxEmpleado WHERE id_empleado=2"), QVariant(1LL));
 }
 
 } // namespace

@@ -187,7 +187,7 @@ TEST_F(Comandas, PermissionsComeFromEveryGroupOfTheEmployeeOnce)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Vw_Permisos WHERE ID_Empleado=3 AND ID_Permiso=36"), QVariant(1LL));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Vw_Permisos WHERE ID_Empleado=3 AND ID_Permiso=49"), QVariant(1LL));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Vw_Permisos WHERE ID_Empleado=2 AND ID_Permiso=49"), QVariant(0LL));
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Vw_Permisos WHERE ID_Permiso=68"), QVariant(0LL));
+    EXPECT_EQ(scalar("SELECT ID_Empleado FROM Vw_Permisos WHERE ID_Permiso=68"), QVariant(3LL));
 
     // A group that no longer exists gives nothing.
     terminal1_.execute("DELETE FROM Grupo_Trabajo WHERE ID_Grupo_Trabajo=3");
@@ -195,3 +195,16 @@ TEST_F(Comandas, PermissionsComeFromEveryGroupOfTheEmployeeOnce)
 }
 
 } // namespace
+
+TEST_F(Comandas, FinDiaMovesTheWorkDateToTodayOnceAndLeavesTheOrdersAlone)
+{
+    const QString hoy = QDate::currentDate().toString("ddMMyyyy");
+    terminal1_.execute("UPDATE Parametros SET Valor_Cad='01012026' WHERE Id_Parametro='FECHA_TRABAJO'");
+    const QVariant abiertas = scalar("SELECT COUNT(*) FROM Comanda WHERE Abierta=1");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        terminal1_.execute("Fin_Dia");
+        EXPECT_EQ(scalar("SELECT Valor_Cad FROM Vw_FechaTrabajo"), QVariant(hoy));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Comanda WHERE Abierta=1"), abiertas);
+    }
+}

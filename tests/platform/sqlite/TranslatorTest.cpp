@@ -184,9 +184,8 @@ TEST(Translator, RefusesNestingBeyondItsBound)
 {
     for (const int depth : {tsql::kMaxNesting + 1, 11000}) {
         const QString parentheses = "SELECT " + QString(depth, u'(') + '1' + QString(depth, u')');
-        // Each CASE holds the one before it: SELECT CASE WHEN 1=1 THEN (SELECT CASE ... SELECT 1) END ... ) END
-        const QString cases = QString("SELECT CASE WHEN 1=1 THEN (").repeated(depth) + "SELECT 1"
-                              + QString(") END").repeated(depth);
+        const QString cases = QStringLiteral("SELECT CASE WHEN 1=1 THEN (").repeated(depth) + "SELECT 1"
+                              + QStringLiteral(") END").repeated(depth);
         for (const QString& text : {parentheses, cases}) {
             try {
                 tsql::translate(text, kNoSchema);

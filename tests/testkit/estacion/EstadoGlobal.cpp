@@ -5,6 +5,7 @@
 #include "core/Form.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Pantallas.h"
+#include "platform/ApagadoDePrueba.h"
 #include "platform/CardReader.h"
 #include "platform/SocketTcp.h"
 
@@ -20,6 +21,8 @@ void ReiniciarEstadoGlobal()
     RanuraVaciable::vaciarTodas();
     CardReader::setFactory({});
     SocketTcp::setFactory({});
+    if (auto* apagado = dynamic_cast<ApagadoDePrueba*>(&Apagado::actual()))
+        apagado->solicitudes.clear();
     PrefijoBitacora({});
     ActivarBitacora(false);
     // A form deleted here takes the dialogs it owns with it, which are windows too.

@@ -1,17 +1,9 @@
--- Departments, the departments each employee works in, and the clock-in
--- entries that procFirmarEmpleado writes.
+-- Departments and the clock-in entries that procFirmarEmpleado writes; the
+-- departments of each employee are his rows of CostosxEmpleado.
 
 CREATE TABLE Departamento (
     ID_Departamento int NOT NULL PRIMARY KEY,
     Nombre          varchar(50) COLLATE ES_CI NOT NULL
-);
-
--- One row per department assigned to an employee, with his cost per hour there.
-CREATE TABLE CostosxEmpleado (
-    Id_Empleado     int NOT NULL,
-    Id_Departamento int NOT NULL,
-    Costo_Hora      money NOT NULL DEFAULT 0,
-    PRIMARY KEY (Id_Empleado, Id_Departamento)
 );
 
 -- One entry per clock-in: open (Hora_Fin NULL) until the clock-out. Id_Entrada
@@ -27,9 +19,9 @@ CREATE TABLE HorasxEmpleado (
 CREATE INDEX HorasxEmpleado_Empleado ON HorasxEmpleado (Id_Empleado, Id_Entrada);
 
 CREATE VIEW Vw_DepartamentosXEmpleado AS
-SELECT c.Id_Empleado, d.ID_Departamento AS id_departamento, d.Nombre
+SELECT c.ID_Empleado AS Id_Empleado, d.ID_Departamento AS id_departamento, d.Nombre
 FROM CostosxEmpleado c
-JOIN Departamento d ON d.ID_Departamento = c.Id_Departamento;
+JOIN Departamento d ON d.ID_Departamento = c.ID_Departamento;
 
 -- The employees clocked in, each with his latest entry: the terminal he is
 -- signed in on (empty when none), the entry's department and its start.
