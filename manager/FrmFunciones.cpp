@@ -6,14 +6,15 @@
 #include "core/ListaMesas.h"
 #include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
+#include "core/Variante.h"
 #include "loyalty/frmClientes.h"
 #include "manager/BotonFuncion.h"
 #include "platform/Twips.h"
-#include "core/Variante.h"
 #include "staff/FrmFirmarEntrada.h"
 #include "staff/FrmMeserosFirmados.h"
 #include "staff/SalirSistema.h"
 #include "tables/frmMesasAbiertas.h"
+#include "tables/frmUnirMesas.h"
 
 #include <QScreen>
 
@@ -142,12 +143,12 @@ FrmFunciones::FrmFunciones()
         {31, CmdCortesia},
         {41, CmdMeserosFirmados},
         {43, CmdActivar},
+        {54, cmdUnirMesas},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen or service comes: 27 cmdContraseñaotro (card administration); 29 CmdAbrirMesa
-    // and 50 cmdMesasEnCero (table maintenance); 54 cmdUnirMesas (table joins); 53
-    // cmdSincroniza and 33 cmdPuertos (terminal
+    // and 50 cmdMesasEnCero (table maintenance); 53 cmdSincroniza and 33 cmdPuertos (terminal
     // administration); 43 cmdApagarTerminal and cmdReiniciarTerminal (shutdown and restart);
     // 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
     // printing); 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
@@ -161,6 +162,10 @@ FrmFunciones::FrmFunciones()
         Unload(this);
     });
     connect(cmdFirmar, &QPushButton::clicked, this, &FrmFunciones::cmdFirmar_Click);
+    connect(cmdUnirMesas, &QPushButton::clicked, this, [this] {
+        forms::get<frmUnirMesas>().mostrar();
+        Unload(this);
+    });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
 
