@@ -6,9 +6,12 @@
 #include "core/ListaMesas.h"
 #include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
+#include "core/Variante.h"
 #include "loyalty/frmClientes.h"
 #include "manager/BotonFuncion.h"
 #include "platform/Twips.h"
+#include "staff/FrmFirmarEntrada.h"
+#include "staff/FrmMeserosFirmados.h"
 #include "staff/SalirSistema.h"
 #include "tables/FrmMesasEnCero.h"
 #include "tables/FrmReabrirMesa.h"
@@ -141,16 +144,16 @@ FrmFunciones::FrmFunciones()
         {28, Command1},
         {29, CmdAbrirMesa},
         {31, CmdCortesia},
+        {41, CmdMeserosFirmados},
         {43, CmdActivar},
         {50, cmdMesasEnCero},
         {54, cmdUnirMesas},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen or service comes: 27 cmdContraseñaotro (card administration); 41
-    // CmdMeserosFirmados and cmdFirmar, created enabled, with terminal function 15
-    // (clock-in and signed-in staff); 53 cmdSincroniza and 33 cmdPuertos (terminal
-    // administration); 43 cmdApagarTerminal and cmdReiniciarTerminal (shutdown and restart);
+    // screen or service comes: 27 cmdContraseñaotro (card administration); 53 cmdSincroniza
+    // and 33 cmdPuertos (terminal administration); 43 cmdApagarTerminal and
+    // cmdReiniciarTerminal (shutdown and restart);
     // 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
     // printing); 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
     // 35 CmdAriticulosAnulados, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
@@ -158,6 +161,8 @@ FrmFunciones::FrmFunciones()
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
+    connect(CmdMeserosFirmados, &QPushButton::clicked, this, [this] { abrir<FrmMeserosFirmados>(); });
+    connect(cmdFirmar, &QPushButton::clicked, this, &FrmFunciones::cmdFirmar_Click);
     connect(cmdUnirMesas, &QPushButton::clicked, this, [this] { abrir<frmUnirMesas>(); });
     connect(CmdAbrirMesa, &QPushButton::clicked, this, [this] { abrir<FrmReabrirMesa>(); });
     connect(cmdMesasEnCero, &QPushButton::clicked, this, [this] { abrir<FrmMesasEnCero>(); });
@@ -203,8 +208,10 @@ void FrmFunciones::onActivate()
             if (permiso.id == id)
                 permiso.boton->setEnabled(true);
     }
-    if (kalvo.MbFunciones[15])
+    if (kalvo.MbFunciones[15]) {
+        cmdFirmar->setEnabled(true);
         cmdFirmar->show();
+    }
 }
 
 void FrmFunciones::mostrarPanel(QWidget* panel, const QString& titulo)
@@ -222,6 +229,19 @@ void FrmFunciones::mesasEnModo(void (frmMesasAbiertas::*modo)(bool))
     if (kalvo.MbMesasAbiertasCargada)
         mesas.Llenar_Spread();
     Unload(this);
+}
+
+// Clock-out: once the employee is read clocked out he is signed out; still
+// clocked in (or unreadable), the menu stays.
+void FrmFunciones::cmdFirmar_Click()
+{
+    forms::get<FrmFirmarEntrada>().exec();
+    const std::optional<bool> firmado = BooleanoDeValor(ObtenerCampo(
+        QStringLiteral("Firmado"), QStringLiteral("Empleado"), "Id_empleado=" + NumeroSQL(kalvo.MnIDEmpleado)));
+    if (firmado.value_or(true))
+        return;
+    // GAP: the employee's exit verification on the terminal's ticket printer comes with the ticket builders.
+    SalirSistema(this, true);
 }
 
 void FrmFunciones::CmdActivar_Click()

@@ -100,6 +100,7 @@ private:
         forms::get<Pantalla>().mostrar();
         Unload(this);
     }
+    void cmdFirmar_Click();
     void CmdActivar_Click();
     void cmdRegistrar_Click();
 
