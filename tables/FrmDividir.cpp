@@ -139,7 +139,6 @@ void FrmDividir::Llenar_Cuenta(qint32 comanda, qint16 control, qint16 cuenta)
 {
     MnComanda = comanda;
     MnControl = control;
-    MnCuenta = cuenta;
     const auto lineas = AbrirRecordset(
         "SELECT ID_ProductosXCuenta,Nombre_Cuenta,Id_Paquete,Paquete FROM ProductosXCuenta,Producto WHERE (id_paquete "
         "is null or paquete=1) and ProductosXCuenta.ID_Producto=Producto.ID_Producto AND ID_Comanda="
@@ -162,9 +161,7 @@ void FrmDividir::cmdAceptar_Click()
     for (int renglon = 1; renglon <= sprCuenta1->maxRows(); ++renglon)
         lineas.append({static_cast<qint32>(sprCuenta1->value(1, renglon).toLongLong()),
                        sprCuenta1->text(kColumnaNombre, renglon)});
-    const std::optional<qint16> nueva = DividirCuenta(MnComanda, MnControl, lineas);
-    if (!nueva)
+    if (!DividirCuenta(MnComanda, MnControl, lineas))
         return;  // nothing was kept: the lines stay as they were chosen
-    MnCuenta = *nueva;
     Unload(this);
 }

@@ -40,5 +40,4 @@ private:
 
     qint32 MnComanda = 0;
     qint16 MnControl = 0;
-    qint16 MnCuenta = 0;  // the account split; once made, the new account
 };

@@ -249,8 +249,9 @@ TEST_F(SelCuenta, AMergeThatFailsAtAnyStepKeepsBothAccountsAsTheyWereAndSaysSoOn
         pulsar(pantalla, "2");
         EXPECT_EQ(pendingModalAnswers(), 0);
         EXPECT_EQ(mensajes.size(), 1);
-        if (!caso.falla)
+        if (!caso.falla) {
             EXPECT_EQ(mensajes.value(0), "No se encontró la cuenta 2!");
+        }
         EXPECT_EQ(estado(), antes);
         EXPECT_FALSE(transaccionAbierta());
         EXPECT_EQ(botones(pantalla).value(0).mid(0, 2), (QStringList{"1", "2"}));
