@@ -11,6 +11,7 @@ constexpr qint32 SiNoCancelar = 3;     // shown here as "Si" and "No"
 constexpr qint32 SiNo = 4;             // "Si" and "No"
 constexpr qint32 Critico = 16;         // the critical icon: "Aceptar" alone here
 constexpr qint32 Exclamacion = 48;     // the exclamation icon: "Aceptar" alone here
+constexpr qint32 Informacion = 64;     // the information icon: "Aceptar" alone here
 } // namespace EstiloMsg
 
 // The answers left in kalvo.MnRespuestaMsg.

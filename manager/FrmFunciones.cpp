@@ -1,11 +1,13 @@
 #include "manager/FrmFunciones.h"
 
 #include "core/BaseDatos.h"
+#include "core/CallDlls.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/ListaMesas.h"
 #include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
+#include "core/frmConfiguracion.h"
 #include "loyalty/frmClientes.h"
 #include "manager/BotonFuncion.h"
 #include "platform/Twips.h"
@@ -137,15 +139,16 @@ FrmFunciones::FrmFunciones()
     permisos_ = {
         {28, Command1},
         {31, CmdCortesia},
+        {33, cmdPuertos},
         {43, CmdActivar},
+        {53, cmdSincroniza},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen or service comes: 27 cmdContraseñaotro (card administration); 29 CmdAbrirMesa
     // and 50 cmdMesasEnCero (table maintenance); 54 cmdUnirMesas (table joins); 41
     // CmdMeserosFirmados and cmdFirmar, created enabled, with terminal function 15
-    // (clock-in and signed-in staff); 53 cmdSincroniza and 33 cmdPuertos (terminal
-    // administration); 43 cmdApagarTerminal and cmdReiniciarTerminal (shutdown and restart);
+    // (clock-in and signed-in staff); 43 cmdApagarTerminal and cmdReiniciarTerminal (shutdown and restart);
     // 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
     // printing); 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
     // 35 CmdAriticulosAnulados, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
@@ -155,6 +158,9 @@ FrmFunciones::FrmFunciones()
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
+    // The configuration opens over the menu, which stays loaded beneath it.
+    connect(cmdSincroniza, &QPushButton::clicked, this, [] { forms::get<frmConfiguracion>().exec(); });
+    connect(cmdPuertos, &QPushButton::clicked, this, [] { BuscarProceso(QStringLiteral("SPOOLER.EXE")); });
 
     // Load
     for (QWidget* marco : {static_cast<QWidget*>(this), FraPrincipales, static_cast<QWidget*>(FraGeneral), fraArticulos,
