@@ -5,11 +5,13 @@
 #include "tests/core/Shots.h"
 
 #include "core/General.h"
+#include "core/frmConfiguracion.h"
 #include "core/Pantallas.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
 #include "loyalty/frmClientes.h"
 #include "manager/FrmFunciones.h"
 #include "manager/RegistrarPantallasFunciones.h"
+#include "platform/ProcesosDePrueba.h"
 #include "staff/frmAcceso.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
@@ -73,10 +75,10 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
-        {1, {"CmdActivar", "CmdCortesia", "Command1", "cmdRegistrar"}},
+        {1, {"CmdActivar", "CmdCortesia", "Command1", "cmdPuertos", "cmdRegistrar", "cmdSincroniza"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
-        {7, {"CmdActivar"}},
+        {7, {"CmdActivar", "cmdSincroniza"}},
         {8, {}},
     };
     for (const auto& caso : casos) {
@@ -214,4 +216,27 @@ TEST_F(Funciones, RegistrarClienteRegistersCustomersUntilAnsweredNo)
     EXPECT_EQ(mostrados, 2);
     EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu);
     EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(Funciones, ConfigurarTerminalOpensOverTheMenuAndProbarPuertosLooksForTheQueueProgram)
+{
+    FrmFunciones& menu = menuDe(1);
+    menu.cmdImpresoras->click();
+    QString abierta;
+    answerNextModal([&abierta, &menu](QWidget* dialogo) {
+        abierta = dialogo->objectName();
+        EXPECT_TRUE(menu.isVisible()) << "the menu stays beneath it";
+        pressButton(dialogo, "Command11");
+    });
+    menu.cmdSincroniza->click();
+    EXPECT_EQ(abierta, "frmConfiguracion");
+    EXPECT_EQ(forms::loaded<frmConfiguracion>(), nullptr);
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu);
+    EXPECT_TRUE(menu.isVisible());
+
+    auto& procesos = dynamic_cast<ProcesosDePrueba&>(Procesos::actual());
+    procesos.lista = QList<Procesos::Entrada>{{12, "SPOOLER.EXE"}};
+    menu.cmdPuertos->click();
+    EXPECT_EQ(procesos.consultas, 1);
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu) << "the result changes nothing";
 }

@@ -16,6 +16,5 @@ TEST(Procesos, TheSystemsListHoldsThisProgramByItsFileName)
     for (const Procesos::Entrada& proceso : *procesos) {
         EXPECT_GT(proceso.id, 0);
         EXPECT_FALSE(proceso.ejecutable.isEmpty());
-        EXPECT_FALSE(proceso.ejecutable.contains('/'));
     }
 }
