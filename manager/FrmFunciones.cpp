@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
 #include "tables/frmMesasAbiertas.h"
+#include "tables/frmUnirMesas.h"
 
 #include <QScreen>
 
@@ -142,11 +143,12 @@ FrmFunciones::FrmFunciones()
         {33, cmdPuertos},
         {43, CmdActivar},
         {53, cmdSincroniza},
+        {54, cmdUnirMesas},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen or service comes: 27 cmdContraseñaotro (card administration); 29 CmdAbrirMesa
-    // and 50 cmdMesasEnCero (table maintenance); 54 cmdUnirMesas (table joins); 41
+    // and 50 cmdMesasEnCero (table maintenance); 41
     // CmdMeserosFirmados and cmdFirmar, created enabled, with terminal function 15
     // (clock-in and signed-in staff); 43 cmdApagarTerminal and cmdReiniciarTerminal (shutdown and restart);
     // 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
@@ -156,6 +158,10 @@ FrmFunciones::FrmFunciones()
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
+    connect(cmdUnirMesas, &QPushButton::clicked, this, [this] {
+        forms::get<frmUnirMesas>().mostrar();
+        Unload(this);
+    });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     // The configuration opens over the menu, which stays loaded beneath it.

@@ -115,7 +115,7 @@ void FrmLogin::cmdAceptar_Click()
 
 void FrmLogin::otraVez(const QString& mensaje)
 {
-    MostrarMensaje(mensaje, 0);
+    MostrarMensaje(mensaje, EstiloMsg::Aceptar);
     txtUsuario->clear();
     txtContraseña->clear();
     txtUsuario->setFocus();

@@ -16,6 +16,7 @@
 #include "staff/SalirSistema.h"
 #include "tables/Comandas.h"
 #include "tables/frmMesaNueva.h"
+#include "tables/frmTransferir.h"
 
 #include <QScreen>
 
@@ -29,8 +30,7 @@ constexpr int kPagar = 1;
 
 // Sizes of the design (twips).
 constexpr int kAnchoBarra = 8655;
-constexpr int kAnchoBoton = 1395;
-constexpr int kAltoBoton = 915;
+constexpr int kAnchoBoton = kAnchoBotonBarra;
 constexpr int kIzquierdaGrid = 60;
 constexpr int kArribaGrid = 720;
 constexpr int kLadoFlecha = 900;
@@ -38,7 +38,6 @@ constexpr int kTransferirTrasModo = 4140;
 
 // The list's columns: the table number, the waiter, the guests and the total
 // show; column 4 takes the width the other three leave.
-constexpr int kColumnaMesa = 3;
 constexpr int kColumnaMesero = 4;
 constexpr int kColumnaHuespedes = 5;
 constexpr int kColumnaImpresiones = 7;
@@ -53,16 +52,6 @@ constexpr int kPaso = 6;
 constexpr int kIntentos = 3;
 
 const QColor kAzul(0, 0, 255);
-
-QPushButton* boton(const QString& texto, QWidget* barra, const char* nombre, const QColor& color, int izquierda)
-{
-    auto* button = new QPushButton(texto, barra);
-    button->setObjectName(QLatin1String(nombre));
-    button->setGeometry(twips::rect(izquierda, 0, kAnchoBoton, kAltoBoton));
-    button->setFont(StationFont(QStringLiteral("Arial"), 7.8, true));
-    MakeFlatButton(button, color);
-    return button;
-}
 
 void colocarEnBarra(QPushButton* button, double izquierda)
 {
@@ -80,18 +69,18 @@ frmMesasAbiertas::frmMesasAbiertas()
     , CmdAbajo(PictureButton(this, "CmdAbajo", PictureArrow(false), {}))
     , FraScroll(new QWidget(this))
     , FraBotones(new QWidget(this))
-    , cmdAbrir(boton(QStringLiteral("Abrir mesa"), FraBotones, "cmdAbrir", QColor(255, 255, 128), 1440))
-    , cmdUtilierias(boton(QStringLiteral("Utilerias"), FraBotones, "cmdUtilierias", QColor(128, 128, 255), 2880))
-    , cmdTransferir(boton(QStringLiteral("Transferir"), FraBotones, "cmdTransferir", QColor(192, 0, 192), 4320))
-    , cmdSalir(boton(QStringLiteral("Salir"), FraBotones, "cmdSalir", QColor(255, 81, 171), 7200))
-    , CmdAceptar(boton(QStringLiteral("Aceptar"), FraBotones, "CmdAceptar", QColor(0, 192, 192), 2880))
-    , CmdCancelar(boton(QStringLiteral("Cancelar"), FraBotones, "CmdCancelar", QColor(255, 192, 192), 0))
+    , cmdAbrir(BotonDeBarra(QStringLiteral("Abrir mesa"), FraBotones, "cmdAbrir", QColor(255, 255, 128), 1440))
+    , cmdUtilierias(BotonDeBarra(QStringLiteral("Utilerias"), FraBotones, "cmdUtilierias", QColor(128, 128, 255), 2880))
+    , cmdTransferir(BotonDeBarra(QStringLiteral("Transferir"), FraBotones, "cmdTransferir", QColor(192, 0, 192), 4320))
+    , cmdSalir(BotonDeBarra(QStringLiteral("Salir"), FraBotones, "cmdSalir", QColor(255, 81, 171), 7200))
+    , CmdAceptar(BotonDeBarra(QStringLiteral("Aceptar"), FraBotones, "CmdAceptar", QColor(0, 192, 192), 2880))
+    , CmdCancelar(BotonDeBarra(QStringLiteral("Cancelar"), FraBotones, "CmdCancelar", QColor(255, 192, 192), 0))
     , UsrInactivo(new RelojInactividad(this))
 {
     setObjectName(QStringLiteral("frmMesasAbiertas"));
     setWindowTitle(QStringLiteral("Mesas abiertas"));
-    cmdVer[kVerMesa] = boton(QStringLiteral("Ver mesa"), FraBotones, "cmdVer", QColor(255, 128, 128), 0);
-    cmdVer[kPagar] = boton(QStringLiteral("Pagar"), FraBotones, "cmdVer", QColor(163, 211, 5), 5760);
+    cmdVer[kVerMesa] = BotonDeBarra(QStringLiteral("Ver mesa"), FraBotones, "cmdVer", QColor(255, 128, 128), 0);
+    cmdVer[kPagar] = BotonDeBarra(QStringLiteral("Pagar"), FraBotones, "cmdVer", QColor(163, 211, 5), 5760);
     for (int index : {kVerMesa, kPagar}) {
         SetControlIndex(cmdVer[index], QStringLiteral("cmdVer"), index);
         cmdVer[index]->setEnabled(false);
@@ -103,7 +92,7 @@ frmMesasAbiertas::frmMesasAbiertas()
     CmdAceptar->hide();
     CmdCancelar->hide();
     FraBotones->setObjectName(QStringLiteral("FraBotones"));
-    FraBotones->resize(twips::toPixels(kAnchoBarra), twips::toPixels(kAltoBoton));
+    FraBotones->resize(twips::toPixels(kAnchoBarra), twips::toPixels(kAltoBotonBarra));
 
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo->setAlignment(Qt::AlignCenter);
@@ -126,8 +115,7 @@ frmMesasAbiertas::frmMesasAbiertas()
     connect(CmdCancelar, &QPushButton::clicked, this, &frmMesasAbiertas::CmdCancelar_Click);
     connect(CmdAbajo, &QPushButton::clicked, this, &frmMesasAbiertas::CmdAbajo_Click);
     connect(cmdArriba, &QPushButton::clicked, this, &frmMesasAbiertas::cmdArriba_Click);
-    // GAP: "Transferir" (permission 28) shows the transfer chooser frmTransferir modally,
-    // with the inactivity clock off meanwhile; it comes with the table transfers.
+    connect(cmdTransferir, &QPushButton::clicked, this, &frmMesasAbiertas::cmdTransferir_Click);
 
     // Load
     kalvo.MbMesasAbiertasCargada = true;
@@ -202,13 +190,7 @@ void frmMesasAbiertas::onUnload()
 
 void frmMesasAbiertas::Llenar_Spread()
 {
-    const QString empleado = NumeroSQL(kalvo.MnIDEmpleado);
-    const auto permiso =
-        AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado=" + empleado + " AND ID_Permiso =42");
-    const QString consulta = permiso && !permiso->eof()
-                                 ? QStringLiteral("SELECT * FROM Vw_MesasAbiertas ORDER BY Num_Mesa")
-                                 : "SELECT * FROM Vw_MesasAbiertas WHERE ID_Empleado=" + empleado + " ORDER BY Num_Mesa";
-    const auto mesas = AbrirRecordset(consulta);
+    const auto mesas = AbrirMesasAbiertas(kalvo.MnIDEmpleado);
     sprMesas->setMaxRows(0);
     if (!mesas)
         return;  // already reported: the list stays empty
@@ -241,7 +223,7 @@ void frmMesasAbiertas::DatosEmpleado()
     for (; permisos && !permisos->eof(); permisos->moveNext()) {
         switch (permisos->field(0).toInt()) {
         case 28:
-            // GAP: enables "Transferir" once the transfer chooser comes with the table transfers.
+            cmdTransferir->setEnabled(true);
             break;
         case 36:
             cmdAbrir->setEnabled(true);
@@ -340,6 +322,23 @@ void frmMesasAbiertas::cmdAbrir_Click()
     comanda.MostrarProductosComandaActual();
     forms::unload<frmMesaNueva>();
     hide();
+}
+
+void frmMesasAbiertas::cmdTransferir_Click()
+{
+    if (sprMesas->maxRows() < 1 || !mesaElegida())
+        return;
+    UsrInactivo->setEnabled(false);
+    forms::get<frmTransferir>().exec();
+    UsrInactivo->setEnabled(true);
+}
+
+std::optional<MesaAbierta> frmMesasAbiertas::mesaElegida() const
+{
+    const int renglon = sprMesas->activeRow();
+    if (renglon < 1 || renglon > sprMesas->maxRows())
+        return std::nullopt;
+    return MesaDelRenglon(*sprMesas, renglon);
 }
 
 void frmMesasAbiertas::cmdUtilierias_Click()

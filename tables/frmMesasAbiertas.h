@@ -11,6 +11,7 @@
 #include "core/PantallaMesasAbiertas.h"
 #include "core/RelojInactividad.h"
 #include "platform/Grid.h"
+#include "tables/ListaDeComandas.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class frmMesasAbiertas : public Form<QWidget>, public PantallaMesasAbiertas {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
     void TransferirMesero(bool transferir);
     // True puts the screen in courtesy mode.
     void AsignarCortesia(bool asignar);
+    // The order on the touched row; nothing when no row is touched.
+    std::optional<MesaAbierta> mesaElegida() const;
 
     QLabel* lblTitulo;
     QLabel* lblEmpleado;
@@ -60,6 +64,7 @@ protected:
 private:
     void cmdVer_Click(int index);
     void cmdAbrir_Click();
+    void cmdTransferir_Click();
     void cmdUtilierias_Click();
     void cmdSalir_Click();
     void CmdAceptar_Click();

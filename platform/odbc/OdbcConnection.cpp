@@ -443,9 +443,31 @@ int OdbcConnection::execute(const QString& sql, const QVariantList& positional)
     return rowsChanged_;
 }
 
+QString OdbcConnection::queryText(const QString& sql)
+{
+    std::vector<tsql::Token> tokens;
+    try {
+        tokens = tsql::readStatement(sql);
+    } catch (const db::DbError&) {
+        return sql;  // refused by run() with its error
+    }
+    if (!tsql::isLoneName(tokens) || !isTableOrView(tokens.back().text))
+        return sql;
+    return QStringLiteral("SELECT * FROM ") + sql;
+}
+
+bool OdbcConnection::isTableOrView(const QString& name)
+{
+    requireOpen();
+    Statement statement(*this);
+    statement.check(SQLTablesW(statement.handle(), nullptr, 0, nullptr, 0, const_cast<SQLWCHAR*>(wide(name)), SQL_NTS,
+                               const_cast<SQLWCHAR*>(wide(QStringLiteral("TABLE,VIEW"))), SQL_NTS));
+    return statement.toRows() && statement.snapshot()->recordCount() > 0;
+}
+
 std::unique_ptr<db::Recordset> OdbcConnection::query(const QString& sql, const QVariantList& positional)
 {
-    Statement statement = run(sql, positional);
+    Statement statement = run(queryText(sql), positional);
     std::unique_ptr<db::Recordset> rows = statement.toRows()
                                               ? statement.snapshot()
                                               : std::make_unique<db::Recordset>(QStringList(),

@@ -33,6 +33,10 @@ private:
     class Statement;
 
     Statement run(const QString& sql, const QVariantList& positional);
+    // A table or view named alone reads all its rows, as ADO opens a command
+    // of unknown type; any other text is the query itself.
+    QString queryText(const QString& sql);
+    bool isTableOrView(const QString& name);
     void endTransaction(bool commit);
     void requireOpen();
     // The failure of an ODBC call on a handle (SQL_HANDLE_DBC... and the handle itself).

@@ -21,4 +21,10 @@ inline constexpr int kMaxNesting = 64;
 // than kMaxNesting. An empty text gives no tokens.
 std::vector<Token> readStatement(const QString& text);
 
+// A name that is not a reserved word: Comanda, [Fecha Cierre].
+bool isName(const Token& token);
+
+// Tokens that only name an object, perhaps qualified: Vw_Empleados, dbo.Terminal.
+bool isLoneName(const std::vector<Token>& tokens);
+
 } // namespace tsql

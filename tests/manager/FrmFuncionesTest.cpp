@@ -15,6 +15,7 @@
 #include "staff/frmAcceso.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
+#include "tables/frmUnirMesas.h"
 
 class Funciones : public BaseSucursal {
 protected:
@@ -69,16 +70,16 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     forms::unload<FrmFunciones>();
 
     empleadoCon(6, {69});
-    empleadoCon(7, {43, 27, 53});
+    empleadoCon(7, {43, 27, 53, 54});
     empleadoCon(8, {});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
-        {1, {"CmdActivar", "CmdCortesia", "Command1", "cmdPuertos", "cmdRegistrar", "cmdSincroniza"}},
+        {1, {"CmdActivar", "CmdCortesia", "Command1", "cmdPuertos", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
-        {7, {"CmdActivar", "cmdSincroniza"}},
+        {7, {"CmdActivar", "cmdSincroniza", "cmdUnirMesas"}},
         {8, {}},
     };
     for (const auto& caso : casos) {
@@ -172,6 +173,16 @@ TEST_F(Funciones, TransferAndCourtesyShowTheOpenTablesInTheirModeAndLeaveTheMenu
         EXPECT_EQ(mesas->sprMesas->maxRows(), 5);
         EXPECT_TRUE(mesas->lblEmpleado->text().isEmpty()) << "its employee's data is not asked for";
     }
+}
+
+TEST_F(Funciones, UnirMesasShowsTheJoinScreenAndLeavesTheMenu)
+{
+    menuDe(1).cmdUnirMesas->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    frmUnirMesas* unir = forms::loaded<frmUnirMesas>();
+    ASSERT_NE(unir, nullptr);
+    EXPECT_TRUE(unir->isVisible());
+    EXPECT_EQ(unir->sprMesas->maxRows(), 5);
 }
 
 TEST_F(Funciones, ListaDeMesasSalirAndActivarTerminal)

@@ -174,3 +174,15 @@ TEST(Odbc, AnUnknownDriverFailsToConnect)
     }
     EXPECT_FALSE(connection.isOpen());
 }
+
+TEST_F(OdbcSqlite, ATableOrViewNamedAloneGivesItsRowsAndAnyOtherNameRunsAsWritten)
+{
+    connection_.execute("INSERT INTO T VALUES (1, 'uno', 1.5)");
+    connection_.execute("CREATE VIEW Vw_T AS SELECT Texto FROM T");
+    for (const QString& text : {QStringLiteral("Vw_T"), QStringLiteral("[Vw_T];"), QStringLiteral("T")}) {
+        const auto rows = connection_.query(text);
+        ASSERT_EQ(rows->recordCount(), 1) << text.toStdString();
+        EXPECT_EQ(rows->field("Texto"), QVariant("uno"));
+    }
+    EXPECT_THROW(connection_.query("Fin_Dia"), db::DbError);
+}

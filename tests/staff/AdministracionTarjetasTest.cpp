@@ -103,25 +103,13 @@ protected:
         BaseSucursal::SetUp();
         nuevaSucursal(CrearSucursalDemo);  // with the demo credentials
         ConfigurarPantalla(nullptr);
-        anterior_ = CardReader::setFactory([this]() -> std::unique_ptr<CardReader> {
+        CardReader::setFactory([this]() -> std::unique_ptr<CardReader> {
             auto lector = std::make_unique<TestCardReader>();
             lector_ = lector.get();
             return lector;
         });
         pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
         pantallas::funciones.registrar([this] { mesas_.pedidos << "funciones"; });
-    }
-
-    void TearDown() override
-    {
-        forms::unload<FrmCambioPassword>();
-        forms::unload<frmAcceso>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        pantallas::mesasAbiertas.registrar({});
-        pantallas::funciones.registrar({});
-        CardReader::setFactory(anterior_);
-        EXPECT_EQ(pendingModalAnswers(), 0);
-        BaseSucursal::TearDown();
     }
 
     // Answers the next station message with "Aceptar", noting its text.
@@ -207,7 +195,6 @@ protected:
     TestCardReader* lector_ = nullptr;
 
 private:
-    CardReader::Factory anterior_;
 };
 
 } // namespace

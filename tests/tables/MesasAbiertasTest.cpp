@@ -1,23 +1,12 @@
-// The open-tables screen on the demo branch: open folios 1001 (table 5, Juan,
-// terminal 1), 1002 (table 8, María, terminal 2, two accounts), 1003
-// (table 12, Luis, terminal 2, held by Luis), 1004 (table 13, take-away, Juan)
-// and 1005 (table 14, delivery, María). Ana (1) holds every permission, María
-// (3) sees every table as a cashier, Juan (2) and Luis (4) are waiters. The
-// order and courtesy screens and the utilities menu are stand-ins.
+// The open-tables screen; the courtesy screen is a stand-in too.
 
-#include "tests/core/BaseSucursal.h"
+#include "tests/tables/MesasDePrueba.h"
 #include "tests/core/Shots.h"
-#include "tests/tables/ComandaDePrueba.h"
 
-#include "core/General.h"
-#include "core/ListaMesas.h"
 #include "core/PantallaVerComandaC.h"
-#include "core/Pantallas.h"
 #include "platform/Twips.h"
 #include "staff/frmAcceso.h"
-#include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesaNueva.h"
-#include "tables/frmMesasAbiertas.h"
 
 #include <QLabel>
 #include <QTest>
@@ -37,52 +26,15 @@ public:
 
 } // namespace
 
-class MesasAbiertas : public BaseSucursal {
+class MesasAbiertas : public MesasDePrueba {
 protected:
     void SetUp() override
     {
-        BaseSucursal::SetUp();
-        kalvo.MnTerminal = 1;
-        ConfigurarPantalla(nullptr);
-        RegistrarPantallasMesas();
-        pantallas::comanda.registrar([this]() -> PantallaComanda& { return comanda_; });
+        MesasDePrueba::SetUp();
         pantallas::verComandaC.registrar([this]() -> PantallaVerComandaC& { return cortesia_; });
-        pantallas::funciones.registrar([this] { funciones_ << "funciones"; });
     }
 
-    // The screen as sign-in and "Lista mesas" show it to `empleado`.
-    static frmMesasAbiertas& mesasDe(qint16 empleado)
-    {
-        kalvo.MnIDEmpleado = empleado;
-        ListaMesas();
-        return forms::get<frmMesasAbiertas>();
-    }
-
-    static QStringList columna(const Grid* grid, int col)
-    {
-        QStringList textos;
-        for (int row = 1; row <= grid->maxRows(); ++row)
-            textos << grid->text(col, row);
-        return textos;
-    }
-
-    // Touches the row of that table number.
-    static void elegir(frmMesasAbiertas& pantalla, const QString& mesa)
-    {
-        const int row = pantalla.sprMesas->searchCol(3, mesa);
-        ASSERT_GT(row, 0) << mesa.toStdString();
-        pantalla.sprMesas->setActiveCell(1, row);
-    }
-
-    static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
-    static qint64 enUsoPor(qint32 folio)
-    {
-        return qint64(NumeroDeCampo("EnUsoPor", "Comanda", QString("ID_Comanda=%1").arg(folio)));
-    }
-
-    ComandaDePrueba comanda_;
     CortesiaDePrueba cortesia_;
-    QStringList funciones_;
 };
 
 TEST_F(MesasAbiertas, LoadsOnceAndShowsItsEmployeeAndHisTables)
@@ -142,18 +94,18 @@ TEST_F(MesasAbiertas, TheTablesWhoseBillWasPrintedShowInBlue)
         }
 }
 
-TEST_F(MesasAbiertas, PermissionsEnableOpeningViewingAndPaying)
+TEST_F(MesasAbiertas, PermissionsEnableOpeningViewingPayingAndTransferring)
 {
     ejecutar("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (6, 'NADIE')");
     const struct {
         qint16 empleado;
-        bool abrir, ver, pagar;
+        bool abrir, ver, pagar, transferir;
         QString usuario;
     } casos[] = {
-        {1, true, true, true, "ADMIN"},
-        {2, true, true, false, "JPEREZ"},
-        {3, true, true, true, "MRUIZ"},
-        {6, false, false, false, "NADIE"},
+        {1, true, true, true, true, "ADMIN"},
+        {2, true, true, false, false, "JPEREZ"},
+        {3, true, true, true, false, "MRUIZ"},
+        {6, false, false, false, false, "NADIE"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -161,6 +113,7 @@ TEST_F(MesasAbiertas, PermissionsEnableOpeningViewingAndPaying)
         EXPECT_EQ(pantalla.cmdAbrir->isEnabled(), caso.abrir);
         EXPECT_EQ(pantalla.cmdVer[0]->isEnabled(), caso.ver);
         EXPECT_EQ(pantalla.cmdVer[1]->isEnabled(), caso.pagar);
+        EXPECT_EQ(pantalla.cmdTransferir->isEnabled(), caso.transferir);
         EXPECT_TRUE(pantalla.cmdUtilierias->isEnabled());
         EXPECT_TRUE(pantalla.cmdSalir->isEnabled());
         EXPECT_EQ(pantalla.lblEmpleado->text(), caso.usuario);
@@ -212,12 +165,13 @@ TEST_F(MesasAbiertas, VerMesaAndPagarCheckTheTableTakeItAndOpenItOnTheOrderScree
     }
 }
 
-TEST_F(MesasAbiertas, WithoutARowTouchedVerMesaDoesNothing)
+TEST_F(MesasAbiertas, WithoutARowTouchedVerMesaPagarAndTransferirDoNothing)
 {
     frmMesasAbiertas& pantalla = mesasDe(1);
     ASSERT_EQ(pantalla.sprMesas->activeRow(), 0);
     pantalla.cmdVer[1]->click();
     pantalla.cmdVer[0]->click();
+    pantalla.cmdTransferir->click();
     EXPECT_TRUE(comanda_.pedidos.isEmpty());
     EXPECT_TRUE(pantalla.isVisible());
 
@@ -225,6 +179,7 @@ TEST_F(MesasAbiertas, WithoutARowTouchedVerMesaDoesNothing)
     mesasDe(1);
     EXPECT_EQ(pantalla.sprMesas->maxRows(), 0);
     pantalla.cmdVer[0]->click();
+    pantalla.cmdTransferir->click();
     EXPECT_TRUE(comanda_.pedidos.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/tsql/Keywords.h"
+#include "platform/tsql/StatementText.h"
 
 namespace tsql {
 
@@ -10,11 +11,6 @@ namespace {
 [[noreturn]] void syntaxErrorNear(const QString& text)
 {
     throw db::DbError(db::kCommandTextError, QStringLiteral("Incorrect syntax near '%1'.").arg(text));
-}
-
-bool isName(const Token& token)
-{
-    return (token.kind == TokenKind::Word && !isReserved(token)) || token.kind == TokenKind::QuotedName;
 }
 
 QVariant numberValue(const QString& text, bool negative)

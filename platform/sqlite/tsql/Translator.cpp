@@ -11,21 +11,6 @@ namespace tsql {
 
 namespace {
 
-bool isName(const Token& token)
-{
-    return token.kind == TokenKind::QuotedName || (token.kind == TokenKind::Word && !isReserved(token));
-}
-
-bool isLoneName(const std::vector<Token>& tokens)
-{
-    for (size_t k = 0; k < tokens.size(); ++k) {
-        const bool expected = k % 2 == 0 ? isName(tokens[k]) : tokens[k].kind == TokenKind::Dot;
-        if (!expected)
-            return false;
-    }
-    return tokens.size() % 2 == 1;
-}
-
 Statement procedureCall(const std::vector<Token>& tokens, size_t begin)
 {
     ProcedureCall call = readProcedureCall(tokens, begin);

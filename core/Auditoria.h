@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Adds an audit row (table Bitacora) for the signed-in employee at the
+// terminal's date and time; false when it could not be written (reported).
+bool Auditar(const QString& texto);

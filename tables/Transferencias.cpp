@@ -1,0 +1,136 @@
+#include "tables/Transferencias.h"
+
+#include "core/Auditoria.h"
+#include "core/BaseDatos.h"
+#include "core/Literales.h"
+#include "core/Transaccion.h"
+#include "tables/Comandas.h"
+
+#include <optional>
+
+namespace {
+
+QString deLaComanda(qint32 folio, qint16 control)
+{
+    return "Id_Comanda = " + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control);
+}
+
+void auditarTransferencia(qint32 folio, qint16 destino)
+{
+    Auditar("Comanda " + NumeroSQL(folio) + " transferida a " + NumeroSQL(destino));
+}
+
+// The source's accounts whose numbers the target lacks, copied to it with their
+// paid flags, empty and never printed.
+void copiarCuentas(const MesaAbierta& destino, const MesaAbierta& fuente)
+{
+    const QString T = NumeroSQL(destino.folio);
+    const QString TC = NumeroSQL(destino.control);
+    MoConexion().execute("insert into cuenta (ID_Comanda,Num_Cuenta,Pagada,Num_Impresiones,Total,Control,Num_Tiempo,"
+                         "Ultimo_Tiempo,Facturada,CveCliente) select "
+                         + T + ", Num_Cuenta,Pagada,0,0," + TC
+                         + ",Num_Tiempo,Ultimo_Tiempo,Facturada,cvecliente from cuenta where id_comanda = "
+                         + NumeroSQL(fuente.folio) + " and control=" + NumeroSQL(fuente.control)
+                         + " and Num_Cuenta not in (Select Num_cuenta from cuenta where id_comanda = " + T
+                         + " and control=" + TC + ")");
+}
+
+// How many accounts of the order are unpaid; nothing when it cannot be read (reported).
+std::optional<qint64> cuentasSinPagar(const QString& condicion)
+{
+    const auto cuentas = AbrirRecordset("SELECT COUNT(*) FROM Cuenta WHERE " + condicion + " AND Pagada=0");
+    if (!cuentas || cuentas->eof())
+        return std::nullopt;
+    return cuentas->field(0).toLongLong();
+}
+
+bool totalizarCuentas(const MesaAbierta& destino)
+{
+    const auto cuentas =
+        AbrirRecordset("SELECT Num_Cuenta FROM Cuenta WHERE " + deLaComanda(destino.folio, destino.control));
+    if (!cuentas)
+        return false;
+    for (; !cuentas->eof(); cuentas->moveNext())
+        if (!EjecutarSQL("EXEC Totalizar_Cuenta " + NumeroSQL(destino.folio) + ","
+                         + NumeroSQL(cuentas->field(0).toLongLong()) + "," + NumeroSQL(destino.control)))
+            return false;
+    return true;
+}
+
+// The statements of a join, inside its transaction; false at the first that
+// fails, or at a source that another employee holds (`enUso`).
+bool unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado,
+          std::optional<MesaAbierta>& enUso)
+{
+    const QString T = NumeroSQL(destino.folio);
+    const QString TC = NumeroSQL(destino.control);
+    const QString alDestino = "Id_Comanda=" + T + ", Control =" + TC;
+    if (!ActualizarTabla(QStringLiteral("Comanda"), "Num_Mesa=" + NumeroSQL(mesa),
+                         deLaComanda(destino.folio, destino.control)))
+        return false;
+    bool sinPagar = false;
+    for (const MesaAbierta& fuente : fuentes) {
+        const QString condicion = deLaComanda(fuente.folio, fuente.control);
+        copiarCuentas(destino, fuente);
+        if (!ActualizarTabla(QStringLiteral("ProductosXCuenta"), alDestino, condicion))
+            return false;
+        const std::optional<qint64> impagas = cuentasSinPagar(condicion);
+        if (!impagas)
+            return false;
+        sinPagar = sinPagar || *impagas > 0;
+        if (!ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Total=0, Pagada = 1"), condicion))
+            return false;
+        // Closed only while nobody else holds it: his screen's unsaved lines would be lost.
+        if (!ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"),
+                             condicion + " AND EnUsoPor IN (0," + NumeroSQL(empleado) + ")"))
+            return false;
+        if (MoConexion().rowsChanged() == 0) {
+            enUso = fuente;
+            return false;
+        }
+        if (!ActualizarTabla(QStringLiteral("Pago"), alDestino, condicion))
+            return false;
+    }
+    if (sinPagar && !ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("pagada=0"),
+                                     "id_comanda = " + T + " and control=" + TC))
+        return false;
+    return totalizarCuentas(destino);
+}
+
+} // namespace
+
+bool MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo)
+{
+    if (!ActualizarTabla(QStringLiteral("Comanda"),
+                         "Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
+                         "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control)))
+        return false;
+    auditarTransferencia(folio, mesa);
+    return true;
+}
+
+bool DarComandaA(qint32 folio, qint16 control, qint16 mesero)
+{
+    if (!ActualizarTabla(QStringLiteral("Comanda"), "ID_Empleado=" + NumeroSQL(mesero),
+                         "ID_Comanda=" + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control)))
+        return false;
+    auditarTransferencia(folio, mesero);
+    return true;
+}
+
+UnionDeMesas UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado)
+{
+    std::optional<MesaAbierta> enUso;
+    try {
+        Transaccion transaccion;
+        if (unir(destino, fuentes, mesa, empleado, enUso)) {
+            transaccion.Confirmar();
+            return {true, {}};
+        }
+    } catch (const db::DbError& error) {
+        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+    }
+    if (enUso)
+        return {false, Ocupante(enUso->folio, enUso->control, empleado).value_or(QString())};
+    return {};
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Where an order sits and who owns it: moving it to another table number or
+// type, giving it to another waiter, joining several orders into one.
+
+#include "tables/ListaDeComandas.h"
+
+#include <QList>
+#include <QString>
+
+// Moves the order to table `mesa` as an order of type `tipo` and audits the
+// move; false when the update failed (reported).
+bool MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo);
+
+// Gives the order to the waiter `mesero`; the move is audited once the update
+// has succeeded. False when it failed (reported).
+bool DarComandaA(qint32 folio, qint16 control, qint16 mesero);
+
+// What became of a join.
+struct UnionDeMesas {
+    bool hecha = false;
+    // Refused because a source is held open by another employee: his name.
+    QString ocupante;
+};
+
+// Joins the orders `fuentes` into `destino`, which takes the table number
+// `mesa`: each source's accounts that the target lacks are copied to it with
+// their own paid flag, its lines and payments move to the target under their
+// account numbers, its accounts are emptied and marked paid, and it is closed
+// on the server's clock. When any source account was unpaid every account of
+// the target becomes unpaid; then every account of the target is totalled.
+// All in one transaction: a failure (reported) or a source held by another
+// employee than `empleado` leaves every order as it was.
+UnionDeMesas UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado);
