@@ -227,12 +227,12 @@ TEST_F(Configuracion, ApagarAndReiniciarAskFirst)
         const char* boton;
         QString pregunta;
         const char* respuesta;
-        QList<Apagado::Accion> solicitudes;
+        std::optional<Apagado::Accion> solicitud;
     } casos[] = {
-        {"Command8", "Realmente desea apagar el equipo!", "No", {}},
-        {"Command8", "Realmente desea apagar el equipo!", "Si", {Apagado::Accion::Apagar}},
-        {"Command9", "Realmente desea reiniciar el equipo!", "No", {}},
-        {"Command9", "Realmente desea reiniciar el equipo!", "Si", {Apagado::Accion::Reiniciar}},
+        {"Command8", "Realmente desea apagar el equipo!", "No", std::nullopt},
+        {"Command8", "Realmente desea apagar el equipo!", "Si", Apagado::Accion::Apagar},
+        {"Command9", "Realmente desea reiniciar el equipo!", "No", std::nullopt},
+        {"Command9", "Realmente desea reiniciar el equipo!", "Si", Apagado::Accion::Reiniciar},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.boton) + " " + caso.respuesta);
@@ -243,7 +243,10 @@ TEST_F(Configuracion, ApagarAndReiniciarAskFirst)
         responderMensaje(preguntas, caso.respuesta);
         pressButton(&pantalla, caso.boton);
         EXPECT_EQ(preguntas, QStringList{caso.pregunta});
-        EXPECT_EQ(apagado().solicitudes, caso.solicitudes);
+        ASSERT_EQ(apagado().solicitudes.size(), caso.solicitud ? 1 : 0);
+        if (caso.solicitud) {
+            EXPECT_EQ(apagado().solicitudes.first(), *caso.solicitud);
+        }
         EXPECT_FALSE(fin.terminada()) << "the shutdown itself ends the station";
         EXPECT_TRUE(pantalla.isVisible());
     }
