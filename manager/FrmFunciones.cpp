@@ -7,10 +7,13 @@
 #include "core/ListaMesas.h"
 #include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
+#include "core/Variante.h"
 #include "core/frmConfiguracion.h"
 #include "loyalty/frmClientes.h"
 #include "manager/BotonFuncion.h"
 #include "platform/Twips.h"
+#include "staff/FrmFirmarEntrada.h"
+#include "staff/FrmMeserosFirmados.h"
 #include "staff/SalirSistema.h"
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
@@ -141,6 +144,7 @@ FrmFunciones::FrmFunciones()
         {28, Command1},
         {31, CmdCortesia},
         {33, cmdPuertos},
+        {41, CmdMeserosFirmados},
         {43, CmdActivar},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
@@ -148,16 +152,19 @@ FrmFunciones::FrmFunciones()
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen or service comes: 27 cmdContraseñaotro (card administration); 29 CmdAbrirMesa
-    // and 50 cmdMesasEnCero (table maintenance); 41
-    // CmdMeserosFirmados and cmdFirmar, created enabled, with terminal function 15
-    // (clock-in and signed-in staff); 43 cmdApagarTerminal and cmdReiniciarTerminal (shutdown and restart);
-    // 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
+    // and 50 cmdMesasEnCero (table maintenance); 43 cmdApagarTerminal and
+    // cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
     // printing); 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
     // 35 CmdAriticulosAnulados, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
     // 55 CmdRepHuespedes and 58 cmdVentasEmp (manager reports); 68 cmdAltaCliente (loyalty
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
+    connect(CmdMeserosFirmados, &QPushButton::clicked, this, [this] {
+        forms::get<FrmMeserosFirmados>().mostrar();
+        Unload(this);
+    });
+    connect(cmdFirmar, &QPushButton::clicked, this, &FrmFunciones::cmdFirmar_Click);
     connect(cmdUnirMesas, &QPushButton::clicked, this, [this] {
         forms::get<frmUnirMesas>().mostrar();
         Unload(this);
@@ -207,8 +214,10 @@ void FrmFunciones::onActivate()
             if (permiso.id == id)
                 permiso.boton->setEnabled(true);
     }
-    if (kalvo.MbFunciones[15])
+    if (kalvo.MbFunciones[15]) {
+        cmdFirmar->setEnabled(true);
         cmdFirmar->show();
+    }
 }
 
 void FrmFunciones::mostrarPanel(QWidget* panel, const QString& titulo)
@@ -226,6 +235,19 @@ void FrmFunciones::mesasEnModo(void (frmMesasAbiertas::*modo)(bool))
     if (kalvo.MbMesasAbiertasCargada)
         mesas.Llenar_Spread();
     Unload(this);
+}
+
+// Clock-out: once the employee is read clocked out he is signed out; still
+// clocked in (or unreadable), the menu stays.
+void FrmFunciones::cmdFirmar_Click()
+{
+    forms::get<FrmFirmarEntrada>().exec();
+    const std::optional<bool> firmado = BooleanoDeValor(ObtenerCampo(
+        QStringLiteral("Firmado"), QStringLiteral("Empleado"), "Id_empleado=" + NumeroSQL(kalvo.MnIDEmpleado)));
+    if (firmado.value_or(true))
+        return;
+    // GAP: the employee's exit verification on the terminal's ticket printer comes with the ticket builders.
+    SalirSistema(this, true);
 }
 
 void FrmFunciones::CmdActivar_Click()

@@ -93,6 +93,7 @@ private:
     void mostrarPanel(QWidget* panel, const QString& titulo);
     // Shows the open-tables screen in the mode that `modo` sets, and leaves the menu.
     void mesasEnModo(void (frmMesasAbiertas::*modo)(bool));
+    void cmdFirmar_Click();
     void CmdActivar_Click();
     void cmdRegistrar_Click();
 

@@ -9,6 +9,7 @@
 #include "core/Transaccion.h"
 #include "platform/Twips.h"
 #include "staff/IdentificarEmpleado.h"
+#include "staff/LecturaTarjeta.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -94,7 +95,8 @@ FrmNuevaContraseña::FrmNuevaContraseña(QWidget* parent)
 
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { aceptar(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { hide(); });
-    connect(MSRLectorSerial.get(), &CardReader::DataEvent, this, [this] { lecturaTarjeta(); });
+    connect(MSRLectorSerial.get(), &CardReader::DataEvent, this,
+            [this] { TomarDeslizamiento(*MSRLectorSerial, *txtContraseña, *cmdAceptar); });
 
     // Load
     ActivarLector();
@@ -137,20 +139,6 @@ void FrmNuevaContraseña::paintEvent(QPaintEvent* event)
                                   QPoint(twips::toPixels(7080), twips::toPixels(60)),
                                   QPoint(twips::toPixels(7080), twips::toPixels(2220)),
                                   QPoint(twips::toPixels(60), twips::toPixels(2220))}));
-}
-
-// A swipe on the reader: its text goes through the same handling as a typed one.
-void FrmNuevaContraseña::lecturaTarjeta()
-{
-    try {
-        MSRLectorSerial->setDataEventEnabled(false);
-        txtContraseña->setText(TextoTarjeta(MSRLectorSerial->Track1Data(), MSRLectorSerial->Track2Data()));
-        cmdAceptar->click();
-        MSRLectorSerial->setDataEventEnabled(true);
-    } catch (const std::exception& error) {
-        // Data events stay off: the reader is silent until the next load.
-        EscribirBitacora(QStringLiteral("ErrorMSR ") + QString::fromStdString(error.what()));
-    }
 }
 
 void FrmNuevaContraseña::aceptar()

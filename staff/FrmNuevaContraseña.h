@@ -46,7 +46,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void lecturaTarjeta();
     void aceptar();
     void tomarLinea();
 

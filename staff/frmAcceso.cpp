@@ -16,6 +16,7 @@
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "staff/AltaTarjetas.h"
+#include "staff/FrmFirmarEntrada.h"
 #include "staff/IdentificarEmpleado.h"
 #include "staff/SalirSistema.h"
 #include "staff/clsEmpleado.h"
@@ -433,10 +434,11 @@ bool frmAcceso::firmar(qint16 idEmpleado)
         BooleanoDeValor(ObtenerCampo(QStringLiteral("Firmado"), QStringLiteral("Empleado"), "Id_Empleado=" + id))
             .value_or(false);
     if (!firmado && kalvo.MbFunciones[kFuncionFichar]) {
+        // The employee then presents his credential again.
         if (NumeroDeCampo(QStringLiteral("COUNT(*)"), QStringLiteral("costosxempleado"), "Id_Empleado=" + id) == 0)
             MostrarMensaje(QStringLiteral("No tiene departamentos asignados!"), EstiloMsg::Exclamacion);
-        // GAP: otherwise the clock-in screen (FrmFirmarEntrada) opens here modally; it
-        // comes with clock-in and clock-out. The employee then presents his credential again.
+        else
+            forms::get<FrmFirmarEntrada>().exec();
         return false;
     }
 

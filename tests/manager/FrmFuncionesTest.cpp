@@ -12,6 +12,8 @@
 #include "manager/FrmFunciones.h"
 #include "manager/RegistrarPantallasFunciones.h"
 #include "platform/ProcesosDePrueba.h"
+#include "staff/FrmFirmarEntrada.h"
+#include "staff/FrmMeserosFirmados.h"
 #include "staff/frmAcceso.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
@@ -76,7 +78,8 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
-        {1, {"CmdActivar", "CmdCortesia", "Command1", "cmdPuertos", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
+        {1, {"CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdPuertos", "cmdRegistrar",
+             "cmdSincroniza", "cmdUnirMesas"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdSincroniza", "cmdUnirMesas"}},
@@ -206,6 +209,43 @@ TEST_F(Funciones, ListaDeMesasSalirAndActivarTerminal)
     EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=1001"), 0);
     ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
     EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
+}
+
+TEST_F(Funciones, EmpleadosFirmadosShowsTheSignedInStaffInPlaceOfTheMenu)
+{
+    menuDe(1).CmdMeserosFirmados->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmMeserosFirmados>(), nullptr);
+    EXPECT_TRUE(forms::loaded<FrmMeserosFirmados>()->isVisible());
+}
+
+// Luis (4), signed in on terminal 2, clocked in.
+TEST_F(Funciones, FicharSalidaSignsOutOnlyAnEmployeeClockedOut)
+{
+    ejecutar("procFirmarEmpleado 0,4");
+    kalvo.MbFunciones[15] = true;
+    const struct {
+        const char* caso;
+        bool fichar;
+        bool sigueElMenu;
+    } casos[] = {
+        {"cancelled", false, true},
+        {"clocked out", true, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        FrmFunciones& menu = menuDe(4);
+        answerNextModal([&](QWidget* pantalla) {
+            EXPECT_EQ(pantalla->objectName(), "FrmFirmarEntrada");
+            if (caso.fichar)
+                EjecutarSQL("procFirmarEmpleado 0,4");  // what its prompt and procedure leave
+            pressButton(pantalla, "Cancelar");
+        });
+        menu.cmdFirmar->click();
+        EXPECT_EQ(forms::loaded<FrmFunciones>() != nullptr, caso.sigueElMenu);
+        EXPECT_EQ(bitacora().contains("SalirSistema-FrmFunciones"), !caso.sigueElMenu);
+        EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=4"), caso.sigueElMenu ? 2 : 0);
+    }
 }
 
 TEST_F(Funciones, RegistrarClienteRegistersCustomersUntilAnsweredNo)

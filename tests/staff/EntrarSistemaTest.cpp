@@ -94,6 +94,24 @@ TEST_F(Firma, RefusalsLeaveTheScreenUpAndWriteNothing)
     }
 }
 
+TEST_F(Firma, OneNotClockedInWithDepartmentsIsSentToTheClockInScreenAndSignsInLater)
+{
+    kalvo.MbFunciones[15] = true;
+    frmAcceso& pantalla = acceso();
+    const int escritas = bitacora().filter("UPDATE").size();
+    teclearEnElTeclado("2222");
+    answerNextModal([](QWidget* reloj) {
+        EXPECT_EQ(reloj->objectName(), "FrmFirmarEntrada");
+        pressButton(reloj, "Cancelar");
+    });
+    QTest::mouseDClick(&pantalla, Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_TRUE(pantalla.isVisible());
+    EXPECT_TRUE(pantalla.tmrMoverLogo->isActive());
+    EXPECT_TRUE(mesas_.pedidos.isEmpty());
+    EXPECT_EQ(bitacora().filter("UPDATE").size(), escritas) << "nothing written by the sign-in";
+    EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=2"), 0);
+}
+
 TEST_F(Firma, WithoutItsDatabaseTheScreenSaysSoAndTakesNoCredential)
 {
     kalvo.MbConectado = false;

@@ -1,15 +1,11 @@
-#include "tests/core/BaseSucursal.h"
+#include "TarjetasDePrueba.h"
 
-#include "platform/TestCardReader.h"
-#include "platform/clsLlaves.h"
+#include "core/frmMsg.h"
 #include "platform/sqlite/SqliteConnection.h"
 #include "staff/FrmNuevaContraseña.h"
-#include "staff/IdentificarEmpleado.h"
-#include "staff/crypto/MD5.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTest>
 
 #include <map>
 #include <stdexcept>
@@ -17,11 +13,6 @@
 namespace {
 
 const QString kPista2 = QStringLiteral("4000001234567899");
-
-QString digesto(const QString& pista2)
-{
-    return MD5().DigestStrToHexStr(pista2);
-}
 
 // The stored form of the card whose second track is `pista2`.
 QString forma(const QString& pista2)
@@ -32,7 +23,7 @@ QString forma(const QString& pista2)
 // What a card screen hands to the identification for that card.
 QString credencial(const QString& pista2)
 {
-    return TextoTarjeta(digesto(pista2), pista2).chopped(1).toUpper();
+    return TextoTarjeta(MD5().DigestStrToHexStr(pista2), pista2).chopped(1).toUpper();
 }
 
 // A reader whose tracks cannot be read.
@@ -41,41 +32,22 @@ public:
     QString Track1Data() const override { throw std::runtime_error("lectura"); }
 };
 
-// A line typed by a keyboard-wedge reader, Enter at its end.
-void teclear(QWidget* caja, const QString& linea)
-{
-    for (const QChar letra : linea)
-        QTest::sendKeyEvent(QTest::Click, caja, Qt::Key(letra.toUpper().unicode()), QString(letra), Qt::NoModifier);
-    QTest::keyClick(caja, Qt::Key_Return);
-}
-
 struct Resultado {
     QStringList mensajes;       // texts of the boxes shown, in order
     bool quedoAbierto = false;  // still shown after the swipe
     QStringList llamadasLector;
 };
 
-// The demo branch, a branch key, and a test reader in every card screen.
-class AsignacionTarjeta : public BaseSucursal {
+// The demo branch, a branch key, and a test reader in every card screen,
+// one that opens or not, and reads its tracks or fails.
+class AsignacionTarjeta : public TarjetasDePrueba {
 protected:
-    void SetUp() override
+    std::unique_ptr<TestCardReader> nuevoLector() override
     {
-        BaseSucursal::SetUp();
-        QString problema;
-        ASSERT_TRUE(clsLlaves::crearLlave(problema)) << problema.toStdString();
-        anterior_ = CardReader::setFactory([this]() -> std::unique_ptr<CardReader> {
-            std::unique_ptr<TestCardReader> lector =
-                lectorFalla_ ? std::make_unique<LectorQueFalla>() : std::make_unique<TestCardReader>();
-            lector->openResult = lectorAbre_ ? CardReader::kSuccess : CardReader::kNoSuchDevice;
-            lector_ = lector.get();
-            return lector;
-        });
-    }
-
-    void TearDown() override
-    {
-        CardReader::setFactory(anterior_);
-        BaseSucursal::TearDown();
+        std::unique_ptr<TestCardReader> lector =
+            lectorFalla_ ? std::make_unique<LectorQueFalla>() : std::make_unique<TestCardReader>();
+        lector->openResult = lectorAbre_ ? CardReader::kSuccess : CardReader::kNoSuchDevice;
+        return lector;
     }
 
     // Loads the dialog, gives it `empleado` and shows it modally, as a card
@@ -139,10 +111,6 @@ protected:
     std::function<void()> alMostrar;
     bool lectorAbre_ = true;
     bool lectorFalla_ = false;
-    TestCardReader* lector_ = nullptr;
-
-private:
-    CardReader::Factory anterior_;
 };
 
 } // namespace

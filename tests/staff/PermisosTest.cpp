@@ -27,7 +27,7 @@ TEST_F(Permisos, TheFlagsAreExactlyTheEmployeesRowsAndEachLoadClearsThePrevious)
     MoConexion().execute("INSERT INTO Grupo_Trabajo VALUES (20, 'Rapido')");
     MoConexion().execute("INSERT INTO PermisosXGrupo_Trabajo VALUES (20, 68)");
     MoConexion().execute("INSERT INTO EmpleadosXGrupo VALUES (4, 20)");
-    const QList<int> meseros{5, 36, 37, 40, 46, 51, 63, 64};
+    const QList<int> meseros{5, 36, 37, 40, 46, 51, 63, 64, 66, 67};
     const struct {
         qint16 empleado;
         QList<int> esperados;

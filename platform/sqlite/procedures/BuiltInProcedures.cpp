@@ -1,5 +1,6 @@
 #include "platform/sqlite/procedures/BuiltInProcedures.h"
 
+#include "platform/sqlite/procedures/Asistencia.h"
 #include "platform/sqlite/procedures/Comandas.h"
 #include "platform/sqlite/procedures/FinDia.h"
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
@@ -8,7 +9,7 @@ namespace procedures {
 
 void registerBuiltInProcedures()
 {
-    for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, Fin_Dia})
+    for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, Fin_Dia, procFirmarEmpleado})
         registerProcedure(procedure());
 }
 

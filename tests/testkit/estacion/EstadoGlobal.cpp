@@ -11,6 +11,8 @@
 #include "platform/SocketTcp.h"
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 void ReiniciarEstadoGlobal()
@@ -26,9 +28,13 @@ void ReiniciarEstadoGlobal()
         *procesos = ProcesosDePrueba{};
     PrefijoBitacora({});
     ActivarBitacora(false);
+    // A form deleted here takes the dialogs it owns with it, which are windows too.
+    QList<QPointer<QWidget>> compartidas;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (forms::isShared(widget))
-            delete widget;
+            compartidas << widget;
+    for (const QPointer<QWidget>& forma : compartidas)
+        delete forma.data();
     // Forms unloaded earlier go once control is back in an event loop; tests may have none.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
