@@ -4,8 +4,10 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "platform/Currency.h"
 #include "platform/HostName.h"
+#include "platform/Settings.h"
 
 #include <cstdint>
+#include <limits>
 
 void ConfigurarPantalla(QWidget*)
 {
@@ -36,6 +38,15 @@ void ConfigurarPantalla(QWidget*)
 QString NombreEquipo()
 {
     return HostName::local();
+}
+
+qint16 TerminalConfigurada()
+{
+    bool numero = false;
+    const int terminal = Settings::read(QStringLiteral("Terminal"), QStringLiteral("0")).trimmed().toInt(&numero);
+    if (!numero || terminal < std::numeric_limits<qint16>::min() || terminal > std::numeric_limits<qint16>::max())
+        return 0;
+    return static_cast<qint16>(terminal);
 }
 
 double ValorNumerico(const QString& texto)

@@ -16,6 +16,10 @@ void ConfigurarPantalla(QWidget* pantalla);
 // This computer's network name; empty when the system cannot tell.
 QString NombreEquipo();
 
+// The setting Terminal as this terminal's number; 0 when it is missing or
+// not a whole number that a terminal can have.
+qint16 TerminalConfigurada();
+
 // The number written in a formatted amount ("$1,234.50" gives 1234.5): only
 // digits and points count, reading stops at a second point, never negative.
 double ValorNumerico(const QString& texto);

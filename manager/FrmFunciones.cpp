@@ -1,12 +1,14 @@
 #include "manager/FrmFunciones.h"
 
 #include "core/BaseDatos.h"
+#include "core/CallDlls.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/ListaMesas.h"
 #include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
+#include "core/frmConfiguracion.h"
 #include "loyalty/frmClientes.h"
 #include "manager/BotonFuncion.h"
 #include "platform/Twips.h"
@@ -144,18 +146,19 @@ FrmFunciones::FrmFunciones()
         {28, Command1},
         {29, CmdAbrirMesa},
         {31, CmdCortesia},
+        {33, cmdPuertos},
         {41, CmdMeserosFirmados},
         {43, CmdActivar},
         {50, cmdMesasEnCero},
+        {53, cmdSincroniza},
         {54, cmdUnirMesas},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen or service comes: 27 cmdContraseñaotro (card administration); 53 cmdSincroniza
-    // and 33 cmdPuertos (terminal administration); 43 cmdApagarTerminal and
-    // cmdReiniciarTerminal (shutdown and restart);
-    // 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
-    // printing); 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
+    // screen or service comes: 27 cmdContraseñaotro (card administration); 43 cmdApagarTerminal
+    // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora and cmdRedirigir, 44
+    // CmdReimprimirCta and 46 cmdVerificacion (ticket printing); 30 CmdAjustarPropinas
+    // (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
     // 35 CmdAriticulosAnulados, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
     // 55 CmdRepHuespedes and 58 cmdVentasEmp (manager reports); 68 cmdAltaCliente (loyalty
     // cards). cmdCerrarDia and cmdFactura are never enabled.
@@ -168,6 +171,9 @@ FrmFunciones::FrmFunciones()
     connect(cmdMesasEnCero, &QPushButton::clicked, this, [this] { abrir<FrmMesasEnCero>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
+    // The configuration opens over the menu, which stays loaded beneath it.
+    connect(cmdSincroniza, &QPushButton::clicked, this, [] { forms::get<frmConfiguracion>().exec(); });
+    connect(cmdPuertos, &QPushButton::clicked, this, [] { BuscarProceso(QStringLiteral("SPOOLER.EXE")); });
 
     // Load
     for (QWidget* marco : {static_cast<QWidget*>(this), FraPrincipales, static_cast<QWidget*>(FraGeneral), fraArticulos,

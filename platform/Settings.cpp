@@ -71,18 +71,18 @@ public:
         lines_.insert(i, encode(text) + lineEnd_);
     }
 
-    void save() const
+    bool save() const
     {
         const QString path = Settings::filePath();
         if (!PrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
-            return;
+            return false;
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly))
-            return;
+            return false;
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         for (const QByteArray& line : lines_)
             file.write(line);
-        file.commit();
+        return file.commit();
     }
 
 private:
@@ -178,7 +178,7 @@ bool contains(const QString& name)
     return find(Archivo(), name).entry.has_value();
 }
 
-void write(const QString& name, const QString& value)
+bool write(const QString& name, const QString& value)
 {
     Archivo archivo;
     QString single = value;
@@ -192,7 +192,7 @@ void write(const QString& name, const QString& value)
         archivo.insert(archivo.size(), '[' + kSection + ']');
         archivo.insert(archivo.size(), name + '=' + single);
     }
-    archivo.save();
+    return archivo.save();
 }
 
 } // namespace Settings

@@ -9,7 +9,8 @@
 namespace Settings {
 
 QString read(const QString& name, const QString& defaultValue = {});
-void write(const QString& name, const QString& value);
+// False when the file could not be saved.
+bool write(const QString& name, const QString& value);
 bool contains(const QString& name);
 
 // The INI file in use: $XDG_CONFIG_HOME/kalvo/kalvo.ini.

@@ -156,6 +156,8 @@ frmAcceso::frmAcceso()
     connect(txtPassword, &QLineEdit::returnPressed, cmdAccesar, &QPushButton::click);
     connect(cmdAccesar, &QPushButton::clicked, this, [this] { cmdAccesar_Click(); });
     connect(tmrMoverLogo, &QTimer::timeout, this, [this] { tmrMoverLogo_Timer(); });
+    connect(tmrBuscaServidor, &QTimer::timeout, this, [this] { tmrBuscaServidor_Timer(); });
+    conectar = [] { return ConectarBaseDatos(); };
     connect(MSRLectorSerial.get(), &CardReader::DataEvent, this, [this] { lecturaTarjeta(); });
     connect(MSRLectorSerial.get(), &CardReader::DirectIOEvent, this, [](qint32, qint32, const QString& texto) {
         EscribirBitacora(QStringLiteral(">>>>>>>>>>>>>>>>>>>>>> TARJETA: ") + texto);

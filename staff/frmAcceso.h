@@ -47,9 +47,15 @@ public:
 
     // One tick of the watch timer.
     void tmrMoverLogo_Timer();
+    // One tick of the server search, whose timer nothing switches on: it
+    // connects to the configured server, or makes this terminal the server
+    // when it is the backup one (FrmBuscaServidor).
+    void tmrBuscaServidor_Timer();
 
     // The clock the watch reads; the system's unless a test puts another.
     std::function<QDateTime()> reloj = [] { return QDateTime::currentDateTime(); };
+    // How the server search connects; ConectarBaseDatos unless a test puts another.
+    std::function<bool()> conectar;
 
     std::unique_ptr<CardReader> MSRLectorSerial;
     TextBox* txtPassword;
@@ -95,6 +101,7 @@ private:
     bool cerrarDia();
     bool atenderReinicio();
     bool mostrarAlertas();
+    void crecerAvisoDesconectada();
 
     LineasTarjeta lineas_;
     // The logo's place and steps, in twips.

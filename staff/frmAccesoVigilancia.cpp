@@ -77,11 +77,7 @@ void frmAcceso::tmrMoverLogo_Timer()
 {
     moverLogo();
     if (!kalvo.MbConectado) {
-        // The warning grows by ".." at every tick, back to its caption after a few.
-        QString puntos = lblDesconectada->text().mid(kAvisoDesconectada.size()) + QStringLiteral("..");
-        if (puntos.size() > kPuntosDesconectada)
-            puntos.clear();
-        lblDesconectada->setText(kAvisoDesconectada + puntos);
+        crecerAvisoDesconectada();
         return;
     }
     bool sigue = false;
@@ -94,6 +90,15 @@ void frmAcceso::tmrMoverLogo_Timer()
         kalvo.MbConectado = false;
         mostrarConexion();
     }
+}
+
+// The warning grows by ".." at every tick, back to its caption after a few.
+void frmAcceso::crecerAvisoDesconectada()
+{
+    QString puntos = lblDesconectada->text().mid(kAvisoDesconectada.size()) + QStringLiteral("..");
+    if (puntos.size() > kPuntosDesconectada)
+        puntos.clear();
+    lblDesconectada->setText(kAvisoDesconectada + puntos);
 }
 
 // Bounces the logo inside the screen; each vertical bounce moves the

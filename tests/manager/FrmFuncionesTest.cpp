@@ -5,11 +5,13 @@
 #include "tests/core/Shots.h"
 
 #include "core/General.h"
+#include "core/frmConfiguracion.h"
 #include "core/Pantallas.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
 #include "loyalty/frmClientes.h"
 #include "manager/FrmFunciones.h"
 #include "manager/RegistrarPantallasFunciones.h"
+#include "platform/ProcesosDePrueba.h"
 #include "staff/FrmFirmarEntrada.h"
 #include "staff/FrmMeserosFirmados.h"
 #include "staff/frmAcceso.h"
@@ -80,11 +82,11 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         QStringList habilitadas;
     } casos[] = {
         {1,
-         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdMesasEnCero", "cmdRegistrar",
-          "cmdUnirMesas"}},
+         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdMesasEnCero", "cmdPuertos",
+          "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
-        {7, {"CmdActivar", "cmdUnirMesas"}},
+        {7, {"CmdActivar", "cmdSincroniza", "cmdUnirMesas"}},
         {8, {}},
         {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
     };
@@ -291,4 +293,27 @@ TEST_F(Funciones, RegistrarClienteRegistersCustomersUntilAnsweredNo)
     EXPECT_EQ(mostrados, 2);
     EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu);
     EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(Funciones, ConfigurarTerminalOpensOverTheMenuAndProbarPuertosLooksForTheQueueProgram)
+{
+    FrmFunciones& menu = menuDe(1);
+    menu.cmdImpresoras->click();
+    QString abierta;
+    answerNextModal([&abierta, &menu](QWidget* dialogo) {
+        abierta = dialogo->objectName();
+        EXPECT_TRUE(menu.isVisible()) << "the menu stays beneath it";
+        pressButton(dialogo, "Command11");
+    });
+    menu.cmdSincroniza->click();
+    EXPECT_EQ(abierta, "frmConfiguracion");
+    EXPECT_EQ(forms::loaded<frmConfiguracion>(), nullptr);
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu);
+    EXPECT_TRUE(menu.isVisible());
+
+    auto& procesos = dynamic_cast<ProcesosDePrueba&>(Procesos::actual());
+    procesos.lista = QList<Procesos::Entrada>{{12, "SPOOLER.EXE"}};
+    menu.cmdPuertos->click();
+    EXPECT_EQ(procesos.consultas, 1);
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu) << "the result changes nothing";
 }

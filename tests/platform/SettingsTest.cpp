@@ -28,6 +28,17 @@ TEST(Settings, FileIsReadableByItsOwnerOnly)
     EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
 }
 
+TEST(Settings, AWriteThatCannotBeSavedSaysSo)
+{
+    TempEnvironment environment;
+    EXPECT_TRUE(Settings::write("Terminal", "3"));
+    // A folder where the file should be: nothing can be saved there, not even by root.
+    ASSERT_TRUE(QFile::remove(Settings::filePath()));
+    ASSERT_TRUE(QDir().mkpath(Settings::filePath()));
+    EXPECT_FALSE(Settings::write("Terminal", "4"));
+    EXPECT_EQ(Settings::read("Terminal", "sin valor"), "sin valor");
+}
+
 TEST(Settings, ValuesKeepEqualsSignsAndStayOnOneLine)
 {
     TempEnvironment environment;

@@ -5,6 +5,7 @@
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
 #include "platform/ApagadoDePrueba.h"
+#include "platform/ProcesosDePrueba.h"
 
 int main(int argc, char** argv)
 {
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     failOnUnansweredModals();
     // No test restarts or shuts down the computer.
     Apagado::reemplazar(std::make_unique<ApagadoDePrueba>());
+    // Nor starts another program or depends on the ones this computer runs.
+    Procesos::reemplazar(std::make_unique<ProcesosDePrueba>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include "core/Pantallas.h"
 #include "platform/ApagadoDePrueba.h"
 #include "platform/CardReader.h"
+#include "platform/ProcesosDePrueba.h"
 #include "platform/SocketTcp.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@ void ReiniciarEstadoGlobal()
     SocketTcp::setFactory({});
     if (auto* apagado = dynamic_cast<ApagadoDePrueba*>(&Apagado::actual()))
         apagado->solicitudes.clear();
+    if (auto* procesos = dynamic_cast<ProcesosDePrueba*>(&Procesos::actual()))
+        *procesos = ProcesosDePrueba{};
     PrefijoBitacora({});
     ActivarBitacora(false);
     // A form deleted here takes the dialogs it owns with it, which are windows too.
