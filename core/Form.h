@@ -13,7 +13,8 @@
 //
 // A form is unloaded by Unload(form) from code, or through its window's close
 // box (QWidget::close). Esc presses the form's cancel button when it has one
-// and does nothing else. With key preview on (SetKeyPreview), every key typed
+// and does nothing else. Enter presses the button that has the focus, else
+// the form's default button when it has one. With key preview on (SetKeyPreview), every key typed
 // into one of its controls reaches onKeyPreview() first; returning true keeps
 // the key from the control.
 //
@@ -21,6 +22,7 @@
 // caller that does not unload it leaves it loaded, with its last settings, for
 // the next caller.
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
@@ -90,6 +92,7 @@ protected:
     virtual bool onKeyPreview(QKeyEvent*) { return false; }
 
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
+    void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
 
     // The keyboards' and keypads' answer to an unload (their onQueryUnload):
     // the close box presses the cancel button instead and is refused. With
@@ -148,11 +151,20 @@ protected:
                 cancelButton_->click();
             return;
         }
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && defaultButton_ && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            auto* enfocado = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            QPushButton* button = enfocado && enfocado->window() == this ? enfocado : defaultButton_.data();
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+            return;
+        }
         Base::keyPressEvent(event);
     }
 
 private:
     QPointer<QPushButton> cancelButton_;
+    QPointer<QPushButton> defaultButton_;
 };
 
 namespace forms {

@@ -21,6 +21,8 @@ public:
     virtual void Pagar() = 0;
     // Shows the screen without waiting and brings it to the front.
     virtual void mostrar() = 0;
+    // Enables its "Ver cuentas" button.
+    virtual void HabilitarOtrasCuentas() = 0;
 
 protected:
     ~PantallaComanda() = default;

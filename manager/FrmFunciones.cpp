@@ -15,6 +15,8 @@
 #include "staff/FrmFirmarEntrada.h"
 #include "staff/FrmMeserosFirmados.h"
 #include "staff/SalirSistema.h"
+#include "tables/FrmMesasEnCero.h"
+#include "tables/FrmReabrirMesa.h"
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
 
@@ -142,33 +144,31 @@ FrmFunciones::FrmFunciones()
 
     permisos_ = {
         {28, Command1},
+        {29, CmdAbrirMesa},
         {31, CmdCortesia},
         {33, cmdPuertos},
         {41, CmdMeserosFirmados},
         {43, CmdActivar},
+        {50, cmdMesasEnCero},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen or service comes: 27 cmdContraseñaotro (card administration); 29 CmdAbrirMesa
-    // and 50 cmdMesasEnCero (table maintenance); 43 cmdApagarTerminal and
-    // cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora and cmdRedirigir, 44 CmdReimprimirCta and 46 cmdVerificacion (ticket
-    // printing); 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
+    // screen or service comes: 27 cmdContraseñaotro (card administration); 43 cmdApagarTerminal
+    // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora and cmdRedirigir, 44
+    // CmdReimprimirCta and 46 cmdVerificacion (ticket printing); 30 CmdAjustarPropinas
+    // (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
     // 35 CmdAriticulosAnulados, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
     // 55 CmdRepHuespedes and 58 cmdVentasEmp (manager reports); 68 cmdAltaCliente (loyalty
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
-    connect(CmdMeserosFirmados, &QPushButton::clicked, this, [this] {
-        forms::get<FrmMeserosFirmados>().mostrar();
-        Unload(this);
-    });
+    connect(CmdMeserosFirmados, &QPushButton::clicked, this, [this] { abrir<FrmMeserosFirmados>(); });
     connect(cmdFirmar, &QPushButton::clicked, this, &FrmFunciones::cmdFirmar_Click);
-    connect(cmdUnirMesas, &QPushButton::clicked, this, [this] {
-        forms::get<frmUnirMesas>().mostrar();
-        Unload(this);
-    });
+    connect(cmdUnirMesas, &QPushButton::clicked, this, [this] { abrir<frmUnirMesas>(); });
+    connect(CmdAbrirMesa, &QPushButton::clicked, this, [this] { abrir<FrmReabrirMesa>(); });
+    connect(cmdMesasEnCero, &QPushButton::clicked, this, [this] { abrir<FrmMesasEnCero>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     // The configuration opens over the menu, which stays loaded beneath it.

@@ -93,6 +93,13 @@ private:
     void mostrarPanel(QWidget* panel, const QString& titulo);
     // Shows the open-tables screen in the mode that `modo` sets, and leaves the menu.
     void mesasEnModo(void (frmMesasAbiertas::*modo)(bool));
+    // Shows a function screen without waiting, and leaves the menu.
+    template <class Pantalla>
+    void abrir()
+    {
+        forms::get<Pantalla>().mostrar();
+        Unload(this);
+    }
     void cmdFirmar_Click();
     void CmdActivar_Click();
     void cmdRegistrar_Click();

@@ -14,6 +14,8 @@
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
 #include "tables/Comandas.h"
+#include "tables/FrmDividir.h"
+#include "tables/frmSelCuenta.h"
 
 #include <QScreen>
 
@@ -346,6 +348,11 @@ void frmComanda::mostrar()
     activateWindow();
 }
 
+void frmComanda::HabilitarOtrasCuentas()
+{
+    cmdOtrasCuentas->setEnabled(true);
+}
+
 void frmComanda::cmdListaMesas_Click()
 {
     try {
@@ -373,8 +380,9 @@ void frmComanda::cmdDividir_Click()
         MostrarMensaje(QStringLiteral("Imposible dividir cuentas que contengan pagos!"), EstiloMsg::Critico);
         return;
     }
-    // GAP: the split screen FrmDividir (Llenar_Cuenta with the order, control and account,
-    // then shown modally) comes with the accounts of a table.
+    FrmDividir& dividir = forms::get<FrmDividir>();
+    dividir.Llenar_Cuenta(MnIDComanda, MnControl, MnNumCuenta);
+    dividir.exec();
     MostrarProductosComandaActual();
     if (NumeroDeCuentas(MnIDComanda, MnControl) > 1)
         MbVariasCuentas = true;
@@ -387,8 +395,12 @@ void frmComanda::cmdOtrasCuentas_Click()
         MostrarMensaje(QStringLiteral("No Disponible!"), EstiloMsg::Aceptar);
         return;
     }
-    // GAP: the account chooser frmSelCuenta (its Control, then its Comanda, shown without
-    // waiting, this screen hidden, the lock kept) comes with the accounts of a table.
+    // The order stays locked: the chooser puts the account chosen back on this screen.
+    frmSelCuenta& cuentas = forms::get<frmSelCuenta>();
+    cuentas.Control(MnControl);
+    cuentas.Comanda(MnIDComanda);
+    cuentas.mostrar();
+    hide();
 }
 
 void frmComanda::onDeactivate()

@@ -36,6 +36,7 @@ public:
     // Opens the cashier on the account shown and returns when it closes.
     void Pagar() override;
     void mostrar() override;
+    void HabilitarOtrasCuentas() override;
 
     // Sums the prices of the grid into the total labels.
     void CalculaTotal();

@@ -16,6 +16,7 @@
 #include "staff/SalirSistema.h"
 #include "tables/Comandas.h"
 #include "tables/frmMesaNueva.h"
+#include "tables/frmSelCuenta.h"
 #include "tables/frmTransferir.h"
 
 #include <QScreen>
@@ -278,10 +279,27 @@ void frmMesasAbiertas::cmdVer_Click(int index)
         return;
     }
 
-    // GAP: an order of several accounts (NumeroDeCuentas above 1) goes to the account
-    // chooser frmSelCuenta instead (its Control, then its Comanda, shown modally), which
-    // opens the order screen on the account chosen; it comes with the accounts of a
-    // table. Until then every order opens on its first account.
+    if (NumeroDeCuentas(folio, control) > 1) {
+        // The waiter leaves the chooser by opening one account on the order screen.
+        frmSelCuenta& cuentas = forms::get<frmSelCuenta>();
+        cuentas.Control(control);
+        cuentas.Comanda(folio);
+        if (cuentas.mostrarModal() != QDialog::Accepted) {
+            LiberarComanda(folio, control);  // closed without an account: the order stays free
+            return;
+        }
+    } else if (!mostrarCuentaUnica(folio, control)) {
+        LiberarComanda(folio, control);  // ends as a refusal does: the order stays free
+        return;
+    }
+    hide();
+    if (index == kPagar)
+        pantallas::comanda().Pagar();
+}
+
+// The order screen on the order's one account; false when every try to read it failed.
+bool frmMesasAbiertas::mostrarCuentaUnica(qint32 folio, qint16 control)
+{
     PantallaComanda& comanda = pantallas::comanda();
     const bool leida = reintentar([&] {
         comanda.NumCuenta(PrimeraCuenta(folio, control));
@@ -289,16 +307,12 @@ void frmMesasAbiertas::cmdVer_Click(int index)
         comanda.Control(control);
         comanda.DatosEmpleado();
     });
-    if (!leida) {
-        LiberarComanda(folio, control);  // ends as a refusal does: the order stays free
-        return;
-    }
+    if (!leida)
+        return false;
     comanda.MostrarProductosComandaActual();
     comanda.mostrar();
     MbComandaMostrada = true;
-    hide();
-    if (index == kPagar)
-        comanda.Pagar();
+    return true;
 }
 
 void frmMesasAbiertas::cmdAbrir_Click()

@@ -76,6 +76,7 @@ private:
     // (told and logged) runs it again, a bounded number of times. False when
     // every try failed.
     bool reintentar(const std::function<void()>& paso);
+    bool mostrarCuentaUnica(qint32 folio, qint16 control);
     void modoNormal();
     void colorearMesas();
     void acomodarColumnas();

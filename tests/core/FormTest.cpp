@@ -80,3 +80,33 @@ TEST_F(FormLifecycle, TheSharedInstanceLivesUntilUnloaded)
     EXPECT_TRUE(forms::unload<PantallaDePrueba>());
     EXPECT_TRUE(forms::unload<PantallaDePrueba>());
 }
+
+namespace {
+
+class PantallaConPredeterminado : public PantallaDePrueba {
+public:
+    using PantallaDePrueba::setDefaultButton;
+};
+
+} // namespace
+
+TEST_F(FormLifecycle, EnterPressesTheFocusedButtonElseTheDefaultOne)
+{
+    PantallaConPredeterminado screen;
+    screen.setDefaultButton(screen.cmdUtilierias);
+    QStringList pressed;
+    for (QPushButton* button : {screen.cmdListaMesas, screen.cmdUtilierias, screen.cmdSalir})
+        QObject::connect(button, &QPushButton::clicked, [&pressed, button] { pressed << button->text(); });
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+
+    QTest::keyClick(screen.sprMesas, Qt::Key_Return);
+    QTest::keyClick(screen.txtBuscar, Qt::Key_Enter, Qt::KeypadModifier);
+    screen.cmdSalir->setFocus();
+    QTest::keyClick(screen.cmdSalir, Qt::Key_Return);
+    screen.cmdUtilierias->setEnabled(false);
+    screen.sprMesas->setFocus();
+    QTest::keyClick(screen.sprMesas, Qt::Key_Return);
+    QTest::keyClick(screen.sprMesas, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(pressed, (QStringList{"Utilerias", "Utilerias", "Salir"}));
+}

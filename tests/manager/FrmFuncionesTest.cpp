@@ -15,6 +15,8 @@
 #include "staff/FrmFirmarEntrada.h"
 #include "staff/FrmMeserosFirmados.h"
 #include "staff/frmAcceso.h"
+#include "tables/FrmMesasEnCero.h"
+#include "tables/FrmReabrirMesa.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
@@ -74,16 +76,19 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(6, {69});
     empleadoCon(7, {43, 27, 53, 54});
     empleadoCon(8, {});
+    empleadoCon(9, {29, 50});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
-        {1, {"CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdPuertos", "cmdRegistrar",
-             "cmdSincroniza", "cmdUnirMesas"}},
+        {1,
+         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdMesasEnCero", "cmdPuertos",
+          "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdSincroniza", "cmdUnirMesas"}},
         {8, {}},
+        {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -186,6 +191,27 @@ TEST_F(Funciones, UnirMesasShowsTheJoinScreenAndLeavesTheMenu)
     ASSERT_NE(unir, nullptr);
     EXPECT_TRUE(unir->isVisible());
     EXPECT_EQ(unir->sprMesas->maxRows(), 5);
+}
+
+TEST_F(Funciones, AbrirMesaCerradaAndTheHiddenMesasEnCeroShowTheirScreensAndLeaveTheMenu)
+{
+    menuDe(1).CmdAbrirMesa->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmReabrirMesa* reabrir = forms::loaded<FrmReabrirMesa>();
+    ASSERT_NE(reabrir, nullptr);
+    EXPECT_TRUE(reabrir->isVisible());
+
+    // Its "Utilerias" comes back to the menu.
+    reabrir->cmdCancelar->click();
+    FrmFunciones* menu = forms::loaded<FrmFunciones>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(forms::loaded<FrmReabrirMesa>(), nullptr);
+
+    menu->cmdMesasEnCero->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmMesasEnCero>(), nullptr);
+    EXPECT_TRUE(forms::loaded<FrmMesasEnCero>()->isVisible());
 }
 
 TEST_F(Funciones, ListaDeMesasSalirAndActivarTerminal)

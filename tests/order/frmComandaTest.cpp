@@ -134,6 +134,8 @@ TEST_F(Comanda, PermissionsEnableOpeningPrepTimesAndSplitting)
         frmComanda& pantalla = comanda(1001, 1);
         EXPECT_EQ(pantalla.cmdAbrirMesa->isEnabled(), caso.abrir);
         EXPECT_EQ(pantalla.cmdVerTiempos->isEnabled(), caso.tiempos);
+        if (caso.alDividir.isEmpty())
+            answerNextModal("cmdCancelar");  // the split opens
         EXPECT_EQ(mensajesAceptados(caso.alDividir.size(), [&] { pantalla.cmdDividir->click(); }), caso.alDividir);
     }
 }
@@ -151,6 +153,7 @@ TEST_F(Comanda, SplittingIsRefusedForAnOrderWithPaymentsAndMarksTheAccountsItMak
     // A payment of the same folio under another terminal's control belongs to another order.
     ejecutar("UPDATE Pago SET Control=2");
     ejecutar("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1001, 1, 2)");
+    answerNextModal("cmdCancelar");
     EXPECT_EQ(mensajesAceptados(0, [&] { pantalla.cmdDividir->click(); }), QStringList{});
     EXPECT_EQ(mensajesAceptados(0, [&] { pantalla.cmdOtrasCuentas->click(); }), QStringList{});
 }

@@ -31,6 +31,7 @@ public:
     void MostrarProductosComandaActual() override { pedidos << "MostrarProductosComandaActual"; }
     void Pagar() override { pedidos << "Pagar"; }
     void mostrar() override { pedidos << "mostrar"; }
+    void HabilitarOtrasCuentas() override { pedidos << "HabilitarOtrasCuentas"; }
 
     QStringList pedidos;
 };

@@ -29,6 +29,7 @@ public:
     void MostrarProductosComandaActual() override { pedidos << "MostrarProductosComandaActual"; }
     void Pagar() override { pedidos << "Pagar"; }
     void mostrar() override { pedidos << "mostrar"; }
+    void HabilitarOtrasCuentas() override { pedidos << "HabilitarOtrasCuentas"; }
 
     int fallasDeDatosEmpleado = 0;
     QStringList pedidos;

@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "staff/frmAcceso.h"
 #include "tables/frmMesaNueva.h"
+#include "tables/frmSelCuenta.h"
 
 #include <QLabel>
 #include <QTest>
@@ -163,6 +164,47 @@ TEST_F(MesasAbiertas, VerMesaAndPagarCheckTheTableTakeItAndOpenItOnTheOrderScree
         EXPECT_FALSE(pantalla.UsrInactivo->Enabled()) << "left off";
         kalvo.MsMesa.clear();
     }
+}
+
+TEST_F(MesasAbiertas, AnOrderOfSeveralAccountsOpensTheAccountChosenOnTheChooser)
+{
+    const QStringList elegida{"IDComanda 1002", "Control 2", "DatosEmpleado", "NumCuenta 2",
+                              "MostrarProductosComandaActual", "mostrar", "HabilitarOtrasCuentas"};
+    const struct {
+        const char* caso;
+        int boton;  // 0 "Ver mesa", 1 "Pagar"
+        bool elige;
+        QStringList pedidos;
+    } casos[] = {
+        {"Ver mesa", 0, true, elegida},
+        {"Pagar", 1, true, elegida + QStringList{"Pagar"}},
+        {"the chooser closed by its close box", 0, false, {}},
+    };
+    ejecutar("UPDATE Cuenta SET Num_Impresiones=1 WHERE ID_Comanda=1002");
+    kalvo.MsMesa.clear();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ejecutar("UPDATE Comanda SET EnUsoPor=0 WHERE ID_Comanda=1002");
+        comanda_.pedidos.clear();
+        frmMesasAbiertas& pantalla = mesasDe(1);
+        elegir(pantalla, "8");
+        answerNextModal([&caso](QWidget* dialogo) {
+            ASSERT_EQ(dialogo->objectName(), "frmSelCuenta");
+            auto* cuentas = static_cast<frmSelCuenta*>(dialogo);
+            if (!caso.elige) {
+                dialogo->close();
+                return;
+            }
+            cuentas->sprCuentas->findChildren<QPushButton*>().value(1)->click();
+            cuentas->cmdVer->click();
+        });
+        pantalla.cmdVer[caso.boton]->click();
+        EXPECT_EQ(comanda_.pedidos, caso.pedidos);
+        EXPECT_EQ(enUsoPor(1002), caso.elige ? 1 : 0);
+        EXPECT_EQ(pantalla.isVisible(), !caso.elige);
+        EXPECT_EQ(forms::loaded<frmSelCuenta>(), nullptr);
+    }
+    EXPECT_EQ(NumeroDeCampo("COUNT(*)", "Bitacora", "Texto='Ver mesa 8 cuenta 2'"), 2);
 }
 
 TEST_F(MesasAbiertas, WithoutARowTouchedVerMesaPagarAndTransferirDoNothing)

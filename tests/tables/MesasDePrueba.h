@@ -17,6 +17,8 @@
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
 
+#include <sqlite3.h>
+
 class MesasDePrueba : public BaseSucursal {
 protected:
     void SetUp() override
@@ -77,6 +79,12 @@ protected:
             sqlite.executeScript("DROP TRIGGER IF EXISTS Falla");
         else
             sqlite.executeScript("CREATE TRIGGER Falla " + cuando + " BEGIN SELECT RAISE(ABORT, 'Falla de prueba'); END");
+    }
+
+    // A transaction was left open on the connection.
+    static bool transaccionAbierta()
+    {
+        return !sqlite3_get_autocommit(dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion()).handle());
     }
 
     // Now, to the second, as the database keeps it.

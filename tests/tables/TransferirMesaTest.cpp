@@ -62,7 +62,7 @@ protected:
     static void lineasYPagos()
     {
         ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
-                 "Precio_Venta) VALUES (1, 1001, 1, 1, 10, 100)");
+                 "Precio_Neto) VALUES (1, 1001, 1, 1, 10, 100)");
         ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago) VALUES (1001, 1, 1, 2, 50)");
     }
 };

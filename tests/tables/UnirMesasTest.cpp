@@ -24,10 +24,13 @@ protected:
         lineasYPagos();
     }
 
+    // These lines and payments alone: the demo's own are taken away first.
     static void lineasYPagos()
     {
+        for (const char* tabla : {"ProductosXCuenta", "ImpuestosXCuenta", "Pago"})
+            ejecutar(QString("DELETE FROM ") + tabla);
         ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
-                 "Precio_Venta, ID_Tipo_Anulacion) VALUES (1, 1001, 1, 1, 10, 100, NULL), (2, 1002, 2, 1, 11, 50, NULL), "
+                 "Precio_Neto, ID_Tipo_Anulacion) VALUES (1, 1001, 1, 1, 10, 100, NULL), (2, 1002, 2, 1, 11, 50, NULL), "
                  "(3, 1002, 2, 2, 12, 30, NULL), (4, 1002, 2, 2, 14, 99, 1), (5, 1004, 1, 1, 13, 20, NULL)");
         ejecutar("INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) VALUES (3, 4.8)");
         ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago) VALUES "

@@ -68,21 +68,16 @@ Procedure Totalizar_Cuenta()
                 db::Connection& db = call.connection();
                 const QVariantList cuenta{call.integer("@nComanda"), call.integer("@nControl"),
                                           call.integer("@nCuenta")};
+                // What each live line adds, as the account split also reads it.
+                const auto importes = db.query(
+                    "SELECT t.Precio_Venta, t.Impuesto FROM ProductosXCuenta p, Vw_TotalesImpuestos t "
+                    "WHERE t.ID_ProductosXCuenta = p.ID_ProductosXCuenta AND p.ID_Comanda = ? AND p.Control = ? "
+                    "AND p.Num_Cuenta = ?",
+                    cuenta);
                 Currency total;
-                auto sumar = [&total](db::Recordset& importes) {
-                    for (const auto& fila : importes.rows())
-                        for (const QVariant& importe : fila)
-                            total += Currency::fromDouble(importe.toDouble());
-                };
-                // A live line counts its price and its taxes; a modifier's price holds its taxes.
-                sumar(*db.query("SELECT p.Precio_Venta, t.Impuesto FROM ProductosXCuenta p, Vw_TotalesImpuestos t "
-                                "WHERE t.ID_ProductosXCuenta = p.ID_ProductosXCuenta AND p.ID_Comanda = ? "
-                                "AND p.Control = ? AND p.Num_Cuenta = ? AND p.ID_Tipo_Anulacion IS NULL",
-                                cuenta));
-                sumar(*db.query("SELECT m.Precio_Modificador FROM Modificador m, ProductosXCuenta p "
-                                "WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta AND p.ID_Comanda = ? "
-                                "AND p.Control = ? AND p.Num_Cuenta = ? AND p.ID_Tipo_Anulacion IS NULL",
-                                cuenta));
+                for (const auto& fila : importes->rows())
+                    for (const QVariant& importe : fila)
+                        total += Currency::fromDouble(importe.toDouble());
                 db.execute("UPDATE Cuenta SET Total = ? WHERE ID_Comanda = ? AND Control = ? AND Num_Cuenta = ?",
                            QVariantList{total.toDouble()} + cuenta);
             }};

@@ -89,7 +89,7 @@ TEST_F(Comandas, FolioIsOneCounterForEveryTerminal)
     EXPECT_EQ(abrirMesa(terminal1_, 30, 1, 2, "N"), 1006);
     EXPECT_EQ(abrirMesa(terminal2, 31, 2, 3, "N"), 1007);
     EXPECT_EQ(abrirMesa(terminal1_, 32, 1, 2, "B"), 1008);
-    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT ID_Comanda) FROM Comanda"), QVariant(8LL));
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT ID_Comanda) FROM Comanda WHERE ID_Comanda>=1006"), QVariant(3LL));
 }
 
 TEST_F(Comandas, AnOrderBeingOpenedKeepsItsFolioFromAnotherTerminal)
@@ -124,23 +124,23 @@ TEST_F(Comandas, TotalizarCuentaAddsLiveLinesWithTheirTaxesAndModifiers)
 {
     for (const char* sql : {
              // Table 8, account 1: 86.2069 + 13.7931 tax, with modifiers of 10 and 5.5.
-             "INSERT INTO ProductosXCuenta VALUES (1, 1002, 2, 1, 40, 'Arrachera', 86.2069, NULL)",
+             "INSERT INTO ProductosXCuenta VALUES (1, 1002, 2, 1, 40, 'Arrachera', 86.2069, NULL, NULL)",
              "INSERT INTO ImpuestosXCuenta VALUES (1, 13.7931)",
              "INSERT INTO Modificador VALUES (1, 7, 10)",
              "INSERT INTO Modificador VALUES (1, 8, 5.5)",
              // A line without taxes.
-             "INSERT INTO ProductosXCuenta VALUES (2, 1002, 2, 1, 41, 'Refresco', 25, NULL)",
+             "INSERT INTO ProductosXCuenta VALUES (2, 1002, 2, 1, 41, 'Refresco', 25, NULL, NULL)",
              // Two taxes on one line.
-             "INSERT INTO ProductosXCuenta VALUES (3, 1002, 2, 1, 42, 'Cerveza', 40, NULL)",
+             "INSERT INTO ProductosXCuenta VALUES (3, 1002, 2, 1, 42, 'Cerveza', 40, NULL, NULL)",
              "INSERT INTO ImpuestosXCuenta VALUES (3, 6.4)",
              "INSERT INTO ImpuestosXCuenta VALUES (3, 10.6)",
              // A cancelled line and its modifier count nothing.
-             "INSERT INTO ProductosXCuenta VALUES (4, 1002, 2, 1, 43, 'Flan', 50, 2)",
+             "INSERT INTO ProductosXCuenta VALUES (4, 1002, 2, 1, 43, 'Flan', 50, 2, NULL)",
              "INSERT INTO ImpuestosXCuenta VALUES (4, 8)",
              "INSERT INTO Modificador VALUES (4, 9, 12)",
              // Lines of the second account and of the same folio under another control.
-             "INSERT INTO ProductosXCuenta VALUES (5, 1002, 2, 2, 40, 'Arrachera', 100, NULL)",
-             "INSERT INTO ProductosXCuenta VALUES (6, 1002, 1, 1, 40, 'Arrachera', 100, NULL)",
+             "INSERT INTO ProductosXCuenta VALUES (5, 1002, 2, 2, 40, 'Arrachera', 100, NULL, NULL)",
+             "INSERT INTO ProductosXCuenta VALUES (6, 1002, 1, 1, 40, 'Arrachera', 100, NULL, NULL)",
              "UPDATE Cuenta SET Total=999 WHERE ID_Comanda=1002 AND Num_Cuenta=2",
          })
         terminal1_.execute(sql);

@@ -1,5 +1,7 @@
 -- The lines of the accounts with their taxes and modifiers, as the account
--- totals read them. A line is live while ID_Tipo_Anulacion is NULL.
+-- totals read them. A line is live while ID_Tipo_Anulacion is NULL. The
+-- statements join these tables with Producto and Vw_TotalesImpuestos and
+-- name most columns without their table: a column name stays in one of them.
 
 CREATE TABLE ProductosXCuenta (
     ID_ProductosXCuenta int NOT NULL PRIMARY KEY,
@@ -8,10 +10,12 @@ CREATE TABLE ProductosXCuenta (
     Num_Cuenta          smallint NOT NULL,
     ID_Producto         int NOT NULL,
     Nombre_Cuenta       varchar(20) COLLATE ES_CI,
-    Precio_Venta        money NOT NULL DEFAULT 0,  -- without taxes
-    ID_Tipo_Anulacion   int
+    Precio_Neto         money NOT NULL DEFAULT 0,  -- without taxes
+    ID_Tipo_Anulacion   int,
+    ID_Paquete          int  -- the package line's folio; the package line's own for itself
 );
 CREATE INDEX ProductosXCuenta_Cuenta ON ProductosXCuenta (ID_Comanda, Control, Num_Cuenta);
+CREATE INDEX ProductosXCuenta_Paquete ON ProductosXCuenta (ID_Paquete);
 
 -- The taxes of a line, one row each.
 CREATE TABLE ImpuestosXCuenta (
@@ -28,9 +32,15 @@ CREATE TABLE Modificador (
 );
 CREATE INDEX Modificador_Linea ON Modificador (ID_ProductosXCuenta);
 
--- The taxes of each line, 0 for a line without any.
+-- What each live line adds to its account: Precio_Venta, its price with the
+-- prices of its modifiers (which hold their own taxes), and Impuesto, its
+-- taxes (0 without any). Without the order's columns: statements join it
+-- with ProductosXCuenta and name those unqualified.
 CREATE VIEW Vw_TotalesImpuestos AS
 SELECT p.ID_ProductosXCuenta,
+       p.Precio_Neto + IFNULL((SELECT SUM(m.Precio_Modificador) FROM Modificador m
+                               WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Precio_Venta,
        IFNULL((SELECT SUM(i.Monto_ImpuestosXCuenta) FROM ImpuestosXCuenta i
                WHERE i.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Impuesto
-FROM ProductosXCuenta p;
+FROM ProductosXCuenta p
+WHERE p.ID_Tipo_Anulacion IS NULL;

@@ -24,3 +24,17 @@ WHERE c.Abierta = 1;
 CREATE VIEW Vw_MesaOcupada AS
 SELECT Num_Mesa, Nombre_Empleado, ID_Comanda, Control, ID_Empleado, Tipo
 FROM Vw_MesasAbiertas;
+
+-- The orders of the work date that are no longer open, as the reopening
+-- screen lists them: folio, control and table number first.
+CREATE VIEW Vw_MesasCerradas AS
+SELECT c.ID_Comanda,
+       c.Control,
+       c.Num_Mesa,
+       IFNULL(e.Nombre_Empleado, '') || ' ' || IFNULL(e.Apellido_Paterno, '') || ' '
+           || IFNULL(e.Apellido_Materno, '') AS Nombre_Empleado,
+       c.Fecha_Cierre
+FROM Comanda c
+LEFT JOIN Empleado e ON e.ID_Empleado = c.ID_Empleado
+WHERE c.Abierta = 0
+  AND c.fecha_trabajo = (SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = 'FECHA_TRABAJO');

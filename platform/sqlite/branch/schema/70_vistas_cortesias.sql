@@ -7,9 +7,9 @@ SELECT p.ID_Comanda,
        p.Num_Cuenta,
        p.ID_Producto,
        p.Nombre_Cuenta,
-       p.Precio_Venta + t.Impuesto AS Precio,
+       p.Precio_Neto + t.Impuesto AS Precio,
        p.ID_ProductosXCuenta,
-       p.Precio_Venta
+       p.Precio_Neto AS Precio_Venta
 FROM ProductosXCuenta p
 JOIN Vw_TotalesImpuestos t ON t.ID_ProductosXCuenta = p.ID_ProductosXCuenta
 WHERE p.ID_Tipo_Anulacion IS NULL;
