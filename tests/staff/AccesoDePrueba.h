@@ -5,9 +5,9 @@
 // open-tables and order screens, and a clock the watch reads.
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/ComandaDePrueba.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
 
-#include "core/PantallaComanda.h"
 #include "core/Pantallas.h"
 #include "platform/TestCardReader.h"
 #include "platform/clsLlaves.h"
@@ -16,25 +16,6 @@
 #include "staff/frmAcceso.h"
 
 #include <QTest>
-
-// The order screen as quick service sees it: what was asked of it, in order.
-class ComandaDePrueba : public PantallaComanda {
-public:
-    void NumCuenta(qint32 cuenta) override { pedidos << "NumCuenta " + QString::number(cuenta); }
-    void IDComanda(qint32 comanda) override { pedidos << "IDComanda " + QString::number(comanda); }
-    void Control(qint16 control) override { pedidos << "Control " + QString::number(control); }
-    void Tipo(const QString& tipo) override { pedidos << "Tipo " + tipo; }
-    void setTipo(const QString& tipo) override { pedidos << "setTipo " + tipo; }
-    void getCliente(qint16 cliente) override { pedidos << "getCliente " + QString::number(cliente); }
-    void DatosEmpleado() override { pedidos << "DatosEmpleado"; }
-    void DatosCliente() override { pedidos << "DatosCliente"; }
-    void MostrarProductosComandaActual() override { pedidos << "MostrarProductosComandaActual"; }
-    void Pagar() override { pedidos << "Pagar"; }
-    void mostrar() override { pedidos << "mostrar"; }
-    void HabilitarOtrasCuentas() override { pedidos << "HabilitarOtrasCuentas"; }
-
-    QStringList pedidos;
-};
 
 class AccesoDePrueba : public BaseSucursal {
 protected:

@@ -4,7 +4,7 @@
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/Shots.h"
-#include "tests/tables/ComandaDePrueba.h"
+#include "tests/core/ComandaDePrueba.h"
 
 #include "core/General.h"
 #include "core/Pantallas.h"

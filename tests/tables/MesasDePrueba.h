@@ -8,7 +8,7 @@
 // order screen and the utilities menu are stand-ins.
 
 #include "tests/core/BaseSucursal.h"
-#include "tests/tables/ComandaDePrueba.h"
+#include "tests/core/ComandaDePrueba.h"
 
 #include "core/General.h"
 #include "core/ListaMesas.h"

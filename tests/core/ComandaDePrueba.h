@@ -1,8 +1,8 @@
 #pragma once
 
-// The order screen as the table screens see it: it notes what was asked of
-// it, in order, with the values given. Its DatosEmpleado can be made to fail
-// a number of times.
+// The order screen as the access and table screens see it: it notes what
+// was asked of it, in order, with the values given. Its DatosEmpleado can be
+// made to fail a number of times.
 
 #include "core/PantallaComanda.h"
 #include "platform/Database.h"
