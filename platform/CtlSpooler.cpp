@@ -11,8 +11,13 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
+#include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -37,48 +42,83 @@ qint32 siguiente(qint32 numero)
     return numero < 1 || numero == std::numeric_limits<qint32>::max() ? 1 : numero + 1;
 }
 
-// The last number taken in the folder, as noted; when the note is missing
-// or unreadable, the greatest number of its jobs. It only says where to
-// start looking: the exclusive creation decides.
-qint32 ultimoTomado(const QString& carpeta)
+// The greatest number of the folder's jobs; 0 without any.
+qint32 mayorNumero(const QString& carpeta)
 {
-    QFile archivo(carpeta + kUltimo);
-    bool numero = false;
-    const qint32 anotado = archivo.open(QIODevice::ReadOnly) ? archivo.read(kDigitos).toInt(&numero) : 0;
-    if (numero)
-        return anotado;
     qint32 mayor = 0;
     for (const QString& nombre : QDir(carpeta).entryList({u'*' + kAbierto, u'*' + kCerrado}, QDir::Files))
         mayor = std::max(mayor, nombre.section(u'.', 0, 0).toInt());
     return mayor;
 }
 
-// Written in place at a fixed width, so a reader sees the old number or the new one.
-void anotarUltimo(const QString& carpeta, qint32 numero)
+QString errorDelSistema()
 {
-    QFile archivo(carpeta + kUltimo);
-    if (archivo.open(QIODevice::ReadWrite))
-        archivo.write(digitos(numero).toLatin1());
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Takes the first free number after the last one taken by creating its
-// open job's file, which no other process can then create.
+// The folder's note of the last number taken, locked while a number is
+// taken: the station's processes take them one after another, and the note
+// never goes back.
+class Nota {
+public:
+    explicit Nota(const QString& carpeta)
+        : archivo_(::open(QFile::encodeName(carpeta + kUltimo).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (archivo_ < 0 || ::flock(archivo_, LOCK_EX) != 0) {
+            const QString error = errorDelSistema();
+            if (archivo_ >= 0)
+                ::close(archivo_);
+            throw SpoolError("No se puede escribir en la carpeta de impresión " + carpeta + ": " + error);
+        }
+    }
+    ~Nota() { ::close(archivo_); }  // which frees the lock
+    Nota(const Nota&) = delete;
+    Nota& operator=(const Nota&) = delete;
+
+    // The number noted; nullopt when there is none or it cannot be read.
+    std::optional<qint32> leer() const
+    {
+        char texto[kDigitos];
+        bool numero = false;
+        const ssize_t leidos = ::pread(archivo_, texto, kDigitos, 0);
+        const qint32 anotado = leidos > 0 ? QByteArray(texto, leidos).toInt(&numero) : 0;
+        return numero ? std::optional<qint32>(anotado) : std::nullopt;
+    }
+
+    bool anotar(qint32 numero)
+    {
+        const QByteArray texto = digitos(numero).toLatin1();
+        return ::pwrite(archivo_, texto.constData(), texto.size(), 0) == texto.size();
+    }
+
+private:
+    int archivo_;
+};
+
+// Takes the first free number after the last one taken (without a readable
+// note, after the greatest in the folder) by creating its open job's file,
+// which no other process can then create.
 qint32 tomarNumero(const QString& carpeta)
 {
-    const qint32 primero = siguiente(ultimoTomado(carpeta));
+    Nota nota(carpeta);
+    const qint32 primero = siguiente(nota.leer().value_or(mayorNumero(carpeta)));
     qint32 numero = primero;
     do {
-        QFile abierto(ruta(carpeta, numero, kAbierto));
-        if (abierto.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            abierto.close();
-            // Closed since its file was last seen: the number is still that job's.
+        const QString abierto = ruta(carpeta, numero, kAbierto);
+        const int archivo = ::open(QFile::encodeName(abierto).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (archivo >= 0) {
+            ::close(archivo);
+            // A job of the same number already closed (the numbers went round).
             if (!QFileInfo::exists(ruta(carpeta, numero, kCerrado))) {
-                anotarUltimo(carpeta, numero);
-                return numero;
+                if (nota.anotar(numero))
+                    return numero;
+                const QString error = errorDelSistema();
+                QFile::remove(abierto);
+                throw SpoolError("No se puede anotar el trabajo " + abierto + ": " + error);
             }
-            abierto.remove();
-        } else if (!QFileInfo::exists(abierto.fileName())) {
-            throw SpoolError("No se puede crear el trabajo " + abierto.fileName() + ": " + abierto.errorString());
+            QFile::remove(abierto);
+        } else if (errno != EEXIST) {
+            throw SpoolError("No se puede crear el trabajo " + abierto + ": " + errorDelSistema());
         }
         numero = siguiente(numero);
     } while (numero != primero);

@@ -9,10 +9,11 @@
 // and renamed to N + ".trabajo" when it closes, so a reader never sees half
 // a job. The document is UTF-8 JSON: numero, tipo, impresora, usuario,
 // terminal, abierto and cerrado (local times, ISO 8601 with milliseconds)
-// and textos, the texts in the order added. Numbers are unique in the
-// folder across processes: each is taken by creating its ".abierto" file
-// exclusively, starting after the number noted in the folder's "ultimo"
-// file (or, without it, after the greatest job number in the folder).
+// and textos, the texts in the order added. Numbers grow across the
+// station's processes: each takes the next one after the number noted in
+// the folder's "ultimo" file (without a readable note, after the greatest
+// job number in the folder) while it holds that file locked, and makes it
+// its own by creating its ".abierto" file exclusively.
 
 #include <QDateTime>
 #include <QString>

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -194,6 +195,12 @@ TEST_F(Spooler, TwoProcessesNeverTakeTheSameNumber)
     ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
 
+    // Each process's numbers only grow, and none is the other's.
+    auto crecen = [](const std::vector<qint32>& numeros) {
+        return std::adjacent_find(numeros.begin(), numeros.end(), std::greater_equal<qint32>()) == numeros.end();
+    };
+    EXPECT_TRUE(crecen(propios));
+    EXPECT_TRUE(crecen(ajenos));
     std::set<qint32> todos(propios.begin(), propios.end());
     todos.insert(ajenos.begin(), ajenos.end());
     EXPECT_EQ(todos.count(0), 0u) << "every job opened and closed";
