@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 
+#include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/Twips.h"
 
@@ -15,12 +16,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr int kValueRole = Qt::UserRole + 1;
 
-QString shownText(const QVariant& value)
+QString textOf(const QVariant& value)
 {
     if (value.isNull())
         return {};
@@ -37,17 +40,95 @@ QString shownText(const QVariant& value)
     }
 }
 
-// Paints the grid's cell colour under cells that have none of their own.
+// The amount of a currency cell: its value, else its text read as a number.
+std::optional<double> amountOf(const QModelIndex& index)
+{
+    const QVariant value = index.data(kValueRole);
+    bool ok = false;
+    const double amount = value.isValid() ? value.toDouble(&ok) : index.data(Qt::DisplayRole).toString().toDouble(&ok);
+    return ok ? std::optional<double>(amount) : std::nullopt;
+}
+
+QString currencyText(double amount, const GridCurrency& format)
+{
+    QString digits;
+    try {
+        digits = Currency::fromDouble(std::abs(amount)).toString(std::clamp(format.decimals, 0, 4));
+    } catch (const CurrencyRangeError&) {
+        return QString::number(amount, 'g', 15);
+    }
+    if (format.showSeparator) {
+        const qsizetype point = digits.indexOf('.');
+        for (qsizetype at = (point < 0 ? digits.size() : point) - 3; at > 0; at -= 3)
+            digits.insert(at, format.separator);
+    }
+    const bool zero = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return !c.isDigit() || c == '0'; });
+    return (amount < 0 && !zero ? "-$" : "$") + digits;
+}
+
+struct BorderBlock {
+    GridBlock block;
+    QColor color;
+    Qt::PenStyle style;
+};
+
+// Paints the grid's cell colour under cells that have none of their own,
+// currency cells as amounts and the cell borders.
 class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QColor cellBack;
+    QList<QPair<GridBlock, GridCurrency>> currency;
+    QList<BorderBlock> borders;
+
+    const GridCurrency* currencyOf(int col, int row) const
+    {
+        for (auto it = currency.crbegin(); it != currency.crend(); ++it)
+            if (it->first.contains(col, row))
+                return &it->second;
+        return nullptr;
+    }
+
+    const BorderBlock* borderOf(int col, int row) const
+    {
+        for (auto it = borders.crbegin(); it != borders.crend(); ++it)
+            if (it->block.contains(col, row))
+                return &*it;
+        return nullptr;
+    }
+
+    // The text the cell shows, from 0-based model coordinates.
+    QString shown(const QModelIndex& index) const
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const GridCurrency* format = currencyOf(index.column() + 1, index.row() + 1);
+        if (!format || text.isEmpty())
+            return text;
+        const std::optional<double> amount = amountOf(index);
+        return amount ? currencyText(*amount, *format) : text;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (cellBack.isValid() && !index.data(Qt::BackgroundRole).isValid())
             painter->fillRect(option.rect, cellBack);
-        QStyledItemDelegate::paint(painter, option, index);
+        if (currencyOf(index.column() + 1, index.row() + 1)) {
+            QStyleOptionViewItem amount = option;
+            initStyleOption(&amount, index);
+            amount.text = shown(index);
+            amount.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+            const QWidget* view = option.widget;
+            (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &amount, painter, view);
+        } else {
+            QStyledItemDelegate::paint(painter, option, index);
+        }
+        if (const BorderBlock* border = borderOf(index.column() + 1, index.row() + 1);
+            border && border->style != Qt::NoPen) {
+            painter->save();
+            painter->setPen(QPen(border->color, 1, border->style));
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
     }
 };
 
@@ -166,6 +247,9 @@ QVariant Grid::value(int col, int row) const
     const QTableWidgetItem* cell = itemOrNull(col, row);
     if (!cell)
         return QString();
+    if (isCurrency(col, row) && !cell->text().isEmpty())
+        if (const std::optional<double> amount = amountOf(table_->model()->index(row - 1, col - 1)))
+            return *amount;
     const QVariant value = cell->data(kValueRole);
     return value.isValid() ? value : QVariant(cell->text());
 }
@@ -173,7 +257,7 @@ QVariant Grid::value(int col, int row) const
 void Grid::setValue(int col, int row, const QVariant& value)
 {
     if (QTableWidgetItem* cell = item(col, row)) {
-        cell->setText(shownText(value));
+        cell->setText(textOf(value));
         cell->setData(kValueRole, value);
     }
 }
@@ -243,6 +327,44 @@ QString Grid::buttonText(int col, int row) const
     return button ? button->text() : QString();
 }
 
+// ---- cell types and borders
+
+void Grid::setCurrencyCells(const GridBlock& block, const GridCurrency& format)
+{
+    table_->delegate->currency.append({block, format});
+    table_->viewport()->update();
+}
+
+bool Grid::isCurrency(int col, int row) const
+{
+    return table_->delegate->currencyOf(col, row) != nullptr;
+}
+
+QString Grid::shownText(int col, int row) const
+{
+    if (!itemOrNull(col, row))
+        return text(col, row);
+    return table_->delegate->shown(table_->model()->index(row - 1, col - 1));
+}
+
+void Grid::setCellBorder(const GridBlock& block, const QColor& color, Qt::PenStyle style)
+{
+    table_->delegate->borders.append({block, color, style});
+    table_->viewport()->update();
+}
+
+Qt::PenStyle Grid::cellBorderStyle(int col, int row) const
+{
+    const BorderBlock* border = table_->delegate->borderOf(col, row);
+    return border ? border->style : Qt::NoPen;
+}
+
+QColor Grid::cellBorderColor(int col, int row) const
+{
+    const BorderBlock* border = table_->delegate->borderOf(col, row);
+    return border ? border->color : QColor();
+}
+
 // ---- current cell and selection
 
 int Grid::activeCol() const { return table_->currentColumn() + 1; }
@@ -274,16 +396,30 @@ void Grid::setSelectionKind(Selection kind)
     }
 }
 
-void Grid::addSelection(const GridBlock& block)
+QItemSelection Grid::blockSelection(const GridBlock& block) const
 {
     if (maxRows() == 0 || maxCols() == 0)
-        return;
+        return {};
     const int left = block.col == GridBlock::kAll ? 0 : block.col - 1;
     const int right = block.col2 == GridBlock::kAll ? maxCols() - 1 : block.col2 - 1;
     const int top = block.row == GridBlock::kAll ? 0 : block.row - 1;
     const int bottom = block.row2 == GridBlock::kAll ? maxRows() - 1 : block.row2 - 1;
-    const QItemSelection selection(table_->model()->index(top, left), table_->model()->index(bottom, right));
-    table_->selectionModel()->select(selection, QItemSelectionModel::Select);
+    return QItemSelection(table_->model()->index(top, left), table_->model()->index(bottom, right));
+}
+
+void Grid::addSelection(const GridBlock& block)
+{
+    table_->selectionModel()->select(blockSelection(block), QItemSelectionModel::Select);
+}
+
+void Grid::removeSelection(const GridBlock& block)
+{
+    table_->selectionModel()->select(blockSelection(block), QItemSelectionModel::Deselect);
+}
+
+bool Grid::isRowSelected(int row) const
+{
+    return row >= 1 && row <= maxRows() && table_->selectionModel()->isRowSelected(row - 1, QModelIndex());
 }
 
 void Grid::clearSelection()
@@ -420,7 +556,11 @@ int Grid::rowHeight(int row) const
 
 void Grid::setRowHeight(int row, int twipsHigh)
 {
-    if (row == 0)
+    if (row == GridBlock::kAll) {
+        table_->verticalHeader()->setDefaultSectionSize(twips::toPixels(twipsHigh));
+        for (int each = 0; each < maxRows(); ++each)
+            table_->setRowHeight(each, twips::toPixels(twipsHigh));
+    } else if (row == 0)
         table_->horizontalHeader()->setFixedHeight(twips::toPixels(twipsHigh));
     else
         table_->setRowHeight(row - 1, twips::toPixels(twipsHigh));
