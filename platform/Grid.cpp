@@ -556,6 +556,10 @@ int Grid::rowHeight(int row) const
 
 void Grid::setRowHeight(int row, int twipsHigh)
 {
+    // A row takes the height asked, even below the style's smallest.
+    QHeaderView* rows = table_->verticalHeader();
+    if (row != 0 && twips::toPixels(twipsHigh) < rows->minimumSectionSize())
+        rows->setMinimumSectionSize(std::max(twips::toPixels(twipsHigh), 1));
     if (row == GridBlock::kAll) {
         table_->verticalHeader()->setDefaultSectionSize(twips::toPixels(twipsHigh));
         for (int each = 0; each < maxRows(); ++each)
