@@ -372,7 +372,7 @@ int Grid::activeRow() const { return table_->currentRow() + 1; }
 
 void Grid::setActiveCell(int col, int row)
 {
-    table_->setCurrentCell(row - 1, col - 1);
+    table_->selectionModel()->setCurrentIndex(table_->model()->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
 }
 
 void Grid::setSelectionKind(Selection kind)

@@ -103,7 +103,7 @@ public:
     // Current cell and selection
     int activeCol() const;  // 0 when no cell was touched
     int activeRow() const;
-    void setActiveCell(int col, int row);
+    void setActiveCell(int col, int row);  // the selection stays as it is
     void setSelectionKind(Selection kind);
     void addSelection(const GridBlock& block);
     void removeSelection(const GridBlock& block);
