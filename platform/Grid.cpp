@@ -1,27 +1,22 @@
 #include "platform/Grid.h"
 
-#include "platform/Currency.h"
 #include "platform/Database.h"
+#include "platform/GridCells.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
-#include <QPainter>
 #include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace {
-
-constexpr int kValueRole = Qt::UserRole + 1;
 
 QString textOf(const QVariant& value)
 {
@@ -39,98 +34,6 @@ QString textOf(const QVariant& value)
         return value.toString();
     }
 }
-
-// The amount of a currency cell: its value, else its text read as a number.
-std::optional<double> amountOf(const QModelIndex& index)
-{
-    const QVariant value = index.data(kValueRole);
-    bool ok = false;
-    const double amount = value.isValid() ? value.toDouble(&ok) : index.data(Qt::DisplayRole).toString().toDouble(&ok);
-    return ok ? std::optional<double>(amount) : std::nullopt;
-}
-
-QString currencyText(double amount, const GridCurrency& format)
-{
-    QString digits;
-    try {
-        digits = Currency::fromDouble(std::abs(amount)).toString(std::clamp(format.decimals, 0, 4));
-    } catch (const CurrencyRangeError&) {
-        return QString::number(amount, 'g', 15);
-    }
-    if (format.showSeparator) {
-        const qsizetype point = digits.indexOf('.');
-        for (qsizetype at = (point < 0 ? digits.size() : point) - 3; at > 0; at -= 3)
-            digits.insert(at, format.separator);
-    }
-    const bool zero = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return !c.isDigit() || c == '0'; });
-    return (amount < 0 && !zero ? "-$" : "$") + digits;
-}
-
-struct BorderBlock {
-    GridBlock block;
-    QColor color;
-    Qt::PenStyle style;
-};
-
-// Paints the grid's cell colour under cells that have none of their own,
-// currency cells as amounts and the cell borders.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QColor cellBack;
-    QList<QPair<GridBlock, GridCurrency>> currency;
-    QList<BorderBlock> borders;
-
-    const GridCurrency* currencyOf(int col, int row) const
-    {
-        for (auto it = currency.crbegin(); it != currency.crend(); ++it)
-            if (it->first.contains(col, row))
-                return &it->second;
-        return nullptr;
-    }
-
-    const BorderBlock* borderOf(int col, int row) const
-    {
-        for (auto it = borders.crbegin(); it != borders.crend(); ++it)
-            if (it->block.contains(col, row))
-                return &*it;
-        return nullptr;
-    }
-
-    // The text the cell shows, from 0-based model coordinates.
-    QString shown(const QModelIndex& index) const
-    {
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const GridCurrency* format = currencyOf(index.column() + 1, index.row() + 1);
-        if (!format || text.isEmpty())
-            return text;
-        const std::optional<double> amount = amountOf(index);
-        return amount ? currencyText(*amount, *format) : text;
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (cellBack.isValid() && !index.data(Qt::BackgroundRole).isValid())
-            painter->fillRect(option.rect, cellBack);
-        if (currencyOf(index.column() + 1, index.row() + 1)) {
-            QStyleOptionViewItem amount = option;
-            initStyleOption(&amount, index);
-            amount.text = shown(index);
-            amount.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-            const QWidget* view = option.widget;
-            (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &amount, painter, view);
-        } else {
-            QStyledItemDelegate::paint(painter, option, index);
-        }
-        if (const BorderBlock* border = borderOf(index.column() + 1, index.row() + 1);
-            border && border->style != Qt::NoPen) {
-            painter->save();
-            painter->setPen(QPen(border->color, 1, border->style));
-            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-            painter->restore();
-        }
-    }
-};
 
 } // namespace
 
@@ -237,7 +140,7 @@ QString Grid::text(int col, int row) const
 void Grid::setText(int col, int row, const QString& text)
 {
     if (QTableWidgetItem* cell = item(col, row)) {
-        cell->setData(kValueRole, {});
+        cell->setData(kGridValueRole, {});
         cell->setText(text);
     }
 }
@@ -248,9 +151,9 @@ QVariant Grid::value(int col, int row) const
     if (!cell)
         return QString();
     if (isCurrency(col, row) && !cell->text().isEmpty())
-        if (const std::optional<double> amount = amountOf(table_->model()->index(row - 1, col - 1)))
+        if (const std::optional<double> amount = gridAmountOf(table_->model()->index(row - 1, col - 1)))
             return *amount;
-    const QVariant value = cell->data(kValueRole);
+    const QVariant value = cell->data(kGridValueRole);
     return value.isValid() ? value : QVariant(cell->text());
 }
 
@@ -258,7 +161,7 @@ void Grid::setValue(int col, int row, const QVariant& value)
 {
     if (QTableWidgetItem* cell = item(col, row)) {
         cell->setText(textOf(value));
-        cell->setData(kValueRole, value);
+        cell->setData(kGridValueRole, value);
     }
 }
 
@@ -355,13 +258,13 @@ void Grid::setCellBorder(const GridBlock& block, const QColor& color, Qt::PenSty
 
 Qt::PenStyle Grid::cellBorderStyle(int col, int row) const
 {
-    const BorderBlock* border = table_->delegate->borderOf(col, row);
+    const GridBorder* border = table_->delegate->borderOf(col, row);
     return border ? border->style : Qt::NoPen;
 }
 
 QColor Grid::cellBorderColor(int col, int row) const
 {
-    const BorderBlock* border = table_->delegate->borderOf(col, row);
+    const GridBorder* border = table_->delegate->borderOf(col, row);
     return border ? border->color : QColor();
 }
 
