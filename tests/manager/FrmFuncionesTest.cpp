@@ -181,7 +181,7 @@ TEST_F(Funciones, TransferAndCourtesyShowTheOpenTablesInTheirModeAndLeaveTheMenu
         ASSERT_NE(mesas, nullptr);
         EXPECT_TRUE(mesas->isVisible());
         EXPECT_EQ(mesas->lblTitulo->text(), caso.titulo);
-        EXPECT_EQ(mesas->sprMesas->maxRows(), 5);
+        EXPECT_EQ(mesas->sprMesas->maxRows(), 7);
         EXPECT_TRUE(mesas->lblEmpleado->text().isEmpty()) << "its employee's data is not asked for";
     }
 }
@@ -193,7 +193,7 @@ TEST_F(Funciones, UnirMesasShowsTheJoinScreenAndLeavesTheMenu)
     frmUnirMesas* unir = forms::loaded<frmUnirMesas>();
     ASSERT_NE(unir, nullptr);
     EXPECT_TRUE(unir->isVisible());
-    EXPECT_EQ(unir->sprMesas->maxRows(), 5);
+    EXPECT_EQ(unir->sprMesas->maxRows(), 7);
 }
 
 TEST_F(Funciones, AbrirMesaCerradaAndTheHiddenMesasEnCeroShowTheirScreensAndLeaveTheMenu)

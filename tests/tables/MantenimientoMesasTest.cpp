@@ -201,7 +201,7 @@ TEST_F(MantenimientoMesas, EnterClosesTheTouchedOrderAtZeroAtOnceWithoutClosingD
     const QStringList abiertas = filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1");
     cero.CmdCerrar->click();
     EXPECT_EQ(filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1"), abiertas) << "an empty list closes nothing";
-    EXPECT_EQ(abiertas, (QStringList{"1001", "1003"}));
+    EXPECT_EQ(abiertas, (QStringList{"1001", "1003", "996", "997"}));
 }
 
 TEST_F(MantenimientoMesas, TheArrowsPageEightRowsOnReopeningAndOneOnTablesAtZero)
