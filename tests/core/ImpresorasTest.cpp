@@ -1,6 +1,6 @@
 // The printers the printing screens choose, on the demo branch: ticket
 // printers 4 (terminal 1) and 5 (terminal 2), invoice printer 6 (terminal
-// 1); the bar's printer 3 is not active.
+// 1), the cold kitchen's 10; the bar's printer 3 is not active.
 
 #include "tests/core/BaseSucursal.h"
 
@@ -58,13 +58,14 @@ TEST_F(Impresoras, TheInvoicePrinterIsTheTerminalsFiscalOne)
 TEST_F(Impresoras, TheActivePrintersAreThoseInStateAOfEveryTerminal)
 {
     // A printer written naming only its number, name and redirection is active.
-    ejecutar("INSERT INTO Impresora (ID_Impresora, Nombre_Impresora, Redirigido) VALUES (10, 'POSTRES', 10)");
+    ejecutar("INSERT INTO Impresora (ID_Impresora, Nombre_Impresora, Redirigido) VALUES (11, 'POSTRES', 11)");
     ejecutar("UPDATE Impresora SET Estado_Impresora='L' WHERE ID_Impresora=2");
     EXPECT_EQ(ImpresorasActivas(), (QList<ImpresoraActiva>{{1, "CAJA 1"},
                                                             {4, "TICKETS CAJA 1"},
                                                             {5, "TICKETS MESERO 2"},
                                                             {6, "FACTURAS CAJA 1"},
-                                                            {10, "POSTRES"}}));
+                                                            {10, "COCINA FRIA"},
+                                                            {11, "POSTRES"}}));
 
     ejecutar("DROP TABLE Impresora");
     EXPECT_TRUE(ImpresorasActivas().isEmpty());

@@ -247,7 +247,7 @@ TEST_F(Funciones, RedirigirImpresoraShowsTheRedirectionScreenInPlaceOfTheMenu)
     FrmRedirigirImpresora* redirigir = forms::loaded<FrmRedirigirImpresora>();
     ASSERT_NE(redirigir, nullptr);
     EXPECT_TRUE(redirigir->isVisible());
-    EXPECT_EQ(redirigir->sprImpresoras->maxRows(), 6);
+    EXPECT_EQ(redirigir->sprImpresoras->maxRows(), 7);
 
     // Its "Utilerias" comes back to the menu.
     redirigir->cmdCancelar->click();

@@ -1,6 +1,6 @@
 // Printer redirection on the demo branch: printers 1 CAJA 1, 2 COCINA,
 // 3 BARRA (state 'E', redirected to the kitchen), 4 and 5 the terminals'
-// ticket printers, 6 the invoice printer. The open-tables screen and the
+// ticket printers, 6 the invoice printer, 10 COCINA FRIA. The open-tables screen and the
 // utilities menu are stand-ins.
 
 #include "tests/core/BaseSucursal.h"
@@ -108,7 +108,8 @@ TEST_F(Redireccion, TheListShowsEveryPrinterWithItsTargetAndBothScreensKeepTheFr
                                                                "3\tBARRA\tE\t2\tCOCINA\tA",
                                                                "4\tTICKETS CAJA 1\tA\t4\tTICKETS CAJA 1\tA",
                                                                "5\tTICKETS MESERO 2\tA\t5\tTICKETS MESERO 2\tA",
-                                                               "6\tFACTURAS CAJA 1\tA\t6\tFACTURAS CAJA 1\tA"}));
+                                                               "6\tFACTURAS CAJA 1\tA\t6\tFACTURAS CAJA 1\tA",
+                                                               "10\tCOCINA FRIA\tA\t10\tCOCINA FRIA\tA"}));
     EXPECT_EQ(redirigir.palette().color(QPalette::Window), kTeal);
     EXPECT_EQ(redirigir.FraBotones->palette().color(QPalette::Window), kTeal);
     EXPECT_FALSE(redirigir.bInactivo);
@@ -123,7 +124,7 @@ TEST_F(Redireccion, TheListShowsEveryPrinterWithItsTargetAndBothScreensKeepTheFr
         EXPECT_EQ(picker.windowTitle(), "Seleccionar impresora");
         EXPECT_EQ(renglones(picker.sprImpresoras),
                   (QStringList{"1\tCAJA 1", "2\tCOCINA", "3\tBARRA", "4\tTICKETS CAJA 1", "5\tTICKETS MESERO 2",
-                               "6\tFACTURAS CAJA 1"}));
+                               "6\tFACTURAS CAJA 1", "10\tCOCINA FRIA"}));
         EXPECT_EQ(picker.palette().color(QPalette::Window), kTeal);
         EXPECT_EQ(picker.UsrInactivo->forma(), &picker);
         EXPECT_TRUE(picker.UsrInactivo->Enabled());
@@ -142,11 +143,11 @@ TEST_F(Redireccion, AceptarRedirectsTheTouchedPrinterMakesItActiveAndTheListShow
         QStringList impresoras;
         const char* renglonTrasAceptar;
     } pasos[] = {
-        {3, 1, {"1>1 A", "2>2 A", "3>1 A", "4>4 A", "5>5 L", "6>6 A"}, "3\tBARRA\tA\t1\tCAJA 1\tA"},
+        {3, 1, {"1>1 A", "2>2 A", "3>1 A", "4>4 A", "5>5 L", "6>6 A", "10>10 A"}, "3\tBARRA\tA\t1\tCAJA 1\tA"},
         // Its own target undoes the redirection.
-        {3, 3, {"1>1 A", "2>2 A", "3>3 A", "4>4 A", "5>5 L", "6>6 A"}, "3\tBARRA\tA\t3\tBARRA\tA"},
+        {3, 3, {"1>1 A", "2>2 A", "3>3 A", "4>4 A", "5>5 L", "6>6 A", "10>10 A"}, "3\tBARRA\tA\t3\tBARRA\tA"},
         // The first row is the touched one until another is touched; the printer becomes active.
-        {5, 0, {"1>1 A", "2>2 A", "3>3 A", "4>4 A", "5>1 A", "6>6 A"}, "5\tTICKETS MESERO 2\tA\t1\tCAJA 1\tA"},
+        {5, 0, {"1>1 A", "2>2 A", "3>3 A", "4>4 A", "5>1 A", "6>6 A", "10>10 A"}, "5\tTICKETS MESERO 2\tA\t1\tCAJA 1\tA"},
     };
     ejecutar("UPDATE Impresora SET Estado_Impresora='L' WHERE ID_Impresora=5");
     for (const auto& paso : pasos) {
@@ -252,13 +253,13 @@ TEST_F(Redireccion, AFailedRedirectionIsReportedTheListReadAgainAndThePickerGone
 TEST_F(Redireccion, TheArrowsShowOnlyWhenSomePrintersDoNotFitAndPageOneRow)
 {
     FrmRedirigirImpresora& pocas = pantalla();
-    EXPECT_FALSE(pocas.FraBotones2->isVisible()) << "six printers fit";
+    EXPECT_FALSE(pocas.FraBotones2->isVisible()) << "seven printers fit";
     Unload(&pocas);
 
     muchasImpresoras();
     FrmRedirigirImpresora& redirigir = pantalla();
     Grid* lista = redirigir.sprImpresoras;
-    ASSERT_EQ(lista->maxRows(), 46);
+    ASSERT_EQ(lista->maxRows(), 47);
     ASSERT_TRUE(redirigir.FraBotones2->isVisible());
     // At the list's lower right corner.
     EXPECT_EQ(redirigir.FraBotones2->geometry().right(), lista->geometry().right());
@@ -277,16 +278,16 @@ TEST_F(Redireccion, TheArrowsShowOnlyWhenSomePrintersDoNotFitAndPageOneRow)
     const int visibles = static_cast<int>(twips::fromPixels(lista->height()) / lista->rowHeight(1));
     for (int i = 0; i < 60; ++i)
         redirigir.CmdAbajo->click();
-    EXPECT_EQ(lista->topRow(), 46 - visibles + 1);
+    EXPECT_EQ(lista->topRow(), 47 - visibles + 1);
 
     redirigirRenglon(redirigir, lista->topRow(), [](FrmEscogerImpresora& picker) {
         Grid* opciones = picker.sprImpresoras;
         for (int i = 0; i < 60; ++i)
             picker.CmdAbajo->click();
         const int caben = static_cast<int>(twips::fromPixels(opciones->height()) / opciones->rowHeight(1));
-        EXPECT_EQ(opciones->topRow(), 46 - caben + 1);
+        EXPECT_EQ(opciones->topRow(), 47 - caben + 1);
         picker.cmdArriba->click();
-        EXPECT_EQ(opciones->topRow(), 46 - caben);
+        EXPECT_EQ(opciones->topRow(), 47 - caben);
         picker.cmdCancelar->click();
     });
 }
