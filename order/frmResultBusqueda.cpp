@@ -58,7 +58,7 @@ QString ConsultaDeBusqueda(const QString& texto, qint16 terminal)
 
 frmResultBusqueda::frmResultBusqueda()
     : Form<QDialog>(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
-      lblResultados(etiqueta(QStringLiteral("Resultados de la búsqueda:"), this, "lblResultados", 5200)),
+      lblResultados(etiqueta(QStringLiteral("Resultados de la búsqueda:"), this, "lblResultados", 4500)),
       lblNum(etiqueta(QStringLiteral("0"), this, "lblNum", 1500)),
       fpsResultados(new Grid(this)),
       frmBotones(new QWidget(this)),

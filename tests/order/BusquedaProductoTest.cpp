@@ -7,6 +7,7 @@
 #include "order/frmResultBusqueda.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "tests/core/Shots.h"
 
 #include <QTableWidget>
 
@@ -130,6 +131,7 @@ TEST_F(Busqueda, ThePieceOfTheNameIsFoundAsItStands)
     EXPECT_EQ(encontradosCon(pantalla, "zzz", &cuenta), QStringList{});
     EXPECT_EQ(cuenta, "0");
     buscar(pantalla, "d'Oro", [](frmResultBusqueda& resultados) {
+        saveShot(&resultados, "frmResultBusqueda");
         EXPECT_EQ(filasEncontradas(resultados), QStringList{"70|Café|Café d'Oro|Café d'Oro de la casa|$116.00"});
         EXPECT_EQ(resultados.lblNum->text(), "1");
         pressButton(&resultados, "cmdCancelar");
