@@ -36,10 +36,11 @@ const QString& sucursalConMenuGrande()
         const QString grande = QFileInfo(demoBranchFile()).absolutePath() + "/MENU_GRANDE.db";
         sqlite_engine::createDemoDatabase(grande);
         QString script = QString("BEGIN;"
-                                 "INSERT INTO SubMenu (ID_SubMenu, Nombre_SubMenu, Orden) VALUES (30, 'Doscientos', 30), "
-                                 "(31, 'Los demas', 31);"
+                                 "INSERT INTO SubMenu (ID_SubMenu, Nombre_SubMenu, Orden) "
+                                 "VALUES (30, 'Doscientos', 30), (31, 'Los demas', 31);"
                                  "INSERT INTO SubmenuxMenu (Id_Menu, id_submenu) VALUES (1, 30), (1, 31);"
-                                 "INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado) VALUES (%1, 1, 60, 1);"
+                                 "INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado) "
+                                 "VALUES (%1, 1, 60, 1);"
                                  "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (%1, 1, 1);")
                              .arg(kFolio);
         for (int i = 0; i < kProductos; ++i) {
@@ -130,7 +131,8 @@ void Productos_Buscar(benchmark::State& state)
     kalvo.MnTerminal = 1;
     auto* pantalla = new frmResultBusqueda;
     // "Producto de prueba 12" is in 111 names; "de prueba" in every one.
-    pantalla->MsCadenaABuscar = state.range(0) == 0 ? QStringLiteral("Producto de prueba 12") : QStringLiteral("de prueba");
+    pantalla->MsCadenaABuscar =
+        state.range(0) == 0 ? QStringLiteral("Producto de prueba 12") : QStringLiteral("de prueba");
     auto buscar = [pantalla] {
         pantalla->show();  // each showing runs the search
         pantalla->hide();

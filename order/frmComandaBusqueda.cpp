@@ -17,12 +17,14 @@ void frmComanda::cmdBuscar_Click()
 {
     Atrapar(QStringLiteral("cmdBuscar"), TrasFalla::Quedarse, [this] {
         const Ocupado ocupado(MbOcupado);
-        frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
-        teclado.MsTitulo = QStringLiteral("Buscar Producto");
-        teclado.txtTexto->clear();
-        teclado.MfTecladoQWERTY = true;
-        teclado.exec();
-        const QString texto = teclado.txtTexto->text();
+        // A keyboard of its own, so that no other screen's keyboard inherits its title.
+        auto* teclado = new frmTecladoLibre;
+        teclado->MsTitulo = QStringLiteral("Buscar Producto");
+        teclado->txtTexto->clear();
+        teclado->MfTecladoQWERTY = true;
+        teclado->exec();
+        const QString texto = teclado->txtTexto->text();
+        Unload(teclado);
         if (texto.isEmpty())
             return;
         auto* resultados = new frmResultBusqueda;
@@ -50,9 +52,11 @@ void frmComanda::cmdInsBarras_Click()
     Atrapar(QStringLiteral("cmdInsBarras"), TrasFalla::Quedarse, [this] {
         const QString codigo = txtInsBarras->text();
         const QString condicion = "codigo_barras=" + TextoSQL(codigo);
-        if (!codigo.isEmpty()
+        const bool conocido =
+            !codigo.isEmpty()
             && !TextoDeValor(ObtenerCampo(QStringLiteral("codigo_barras"), QStringLiteral("Vw_ListaProductos"), condicion))
-                    .isEmpty()) {
+                    .isEmpty();
+        if (conocido) {
             const auto producto = static_cast<qint32>(
                 NumeroDeCampo(QStringLiteral("Id_Producto"), QStringLiteral("Producto"), condicion));
             AñadirProductoAComanda(producto, lineas::kProducto, 0, 0, true);

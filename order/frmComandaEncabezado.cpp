@@ -57,8 +57,9 @@ void frmComanda::DatosEmpleado()
     FraPaquetes->hide();
     // The terminal's first default submenu; 0 (no products) on a terminal without one. The blank
     // keeps a submenu 0 from reading as "no submenu".
-    menus_.MnSubMenu = static_cast<qint16>(NumeroDeCampo(QStringLiteral("Id_submenu"), QStringLiteral("Vw_SubMenu_Default"),
-                                                         "Id_Terminal=" + NumeroSQL(kalvo.MnTerminal) + " ORDER BY orden"));
+    menus_.MnSubMenu =
+        static_cast<qint16>(NumeroDeCampo(QStringLiteral("Id_submenu"), QStringLiteral("Vw_SubMenu_Default"),
+                                          "Id_Terminal=" + NumeroSQL(kalvo.MnTerminal) + " ORDER BY orden"));
     MostrarProductosSubMenu(" " + QString::number(menus_.MnSubMenu));
     fraModificadores->hide();
     claveDelEncabezado_ = clave();

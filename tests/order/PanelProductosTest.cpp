@@ -74,7 +74,8 @@ TEST_F(ProductosEnPantalla, TheLayoutBuildsTheProductAndModifierButtonsRowByRow)
     ASSERT_EQ(productos.size(), cuadricula.columnas * cuadricula.renglones);
     ASSERT_EQ(pantalla.cmdModificadores.size(), productos.size());
     const int k = cuadricula.columnas + 2;  // second row, third column
-    EXPECT_EQ(productos[k]->pos(), QPoint(twips::toPixels(120 + 2 * 1900), twips::toPixels(240 + 600 + cuadricula.separacion)));
+    EXPECT_EQ(productos[k]->pos(),
+              QPoint(twips::toPixels(120 + 2 * 1900), twips::toPixels(240 + 600 + cuadricula.separacion)));
     EXPECT_EQ(pantalla.cmdModificadores[k]->pos(), productos[k]->pos());
     EXPECT_EQ(productos[k]->objectName(), "cmdProductos");
     EXPECT_EQ(ControlIndex(productos[k]), k);
