@@ -8,6 +8,7 @@ namespace {
 constexpr char kUnloaded[] = "kalvoUnloaded";
 constexpr char kShared[] = "kalvoShared";
 constexpr char kIndex[] = "Index";
+constexpr char kTag[] = "Tag";
 constexpr char kKeyPreviewName[] = "qt_keyPreview";
 
 QEvent::Type newEventType()
@@ -129,6 +130,16 @@ int ControlIndex(const QWidget* control)
 {
     const QVariant index = control->property(kIndex);
     return index.isValid() ? index.toInt() : -1;
+}
+
+void SetTag(QWidget* control, const QString& tag)
+{
+    control->setProperty(kTag, tag);
+}
+
+QString Tag(const QWidget* control)
+{
+    return control->property(kTag).toString();
 }
 
 namespace forms {

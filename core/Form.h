@@ -79,6 +79,10 @@ void CentreOverOpener(QWidget* dialog);
 void SetControlIndex(QWidget* control, const QString& name, int index);
 int ControlIndex(const QWidget* control);  // -1 for a control outside any array
 
+// A control's Tag: a text its screen keeps with it, empty until set.
+void SetTag(QWidget* control, const QString& tag);
+QString Tag(const QWidget* control);
+
 template <class Base>
 class Form : public Base {
 public:

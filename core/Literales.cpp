@@ -8,6 +8,17 @@ QString TextoSQL(const QString& texto)
     return u'\'' + DuplicarApostrofes(texto) + u'\'';
 }
 
+QString ContieneSQL(const QString& texto)
+{
+    QString literal;
+    for (const QChar c : texto) {
+        if (c == u'\\' || c == u'%' || c == u'_' || c == u'[')
+            literal += u'\\';
+        literal += c;
+    }
+    return TextoSQL(u'%' + literal + u'%') + QStringLiteral(" ESCAPE '\\'");
+}
+
 QString NumeroSQL(double valor)
 {
     return TextoNumero(valor);

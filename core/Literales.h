@@ -13,6 +13,11 @@
 // 'text', every apostrophe doubled (DuplicarApostrofes).
 QString TextoSQL(const QString& texto);
 
+// A LIKE pattern, with its ESCAPE clause, that finds the text as it stands
+// anywhere in a value: '%text%' ESCAPE '\', its "\", "%", "_" and "["
+// escaped so that none acts as a wildcard.
+QString ContieneSQL(const QString& texto);
+
 // A whole number as written: 12, -3.
 template <std::integral T>
 QString NumeroSQL(T valor)

@@ -52,7 +52,7 @@ void DisenoComanda::AjustarTamaño()
     ajustarPaneles();
     ajustarLaterales();
     ajustarPie();
-    // GAP: the first submenu's products (MostrarProductosSubMenu "0") come with product entry.
+    pantalla_.MostrarProductosSubMenu(QStringLiteral("0"));
 }
 
 void DisenoComanda::ajustarMenuFijo()
@@ -110,7 +110,8 @@ void DisenoComanda::ajustarPaneles()
     for (QWidget* panel : {static_cast<QWidget*>(p.fraProductos), static_cast<QWidget*>(p.FraPaquetes)})
         colocar(panel, izquierda(panel), arriba(p.fpsComanda), kalvo.MnAnchoPantalla - izquierda(panel) - 230,
                 altoPaneles);
-    // GAP: the product and package buttons (CrearBotonesProductos, CrearBotonesPaquetes) come with their panels.
+    p.Atrapar(QStringLiteral("CrearBotonesProductos"), TrasFalla::Quedarse, [&p] { p.productos_.CrearBotones(); });
+    // GAP: the package buttons (CrearBotonesPaquetes) come with their panel.
 
     const double arribaFlechas = arriba(p.fraProductos) + alto(p.fraProductos) + 5;
     const double izquierdaAbajo = izquierda(p.fraProductos) + ancho(p.fraProductos) - ancho(p.imgProdAbajo);

@@ -43,6 +43,28 @@ struct EstadoMenus {
         MnPaginaPaquetes = 0;
     }
 
+    // One more addition of `producto`: a package article among the
+    // articles, any other line among the products.
+    void contarAgregado(qint32 producto, bool articulo)
+    {
+        QList<qint32>& ids = articulo ? MnArticulosAgregados : MnProductosAgregados;
+        QList<qint32>& veces = articulo ? MnVecesArticulo : MnVecesAgregado;
+        const qsizetype at = ids.indexOf(producto);
+        if (at >= 0) {
+            ++veces[at];
+            return;
+        }
+        ids << producto;
+        veces << 1;
+    }
+
+    // How many times `producto` was added as anything but a package article.
+    qint32 vecesAgregado(qint32 producto) const
+    {
+        const qsizetype at = MnProductosAgregados.indexOf(producto);
+        return at >= 0 ? MnVecesAgregado[at] : 0;
+    }
+
     // Nothing added yet.
     void sinAgregados()
     {

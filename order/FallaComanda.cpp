@@ -1,5 +1,6 @@
 #include "order/FallaComanda.h"
 
+#include "core/BaseDatos.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
 
@@ -23,4 +24,12 @@ FallaComanda FallaComanda::actual()
     } catch (const std::exception& error) {
         return {kErrorLlamada, QString::fromLocal8Bit(error.what())};
     }
+}
+
+std::unique_ptr<db::Recordset> FilasDe(const QString& sql)
+{
+    auto filas = AbrirRecordset(sql);
+    if (!filas)
+        throw FallaComanda(kErrorSinObjeto, QStringLiteral("Variable de objeto no establecida"));
+    return filas;
 }

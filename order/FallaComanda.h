@@ -8,7 +8,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <stdexcept>
+
+namespace db {
+class Recordset;
+}
 
 enum class TrasFalla { Salir, Quedarse };
 
@@ -31,3 +36,8 @@ inline constexpr qint32 kErrorLlamada = 5;         // any other failure of a cal
 inline constexpr qint32 kErrorDesbordamiento = 6;  // an amount beyond the currency range
 inline constexpr qint32 kErrorSinObjeto = 91;      // rows that could not be read
 inline constexpr qint32 kErrorNulo = 94;           // a value that is missing
+
+// The rows of a query that a procedure cannot go on without
+// (AbrirRecordset, which reports a failure); rows that cannot be read are
+// the failure kErrorSinObjeto.
+std::unique_ptr<db::Recordset> FilasDe(const QString& sql);

@@ -53,14 +53,12 @@ void frmComanda::CalculaTotal()
 void PresentacionCuenta::Mostrar()
 {
     frmComanda& p = pantalla_;
-    const auto filas = AbrirRecordset(
+    const auto filas = FilasDe(
         "SELECT ID_ProductosXCuenta, Tiempo_requerido, Precio, Hora_Preparacion, ID_Producto, Nombre_Cuenta, "
         "ID_Grupo_Impresoras, ID_Paquete, Comentario, Nombre_Tipo_Modificador, ID_Tipo_Modificador, "
         "Precio_Modificador, Preparado FROM Vw_Comanda WHERE ID_Comanda=" + NumeroSQL(p.MnIDComanda)
         + " AND Control=" + NumeroSQL(p.MnControl) + " AND Num_Cuenta=" + NumeroSQL(p.MnNumCuenta)
         + " ORDER BY tiempo_requerido, Hora_Preparacion, ID_Paquete DESC, ID_ProductosXCuenta, Orden");
-    if (!filas)
-        throw FallaComanda(kErrorSinObjeto, QStringLiteral("Variable de objeto no establecida"));
     p.fpsComanda->setMaxRows(0);
     const bool encabezadosDeTiempo = kalvo.MbFunciones[6];
     qint32 ultimoTiempo = 0;

@@ -14,6 +14,8 @@ frmComanda::frmComanda()
     , fpsComanda(new Grid(this))
     , lineas_(fpsComanda)
     , cuenta_(*this)
+    , alta_(*this)
+    , productos_(*this)
     , diseno_(*this)
 {
     CrearControles();

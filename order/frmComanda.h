@@ -19,11 +19,15 @@
 //                             with the order shown
 //   frmComandaAcciones.cpp    actions on the account and leaving the screen:
 //                             "Dividir", "Ver cuentas", "Lista mesas", Pagar
+//   AltaProducto.*            AñadirProductoAComanda, the one way to add a
+//                             product line; ProductosDelMenu.* what it reads
+//   PanelProductos.*          the product buttons of a submenu, their page
+//                             arrows and the side panel's scrolling
+//   frmComandaBusqueda.cpp    "Buscar" (frmResultBusqueda.*) and the barcode box
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
 //   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
 // The pieces still to come keep that shape, each with files of its own and,
-// where it holds state, a class the screen owns: product entry
-// (AñadirProductoAComanda, product buttons, search and barcode), saving and
+// where it holds state, a class the screen owns: saving and
 // sending (GuardarYPrepararNuevos, at the marked gaps), prepare, hold and
 // courses, the rest of the account actions and the order arrows (with the
 // actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
@@ -32,10 +36,12 @@
 
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
+#include "order/AltaProducto.h"
 #include "order/DisenoComanda.h"
 #include "order/EstadoMenus.h"
 #include "order/FallaComanda.h"
 #include "order/LineasComanda.h"
+#include "order/PanelProductos.h"
 #include "order/PresentacionCuenta.h"
 
 #include <QGroupBox>
@@ -63,6 +69,13 @@ public:
     void getCliente(qint16 cliente) override;
     // Opens the cashier on the account shown and returns when it closes.
     void Pagar() override;
+    // Shows the products of a submenu on the product buttons: "" the one
+    // shown last, "0" none.
+    void MostrarProductosSubMenu(const QString& submenu);
+    // Adds a new line of a product to the grid: at the end (row 0) or at a
+    // row, below the modifiers and notes of the line there; `seleccionar`
+    // makes it the one selected.
+    void AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon, bool seleccionar);
     // Shows the account held again: its lines, guests, table, course and total.
     void MostrarProductosComandaActual() override;
     // Sums the prices of the grid into the total labels.
@@ -114,6 +127,8 @@ public:
     QGroupBox* fraProductos = nullptr;
     QGroupBox* FraPaquetes = nullptr;
     QGroupBox* fraModificadores = nullptr;
+    QList<QPushButton*> cmdProductos;      // a button's Tag is its product's ID_Producto
+    QList<QPushButton*> cmdModificadores;  // at the product buttons' places
     QPushButton* imgProdArriba = nullptr;
     QPushButton* imgProdAbajo = nullptr;
     // The side panel: a window on FraDespFunciones, scrolled by its arrows.
@@ -144,7 +159,9 @@ protected:
     void onUnload() override;
 
 private:
+    friend class AltaProducto;
     friend class DisenoComanda;
+    friend class PanelProductos;
     friend class PresentacionCuenta;
 
     // The order shown, as DatosEmpleado last read its header.
@@ -183,6 +200,10 @@ private:
     void cmdDividir_Click();
     void cmdOtrasCuentas_Click();
 
+    // frmComandaBusqueda.cpp
+    void cmdBuscar_Click();
+    void cmdInsBarras_Click();
+
     qint32 MnIDComanda = 0;
     qint16 MnControl = 0;
     qint16 MnNumCuenta = 0;
@@ -197,5 +218,7 @@ private:
     EstadoMenus menus_;
     LineasComanda lineas_;
     PresentacionCuenta cuenta_;
+    AltaProducto alta_;
+    PanelProductos productos_;
     DisenoComanda diseno_;
 };

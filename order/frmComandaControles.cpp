@@ -49,6 +49,18 @@ QPushButton* flecha(QWidget* padre, const char* nombre, bool arriba)
     return PictureButton(padre, nombre, PictureArrow(arriba), arriba ? "Arriba" : "Abajo");
 }
 
+// Element 0 of a panel's button array, where the form has it; the others
+// copy it (PanelProductos).
+QPushButton* primerBotonDe(QWidget* panel, const char* nombre)
+{
+    auto* button = new QPushButton(panel);
+    SetControlIndex(button, QLatin1String(nombre), 0);
+    button->move(twips::toPixels(120), twips::toPixels(240));
+    button->setFont(StationFont(QStringLiteral("Tahoma"), 8, true));
+    MakeFlatButton(button, QColor(153, 204, 255));
+    return button;
+}
+
 // A side button, hidden until the layout shows those of the functions on.
 QPushButton* lateral(const QString& texto, QWidget* padre, const char* nombre)
 {
@@ -109,10 +121,15 @@ void frmComanda::CrearControles()
     fraModificadores = panel(QStringLiteral("   Modificadores   "), this, "fraModificadores");
     for (QWidget* frame : {fraProductos, FraPaquetes, fraModificadores})
         frame->move(twips::toPixels(kIzquierdaPaneles), 0);
+    fraProductos->setFont(StationFont(QStringLiteral("Times New Roman"), 12, true));
+    cmdProductos << primerBotonDe(fraProductos, "cmdProductos");
+    cmdModificadores << primerBotonDe(fraModificadores, "cmdModificadores");
     imgProdArriba = flecha(this, "imgProdArriba", true);
     imgProdAbajo = flecha(this, "imgProdAbajo", false);
-    for (QPushButton* arrow : {imgProdArriba, imgProdAbajo})
+    for (QPushButton* arrow : {imgProdArriba, imgProdAbajo}) {
         arrow->resize(twips::toPixels(kAnchoFlechaProductos), twips::toPixels(kAltoFlechaProductos));
+        arrow->hide();
+    }
 
     fraModosPreparacion = marco(this, "fraModosPreparacion");
     fraModosPreparacion->resize(twips::toPixels(kAnchoLateral + 20), 0);
@@ -180,6 +197,13 @@ void frmComanda::CrearControles()
         Atrapar(QStringLiteral("cmdVerTiempos"), TrasFalla::Quedarse, [this] { cuenta_.VerTiempos(); });
         EnfocarCodigoBarras();
     });
+    connect(cmdProductos[0], &QPushButton::clicked, this, [this] { productos_.Pulsar(0); });
+    connect(imgProdAbajo, &QPushButton::clicked, this, [this] { productos_.Paginar(1); });
+    connect(imgProdArriba, &QPushButton::clicked, this, [this] { productos_.Paginar(-1); });
+    connect(imgFunArriba, &QPushButton::clicked, this, [this] { productos_.SubirLaterales(); });
+    connect(imgFuncAbajo, &QPushButton::clicked, this, [this] { productos_.BajarLaterales(); });
+    connect(cmdBuscar, &QPushButton::clicked, this, &frmComanda::cmdBuscar_Click);
+    connect(cmdInsBarras, &QPushButton::clicked, this, &frmComanda::cmdInsBarras_Click);
     connect(cmdListaMesas, &QPushButton::clicked, this, &frmComanda::cmdListaMesas_Click);
     connect(cmdDividir, &QPushButton::clicked, this, &frmComanda::cmdDividir_Click);
     connect(cmdOtrasCuentas, &QPushButton::clicked, this, &frmComanda::cmdOtrasCuentas_Click);

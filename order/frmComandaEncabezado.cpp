@@ -55,7 +55,12 @@ void frmComanda::DatosEmpleado()
 
     menus_.sinAgregados();
     FraPaquetes->hide();
-    // GAP: the terminal's first default submenu (Vw_SubMenu_Default) is shown here with product entry.
+    // The terminal's first default submenu; 0 (no products) on a terminal without one. The blank
+    // keeps a submenu 0 from reading as "no submenu".
+    menus_.MnSubMenu =
+        static_cast<qint16>(NumeroDeCampo(QStringLiteral("Id_submenu"), QStringLiteral("Vw_SubMenu_Default"),
+                                          "Id_Terminal=" + NumeroSQL(kalvo.MnTerminal) + " ORDER BY orden"));
+    MostrarProductosSubMenu(" " + QString::number(menus_.MnSubMenu));
     fraModificadores->hide();
     claveDelEncabezado_ = clave();
 }

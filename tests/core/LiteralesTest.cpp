@@ -26,3 +26,19 @@ TEST(Literales, EveryKindOfValueIsWrittenOneWayWhateverTheLocale)
         EXPECT_EQ(c.literal, c.expected);
     QLocale::setDefault(before);
 }
+
+TEST(Literales, ATextSearchedAsItStandsEscapesWildcardsSetsAndApostrophes)
+{
+    const struct {
+        QString texto, patron;
+    } cases[] = {
+        {"oro", R"('%oro%' ESCAPE '\')"},
+        {"d'Oro", R"('%d''Oro%' ESCAPE '\')"},
+        {"50%", R"('%50\%%' ESCAPE '\')"},
+        {"A_B", R"('%A\_B%' ESCAPE '\')"},
+        {"[n-o]", R"('%\[n-o]%' ESCAPE '\')"},
+        {"1\\2", R"('%1\\2%' ESCAPE '\')"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContieneSQL(c.texto), c.patron);
+}

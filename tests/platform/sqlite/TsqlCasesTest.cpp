@@ -110,6 +110,16 @@ const Case kReads[] = {
     {"SELECT MAX(ID_Comanda) FROM Comanda WHERE ID_Comanda LIKE '2%'", Rows{{"2"}}},
     {"SELECT Usuario FROM Empleado WHERE Apellido_Paterno LIKE '[n-o]%' ORDER BY Apellido_Paterno",
      Rows{{"nnava"}, {"jniguez"}, {"ooropeza"}}},
+    // A text searched as it stands: its wildcards and sets escaped.
+    {"SELECT CASE WHEN 'Mezcal 50% agave' LIKE '%50\\%%' ESCAPE '\\' THEN 1 ELSE 0 END, "
+     "CASE WHEN 'Mezcal 500 ml' LIKE '%50\\%%' ESCAPE '\\' THEN 1 ELSE 0 END", Rows{{"1", "0"}}},
+    {"SELECT CASE WHEN 'Vino A_B' LIKE '%A\\_B%' ESCAPE '\\' THEN 1 ELSE 0 END, "
+     "CASE WHEN 'Vino AXB' LIKE '%A\\_B%' ESCAPE '\\' THEN 1 ELSE 0 END", Rows{{"1", "0"}}},
+    {"SELECT CASE WHEN 'Combo [N] grande' LIKE '%\\[n]%' ESCAPE '\\' THEN 1 ELSE 0 END, "
+     "CASE WHEN 'Combo N grande' LIKE '%\\[n]%' ESCAPE '\\' THEN 1 ELSE 0 END", Rows{{"1", "0"}}},
+    {"SELECT CASE WHEN 'Vaso 1\\2' LIKE '%1\\\\2%' ESCAPE '\\' THEN 1 ELSE 0 END, "
+     "CASE WHEN 'Vaso 12' LIKE '%1\\\\2%' ESCAPE '\\' THEN 1 ELSE 0 END", Rows{{"1", "0"}}},
+    {"SELECT Usuario FROM Empleado WHERE Apellido_Paterno LIKE '%PEÑ%' ESCAPE '\\'", Rows{{"mpena"}}},
     {"SELECT Apellido_Paterno FROM Empleado ORDER BY Apellido_Paterno",
      Rows{{"ávila"}, {"Nava"}, {"Ñíguez"}, {"Oropeza"}, {"PEÑA"}, {"Pérez"}, {"zapata"}}},
     // Credentials hold Base64, which is case-sensitive.

@@ -47,6 +47,9 @@ INSERT INTO FuncionesXTerminal (ID_Terminal, ID_Funcion) VALUES
     (1, 2), (1, 3), (1, 4), (1, 5), (1, 6), (1, 7), (1, 8), (1, 9), (1, 16), (1, 18), (1, 22), (1, 23),
     (2, 1), (2, 2), (2, 3), (2, 4), (2, 5), (2, 7), (2, 8), (2, 9), (2, 15);
 
+-- Terminal 1 keeps the keyboard in its barcode box between scans.
+INSERT INTO FuncionesXTerminal (ID_Terminal, ID_Funcion) VALUES (1, 12);
+
 INSERT INTO Empleado (ID_Empleado, Usuario, Nombre_Empleado, Apellido_Paterno, Apellido_Materno, Admin_Usuarios) VALUES
     (1, 'ADMIN',  'Ana',    'García', 'López', 1),
     (2, 'JPEREZ', 'Juan',   'Pérez',  'Soto',  0),

@@ -1,0 +1,37 @@
+#pragma once
+
+// Adding a product line to the order grid (AñadirProductoAComanda): a
+// sold-out product is refused; the line takes its name, printer group and
+// prices from the terminal's menu, the price of an open-price product typed
+// on the decimal keypad; it goes at the end or at a row without splitting a
+// product from its modifiers and notes, is selected, opens the modifier
+// panel when its group says so, and stays in view; the total follows and
+// the product is counted for the buttons' "(n)". Failures reach the screen,
+// which applies its convention.
+
+#include <QString>
+#include <QtGlobal>
+
+class frmComanda;
+struct ProductoDelMenu;
+
+// A value rounded to two decimals, halves to the even hundredth.
+double RedondeoPar(double valor);
+
+class AltaProducto {
+public:
+    explicit AltaProducto(frmComanda& pantalla) : pantalla_(pantalla) {}
+
+    void Añadir(qint32 producto, const QString& tipo, qint32 seccion, int renglon, bool seleccionar);
+
+private:
+    // The row the new line takes, inserted or added.
+    int nuevoRenglon(int renglon);
+    void escribirPrecios(int renglon, qint32 producto, const QString& tipo, const ProductoDelMenu& menu);
+    // The price typed on the decimal keypad, which starts empty; 0 after "Cancelar".
+    double precioTecleado();
+    void seleccionar(int renglon, qint32 producto, const QString& tipo);
+    void mantenerALaVista();
+
+    frmComanda& pantalla_;
+};
