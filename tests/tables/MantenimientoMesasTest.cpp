@@ -147,7 +147,7 @@ TEST_F(MantenimientoMesas, TheWaysOutOfBothScreens)
     }
 }
 
-TEST_F(MantenimientoMesas, TablesAtZeroAreTheOpenOrdersWithoutALiveLineOfTheirFolio)
+TEST_F(MantenimientoMesas, TablesAtZeroAreTheOpenOrdersWithoutALiveLineOfTheirOwn)
 {
     const struct {
         const char* caso;
@@ -160,10 +160,10 @@ TEST_F(MantenimientoMesas, TablesAtZeroAreTheOpenOrdersWithoutALiveLineOfTheirFo
         {"one live line", "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
                           "ID_Producto) VALUES (1, 1002, 2, 2, 3)",
          {"1004", "1005"}},
-        {"a live line of the folio under another control",
+        {"a live line of the folio under another control is another order's",
          "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto) VALUES "
          "(1, 1004, 2, 1, 3)",
-         {"1002", "1005"}},
+         {"1002", "1004", "1005"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
