@@ -24,6 +24,8 @@ constexpr qint64 kHorasDelDia = 30;
 const QString kAvisoDesconectada = QStringLiteral("ESTA TERMINAL NO SE ENCUENTRA ACTIVA");
 constexpr qsizetype kPuntosDesconectada = 12;
 constexpr int kEstadoFinDia = 0;
+// Once a tick has failed, the watch is tried again every this many ticks (30 s).
+constexpr int kTicksEntreIntentos = 150;
 
 QString condicionTerminal()
 {
@@ -73,6 +75,8 @@ void mostrarFilas(Grid* lista, const db::Recordset& filas, const QList<int>& anc
 
 } // namespace
 
+// A failed tick stops the watch's own duties, not the sign-in: the watch is
+// tried again now and then, and the first tick that succeeds restores it.
 void frmAcceso::tmrMoverLogo_Timer()
 {
     moverLogo();
@@ -80,16 +84,16 @@ void frmAcceso::tmrMoverLogo_Timer()
         crecerAvisoDesconectada();
         return;
     }
+    if (vigilanciaDetenida_ && ++ticksDetenida_ < kTicksEntreIntentos)
+        return;
+    ticksDetenida_ = 0;
     bool sigue = false;
     try {
         sigue = vigilar();
     } catch (const std::exception&) {
         sigue = false;
     }
-    if (!sigue) {
-        kalvo.MbConectado = false;
-        mostrarConexion();
-    }
+    vigilanciaDetenida_ = !sigue;
 }
 
 // The warning grows by ".." at every tick, back to its caption after a few.

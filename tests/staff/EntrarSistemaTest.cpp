@@ -1,6 +1,7 @@
 #include "AccesoDePrueba.h"
 
 #include "core/AperturaComanda.h"
+#include "platform/sqlite/SqliteConnection.h"
 #include "staff/SalirSistema.h"
 
 using Firma = AccesoDePrueba;
@@ -91,6 +92,36 @@ TEST_F(Firma, RefusalsLeaveTheScreenUpAndWriteNothing)
         EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=4"), 2);
         EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=1001"), 4);
         EXPECT_EQ(NumeroDeCampo("COUNT(*)", "Empleado", "ID_Terminal=1"), 0);
+    }
+}
+
+TEST_F(Firma, AnEmployeeSignedInOnThisTerminalSignsInAgain)
+{
+    ASSERT_TRUE(ActualizarTabla("Empleado", "ID_Terminal=1", "ID_Empleado=2"));
+    frmAcceso& pantalla = acceso();
+    teclearClave(pantalla, "2222");
+    EXPECT_EQ(mesas_.pedidos, QStringList{"mostrar"});
+    EXPECT_FALSE(pantalla.isVisible());
+    EXPECT_EQ(bitacora().filter("Entrando al sistema").size(), 1);
+}
+
+TEST_F(Firma, ASignInThatFailsAfterWritingTheTerminalPutsBackWhatItFound)
+{
+    auto& sqlite = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion());
+    const QString vista = ObtenerCampo("sql", "sqlite_schema", "name='Vw_Permisos'").toString();
+    for (const int hallada : {0, 7}) {  // none, or a terminal the branch no longer has
+        SCOPED_TRACE(hallada);
+        ASSERT_TRUE(ActualizarTabla("Empleado", "ID_Terminal=" + QString::number(hallada), "ID_Empleado=2"));
+        sqlite.executeScript("DROP VIEW Vw_Permisos");  // the permissions cannot be read
+        frmAcceso& pantalla = acceso();
+        teclearClave(pantalla, "2222");
+        sqlite.executeScript(vista);
+        EXPECT_TRUE(pantalla.isVisible());
+        EXPECT_TRUE(mesas_.pedidos.isEmpty());
+        EXPECT_TRUE(bitacora().filter("Entrando al sistema").isEmpty());
+        EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=2"), hallada);
+        EXPECT_TRUE(bitacora().contains(
+            QString("UPDATE Empleado SET ID_Terminal=%1 WHERE ID_Empleado=2 AND ID_Terminal=1").arg(hallada)));
     }
 }
 
