@@ -86,6 +86,9 @@ void frmAcceso::EntrarSistema(qint16& idEmpleado)
     if (dentro) {
         tmrBuscaServidor->stop();
         hide();
+    } else {
+        // Back in front of whatever the attempt showed, so the next swipe reaches the box.
+        activateWindow();
     }
     tmrMoverLogo->start();
 }
