@@ -4,6 +4,8 @@
 
 #include "core/Sleep.h"
 
+#include <QTimer>
+
 class CajaEspera : public Dialogos {};
 
 TEST_F(CajaEspera, SendsItsCommandWithCrLfAndHidesWithTheReply)
@@ -22,6 +24,25 @@ TEST_F(CajaEspera, SendsItsCommandWithCrLfAndHidesWithTheReply)
     EXPECT_EQ(caja->connRemo->tcpclient->State(), SocketTcp::kClosed);
     Unload(caja);
     EXPECT_FALSE(caja->Timer2.isActive()) << "an unloaded box sends nothing more";
+}
+
+TEST_F(CajaEspera, OneCommandIsSentWhileItsReplyIsAwaited)
+{
+    TerminalDePrueba terminal;
+    ASSERT_TRUE(terminal.escucharEnPuertoDeTerminal());
+    auto* caja = new Sleep;
+    caja->Comand(terminal.direccion(), "REINICIAR");
+    // The reply comes after several of the box's 200 ms ticks; meanwhile the box sends nothing more.
+    bool enviaMientras = true;
+    QTimer::singleShot(900, &terminal.servidor(), [&] {
+        enviaMientras = caja->Timer2.isActive();
+        terminal.mandar("1listo|\r");
+    });
+    caja->exec();
+    EXPECT_FALSE(enviaMientras);
+    EXPECT_EQ(terminal.recibido, "REINICIAR\r\n");
+    EXPECT_EQ(caja->getRespuesta(), "1listo|\r");
+    Unload(caja);
 }
 
 TEST_F(CajaEspera, DotsRunFiveStepsThenTheMessageComesBack)
