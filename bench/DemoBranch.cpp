@@ -24,3 +24,11 @@ const QString& demoBranchFile()
     }();
     return file;
 }
+
+void conectarA(const QString& archivo)
+{
+    db::ConnectionSettings ajustes = ConfiguracionConexion();
+    ajustes.sqliteFile = archivo;
+    if (!AbrirConexion(ajustes))
+        std::abort();
+}

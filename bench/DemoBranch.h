@@ -7,3 +7,6 @@
 
 // The database file; the first call creates it and connects MoConexion.
 const QString& demoBranchFile();
+
+// Connects MoConexion to another branch file, with the station's settings.
+void conectarA(const QString& archivo);

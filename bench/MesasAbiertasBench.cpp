@@ -91,9 +91,7 @@ public:
     EnSucursalOcupada()
     {
         aplicacion();
-        db::ConnectionSettings ajustes = ConfiguracionConexion();
-        ajustes.sqliteFile = sucursalOcupada();
-        AbrirConexion(ajustes);
+        conectarA(sucursalOcupada());
         kalvo.MnTerminal = 1;
         if (kalvo.MnAnchoPantalla == 0)
             ConfigurarPantalla(nullptr);
@@ -105,9 +103,7 @@ public:
         forms::unload<frmMesasAbiertas>();
         forms::unload<frmComanda>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        db::ConnectionSettings ajustes = ConfiguracionConexion();
-        ajustes.sqliteFile = demoBranchFile();
-        AbrirConexion(ajustes);
+        conectarA(demoBranchFile());
     }
 };
 

@@ -15,7 +15,7 @@ CREATE TABLE ProductosXCuenta (
     ID_Paquete          int  -- the package line's folio; the package line's own for itself
 );
 CREATE INDEX ProductosXCuenta_Cuenta ON ProductosXCuenta (ID_Comanda, Control, Num_Cuenta);
-CREATE INDEX ProductosXCuenta_Paquete ON ProductosXCuenta (ID_Paquete);
+CREATE INDEX ProductosXCuenta_Paquete ON ProductosXCuenta (ID_Paquete) WHERE ID_Paquete IS NOT NULL;
 
 -- The taxes of a line, one row each.
 CREATE TABLE ImpuestosXCuenta (
