@@ -3,6 +3,11 @@
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "platform/sqlite/BranchDatabase.h"
+#include "platform/sqlite/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <QApplication>
 
 #include <QTemporaryDir>
 
@@ -29,6 +34,39 @@ void conectarA(const QString& archivo)
 {
     db::ConnectionSettings ajustes = ConfiguracionConexion();
     ajustes.sqliteFile = archivo;
-    if (!AbrirConexion(ajustes))
-        std::abort();
+    AbrirConexion(ajustes);
+}
+
+QApplication& aplicacion()
+{
+    static int argc = 1;
+    static char nombre[] = "kalvo_bench";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* nueva = new QApplication(argc, argv);
+        // The offscreen platform warns at every raise of a window.
+        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+            if (tipo != QtWarningMsg && tipo != QtInfoMsg && tipo != QtDebugMsg)
+                fprintf(stderr, "%s\n", qPrintable(texto));
+        });
+        return nueva;
+    }();
+    return *app;
+}
+
+int sentencias(const std::function<void()>& accion)
+{
+    int cuenta = 0;
+    sqlite3* handle = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion()).handle();
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void* contador, void*, void*) {
+            ++*static_cast<int*>(contador);
+            return 0;
+        },
+        &cuenta);
+    accion();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return cuenta;
 }

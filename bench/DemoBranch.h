@@ -1,12 +1,20 @@
 #pragma once
 
 // The demo branch in a temporary folder, with the station connected to it
-// through the statement layer; set up once for the benchmark program.
+// through the statement layer; set up once for the benchmark program; and
+// what the benchmarks of the screens share.
 
 #include <QString>
 
+#include <functional>
+
+class QApplication;
+
 // The database file; the first call creates it and connects MoConexion.
 const QString& demoBranchFile();
-
-// Connects MoConexion to another branch file, with the station's settings.
+// Connects the station to another branch file (MoConexion).
 void conectarA(const QString& archivo);
+// The program's one application object, on the offscreen platform.
+QApplication& aplicacion();
+// How many statements the engine runs for `accion`.
+int sentencias(const std::function<void()>& accion);

@@ -17,7 +17,6 @@
 #include "tables/frmMesasAbiertas.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,24 +29,6 @@ constexpr int kOrdenes = 300;
 constexpr int kMeseros = 40;
 constexpr qint16 kPrimerMesero = 101;  // holds no permission 42
 constexpr qint16 kGerente = 1;         // holds permission 42
-
-QApplication& aplicacion()
-{
-    static int argc = 1;
-    static char nombre[] = "kalvo_bench";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* nueva = new QApplication(argc, argv);
-        // The offscreen platform warns at every raise of a window.
-        qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-            if (tipo != QtWarningMsg && tipo != QtInfoMsg && tipo != QtDebugMsg)
-                fprintf(stderr, "%s\n", qPrintable(texto));
-        });
-        return nueva;
-    }();
-    return *app;
-}
 
 // The busy branch's database file, made once beside the demo branch.
 const QString& sucursalOcupada()
@@ -106,23 +87,6 @@ public:
         conectarA(demoBranchFile());
     }
 };
-
-// How many statements the engine runs for `accion`.
-int sentencias(const std::function<void()>& accion)
-{
-    int cuenta = 0;
-    sqlite3* handle = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion()).handle();
-    sqlite3_trace_v2(
-        handle, SQLITE_TRACE_STMT,
-        [](unsigned, void* contador, void*, void*) {
-            ++*static_cast<int*>(contador);
-            return 0;
-        },
-        &cuenta);
-    accion();
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-    return cuenta;
-}
 
 void MesasAbiertas_DatosEmpleadoYLlenar(benchmark::State& state)
 {

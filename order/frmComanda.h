@@ -2,16 +2,52 @@
 
 // The order screen: one account of one order, loaded once for the process
 // (forms::get<frmComanda>()) and then only hidden and shown again. Other
-// screens put an order on it through its properties and public procedures.
+// screens put an order on it through its properties and public procedures
+// (core/PantallaComanda.h) and reach nothing else.
+//
+// Where each concern lives, in order/:
+//   frmComanda.cpp            load, activation, deactivation, unload, the
+//                             properties, and the failure convention (Atrapar)
+//   frmComandaControles.cpp   the form's controls: names, captions, frames
+//   DisenoComanda.*           the layout, run once per load (owns its state)
+//   LineasComanda.*           the order-line grid: columns, kinds, states,
+//                             colours, a product's group of rows
+//   frmComandaLineas.cpp      touches on the grid, its arrows, the barcode focus
+//   PresentacionCuenta.*      the account shown: saved lines, labels, totals,
+//                             "Prep. Time" (owns its state)
+//   frmComandaEncabezado.cpp  DatosEmpleado, DatosCliente, the header kept
+//                             with the order shown
+//   frmComandaAcciones.cpp    actions on the account and leaving the screen:
+//                             "Dividir", "Ver cuentas", "Lista mesas", Pagar
+//   EstadoMenus.h             the menu panels' pages and per-visit counts
+//   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
+// The pieces still to come keep that shape, each with files of its own and,
+// where it holds state, a class the screen owns: product entry
+// (AñadirProductoAComanda, product buttons, search and barcode), saving and
+// sending (GuardarYPrepararNuevos, at the marked gaps), prepare, hold and
+// courses, the rest of the account actions and the order arrows (with the
+// actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
+// and notes with repeat and quantity, and cancelling lines. The print-queue
+// control comes with the account ticket.
 
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
-#include "platform/Grid.h"
+#include "order/DisenoComanda.h"
+#include "order/EstadoMenus.h"
+#include "order/FallaComanda.h"
+#include "order/LineasComanda.h"
+#include "order/PresentacionCuenta.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QWidget>
+
+#include <functional>
+
+class Grid;
+class TextBox;
 
 class frmComanda : public Form<QWidget>, public PantallaComanda {
     Q_OBJECT
@@ -19,60 +55,133 @@ class frmComanda : public Form<QWidget>, public PantallaComanda {
 public:
     frmComanda();
 
+    // The interface, in its order.
     void NumCuenta(qint32 cuenta) override;
     void IDComanda(qint32 comanda) override;
     void Control(qint16 control) override;
     void Tipo(const QString& tipo) override;
-    void setTipo(const QString& tipo) override;
     void getCliente(qint16 cliente) override;
-    // Fills the header for the order held and resets the screen's state for it.
-    // Traps nothing: a failure reaches the caller.
-    void DatosEmpleado() override;
+    // Opens the cashier on the account shown and returns when it closes.
+    void Pagar() override;
+    // Shows the account held again: its lines, guests, table, course and total.
+    void MostrarProductosComandaActual() override;
+    // Sums the prices of the grid into the total labels.
+    void CalculaTotal();
     // For an order without a table, asks for its customer and records him on
     // the account shown. Traps nothing.
     void DatosCliente() override;
-    // Shows the account held again: its lines, guests, table, course and total.
-    void MostrarProductosComandaActual() override;
-    // Opens the cashier on the account shown and returns when it closes.
-    void Pagar() override;
+    // Fills the header for the order held and resets the screen's state for it.
+    // Traps nothing: a failure reaches the caller.
+    void DatosEmpleado() override;
+    qint16 getTiempoActual() const { return MnTiempoActual; }
+    void setTipo(const QString& tipo) override;
     void mostrar() override;
     void HabilitarOtrasCuentas() override;
 
-    // Sums the prices of the grid into the total labels.
-    void CalculaTotal();
-
-    QLabel* lblMesa;
-    QLabel* lblTiempo;
-    QLabel* lblHuespedes;
-    QLabel* lblEmpleado;
+    // Header and totals.
+    QLabel* lblEmpleado = nullptr;
+    QLabel* lblMesa = nullptr;
+    QLabel* lblTiempo = nullptr;
+    QLabel* lblHuespedes = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLabel* lblSuma = nullptr;
+    QLabel* lblTotalUS = nullptr;
+    // The order lines (LineasComanda gives their columns).
     Grid* fpsComanda;
-    QLabel* lblTotal;
-    QLabel* lblSuma;
-    QLabel* lblTotalUS;
-    QGroupBox* FraPaquetes;
-    QGroupBox* fraModificadores;
-    QWidget* fraModosPreparacion;
-    QWidget* FraDespFunciones;
-    QPushButton* cmdVerTiempos;
-    QWidget* fraOpciones;
-    QPushButton* cmdAbrirMesa;
-    QPushButton* cmdDividir;
-    QPushButton* cmdListaMesas;
-    QPushButton* cmdOtrasCuentas;
+    // Bottom bar.
+    QWidget* fraOpciones = nullptr;
+    QPushButton* cmdAbrirMesa = nullptr;
+    QPushButton* cmdDividir = nullptr;
+    QPushButton* cmdListaMesas = nullptr;
+    QPushButton* cmdOperaciones = nullptr;
+    QPushButton* cmdOtrasCuentas = nullptr;
+    QPushButton* cmdUtilierias = nullptr;
+    QPushButton* cmdSalir = nullptr;
+    // Below the grid: the next and previous order, the grid's arrows, repeat and quantity.
+    QWidget* frmNavegacion = nullptr;
+    QPushButton* imgTodoArriba = nullptr;
+    QPushButton* imgTodoAbajo = nullptr;
+    QPushButton* imgComandaArriba = nullptr;
+    QPushButton* imgComandaAbajo = nullptr;
+    QPushButton* cmdRepetir = nullptr;
+    QPushButton* CmdMultiplicar = nullptr;
+    // The fixed menu bar and the submenu pop-up with its shadow.
+    QWidget* fraMenuFijo = nullptr;
+    QList<QPushButton*> cmdMenuFijo;  // "TODOS", "PAQUETES", "PRODUCTOS", "OBSEQUIOS"
+    QWidget* fraMenu = nullptr;
+    QWidget* fraMenuSombra = nullptr;
+    // The product, package and modifier panels, which share one place and the page arrows.
+    QGroupBox* fraProductos = nullptr;
+    QGroupBox* FraPaquetes = nullptr;
+    QGroupBox* fraModificadores = nullptr;
+    QPushButton* imgProdArriba = nullptr;
+    QPushButton* imgProdAbajo = nullptr;
+    // The side panel: a window on FraDespFunciones, scrolled by its arrows.
+    QWidget* fraModosPreparacion = nullptr;
+    QWidget* FraDespFunciones = nullptr;
+    QWidget* fraArriba = nullptr;
+    QWidget* fraAbajo = nullptr;
+    QPushButton* imgFunArriba = nullptr;
+    QPushButton* imgFuncAbajo = nullptr;
+    QPushButton* cmdModificar = nullptr;
+    QPushButton* imgTecladoModif = nullptr;
+    QPushButton* cmdPreparar = nullptr;
+    QPushButton* cmdRetener = nullptr;
+    QPushButton* cmdCancelar = nullptr;
+    QPushButton* cmdBuscar = nullptr;
+    QPushButton* cmdSigTiempo = nullptr;
+    QPushButton* cmdTiempo = nullptr;
+    QPushButton* cmdVerTiempos = nullptr;
+    QPushButton* cmdAsignarCliente = nullptr;
+    QPushButton* cmdDomicilio = nullptr;
+    // The barcode box and its default button, outside the visible area.
+    TextBox* txtInsBarras = nullptr;
+    QPushButton* cmdInsBarras = nullptr;
 
 protected:
+    void onActivate() override;
     void onDeactivate() override;
     void onUnload() override;
 
 private:
-    void AjustarTamaño();
+    friend class DisenoComanda;
+    friend class PresentacionCuenta;
+
+    // The order shown, as DatosEmpleado last read its header.
+    struct Clave {
+        qint32 comanda = 0;
+        qint16 control = 0;
+        qint16 cuenta = 0;
+        bool operator==(const Clave&) const = default;
+    };
+
+    // frmComanda.cpp
+    void Load();
+    // Runs a procedure of the screen under its failure convention.
+    void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos);
+    void RegistrarError(const QString& procedimiento, const FallaComanda& falla);
+    // The condition that picks the order held out of Comanda or Cuenta.
+    QString deLaComanda() const;
+    Clave clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
+
+    // frmComandaControles.cpp
+    void CrearControles();
+
+    // frmComandaEncabezado.cpp
+    void LeerDatosDeLaComanda();
+    void RefrescarEncabezado();
+
+    // frmComandaLineas.cpp
+    void fpsComanda_Click(int columna, int renglon);
+    void SeleccionarProductoConModificadores(int renglon, bool seleccionado);
+    void imgComandaArriba_Click();
+    void imgComandaAbajo_Click();
+    void EnfocarCodigoBarras();
+
+    // frmComandaAcciones.cpp
     void cmdListaMesas_Click();
     void cmdDividir_Click();
     void cmdOtrasCuentas_Click();
-    // The screen's convention for a failed procedure: two log lines, the busy flag cleared.
-    void RegistrarError(const QString& procedimiento, qint32 numero, const QString& descripcion);
-    // The condition that picks the order held out of Comanda or Cuenta.
-    QString deLaComanda() const;
 
     qint32 MnIDComanda = 0;
     qint16 MnControl = 0;
@@ -84,4 +193,9 @@ private:
     bool MbOcupado = false;
     bool MbPuedeDividir = false;
     bool MbVariasCuentas = false;
+    Clave claveDelEncabezado_;
+    EstadoMenus menus_;
+    LineasComanda lineas_;
+    PresentacionCuenta cuenta_;
+    DisenoComanda diseno_;
 };

@@ -1,26 +1,24 @@
 #include "platform/Grid.h"
 
 #include "platform/Database.h"
+#include "platform/GridCells.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QHeaderView>
-#include <QPainter>
 #include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-constexpr int kValueRole = Qt::UserRole + 1;
-
-QString shownText(const QVariant& value)
+QString textOf(const QVariant& value)
 {
     if (value.isNull())
         return {};
@@ -36,20 +34,6 @@ QString shownText(const QVariant& value)
         return value.toString();
     }
 }
-
-// Paints the grid's cell colour under cells that have none of their own.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QColor cellBack;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (cellBack.isValid() && !index.data(Qt::BackgroundRole).isValid())
-            painter->fillRect(option.rect, cellBack);
-        QStyledItemDelegate::paint(painter, option, index);
-    }
-};
 
 } // namespace
 
@@ -156,7 +140,7 @@ QString Grid::text(int col, int row) const
 void Grid::setText(int col, int row, const QString& text)
 {
     if (QTableWidgetItem* cell = item(col, row)) {
-        cell->setData(kValueRole, {});
+        cell->setData(kGridValueRole, {});
         cell->setText(text);
     }
 }
@@ -166,15 +150,18 @@ QVariant Grid::value(int col, int row) const
     const QTableWidgetItem* cell = itemOrNull(col, row);
     if (!cell)
         return QString();
-    const QVariant value = cell->data(kValueRole);
+    if (isCurrency(col, row) && !cell->text().isEmpty())
+        if (const std::optional<double> amount = gridAmountOf(table_->model()->index(row - 1, col - 1)))
+            return *amount;
+    const QVariant value = cell->data(kGridValueRole);
     return value.isValid() ? value : QVariant(cell->text());
 }
 
 void Grid::setValue(int col, int row, const QVariant& value)
 {
     if (QTableWidgetItem* cell = item(col, row)) {
-        cell->setText(shownText(value));
-        cell->setData(kValueRole, value);
+        cell->setText(textOf(value));
+        cell->setData(kGridValueRole, value);
     }
 }
 
@@ -243,6 +230,44 @@ QString Grid::buttonText(int col, int row) const
     return button ? button->text() : QString();
 }
 
+// ---- cell types and borders
+
+void Grid::setCurrencyCells(const GridBlock& block, const GridCurrency& format)
+{
+    table_->delegate->currency.append({block, format});
+    table_->viewport()->update();
+}
+
+bool Grid::isCurrency(int col, int row) const
+{
+    return table_->delegate->currencyOf(col, row) != nullptr;
+}
+
+QString Grid::shownText(int col, int row) const
+{
+    if (!itemOrNull(col, row))
+        return text(col, row);
+    return table_->delegate->shown(table_->model()->index(row - 1, col - 1));
+}
+
+void Grid::setCellBorder(const GridBlock& block, const QColor& color, Qt::PenStyle style)
+{
+    table_->delegate->borders.append({block, color, style});
+    table_->viewport()->update();
+}
+
+Qt::PenStyle Grid::cellBorderStyle(int col, int row) const
+{
+    const GridBorder* border = table_->delegate->borderOf(col, row);
+    return border ? border->style : Qt::NoPen;
+}
+
+QColor Grid::cellBorderColor(int col, int row) const
+{
+    const GridBorder* border = table_->delegate->borderOf(col, row);
+    return border ? border->color : QColor();
+}
+
 // ---- current cell and selection
 
 int Grid::activeCol() const { return table_->currentColumn() + 1; }
@@ -250,7 +275,7 @@ int Grid::activeRow() const { return table_->currentRow() + 1; }
 
 void Grid::setActiveCell(int col, int row)
 {
-    table_->setCurrentCell(row - 1, col - 1);
+    table_->selectionModel()->setCurrentIndex(table_->model()->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
 }
 
 void Grid::setSelectionKind(Selection kind)
@@ -274,16 +299,30 @@ void Grid::setSelectionKind(Selection kind)
     }
 }
 
-void Grid::addSelection(const GridBlock& block)
+QItemSelection Grid::blockSelection(const GridBlock& block) const
 {
     if (maxRows() == 0 || maxCols() == 0)
-        return;
+        return {};
     const int left = block.col == GridBlock::kAll ? 0 : block.col - 1;
     const int right = block.col2 == GridBlock::kAll ? maxCols() - 1 : block.col2 - 1;
     const int top = block.row == GridBlock::kAll ? 0 : block.row - 1;
     const int bottom = block.row2 == GridBlock::kAll ? maxRows() - 1 : block.row2 - 1;
-    const QItemSelection selection(table_->model()->index(top, left), table_->model()->index(bottom, right));
-    table_->selectionModel()->select(selection, QItemSelectionModel::Select);
+    return QItemSelection(table_->model()->index(top, left), table_->model()->index(bottom, right));
+}
+
+void Grid::addSelection(const GridBlock& block)
+{
+    table_->selectionModel()->select(blockSelection(block), QItemSelectionModel::Select);
+}
+
+void Grid::removeSelection(const GridBlock& block)
+{
+    table_->selectionModel()->select(blockSelection(block), QItemSelectionModel::Deselect);
+}
+
+bool Grid::isRowSelected(int row) const
+{
+    return row >= 1 && row <= maxRows() && table_->selectionModel()->isRowSelected(row - 1, QModelIndex());
 }
 
 void Grid::clearSelection()
@@ -420,7 +459,15 @@ int Grid::rowHeight(int row) const
 
 void Grid::setRowHeight(int row, int twipsHigh)
 {
-    if (row == 0)
+    // A row takes the height asked, even below the style's smallest.
+    QHeaderView* rows = table_->verticalHeader();
+    if (row != 0 && twips::toPixels(twipsHigh) < rows->minimumSectionSize())
+        rows->setMinimumSectionSize(std::max(twips::toPixels(twipsHigh), 1));
+    if (row == GridBlock::kAll) {
+        table_->verticalHeader()->setDefaultSectionSize(twips::toPixels(twipsHigh));
+        for (int each = 0; each < maxRows(); ++each)
+            table_->setRowHeight(each, twips::toPixels(twipsHigh));
+    } else if (row == 0)
         table_->horizontalHeader()->setFixedHeight(twips::toPixels(twipsHigh));
     else
         table_->setRowHeight(row - 1, twips::toPixels(twipsHigh));

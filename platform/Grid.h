@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
+class QItemSelection;
 class QTableWidgetItem;
 class GridTable;
 namespace db { class Recordset; }
@@ -24,6 +25,21 @@ struct GridBlock {
     static GridBlock rows(int row, int row2) { return {kAll, row, kAll, row2}; }
     static GridBlock cols(int col, int col2) { return {col, kAll, col2, kAll}; }
     bool operator==(const GridBlock&) const = default;
+    bool contains(int col, int row) const
+    {
+        return (this->col == kAll || (col >= this->col && col <= col2))
+               && (this->row == kAll || (row >= this->row && row <= row2));
+    }
+};
+
+// How a currency cell shows its amount: "$", the amount with `decimals`
+// digits after the point and, with `showSeparator`, `separator` between
+// thousands ("$1,234.50"; "-$0.25").
+struct GridCurrency {
+    int decimals = 2;
+    QString separator = QStringLiteral(",");
+    bool showSeparator = false;
+    bool operator==(const GridCurrency&) const = default;
 };
 
 // The station's grid: the lists of every screen. Cells are addressed as
@@ -70,15 +86,35 @@ public:
     bool isButton(int col, int row) const;
     QString buttonText(int col, int row) const;
 
+    // Cell types and borders, given to a block: kAll (every row or column)
+    // covers the rows and columns added later too; a later block wins.
+    // A currency cell keeps the text written (text()), shows it as an amount
+    // and gives it as a double (value()); a text that is not a number shows as it is.
+    void setCurrencyCells(const GridBlock& block, const GridCurrency& format = {});
+    bool isCurrency(int col, int row) const;
+    // The text a currency cell shows; any other cell's text.
+    QString shownText(int col, int row) const;
+    // Each cell of the block outlined in `color`, drawn with `style`.
+    void setCellBorder(const GridBlock& block, const QColor& color, Qt::PenStyle style);
+    // The outline of the cell: its colour and style, Qt::NoPen without one.
+    Qt::PenStyle cellBorderStyle(int col, int row) const;
+    QColor cellBorderColor(int col, int row) const;
+
     // Current cell and selection
     int activeCol() const;  // 0 when no cell was touched
     int activeRow() const;
-    void setActiveCell(int col, int row);
+    void setActiveCell(int col, int row);  // the selection stays as it is
     void setSelectionKind(Selection kind);
     void addSelection(const GridBlock& block);
+    void removeSelection(const GridBlock& block);
     void clearSelection();
+    bool isRowSelected(int row) const;
     // The selected blocks, in the order they were selected.
     QList<GridBlock> selectionBlocks() const;
+
+    // The control's Tag: a text its screen keeps with it.
+    QString tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
 
     // Scrolling: the first visible data row, never below 1.
     int topRow() const;
@@ -107,6 +143,7 @@ public:
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
     int rowHeight(int row) const;
+    // GridBlock::kAll as the row sets every row, those added later too.
     void setRowHeight(int row, int twips);
     // The height that the cell's text needs, wrapped within its column.
     int textHeight(int col, int row) const;
@@ -123,6 +160,9 @@ private:
     const QTableWidgetItem* itemOrNull(int col, int row) const;
     QList<QTableWidgetItem*> blockItems(const GridBlock& block);
 
+    QItemSelection blockSelection(const GridBlock& block) const;
+
     GridTable* table_;
     bool bound_ = false;
+    QString tag_;
 };

@@ -6,7 +6,7 @@ KALVO_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KALVO_PACKAGES=(
   cmake ninja-build g++ ccache
   qt6-base-dev libsqlite3-dev unixodbc unixodbc-dev libsqliteodbc tdsodbc
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
 )
 
 kalvo_install_packages() {

@@ -47,15 +47,29 @@ protected:
 TEST_F(Cortesia, OpensTheOrdersFirstAccountWithItsLivePricedLines)
 {
     for (const char* sql : {
-             "INSERT INTO ProductosXCuenta VALUES (1, 1002, 2, 1, 40, 'Arrachera', 86.2069, NULL, NULL)",
-             "INSERT INTO ImpuestosXCuenta VALUES (1, 13.7931)",
-             "INSERT INTO Modificador VALUES (1, 7, 10)",
-             "INSERT INTO Modificador VALUES (1, 8, 5.5)",
-             "INSERT INTO ProductosXCuenta VALUES (2, 1002, 2, 1, 41, 'Refresco', 24.999, NULL, NULL)",
-             "INSERT INTO ProductosXCuenta VALUES (3, 1002, 2, 1, 43, 'Flan', 50, 2, NULL)",
-             "INSERT INTO Modificador VALUES (3, 9, 12)",
-             "INSERT INTO ProductosXCuenta VALUES (4, 1002, 2, 2, 40, 'Arrachera', 100, NULL, NULL)",
-             "INSERT INTO ProductosXCuenta VALUES (5, 1002, 1, 1, 40, 'Arrachera', 100, NULL, NULL)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (1, 1002, 2, 1, 40, 'Arrachera', 86.2069, NULL, NULL)",
+             "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
+             "VALUES (1, 13.7931)",
+             "INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador) "
+             "VALUES (1, 7, 10)",
+             "INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador) "
+             "VALUES (1, 8, 5.5)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (2, 1002, 2, 1, 41, 'Refresco', 24.999, NULL, NULL)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (3, 1002, 2, 1, 43, 'Flan', 50, 2, NULL)",
+             "INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador) "
+             "VALUES (3, 9, 12)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (4, 1002, 2, 2, 40, 'Arrachera', 100, NULL, NULL)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (5, 1002, 1, 1, 40, 'Arrachera', 100, NULL, NULL)",
          })
         ejecutar(sql);
     Settings::write("Mandar_Bitacora", "0");

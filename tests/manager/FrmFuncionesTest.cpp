@@ -21,6 +21,7 @@
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
+#include "tickets/FrmRedirigirImpresora.h"
 
 class Funciones : public BaseSucursal {
 protected:
@@ -78,18 +79,20 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(7, {43, 27, 53, 54});
     empleadoCon(8, {});
     empleadoCon(9, {29, 50});
+    empleadoCon(10, {33});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdContraseñaotro",
-          "cmdMesasEnCero", "cmdPuertos", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
+          "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdContraseñaotro", "cmdSincroniza", "cmdUnirMesas"}},
         {8, {}},
         {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
+        {10, {"cmdPuertos", "cmdRedirigir"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -179,7 +182,7 @@ TEST_F(Funciones, TransferAndCourtesyShowTheOpenTablesInTheirModeAndLeaveTheMenu
         ASSERT_NE(mesas, nullptr);
         EXPECT_TRUE(mesas->isVisible());
         EXPECT_EQ(mesas->lblTitulo->text(), caso.titulo);
-        EXPECT_EQ(mesas->sprMesas->maxRows(), 5);
+        EXPECT_EQ(mesas->sprMesas->maxRows(), 7);
         EXPECT_TRUE(mesas->lblEmpleado->text().isEmpty()) << "its employee's data is not asked for";
     }
 }
@@ -191,7 +194,7 @@ TEST_F(Funciones, UnirMesasShowsTheJoinScreenAndLeavesTheMenu)
     frmUnirMesas* unir = forms::loaded<frmUnirMesas>();
     ASSERT_NE(unir, nullptr);
     EXPECT_TRUE(unir->isVisible());
-    EXPECT_EQ(unir->sprMesas->maxRows(), 5);
+    EXPECT_EQ(unir->sprMesas->maxRows(), 7);
 }
 
 TEST_F(Funciones, CambiarContrasenaAOtroUsuarioShowsTheCardChangeListAndLeavesTheMenu)
@@ -246,6 +249,22 @@ TEST_F(Funciones, ListaDeMesasSalirAndActivarTerminal)
     EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=1001"), 0);
     ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
     EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
+}
+
+TEST_F(Funciones, RedirigirImpresoraShowsTheRedirectionScreenInPlaceOfTheMenu)
+{
+    menuDe(1).cmdRedirigir->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmRedirigirImpresora* redirigir = forms::loaded<FrmRedirigirImpresora>();
+    ASSERT_NE(redirigir, nullptr);
+    EXPECT_TRUE(redirigir->isVisible());
+    EXPECT_EQ(redirigir->sprImpresoras->maxRows(), 7);
+
+    // Its "Utilerias" comes back to the menu.
+    redirigir->cmdCancelar->click();
+    EXPECT_EQ(forms::loaded<FrmRedirigirImpresora>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
 }
 
 TEST_F(Funciones, EmpleadosFirmadosShowsTheSignedInStaffInPlaceOfTheMenu)

@@ -235,7 +235,8 @@ TEST_F(Comanda, TheDollarTotalNeedsTheExchangeRateOrSignsTheWaiterOut)
     frmComanda& pantalla = comanda(1003, 2);
     pantalla.mostrar();
     EXPECT_TRUE(pantalla.lblTotalUS->isVisible());
-    EXPECT_EQ(pantalla.lblTotalUS->text(), "$0.00 U.S.");
+    EXPECT_EQ(pantalla.lblSuma->text(), "$232.00 M.N.");
+    EXPECT_EQ(pantalla.lblTotalUS->text(), "$13.45 U.S.") << "232 at 17.25";
     saveShot(&pantalla, "frmComanda");
 
     ejecutar("UPDATE Parametros SET Valor_Num=NULL WHERE Id_Parametro='TC_US'");

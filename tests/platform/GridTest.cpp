@@ -97,6 +97,12 @@ TEST(Grid, SelectionBlocksComeBackInSelectionOrder)
 
     grid.addSelection(GridBlock::rows(6, 7));
     EXPECT_EQ(grid.selectionBlocks(), (QList<GridBlock>{{1, 2, 2, 2}, {1, 6, 2, 7}}));
+    EXPECT_TRUE(grid.isRowSelected(7));
+    grid.removeSelection(GridBlock::rows(2, 6));
+    EXPECT_FALSE(grid.isRowSelected(2));
+    EXPECT_FALSE(grid.isRowSelected(6));
+    EXPECT_TRUE(grid.isRowSelected(7));
+    EXPECT_FALSE(grid.isRowSelected(9)) << "past the last row";
     grid.clearSelection();
     EXPECT_TRUE(grid.selectionBlocks().isEmpty());
 }
@@ -240,4 +246,59 @@ TEST(Grid, SizesAreTwipsAndTextHeightFollowsTheWrappedText)
     EXPECT_LT(grid.textHeight(1, 1), wrapped);
     EXPECT_EQ(grid.textRowHeight(1), grid.textHeight(1, 1));
     EXPECT_EQ(grid.textHeight(5, 5), 0);
+
+    // Every row, those added later too.
+    grid.setRowHeight(GridBlock::kAll, 450);
+    grid.setMaxRows(4);
+    for (int row : {1, 2, 4})
+        EXPECT_EQ(grid.rowHeight(row), 450) << row;
+}
+
+TEST(Grid, CurrencyCellsShowAmountsAndKeepWhatWasWritten)
+{
+    Grid grid;
+    grid.setMaxCols(3);
+    grid.setCurrencyCells(GridBlock::cols(2, 2));  // before the rows: it covers them
+    grid.setMaxRows(5);
+    grid.setText(1, 1, "12.5");
+    grid.setText(2, 1, "1234.5");
+    grid.setValue(2, 2, -0.25);
+    grid.setValue(2, 3, -0.001);
+    grid.setText(2, 4, "Tiempo:");
+    EXPECT_FALSE(grid.isCurrency(1, 1));
+    EXPECT_TRUE(grid.isCurrency(2, 5));
+    EXPECT_EQ(grid.shownText(1, 1), "12.5");
+    EXPECT_EQ(grid.shownText(2, 1), "$1234.50");
+    EXPECT_EQ(grid.text(2, 1), "1234.5");
+    EXPECT_EQ(grid.value(2, 1), QVariant(1234.5));
+    EXPECT_EQ(grid.shownText(2, 2), "-$0.25");
+    EXPECT_EQ(grid.shownText(2, 3), "$0.00") << "no sign on an amount that shows as zero";
+    EXPECT_EQ(grid.shownText(2, 4), "Tiempo:");
+    EXPECT_EQ(grid.value(2, 4), QVariant("Tiempo:"));
+    EXPECT_EQ(grid.shownText(2, 5), "");
+
+    // A later block wins over an earlier one.
+    grid.setCurrencyCells(GridBlock::cell(2, 1), {1, ",", true});
+    grid.setValue(2, 1, 1234567.25);
+    EXPECT_EQ(grid.shownText(2, 1), "$1,234,567.3");
+    EXPECT_EQ(grid.shownText(2, 2), "-$0.25");
+    grid.resize(400, 200);
+    EXPECT_FALSE(grid.grab().isNull());
+}
+
+TEST(Grid, CellBordersCoverTheirBlockAndTheRowsAddedLater)
+{
+    Grid grid;
+    grid.setMaxCols(3);
+    EXPECT_EQ(grid.cellBorderStyle(1, 1), Qt::NoPen);
+    grid.setCellBorder({GridBlock::kAll, GridBlock::kAll, GridBlock::kAll, GridBlock::kAll}, Qt::black, Qt::DotLine);
+    grid.setCellBorder(GridBlock::cell(3, 2), Qt::red, Qt::NoPen);
+    grid.setMaxRows(6);
+    EXPECT_EQ(grid.cellBorderStyle(1, 6), Qt::DotLine);
+    EXPECT_EQ(grid.cellBorderColor(1, 6), QColor(Qt::black));
+    EXPECT_EQ(grid.cellBorderStyle(3, 2), Qt::NoPen);
+    EXPECT_EQ(grid.cellBorderStyle(3, 3), Qt::DotLine);
+    grid.setText(1, 1, "x");
+    grid.resize(400, 200);
+    EXPECT_FALSE(grid.grab().isNull());
 }

@@ -182,8 +182,11 @@ TEST_F(Comandas, OrdersOpenWithTheirFirstAccountAndGrowAccounts)
     EXPECT_EQ(NumeroDeCuentas(folio, 2), 2);
     EXPECT_THROW(NuevaCuenta(folio, 1), db::DbError);
 
-    ejecutar("INSERT INTO ProductosXCuenta VALUES (1, 1006, 2, 2, 40, 'Arrachera', 100, NULL, NULL)");
-    ejecutar("INSERT INTO ImpuestosXCuenta VALUES (1, 16)");
+    ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (1, 1006, 2, 2, 40, 'Arrachera', 100, NULL, NULL)");
+    ejecutar("INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
+             "VALUES (1, 16)");
     EXPECT_TRUE(TotalizarCuenta(folio, 2, 2));
     EXPECT_EQ(NumeroDeCampo("Total", "Cuenta", "ID_Comanda=1006 AND Control=2 AND Num_Cuenta=2"), 116);
     EXPECT_TRUE(bitacora().contains("Totalizar_Cuenta 1006,2,2"));

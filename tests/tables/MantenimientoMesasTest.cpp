@@ -198,10 +198,11 @@ TEST_F(MantenimientoMesas, EnterClosesTheTouchedOrderAtZeroAtOnceWithoutClosingD
     cero.CmdCerrar->click();
     cero.CmdCerrar->click();
     EXPECT_EQ(cero.sprMesas->maxRows(), 0);
-    const QStringList abiertas = filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1");
+    const QStringList abiertas = filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1 ORDER BY ID_Comanda");
     cero.CmdCerrar->click();
-    EXPECT_EQ(filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1"), abiertas) << "an empty list closes nothing";
-    EXPECT_EQ(abiertas, (QStringList{"1001", "1003"}));
+    EXPECT_EQ(filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1 ORDER BY ID_Comanda"), abiertas)
+        << "an empty list closes nothing";
+    EXPECT_EQ(abiertas, (QStringList{"996", "997", "1001", "1003"}));
 }
 
 TEST_F(MantenimientoMesas, TheArrowsPageEightRowsOnReopeningAndOneOnTablesAtZero)

@@ -152,7 +152,7 @@ TEST_F(MesaNueva, RefusesADiningRoomTableWithoutNumberOrAlreadyOpenAndStaysOpen)
             saveShot(&dialogo, "frmMesaNueva");
             dialogo.cmdCancelar->click();
         });
-        EXPECT_EQ(abiertas(), "5");
+        EXPECT_EQ(abiertas(), "7");
         EXPECT_TRUE(comanda_.pedidos.isEmpty());
     }
 }
@@ -172,7 +172,7 @@ TEST_F(MesaNueva, CancelarOpensNothing)
     frmMesaNueva::MnMesa = 8;
     abrir([](frmMesaNueva& dialogo) { dialogo.close(); });
     EXPECT_EQ(frmMesaNueva::MnMesa, -1);
-    EXPECT_EQ(abiertas(), "5");
+    EXPECT_EQ(abiertas(), "7");
     EXPECT_TRUE(comanda_.pedidos.isEmpty());
 }
 
@@ -223,7 +223,7 @@ TEST_F(MesaNueva, EnterIsAceptar)
         QTest::keyClick(dialogo.txtMesa, Qt::Key_Return);
     });
     EXPECT_EQ(frmMesaNueva::MnMesa, 15);
-    EXPECT_EQ(abiertas(), "6");
+    EXPECT_EQ(abiertas(), "8");
 }
 
 TEST_F(MesaNueva, AnOrderThatCannotBeOpenedIsReportedAndTheDialogStays)
@@ -238,7 +238,7 @@ TEST_F(MesaNueva, AnOrderThatCannotBeOpenedIsReportedAndTheDialogStays)
         EXPECT_TRUE(dialogo.UsrInactividad->Enabled());
         dialogo.cmdCancelar->click();
     });
-    EXPECT_EQ(abiertas(), "5");
+    EXPECT_EQ(abiertas(), "7");
     EXPECT_TRUE(comanda_.pedidos.isEmpty());
 }
 

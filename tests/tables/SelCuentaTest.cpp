@@ -31,7 +31,8 @@ protected:
                  "Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion) VALUES (1, 1002, 2, 1, 1, 'Arrachera', 200, NULL), "
                  "(2, 1002, 2, 1, 5, 'Flan', 50, 1), (3, 1002, 2, 2, 3, 'Refresco', 30, NULL), "
                  "(4, 1002, 2, 2, 4, 'Cerveza', 40, NULL)",
-                 "INSERT INTO ImpuestosXCuenta VALUES (1, 32), (3, 4.8), (4, 6.4)",
+                 "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
+                 "VALUES (1, 32), (3, 4.8), (4, 6.4)",
                  "INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, Monto_Pago) VALUES (1002, 2, 1, 100), "
                  "(1002, 2, 2, 50)",
                  "UPDATE Cuenta SET Num_Impresiones=1 WHERE ID_Comanda=1002",

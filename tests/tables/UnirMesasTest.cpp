@@ -124,12 +124,12 @@ TEST_F(UnirMesas, JoinsTheOrdersIntoTheFirstSelectedWhichKeepsItsNumber)
 
     frmUnirMesas* pantalla = forms::loaded<frmUnirMesas>();
     ASSERT_NE(pantalla, nullptr);
-    EXPECT_EQ(columna(pantalla->sprMesas, 3), (QStringList{"12", "13", "14"})) << "the list read again";
+    EXPECT_EQ(columna(pantalla->sprMesas, 3), (QStringList{"2", "10", "12", "13", "14"})) << "the list read again";
     EXPECT_TRUE(pantalla->sprMesas->selectionBlocks().isEmpty());
     frmMesasAbiertas* mesas = forms::loaded<frmMesasAbiertas>();
     ASSERT_NE(mesas, nullptr);
     EXPECT_TRUE(mesas->isVisible());
-    EXPECT_EQ(columna(mesas->sprMesas, 3), (QStringList{"12", "13", "14"}));
+    EXPECT_EQ(columna(mesas->sprMesas, 3), (QStringList{"2", "10", "12", "13", "14"}));
 }
 
 TEST_F(UnirMesas, EachAccountKeepsItsPaidFlagAndAnyUnpaidOneUnpaysTheTarget)
@@ -184,7 +184,7 @@ TEST_F(UnirMesas, TheNumberTypedIsCheckedAndGivenToTheTarget)
         });
         if (caso.mesa.isEmpty()) {
             EXPECT_EQ(pedidos(), antes);
-            EXPECT_EQ(forms::loaded<frmUnirMesas>()->sprMesas->maxRows(), 5);
+            EXPECT_EQ(forms::loaded<frmUnirMesas>()->sprMesas->maxRows(), 7);
         } else {
             EXPECT_EQ(filas("SELECT Num_Mesa, Tipo, Abierta FROM Comanda WHERE ID_Comanda=1001"),
                       QStringList{caso.mesa + "\tN\ttrue"});
@@ -215,7 +215,7 @@ TEST_F(UnirMesas, AFailureHalfWayLeavesEveryOrderAsItWas)
         });
         fallarCuando("");
         EXPECT_EQ(pedidos(), antes);
-        EXPECT_EQ(forms::loaded<frmUnirMesas>()->sprMesas->maxRows(), 5);
+        EXPECT_EQ(forms::loaded<frmUnirMesas>()->sprMesas->maxRows(), 7);
         EXPECT_TRUE(forms::loaded<frmUnirMesas>()->sprMesas->selectionBlocks().isEmpty());
     }
 }
@@ -274,7 +274,7 @@ TEST_F(UnirMesas, TheJoinScreenListsTheTablesAndAsksForTwoOfThem)
 
     kalvo.MnIDEmpleado = 1;
     pantalla.Llenar_Spread();
-    EXPECT_EQ(columna(pantalla.sprMesas, 3), (QStringList{"5", "8", "12", "13", "14"}));
+    EXPECT_EQ(columna(pantalla.sprMesas, 3), (QStringList{"2", "5", "8", "10", "12", "13", "14"}));
     for (const QStringList& mesas : {QStringList{}, QStringList{"8"}}) {
         seleccionar(pantalla, mesas);
         EXPECT_EQ(mensajesAceptados(1, [&pantalla] { pantalla.cmdAceptar->click(); }),

@@ -131,23 +131,42 @@ TEST_F(Comandas, TotalizarCuentaAddsLiveLinesWithTheirTaxesAndModifiers)
 {
     for (const char* sql : {
              // Table 8, account 1: 86.2069 + 13.7931 tax, with modifiers of 10 and 5.5.
-             "INSERT INTO ProductosXCuenta VALUES (1, 1002, 2, 1, 40, 'Arrachera', 86.2069, NULL, NULL)",
-             "INSERT INTO ImpuestosXCuenta VALUES (1, 13.7931)",
-             "INSERT INTO Modificador VALUES (1, 7, 10)",
-             "INSERT INTO Modificador VALUES (1, 8, 5.5)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (1, 1002, 2, 1, 40, 'Arrachera', 86.2069, NULL, NULL)",
+             "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
+             "VALUES (1, 13.7931)",
+             "INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador) "
+             "VALUES (1, 7, 10)",
+             "INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador) "
+             "VALUES (1, 8, 5.5)",
              // A line without taxes.
-             "INSERT INTO ProductosXCuenta VALUES (2, 1002, 2, 1, 41, 'Refresco', 25, NULL, NULL)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (2, 1002, 2, 1, 41, 'Refresco', 25, NULL, NULL)",
              // Two taxes on one line.
-             "INSERT INTO ProductosXCuenta VALUES (3, 1002, 2, 1, 42, 'Cerveza', 40, NULL, NULL)",
-             "INSERT INTO ImpuestosXCuenta VALUES (3, 6.4)",
-             "INSERT INTO ImpuestosXCuenta VALUES (3, 10.6)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (3, 1002, 2, 1, 42, 'Cerveza', 40, NULL, NULL)",
+             "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
+             "VALUES (3, 6.4)",
+             "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
+             "VALUES (3, 10.6)",
              // A cancelled line and its modifier count nothing.
-             "INSERT INTO ProductosXCuenta VALUES (4, 1002, 2, 1, 43, 'Flan', 50, 2, NULL)",
-             "INSERT INTO ImpuestosXCuenta VALUES (4, 8)",
-             "INSERT INTO Modificador VALUES (4, 9, 12)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (4, 1002, 2, 1, 43, 'Flan', 50, 2, NULL)",
+             "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
+             "VALUES (4, 8)",
+             "INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador) "
+             "VALUES (4, 9, 12)",
              // Lines of the second account and of the same folio under another control.
-             "INSERT INTO ProductosXCuenta VALUES (5, 1002, 2, 2, 40, 'Arrachera', 100, NULL, NULL)",
-             "INSERT INTO ProductosXCuenta VALUES (6, 1002, 1, 1, 40, 'Arrachera', 100, NULL, NULL)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (5, 1002, 2, 2, 40, 'Arrachera', 100, NULL, NULL)",
+             "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+             "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
+             "VALUES (6, 1002, 1, 1, 40, 'Arrachera', 100, NULL, NULL)",
              "UPDATE Cuenta SET Total=999 WHERE ID_Comanda=1002 AND Num_Cuenta=2",
          })
         terminal1_.execute(sql);
@@ -173,7 +192,7 @@ TEST_F(Comandas, OpenTablesViewsListOpenOrdersWithTheirWaiterAndPrints)
     QList<qlonglong> folios;
     for (; !mesas->eof(); mesas->moveNext())
         folios << mesas->field(0).toLongLong();
-    EXPECT_EQ(folios, (QList<qlonglong>{1001, 1002, 1003, 1005}));
+    EXPECT_EQ(folios, (QList<qlonglong>{996, 1001, 1002, 997, 1003, 1005}));
 
     const auto mesa8 = terminal1_.query("SELECT * FROM Vw_MesasAbiertas WHERE Num_Mesa=8");
     EXPECT_EQ(mesa8->field(6), QVariant(2LL));  // the seventh column: bills printed

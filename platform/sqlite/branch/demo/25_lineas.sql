@@ -1,18 +1,7 @@
--- The menu's products and what the demo tables ordered: table 5 holds a
--- children's package with its two articles and a cancelled flan, table 12
--- two beers and enchiladas; the other open tables have nothing yet. Tables 3
--- and 7 were served, paid and closed earlier in the work date. Taxes are 16%.
-
-INSERT INTO Producto (ID_Producto, Nombre_Boton, Paquete) VALUES
-    (1, 'Arrachera', 0),
-    (2, 'Enchiladas', 0),
-    (3, 'Refresco', 0),
-    (4, 'Cerveza', 0),
-    (5, 'Flan', 0),
-    (6, 'Paquete Infantil', 1),
-    (7, 'Hamburguesa Chica', 0),
-    (8, 'Jugo', 0),
-    (9, 'Café', 0);
+-- What the demo tables ordered: table 5 holds a children's package with its
+-- two articles and a cancelled flan, table 12 two beers and enchiladas; the
+-- other open tables of 20_comandas.sql have nothing yet. Tables 3 and 7 were
+-- served, paid and closed earlier in the work date. Taxes are 16%.
 
 INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Tipo, ID_Empleado, EnUsoPor, Abierta, Fecha_apertura,
                      Fecha_Cierre, CantHuespedes, fecha_trabajo) VALUES

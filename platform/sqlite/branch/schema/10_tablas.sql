@@ -24,7 +24,8 @@ CREATE TABLE Terminal (
     Nombre_Terminal varchar(50) COLLATE ES_CI,
     Direccion_IP    varchar(50),
     Estado_Terminal char(1) COLLATE ES_CI NOT NULL DEFAULT 'A',
-    Reiniciar       bit NOT NULL DEFAULT 0
+    Reiniciar       bit NOT NULL DEFAULT 0,
+    Id_Menu         int  -- the menu its order screen offers
 );
 
 CREATE TABLE Funciones (

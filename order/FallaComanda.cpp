@@ -1,0 +1,26 @@
+#include "order/FallaComanda.h"
+
+#include "platform/Currency.h"
+#include "platform/Database.h"
+
+#include <exception>
+
+FallaComanda::FallaComanda(qint32 numero, const QString& descripcion)
+    : std::runtime_error(descripcion.toStdString()), numero_(numero), descripcion_(descripcion)
+{
+}
+
+FallaComanda FallaComanda::actual()
+{
+    try {
+        throw;
+    } catch (const FallaComanda& falla) {
+        return falla;
+    } catch (const db::DbError& error) {
+        return {error.number(), error.description()};
+    } catch (const CurrencyRangeError&) {
+        return {kErrorDesbordamiento, QStringLiteral("Desbordamiento")};
+    } catch (const std::exception& error) {
+        return {kErrorLlamada, QString::fromLocal8Bit(error.what())};
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the order screen's procedures do when they fail: each writes two log
+// lines and clears the busy flag, then signs the employee out or stays
+// (frmComanda::Atrapar). A failure that is no database error reaches the
+// convention as a FallaComanda with the run-time error's number.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <stdexcept>
+
+enum class TrasFalla { Salir, Quedarse };
+
+class FallaComanda : public std::runtime_error {
+public:
+    FallaComanda(qint32 numero, const QString& descripcion);
+    qint32 numero() const { return numero_; }
+    const QString& descripcion() const { return descripcion_; }
+
+    // The failure being handled (inside a catch block), whatever was thrown.
+    static FallaComanda actual();
+
+private:
+    qint32 numero_;
+    QString descripcion_;
+};
+
+// The run-time errors the screen raises itself.
+inline constexpr qint32 kErrorLlamada = 5;         // any other failure of a call
+inline constexpr qint32 kErrorDesbordamiento = 6;  // an amount beyond the currency range
+inline constexpr qint32 kErrorSinObjeto = 91;      // rows that could not be read
+inline constexpr qint32 kErrorNulo = 94;           // a value that is missing

@@ -1,0 +1,106 @@
+// The header of the order shown: who works it, its table, course, type,
+// customer and accounts, and the rights of the employee on it.
+
+#include "order/frmComanda.h"
+
+#include "core/BaseDatos.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
+#include "core/MostrarMensaje.h"
+#include "core/PantallaClientes.h"
+#include "core/Pantallas.h"
+#include "core/Variante.h"
+#include "tables/Comandas.h"
+
+namespace {
+
+constexpr int kPermisoAbrirMesa = 36;
+constexpr int kPermisoDividir = 40;
+constexpr int kPermisoTiempos = 63;
+
+} // namespace
+
+void frmComanda::DatosEmpleado()
+{
+    const QString empleado = NumeroSQL(kalvo.MnIDEmpleado);
+    kalvo.MsNombreEmpleado =
+        TextoDeValor(ObtenerCampo(QStringLiteral("Usuario"), QStringLiteral("Empleado"), "ID_Empleado=" + empleado));
+    lblEmpleado->setText(kalvo.MsNombreEmpleado);
+    lblMesa->setText(" Mesa " + kalvo.MsMesa + " ");
+    MnNumCuenta = PrimeraCuenta(MnIDComanda, MnControl);
+    menus_.primerasPaginas();
+    LeerDatosDeLaComanda();
+    lblTiempo->setText(" Tiempo: " + QString::number(MnTiempoActual));
+
+    cmdAbrirMesa->setEnabled(false);
+    cmdVerTiempos->setEnabled(false);
+    MbPuedeDividir = false;
+    const auto permisos = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado=" + empleado
+                                         + " AND ID_Permiso IN (36,40,63)");
+    if (!permisos)
+        throw db::DbError(db::kGeneralFailure, QStringLiteral("No se pudieron leer los permisos"));
+    for (; !permisos->eof(); permisos->moveNext()) {
+        switch (permisos->field(0).toInt()) {
+        case kPermisoAbrirMesa:
+            cmdAbrirMesa->setEnabled(true);
+            break;
+        case kPermisoDividir:
+            MbPuedeDividir = true;
+            break;
+        case kPermisoTiempos:
+            cmdVerTiempos->setEnabled(true);
+            break;
+        }
+    }
+
+    menus_.sinAgregados();
+    FraPaquetes->hide();
+    // GAP: the terminal's first default submenu (Vw_SubMenu_Default) is shown here with product entry.
+    fraModificadores->hide();
+    claveDelEncabezado_ = clave();
+}
+
+// The course of the account held, the order's type and customer (of its
+// first account) and whether it has several accounts.
+void frmComanda::LeerDatosDeLaComanda()
+{
+    MnTiempoActual = static_cast<qint16>(NumeroDeCampo(QStringLiteral("Ultimo_Tiempo"), QStringLiteral("Cuenta"),
+                                                       deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta)));
+    if (MnTiempoActual == 0)
+        MnTiempoActual = 1;
+    MsTipo = TextoDeValor(ObtenerCampo(QStringLiteral("tipo"), QStringLiteral("comanda"), deLaComanda()));
+    MdCveCliente =
+        NumeroDeCampo(QStringLiteral("CveCliente"), QStringLiteral("Cuenta"), deLaComanda() + " ORDER BY Num_Cuenta");
+    MbVariasCuentas = NumeroDeCampo(QStringLiteral("MAX(num_cuenta)"), QStringLiteral("Cuenta"), deLaComanda()) > 1;
+}
+
+// The order arrows and the account chooser change the key without
+// DatosEmpleado: the header then follows the account now shown, so that new
+// lines never take another order's course.
+void frmComanda::RefrescarEncabezado()
+{
+    if (clave() == claveDelEncabezado_)
+        return;
+    LeerDatosDeLaComanda();
+    kalvo.MsMesa = TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), deLaComanda()));
+    claveDelEncabezado_ = clave();
+}
+
+void frmComanda::DatosCliente()
+{
+    if (MsTipo.compare(QLatin1String("O"), Qt::CaseInsensitive) != 0)
+        return;
+    PantallaClientes& clientes = pantallas::clientes();
+    if (MdCveCliente != 0)
+        clientes.setCveCliente(MdCveCliente);
+    else
+        clientes.limpiar();
+    clientes.mostrarModal();
+    // A customer screen closed by its close box is gone: a fresh one answers 0.
+    MdCveCliente = pantallas::clientes().getCveCliente();
+    if (MdCveCliente > 0)
+        ActualizarTabla(QStringLiteral("Cuenta"), "CveCliente=" + TextoNumero(MdCveCliente),
+                        deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta));
+    else
+        MostrarMensaje(QStringLiteral("Cliente no valido!"), EstiloMsg::Critico);
+}

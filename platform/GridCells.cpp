@@ -1,0 +1,86 @@
+#include "platform/GridCells.h"
+
+#include "platform/Currency.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString currencyText(double amount, const GridCurrency& format)
+{
+    QString digits;
+    try {
+        digits = Currency::fromDouble(std::abs(amount)).toString(std::clamp(format.decimals, 0, 4));
+    } catch (const CurrencyRangeError&) {
+        return QString::number(amount, 'g', 15);
+    }
+    if (format.showSeparator) {
+        const qsizetype point = digits.indexOf('.');
+        for (qsizetype at = (point < 0 ? digits.size() : point) - 3; at > 0; at -= 3)
+            digits.insert(at, format.separator);
+    }
+    const bool zero = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return !c.isDigit() || c == '0'; });
+    return (amount < 0 && !zero ? "-$" : "$") + digits;
+}
+
+} // namespace
+
+std::optional<double> gridAmountOf(const QModelIndex& index)
+{
+    const QVariant value = index.data(kGridValueRole);
+    bool ok = false;
+    const double amount = value.isValid() ? value.toDouble(&ok) : index.data(Qt::DisplayRole).toString().toDouble(&ok);
+    return ok ? std::optional<double>(amount) : std::nullopt;
+}
+
+const GridCurrency* GridDelegate::currencyOf(int col, int row) const
+{
+    for (auto it = currency.crbegin(); it != currency.crend(); ++it)
+        if (it->first.contains(col, row))
+            return &it->second;
+    return nullptr;
+}
+
+const GridBorder* GridDelegate::borderOf(int col, int row) const
+{
+    for (auto it = borders.crbegin(); it != borders.crend(); ++it)
+        if (it->block.contains(col, row))
+            return &*it;
+    return nullptr;
+}
+
+QString GridDelegate::shown(const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const GridCurrency* format = currencyOf(index.column() + 1, index.row() + 1);
+    if (!format || text.isEmpty())
+        return text;
+    const std::optional<double> amount = gridAmountOf(index);
+    return amount ? currencyText(*amount, *format) : text;
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (cellBack.isValid() && !index.data(Qt::BackgroundRole).isValid())
+        painter->fillRect(option.rect, cellBack);
+    if (currencyOf(index.column() + 1, index.row() + 1)) {
+        QStyleOptionViewItem amount = option;
+        initStyleOption(&amount, index);
+        amount.text = shown(index);
+        amount.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        const QWidget* view = option.widget;
+        (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &amount, painter, view);
+    } else {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+    if (const GridBorder* border = borderOf(index.column() + 1, index.row() + 1); border && border->style != Qt::NoPen) {
+        painter->save();
+        painter->setPen(QPen(border->color, 1, border->style));
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// How the grid draws its cells (platform/Grid.cpp's own): the grid's colour
+// under cells without one, currency cells as amounts, and cell borders.
+
+#include "platform/Grid.h"
+
+#include <QColor>
+#include <QList>
+#include <QModelIndex>
+#include <QPair>
+#include <QStyledItemDelegate>
+
+#include <optional>
+
+// Where a cell keeps the value behind its text.
+inline constexpr int kGridValueRole = Qt::UserRole + 1;
+
+// The amount of a currency cell: its value, else its text read as a number.
+std::optional<double> gridAmountOf(const QModelIndex& index);
+
+struct GridBorder {
+    GridBlock block;
+    QColor color;
+    Qt::PenStyle style;
+};
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QColor cellBack;
+    QList<QPair<GridBlock, GridCurrency>> currency;  // later blocks win
+    QList<GridBorder> borders;                       // later blocks win
+
+    const GridCurrency* currencyOf(int col, int row) const;
+    const GridBorder* borderOf(int col, int row) const;
+    // The text the cell shows, from 0-based model coordinates.
+    QString shown(const QModelIndex& index) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
