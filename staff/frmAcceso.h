@@ -106,9 +106,8 @@ private:
     void crecerAvisoDesconectada();
 
     LineasTarjeta lineas_;
-    // A tick failed: the watch waits some ticks before it is tried again.
-    bool vigilanciaDetenida_ = false;
-    int ticksDetenida_ = 0;
+    // After a failed tick, when the watch is tried again; invalid while it runs.
+    QDateTime proximoIntento_;
     // The logo's place and steps, in twips.
     double logoIzquierda_ = 0;
     double logoArriba_ = 0;

@@ -24,8 +24,8 @@ constexpr qint64 kHorasDelDia = 30;
 const QString kAvisoDesconectada = QStringLiteral("ESTA TERMINAL NO SE ENCUENTRA ACTIVA");
 constexpr qsizetype kPuntosDesconectada = 12;
 constexpr int kEstadoFinDia = 0;
-// Once a tick has failed, the watch is tried again every this many ticks (30 s).
-constexpr int kTicksEntreIntentos = 150;
+// Once a tick has failed, the watch is tried again this many seconds later.
+constexpr qint64 kSegundosEntreIntentos = 30;
 
 QString condicionTerminal()
 {
@@ -84,16 +84,15 @@ void frmAcceso::tmrMoverLogo_Timer()
         crecerAvisoDesconectada();
         return;
     }
-    if (vigilanciaDetenida_ && ++ticksDetenida_ < kTicksEntreIntentos)
+    if (proximoIntento_.isValid() && reloj() < proximoIntento_)
         return;
-    ticksDetenida_ = 0;
     bool sigue = false;
     try {
         sigue = vigilar();
     } catch (const std::exception&) {
         sigue = false;
     }
-    vigilanciaDetenida_ = !sigue;
+    proximoIntento_ = sigue ? QDateTime() : reloj().addSecs(kSegundosEntreIntentos);
 }
 
 // The warning grows by ".." at every tick, back to its caption after a few.

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 class CajaEspera : public Dialogos {};
 
 TEST_F(CajaEspera, SendsItsCommandWithCrLfAndHidesWithTheReply)
@@ -34,10 +36,15 @@ TEST_F(CajaEspera, OneCommandIsSentWhileItsReplyIsAwaited)
     caja->Comand(terminal.direccion(), "REINICIAR");
     // The reply comes after several of the box's 200 ms ticks; meanwhile the box sends nothing more.
     bool enviaMientras = true;
-    QTimer::singleShot(900, &terminal.servidor(), [&] {
+    std::function<void()> contestar = [&] {
+        if (terminal.recibido.isEmpty()) {
+            QTimer::singleShot(100, &terminal.servidor(), contestar);  // the command is still on its way
+            return;
+        }
         enviaMientras = caja->Timer2.isActive();
         terminal.mandar("1listo|\r");
-    });
+    };
+    QTimer::singleShot(900, &terminal.servidor(), contestar);
     caja->exec();
     EXPECT_FALSE(enviaMientras);
     EXPECT_EQ(terminal.recibido, "REINICIAR\r\n");

@@ -121,6 +121,8 @@ TEST_F(Vigilancia, TheRestartRequestIsHonouredFromTheWorkDateOn)
 TEST_F(Vigilancia, AFailingTickStopsTheWatchUntilALaterTrySucceedsWhileSignInGoesOn)
 {
     frmAcceso& pantalla = vigilando(QDateTime(kHoy, QTime(14, 0)));
+    QDateTime ahora(kHoy, QTime(14, 0));
+    pantalla.reloj = [&ahora] { return ahora; };
     pantalla.show();  // Juan signed out meanwhile
     MoConexion().execute("DROP VIEW Vw_FechaTrabajo");
     pantalla.tmrMoverLogo_Timer();
@@ -133,6 +135,7 @@ TEST_F(Vigilancia, AFailingTickStopsTheWatchUntilALaterTrySucceedsWhileSignInGoe
     pedirReinicio();
     const QString linea = pantalla.lblFechaTrabajo->text();
     const QPoint logo = pantalla.PicLogo->pos();
+    ahora = ahora.addSecs(29);
     pantalla.tmrMoverLogo_Timer();
     EXPECT_TRUE(reinicioPedido());
     EXPECT_TRUE(apagado().solicitudes.isEmpty());
@@ -141,10 +144,8 @@ TEST_F(Vigilancia, AFailingTickStopsTheWatchUntilALaterTrySucceedsWhileSignInGoe
     teclearClave(pantalla, "2222");
     EXPECT_EQ(mesas_.pedidos, QStringList{"mostrar"}) << "Juan is in";
 
-    // Tried again every 30 s of ticks: the first that succeeds restores the watch.
-    for (int tick = 2; tick < 150; ++tick)
-        pantalla.tmrMoverLogo_Timer();
-    EXPECT_TRUE(apagado().solicitudes.isEmpty());
+    // Tried again 30 s after the failure: the first try that succeeds restores the watch.
+    ahora = ahora.addSecs(1);
     pantalla.tmrMoverLogo_Timer();
     EXPECT_EQ(apagado().solicitudes, QList{Apagado::Accion::Reiniciar});
     EXPECT_FALSE(reinicioPedido());
