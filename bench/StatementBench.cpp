@@ -1,9 +1,14 @@
-// The statement layer (translation, kept statements, snapshot, values)
-// against the same query prepared once with the sqlite3 C API on the same file.
+// The statement layer (translation, kept statements, snapshot, values, the
+// log) against the same statement prepared once with the sqlite3 C API on
+// the same file, both committing as the station does (synchronous FULL: every
+// commit on disk). The raw update also runs with synchronous NORMAL, to show
+// what that durability costs.
 
 #include "DemoBranch.h"
 
 #include "core/BaseDatos.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "tables/Comandas.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -21,11 +26,13 @@ const char* const kEmployees = "SELECT ID_Empleado, Usuario, Nombre_Empleado, Ap
 // The raw side: one handle, the statement prepared once.
 class Raw {
 public:
-    explicit Raw(const char* sql)
+    explicit Raw(const char* sql, const char* synchronous = "PRAGMA synchronous=FULL")
     {
         sqlite3_open_v2(demoBranchFile().toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(handle_, synchronous, nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(handle_, sql, -1, &statement_, nullptr);
     }
+    sqlite3* handle() const { return handle_; }
     ~Raw()
     {
         sqlite3_finalize(statement_);
@@ -106,18 +113,53 @@ void ActualizarTabla_Layer(benchmark::State& state)
 {
     demoBranchFile();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ActualizarTabla("Terminal", "Reiniciar=0", "ID_Terminal=2"));
+        benchmark::DoNotOptimize(ActualizarTabla("Terminal", "Reiniciar=1-Reiniciar", "ID_Terminal=2"));
 }
 BENCHMARK(ActualizarTabla_Layer);
 
+// Arg 2: synchronous FULL, as the station; 1: NORMAL.
 void ActualizarTabla_RawSqlite(benchmark::State& state)
 {
-    Raw raw("UPDATE Terminal SET Reiniciar=0 WHERE ID_Terminal=2");
+    Raw raw("UPDATE Terminal SET Reiniciar=1-Reiniciar WHERE ID_Terminal=2",
+            state.range(0) == 2 ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
     for (auto _ : state) {
         benchmark::DoNotOptimize(sqlite3_step(raw.statement()));
         sqlite3_reset(raw.statement());
     }
 }
-BENCHMARK(ActualizarTabla_RawSqlite);
+BENCHMARK(ActualizarTabla_RawSqlite)->Arg(2)->Arg(1);
+
+// An order's in-use lock taken (one transaction that checks and takes) and
+// freed again, as "Ver mesa" and "Lista mesas" do.
+void TomarYLiberar_Layer(benchmark::State& state)
+{
+    demoBranchFile();
+    kalvo.MnIDEmpleado = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TomarComanda(1001, 1, 2));
+        benchmark::DoNotOptimize(LiberarComanda(1001, 1));
+    }
+}
+BENCHMARK(TomarYLiberar_Layer);
+
+void TomarYLiberar_RawSqlite(benchmark::State& state)
+{
+    Raw tomar("UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1001 AND Control=1 AND Abierta=1 AND Fecha_Cierre IS "
+              "NULL AND EnUsoPor IN (0,2)");
+    sqlite3_stmt* liberar = nullptr;
+    sqlite3_prepare_v2(tomar.handle(), "UPDATE Comanda SET EnUsoPor=0 WHERE ID_Comanda=1001 AND Control=1 AND EnUsoPor=2",
+                       -1, &liberar, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(tomar.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchmark::DoNotOptimize(sqlite3_step(tomar.statement()));
+        sqlite3_reset(tomar.statement());
+        benchmark::DoNotOptimize(sqlite3_changes(tomar.handle()));
+        sqlite3_exec(tomar.handle(), "COMMIT", nullptr, nullptr, nullptr);
+        benchmark::DoNotOptimize(sqlite3_step(liberar));
+        sqlite3_reset(liberar);
+    }
+    sqlite3_finalize(liberar);
+}
+BENCHMARK(TomarYLiberar_RawSqlite);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/Avisos.h"
 
+#include "core/Form.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -30,6 +32,7 @@ void mostrar(const Aviso& aviso)
         std::fprintf(stderr, "%s\n", qPrintable(aviso.texto));
         return;
     }
+    const RegresoDeActivacion regreso;
     QMessageBox box(aviso.icono, aviso.titulo.isEmpty() ? QStringLiteral("KALVO") : aviso.titulo, aviso.texto);
     box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     box.exec();

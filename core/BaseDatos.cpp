@@ -70,6 +70,10 @@ db::ConnectionSettings ConfiguracionConexion()
     settings.odbcConnectionText = Settings::read(QStringLiteral("CONEXION_ODBC"));
     settings.sqliteFile = Paths::dataFolder() + '/' + settings.database + ".db";
     settings.commandTimeoutSeconds = 100000;
+    bool segundos = false;
+    const int espera = Settings::read(QStringLiteral("ESPERA_BD")).trimmed().toInt(&segundos);
+    if (segundos && espera >= 0)
+        settings.lockWaitSeconds = espera;
     return settings;
 }
 

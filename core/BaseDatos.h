@@ -26,7 +26,9 @@ bool ConectarBaseDatos();
 
 // How the settings say to reach the database: engine (setting MOTOR, "sqlite"
 // or "odbc"), server, database name, ODBC driver, login and password; on the
-// embedded engine the file BASE_DE_DATOS + ".db" in the station's data folder.
+// embedded engine the file BASE_DE_DATOS + ".db" in the station's data folder
+// and the seconds a statement waits for another terminal's write lock
+// (ESPERA_BD, 5 when absent).
 db::ConnectionSettings ConfiguracionConexion();
 
 // Why these settings name no database the station may open, for the user;

@@ -28,6 +28,37 @@ bool isCardNumber(const tsql::Token& token)
     return digits >= kCardDigits;
 }
 
+bool isName(const tsql::Token& token)
+{
+    return token.kind == tsql::TokenKind::Word || token.kind == tsql::TokenKind::QuotedName;
+}
+
+// The tables that hold a credential column.
+bool holdsCredential(const tsql::Token& table)
+{
+    static const QStringList tables{QStringLiteral("empleado"), QStringLiteral("clientes")};
+    return isName(table) && tables.contains(table.text.toCaseFolded());
+}
+
+// "INSERT [INTO] [owner.]table" with no column list after it: its values fill
+// every column, the credential ones included.
+bool insertsEveryColumnOfCredentialTable(const std::vector<tsql::Token>& tokens)
+{
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (!tokens[i].isWord("INSERT"))
+            continue;
+        size_t name = i + 1;
+        if (name < tokens.size() && tokens[name].isWord("INTO"))
+            ++name;
+        while (name + 2 < tokens.size() && isName(tokens[name]) && tokens[name + 1].kind == tsql::TokenKind::Dot)
+            name += 2;
+        const bool columnList = name + 1 < tokens.size() && tokens[name + 1].kind == tsql::TokenKind::LeftParen;
+        if (name < tokens.size() && holdsCredential(tokens[name]) && !columnList)
+            return true;
+    }
+    return false;
+}
+
 struct Reading {
     std::vector<tsql::Token> tokens;
     bool namesCredential = false;
@@ -38,6 +69,7 @@ Reading read(const QString& sql)
     Reading reading{tsql::tokenizeLeniently(sql), false};
     for (const tsql::Token& token : reading.tokens)
         reading.namesCredential = reading.namesCredential || isCredential(token);
+    reading.namesCredential = reading.namesCredential || insertsEveryColumnOfCredentialTable(reading.tokens);
     return reading;
 }
 

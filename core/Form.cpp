@@ -120,6 +120,12 @@ void CentreOverOpener(QWidget* dialog)
     dialog->move(area.center() - dialog->rect().center());
 }
 
+RegresoDeActivacion::~RegresoDeActivacion()
+{
+    if (ventana_ && ventana_->isVisible() && IsLoaded(ventana_) && QApplication::activeWindow() != ventana_)
+        ventana_->activateWindow();
+}
+
 void SetControlIndex(QWidget* control, const QString& name, int index)
 {
     control->setObjectName(name);

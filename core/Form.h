@@ -75,6 +75,21 @@ bool KeyPreview(const QWidget* form);
 // Places a dialog centred over the active window, or over its screen when there is none.
 void CentreOverOpener(QWidget* dialog);
 
+// Keeps the window that is active when it is made, and makes it the active
+// one again when it goes, if it is still shown: a modal box or dialog that
+// closes gives the keyboard back to the screen under it, also where no
+// window manager does (a keyboard-wedge reader types into that screen).
+class RegresoDeActivacion {
+public:
+    RegresoDeActivacion() : ventana_(QApplication::activeWindow()) {}
+    ~RegresoDeActivacion();
+    RegresoDeActivacion(const RegresoDeActivacion&) = delete;
+    RegresoDeActivacion& operator=(const RegresoDeActivacion&) = delete;
+
+private:
+    QPointer<QWidget> ventana_;
+};
+
 // Controls of one array share their name and carry their index.
 void SetControlIndex(QWidget* control, const QString& name, int index);
 int ControlIndex(const QWidget* control);  // -1 for a control outside any array

@@ -5,6 +5,7 @@
 
 quint8 MostrarMensaje(const QString& texto, qint32 botones)
 {
+    const RegresoDeActivacion regreso;
     auto* dialog = new frmMsg;
     dialog->MsTexto = texto;
     dialog->MnBotones = botones;

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QPushButton>
+#include <QValidator>
 
 namespace {
 
@@ -23,7 +24,34 @@ QString leyendaNumerica(int tecla)
     return QString::number(tecla);
 }
 
+class ValidadorDeTeclas : public QValidator {
+public:
+    ValidadorDeTeclas(std::function<bool()> conMarca, QObject* parent)
+        : QValidator(parent), conMarca_(std::move(conMarca))
+    {
+    }
+
+    State validate(QString& texto, int&) const override
+    {
+        QStringView cifras(texto);
+        if (conMarca_ && conMarca_() && cifras.startsWith(u'~'))
+            cifras = cifras.mid(1);
+        for (QChar c : cifras)
+            if (c < u'0' || c > u'9')
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    std::function<bool()> conMarca_;
+};
+
 } // namespace
+
+void Teclado::soloLoDeLasTeclas(TextBox* pantalla, std::function<bool()> conMarca)
+{
+    pantalla->setValidator(new ValidadorDeTeclas(std::move(conMarca), pantalla));
+}
 
 QPushButton* Teclado::nuevaTecla(const QString& caption, const QFont& font)
 {

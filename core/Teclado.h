@@ -44,6 +44,10 @@ protected:
     // empties it, "<---" takes off the last character.
     static QString textoTrasTecla(const QString& texto, int tecla);
     static void prepararPantalla(TextBox* pantalla);
+    // Lets into a number pad's display, typed or pasted, only what its keys
+    // could put there: digits, after the mark "~" while `conMarca` says the
+    // key that writes it shows.
+    static void soloLoDeLasTeclas(TextBox* pantalla, std::function<bool()> conMarca = {});
     // The load steps of the frame; `predeterminado` is the button that Enter
     // presses, or none.
     void cargarMarco(RelojInactividad& reloj, QPushButton* cancelar, QPushButton* predeterminado);

@@ -1,6 +1,7 @@
 #include "core/Transaccion.h"
 
 #include "core/BaseDatos.h"
+#include "core/Bitacora.h"
 #include "core/MostrarMensaje.h"
 
 namespace {
@@ -29,6 +30,8 @@ Transaccion::~Transaccion()
     } catch (const db::DbError&) {
         // The connection is gone, and the transaction with it.
     }
+    // The statements logged since the transaction began did not happen.
+    EscribirBitacora(kTransaccionDeshecha);
 }
 
 void Transaccion::Confirmar()

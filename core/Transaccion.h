@@ -9,7 +9,11 @@
 // A transaction on MoConexion that ends on every path: begun when made,
 // committed by Confirmar(), rolled back when left unconfirmed (a failure,
 // an early return). Begin and commit failures reach the caller as db::DbError.
-// Failures reported while it is open show once it has ended.
+// Failures reported while it is open show once it has ended. A rollback
+// writes kTransaccionDeshecha to the daily log, after the statements it undid.
+inline const QString kTransaccionDeshecha =
+    QStringLiteral("Transacción deshecha: las instrucciones anteriores no quedaron en la base de datos");
+
 class Transaccion {
 public:
     Transaccion();

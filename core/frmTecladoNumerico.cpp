@@ -57,6 +57,7 @@ frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
     txtNumero->setMaxLength(4);
     txtNumero->setAlignment(Qt::AlignCenter);
     prepararPantalla(txtNumero);
+    soloLoDeLasTeclas(txtNumero, [this] { return !cmdDesc->isHidden(); });
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTecladoNumerico::pressAceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmTecladoNumerico::pressCancelar);

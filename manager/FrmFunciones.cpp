@@ -12,6 +12,7 @@
 #include "loyalty/frmClientes.h"
 #include "manager/BotonFuncion.h"
 #include "platform/Twips.h"
+#include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
 #include "staff/FrmMeserosFirmados.h"
 #include "staff/SalirSistema.h"
@@ -144,6 +145,7 @@ FrmFunciones::FrmFunciones()
     connect(cmdSalir, &QPushButton::clicked, this, [this] { SalirSistema(this, true); });
 
     permisos_ = {
+        {27, cmdContraseñaotro},
         {28, Command1},
         {29, CmdAbrirMesa},
         {31, CmdCortesia},
@@ -157,7 +159,7 @@ FrmFunciones::FrmFunciones()
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen or service comes: 27 cmdContraseñaotro (card administration); 43 cmdApagarTerminal
+    // screen or service comes: 43 cmdApagarTerminal
     // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora, 44
     // CmdReimprimirCta and 46 cmdVerificacion (ticket printing); 30 CmdAjustarPropinas
     // (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
@@ -166,6 +168,7 @@ FrmFunciones::FrmFunciones()
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
+    connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
     connect(CmdMeserosFirmados, &QPushButton::clicked, this, [this] { abrir<FrmMeserosFirmados>(); });
     connect(cmdFirmar, &QPushButton::clicked, this, &FrmFunciones::cmdFirmar_Click);
     connect(cmdUnirMesas, &QPushButton::clicked, this, [this] { abrir<frmUnirMesas>(); });

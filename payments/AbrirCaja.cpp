@@ -15,6 +15,8 @@ void AbrirCaja(qint32 comanda, qint16 control, qint16 cuenta)
         Unload(caja);
         throw;
     }
+    // The order screen under it is in front again once the cashier goes.
+    const RegresoDeActivacion regreso;
     caja->exec();
     Unload(caja);
 }

@@ -7,13 +7,38 @@
 #include "core/Variante.h"
 #include "platform/Twips.h"
 
+namespace {
+
+// Sizes of the design (twips).
+constexpr int kAncho = 11088;
+constexpr int kAlto = 6600;
+constexpr int kMargen = 120;
+constexpr int kAnchoBoton = 1575;
+constexpr int kAltoBoton = 855;
+
+} // namespace
+
 frmCaja::frmCaja(QWidget* parent)
     : Form<QDialog>(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , frmBotonesAcciones(new QWidget(this))
+    , cmdCancelar(new QPushButton(QStringLiteral("Cancelar"), frmBotonesAcciones))
 {
     setObjectName(QStringLiteral("frmCaja"));
     setWindowTitle(QStringLiteral("Pago"));
-    setFixedSize(twips::toPixels(11088), twips::toPixels(6600));
+    setFixedSize(twips::toPixels(kAncho), twips::toPixels(kAlto));
+    frmBotonesAcciones->setObjectName(QStringLiteral("frmBotonesAcciones"));
+    frmBotonesAcciones->setGeometry(
+        twips::rect(kMargen, kAlto - kMargen - kAltoBoton, kAnchoBoton, kAltoBoton));
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setGeometry(twips::rect(0, 0, kAnchoBoton, kAltoBoton));
+    cmdCancelar->setAutoDefault(false);
+    setCancelButton(cmdCancelar);
+    // Nothing reaches the database before "Aceptar": leaving drops what was entered.
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { Unload(this); });
+
+    // Load
     PaintTeal(this);
+    SetBackColor(frmBotonesAcciones, kTeal);
 }
 
 void frmCaja::Numero_Comanda(qint32 comanda)

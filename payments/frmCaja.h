@@ -1,12 +1,15 @@
 #pragma once
 
 // The cashier screen for one account of an order. Its three numbers are set
-// one by one; the account loads once all three are set (not 0).
+// one by one; the account loads once all three are set (not 0). "Cancelar"
+// (also Esc) and the close box leave it with nothing written.
 
 #include "core/Form.h"
 #include "platform/Currency.h"
 
 #include <QDialog>
+#include <QPushButton>
+#include <QWidget>
 
 class frmCaja : public Form<QDialog> {
     Q_OBJECT
@@ -23,6 +26,9 @@ public:
 
     // Amount due of the account: its total rounded; 0 without a Cuenta row.
     Currency nMonto;
+
+    QWidget* frmBotonesAcciones;
+    QPushButton* cmdCancelar;
 
 private:
     void CargarSiCompleta();

@@ -22,6 +22,7 @@ constexpr qint32 kCommandTextError = -2147217900;  // 0x80040E14
 constexpr qint32 kObjectNotFound = -2147217865;    // 0x80040E37
 constexpr qint32 kStorageFailure = -2147287010;    // 0x8003001E: the database file cannot be read or is damaged
 constexpr qint32 kDataTruncated = -2147217833;     // 0x80040E57: a text longer than its column (server error 8152)
+constexpr qint32 kCommandTimeout = -2147217871;    // 0x80040E31: the statement waited too long (SQLSTATE HYT00)
 constexpr qint32 kItemNotFound = 3265;             // a field name that the recordset lacks
 constexpr qint32 kNoCurrentRecord = 3021;          // reading past the last row
 
@@ -107,6 +108,9 @@ struct ConnectionSettings {
     QString odbcConnectionText;  // ODBC: a whole connection text used instead of the one built from the above
     QString sqliteFile;    // embedded engine: the database file
     int commandTimeoutSeconds = 100000;
+    // Embedded engine: how long a statement waits for another terminal's
+    // write lock before it fails as a command timeout.
+    int lockWaitSeconds = 5;
 };
 
 // One open connection. Every operation throws DbError on failure and leaves

@@ -43,21 +43,17 @@ QString interior(const QString& texto)
 }
 
 // Takes the card from any other holder and gives it to the employee, as a
-// whole or not at all. A failure is shown once the transaction is rolled back.
+// whole or not at all: an employee who is no longer there keeps the card from
+// nobody. A failure is shown once the transaction is rolled back.
 bool asignarTarjeta(qint16 idEmpleado, const QString& forma)
 {
     const QString tarjeta = "Num_Tarjeta=" + TextoSQL(forma);
-    try {
-        Transaccion transaccion;
-        if (!ActualizarTabla(QStringLiteral("Empleado"), QStringLiteral("Num_Tarjeta='XXX'"), tarjeta)
-            || !ActualizarTabla(QStringLiteral("Empleado"), tarjeta, "ID_Empleado=" + NumeroSQL(idEmpleado)))
-            return false;
-        transaccion.Confirmar();
-        return true;
-    } catch (const db::DbError& error) {
-        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
-        return false;
-    }
+    return EnTransaccion([&] {
+        Exigir(ActualizarTabla(QStringLiteral("Empleado"), QStringLiteral("Num_Tarjeta='XXX'"), tarjeta));
+        Exigir(ActualizarTabla(QStringLiteral("Empleado"), tarjeta, "ID_Empleado=" + NumeroSQL(idEmpleado)));
+        if (MoConexion().rowsChanged() != 1)
+            FallarTransaccion(QStringLiteral("No se encontró el empleado: la tarjeta no se asignó"));
+    });
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 // double click. Its watch timer (tmrMoverLogo, 200 ms) runs for the life of
 // the process, also while the screen is hidden: it bounces the logo, shows
 // the work date and the alert lists, closes the business day and honours the
-// terminal's restart request.
+// terminal's restart request. A tick that fails stops those duties until a
+// later try succeeds; sign-in goes on meanwhile.
 
 #include "core/Form.h"
 #include "core/Main.h"
@@ -91,6 +92,7 @@ private:
     void firmarConTecla();
     void EntrarSistema(qint16& idEmpleado);
     bool firmar(qint16 idEmpleado);
+    bool entrar(qint16 idEmpleado);
     bool servicioRapido(qint16 idEmpleado);
     void vaciarEntrada();
     void mostrarConexion();
@@ -104,6 +106,8 @@ private:
     void crecerAvisoDesconectada();
 
     LineasTarjeta lineas_;
+    // After a failed tick, when the watch is tried again; invalid while it runs.
+    QDateTime proximoIntento_;
     // The logo's place and steps, in twips.
     double logoIzquierda_ = 0;
     double logoArriba_ = 0;

@@ -24,6 +24,8 @@ constexpr qint64 kHorasDelDia = 30;
 const QString kAvisoDesconectada = QStringLiteral("ESTA TERMINAL NO SE ENCUENTRA ACTIVA");
 constexpr qsizetype kPuntosDesconectada = 12;
 constexpr int kEstadoFinDia = 0;
+// Once a tick has failed, the watch is tried again this many seconds later.
+constexpr qint64 kSegundosEntreIntentos = 30;
 
 QString condicionTerminal()
 {
@@ -73,6 +75,8 @@ void mostrarFilas(Grid* lista, const db::Recordset& filas, const QList<int>& anc
 
 } // namespace
 
+// A failed tick stops the watch's own duties, not the sign-in: the watch is
+// tried again now and then, and the first tick that succeeds restores it.
 void frmAcceso::tmrMoverLogo_Timer()
 {
     moverLogo();
@@ -80,16 +84,15 @@ void frmAcceso::tmrMoverLogo_Timer()
         crecerAvisoDesconectada();
         return;
     }
+    if (proximoIntento_.isValid() && reloj() < proximoIntento_)
+        return;
     bool sigue = false;
     try {
         sigue = vigilar();
     } catch (const std::exception&) {
         sigue = false;
     }
-    if (!sigue) {
-        kalvo.MbConectado = false;
-        mostrarConexion();
-    }
+    proximoIntento_ = sigue ? QDateTime() : reloj().addSecs(kSegundosEntreIntentos);
 }
 
 // The warning grows by ".." at every tick, back to its caption after a few.

@@ -1,10 +1,17 @@
 #include "tables/Comandas.h"
 
-#include "core/Literales.h"
 #include "core/BaseDatos.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
+#include "core/MostrarMensaje.h"
+#include "core/Transaccion.h"
 #include "core/Variante.h"
 
 namespace {
+
+// Takes of an order that read free after a refused take: on a server another
+// terminal may free it between the two statements.
+constexpr int kIntentosToma = 3;
 
 // The condition that picks one order out of Comanda or its accounts.
 QString deLaComanda(qint32 folio, qint16 control)
@@ -35,34 +42,60 @@ bool CuentaImpresa(qint32 folio, qint16 control)
            != 0;
 }
 
-std::optional<QString> Ocupante(qint32 folio, qint16 control, qint16 empleado)
+std::optional<TomaDeComanda> ImpedimentoDeComanda(qint32 folio, qint16 control, qint16 empleado)
 {
-    const auto fila = AbrirRecordset(
-        "SELECT Comanda.EnUsoPor, Nombre_Empleado, Apellido_Paterno, Apellido_Materno FROM Comanda LEFT JOIN Empleado "
-        "ON Comanda.EnUsoPor=Empleado.ID_Empleado WHERE Comanda.ID_Comanda="
+    const auto fila = MoConexion().query(
+        "SELECT Comanda.Abierta, Comanda.Fecha_Cierre, Comanda.EnUsoPor, Nombre_Empleado, Apellido_Paterno, "
+        "Apellido_Materno FROM Comanda LEFT JOIN Empleado ON Comanda.EnUsoPor=Empleado.ID_Empleado WHERE "
+        "Comanda.ID_Comanda="
         + NumeroSQL(folio) + " AND Comanda.Control=" + NumeroSQL(control));
-    if (!fila || fila->eof())
-        return std::nullopt;
-    const qint64 enUsoPor = fila->field(0).toLongLong();
+    if (fila->eof() || !BooleanoDeValor(fila->field(0)).value_or(false) || !fila->field(1).isNull())
+        return TomaDeComanda{Toma::Cerrada, {}};
+    const qint64 enUsoPor = fila->field(2).toLongLong();
     if (enUsoPor == 0 || enUsoPor == empleado)
         return std::nullopt;
-    return nombreCompleto(*fila);
+    return TomaDeComanda{Toma::EnUso, nombreCompleto(*fila)};
 }
 
-std::optional<QString> TomarComanda(qint32 folio, qint16 control, qint16 empleado)
+QString AbiertaYLibrePara(qint16 empleado)
 {
-    const QString yo = NumeroSQL(empleado);
-    if (!ActualizarTabla(QStringLiteral("Comanda"), "EnUsoPor=" + yo,
-                         deLaComanda(folio, control) + " AND EnUsoPor IN (0," + yo + ")"))
-        return std::nullopt;
-    if (MoConexion().rowsChanged() > 0)
-        return std::nullopt;
-    return Ocupante(folio, control, empleado);
+    return "Abierta=1 AND Fecha_Cierre IS NULL AND EnUsoPor IN (0," + NumeroSQL(empleado) + ")";
+}
+
+TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado)
+{
+    TomaDeComanda respuesta;
+    const bool decidida = EnTransaccion([&] {
+        for (int intento = 0; intento < kIntentosToma; ++intento) {
+            Exigir(ActualizarTabla(QStringLiteral("Comanda"), "EnUsoPor=" + NumeroSQL(empleado),
+                                   deLaComanda(folio, control) + " AND " + AbiertaYLibrePara(empleado)));
+            if (MoConexion().rowsChanged() > 0) {
+                respuesta = {Toma::Tomada, {}};
+                return;
+            }
+            if (const std::optional<TomaDeComanda> impedimento = ImpedimentoDeComanda(folio, control, empleado)) {
+                respuesta = *impedimento;
+                return;
+            }
+        }
+        FallarTransaccion(QStringLiteral("No se pudo tomar la mesa, intente de nuevo"));
+    });
+    return decidida ? respuesta : TomaDeComanda{};
+}
+
+bool AvisarRechazo(const TomaDeComanda& toma)
+{
+    if (toma.toma == Toma::EnUso)
+        MostrarMensaje("Mesa en uso por " + toma.ocupante, EstiloMsg::Aceptar);
+    else if (toma.toma == Toma::Cerrada)
+        MostrarMensaje(QStringLiteral("La Mesa ya fue cerrada!"), EstiloMsg::Aceptar);
+    return toma.toma != Toma::Tomada;
 }
 
 bool LiberarComanda(qint32 folio, qint16 control)
 {
-    return ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("EnUsoPor=0"), deLaComanda(folio, control));
+    return ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("EnUsoPor=0"),
+                           deLaComanda(folio, control) + " AND EnUsoPor=" + NumeroSQL(kalvo.MnIDEmpleado));
 }
 
 int NumeroDeCuentas(qint32 folio, qint16 control)

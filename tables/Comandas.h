@@ -16,15 +16,37 @@
 bool ComandaCerrada(qint32 folio, qint16 control);
 // Some bill of the order was printed.
 bool CuentaImpresa(qint32 folio, qint16 control);
-// The full name of whoever else holds the order open on a screen; nothing
-// when it is free, held by `empleado` himself, or cannot be read (reported).
-// A holder whose name has empty parts is a holder all the same.
-std::optional<QString> Ocupante(qint32 folio, qint16 control, qint16 empleado);
-// Takes the order's in-use lock for `empleado` in one statement, which finds
-// it free or already his: two terminals never both take it. Nothing when it
-// was taken (or the statement failed, as reported); else the holder's name.
-std::optional<QString> TomarComanda(qint32 folio, qint16 control, qint16 empleado);
-// Frees the order's in-use lock.
+
+// The answer to taking an order's in-use lock.
+enum class Toma {
+    Tomada,      // the lock is this employee's: the order is his to show
+    EnUso,       // another employee holds it open on a screen
+    Cerrada,     // no longer open (closed, joined, closed at zero) or gone
+    SinDecidir,  // the database could not answer (told to the person)
+};
+struct TomaDeComanda {
+    Toma toma = Toma::SinDecidir;
+    QString ocupante;  // EnUso: the holder's full name; a name with empty parts is a name all the same
+
+    bool operator==(const TomaDeComanda&) const = default;
+};
+
+// What keeps `empleado` from working on the order now: EnUso (with the
+// holder's name) or Cerrada; nothing when it is open (Abierta, no closing
+// date) and free or his. Throws db::DbError.
+std::optional<TomaDeComanda> ImpedimentoDeComanda(qint32 folio, qint16 control, qint16 empleado);
+// The condition that an order is open and free or already `empleado`'s,
+// for the statements that change it only then.
+QString AbiertaYLibrePara(qint16 empleado);
+// Takes the order's in-use lock for `empleado`. One statement takes it, and
+// only on an order that is open and free or already his: two terminals never
+// both hold it. Refused, the same transaction reads why.
+TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado);
+// Tells the person why the order was refused: "Mesa en uso por " and the
+// holder's name, or "La Mesa ya fue cerrada!". False once it was taken.
+bool AvisarRechazo(const TomaDeComanda& toma);
+// Frees the order's in-use lock when the signed-in employee holds it; another
+// employee's lock stays.
 bool LiberarComanda(qint32 folio, qint16 control);
 // How many accounts the order has.
 int NumeroDeCuentas(qint32 folio, qint16 control);

@@ -52,8 +52,9 @@ void FrmMesasEnCero::Llenar_Spread()
 {
     llenarLista(QStringLiteral("SELECT ID_Comanda,Num_Mesa,Nombre_Empleado,Fecha_apertura,Control FROM "
                                "Comanda,Empleado WHERE Comanda.ID_Empleado=Empleado.ID_Empleado AND Abierta=1 AND "
-                               "ID_Comanda NOT IN (SELECT ID_Comanda FROM ProductosXCuenta WHERE ID_Tipo_Anulacion "
-                               "IS NULL)"),
+                               "NOT EXISTS (SELECT 1 FROM ProductosXCuenta WHERE "
+                               "ProductosXCuenta.ID_Comanda=Comanda.ID_Comanda AND "
+                               "ProductosXCuenta.Control=Comanda.Control AND ID_Tipo_Anulacion IS NULL)"),
                 {QStringLiteral("Folio"), QStringLiteral("Mesa"), QStringLiteral("Mesero"), QStringLiteral("Apertura"),
                  QStringLiteral("Terminal")});
     acomodarColumnas();
@@ -75,9 +76,12 @@ void FrmMesasEnCero::CmdCerrar_Click()
     const int renglon = renglonElegido();
     if (renglon == 0)
         return;
+    const QString comanda = "ID_Comanda =" + NumeroSQL(sprMesas->value(kColumnaFolio, renglon).toLongLong())
+                            + " AND Control=" + NumeroSQL(sprMesas->value(kColumnaControl, renglon).toLongLong());
+    // Closed only while still without a live line: another terminal may have saved one since the list was read.
     ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("Abierta=0,CantHuespedes=0"),
-                    "ID_Comanda =" + NumeroSQL(sprMesas->value(kColumnaFolio, renglon).toLongLong())
-                        + " AND Control=" + NumeroSQL(sprMesas->value(kColumnaControl, renglon).toLongLong()));
+                    comanda + " AND Abierta=1 AND NOT EXISTS (SELECT 1 FROM ProductosXCuenta WHERE " + comanda
+                        + " AND ID_Tipo_Anulacion IS NULL)");
     Llenar_Spread();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// "CERRAR CUENTA": the open orders without a live line (nothing ordered, or
-// every line cancelled), of every waiter; "Cerrar" closes the one on the
-// touched row at once, leaving its closing date empty. The utilities menu's
+// "CERRAR CUENTA": the open orders without a live line of their own (nothing
+// ordered, or every line cancelled), of every waiter; "Cerrar" closes the one
+// on the touched row at once, leaving its closing date empty, unless a live
+// line has come meanwhile. The utilities menu's
 // button for it is never shown; it checks no permission itself. Enter while
 // no other button has the focus acts as "Cerrar".
 

@@ -97,16 +97,17 @@ void FrmTransferirMesa::unir(const std::optional<QString>& ocupante)
         return;
     }
     const UnionDeMesas hecha = UnirComandas(elegidas.first(), elegidas.mid(1), MnMesa, kalvo.MnIDEmpleado);
-    if (!hecha.ocupante.isEmpty()) {
-        MostrarMensaje("Mesa en uso por " + hecha.ocupante, EstiloMsg::Aceptar);
+    // Done or refused, the join list is read again with nothing chosen.
+    pantalla->Llenar_Spread();
+    if (hecha.hecha) {
+        cerrar();
         return;
     }
-    if (!hecha.hecha) {
+    if (hecha.rechazo)
+        AvisarRechazo(*hecha.rechazo);
+    else
         MostrarMensaje(QStringLiteral("No se pudieron unir las mesas"), EstiloMsg::Critico);
-        return;
-    }
-    pantalla->quitarMesas(elegidas);
-    cerrar();
+    cmdCancelar_Click();
 }
 
 void FrmTransferirMesa::cerrar()

@@ -56,6 +56,7 @@ TecladoDeMesa::TecladoDeMesa(const QString& titulo, const std::array<QString, 3>
     txtMesa->setMaxLength(4);
     txtMesa->setAlignment(Qt::AlignCenter);
     prepararPantalla(txtMesa);
+    soloLoDeLasTeclas(txtMesa);
 }
 
 void TecladoDeMesa::cargar()

@@ -4,7 +4,6 @@
 #include "core/BaseDatos.h"
 #include "core/Literales.h"
 #include "core/Transaccion.h"
-#include "tables/Comandas.h"
 
 #include <optional>
 
@@ -57,44 +56,46 @@ bool totalizarCuentas(const MesaAbierta& destino)
     return true;
 }
 
-// The statements of a join, inside its transaction; false at the first that
-// fails, or at a source that another employee holds (`enUso`).
-bool unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado,
-          std::optional<MesaAbierta>& enUso)
+// Changes the order only while it is open and free or the employee's own;
+// otherwise the join ends, whole, with the reason read in its transaction.
+void cambiarSiDisponible(const QString& asignaciones, const MesaAbierta& mesa, qint16 empleado,
+                         std::optional<TomaDeComanda>& rechazo)
+{
+    Exigir(ActualizarTabla(QStringLiteral("Comanda"), asignaciones,
+                           deLaComanda(mesa.folio, mesa.control) + " AND " + AbiertaYLibrePara(empleado)));
+    if (MoConexion().rowsChanged() > 0)
+        return;
+    rechazo = ImpedimentoDeComanda(mesa.folio, mesa.control, empleado);
+    if (!rechazo)
+        FallarTransaccion(QStringLiteral("No se pudieron unir las mesas, intente de nuevo"));
+    Exigir(false);
+}
+
+// The statements of a join, inside its transaction.
+void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado,
+          std::optional<TomaDeComanda>& rechazo)
 {
     const QString T = NumeroSQL(destino.folio);
     const QString TC = NumeroSQL(destino.control);
     const QString alDestino = "Id_Comanda=" + T + ", Control =" + TC;
-    if (!ActualizarTabla(QStringLiteral("Comanda"), "Num_Mesa=" + NumeroSQL(mesa),
-                         deLaComanda(destino.folio, destino.control)))
-        return false;
+    cambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa), destino, empleado, rechazo);
     bool sinPagar = false;
     for (const MesaAbierta& fuente : fuentes) {
+        // Closed first: nothing moves out of an order that is closed or that another screen works on.
+        cambiarSiDisponible(QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"), fuente, empleado, rechazo);
         const QString condicion = deLaComanda(fuente.folio, fuente.control);
         copiarCuentas(destino, fuente);
-        if (!ActualizarTabla(QStringLiteral("ProductosXCuenta"), alDestino, condicion))
-            return false;
+        Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), alDestino, condicion));
         const std::optional<qint64> impagas = cuentasSinPagar(condicion);
-        if (!impagas)
-            return false;
+        Exigir(impagas.has_value());
         sinPagar = sinPagar || *impagas > 0;
-        if (!ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Total=0, Pagada = 1"), condicion))
-            return false;
-        // Closed only while nobody else holds it: his screen's unsaved lines would be lost.
-        if (!ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"),
-                             condicion + " AND EnUsoPor IN (0," + NumeroSQL(empleado) + ")"))
-            return false;
-        if (MoConexion().rowsChanged() == 0) {
-            enUso = fuente;
-            return false;
-        }
-        if (!ActualizarTabla(QStringLiteral("Pago"), alDestino, condicion))
-            return false;
+        Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Total=0, Pagada = 1"), condicion));
+        Exigir(ActualizarTabla(QStringLiteral("Pago"), alDestino, condicion));
     }
-    if (sinPagar && !ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("pagada=0"),
-                                     "id_comanda = " + T + " and control=" + TC))
-        return false;
-    return totalizarCuentas(destino);
+    if (sinPagar)
+        Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("pagada=0"),
+                               "id_comanda = " + T + " and control=" + TC));
+    Exigir(totalizarCuentas(destino));
 }
 
 } // namespace
@@ -120,17 +121,7 @@ bool DarComandaA(qint32 folio, qint16 control, qint16 mesero)
 
 UnionDeMesas UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado)
 {
-    std::optional<MesaAbierta> enUso;
-    try {
-        Transaccion transaccion;
-        if (unir(destino, fuentes, mesa, empleado, enUso)) {
-            transaccion.Confirmar();
-            return {true, {}};
-        }
-    } catch (const db::DbError& error) {
-        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
-    }
-    if (enUso)
-        return {false, Ocupante(enUso->folio, enUso->control, empleado).value_or(QString())};
-    return {};
+    UnionDeMesas resultado;
+    resultado.hecha = EnTransaccion([&] { unir(destino, fuentes, mesa, empleado, resultado.rechazo); });
+    return resultado;
 }

@@ -3,6 +3,7 @@
 // Where an order sits and who owns it: moving it to another table number or
 // type, giving it to another waiter, joining several orders into one.
 
+#include "tables/Comandas.h"
 #include "tables/ListaDeComandas.h"
 
 #include <QList>
@@ -19,16 +20,17 @@ bool DarComandaA(qint32 folio, qint16 control, qint16 mesero);
 // What became of a join.
 struct UnionDeMesas {
     bool hecha = false;
-    // Refused because a source is held open by another employee: his name.
-    QString ocupante;
+    // Refused: a chosen order that another employee holds open, or that is no longer open.
+    std::optional<TomaDeComanda> rechazo;
 };
 
 // Joins the orders `fuentes` into `destino`, which takes the table number
-// `mesa`: each source's accounts that the target lacks are copied to it with
-// their own paid flag, its lines and payments move to the target under their
-// account numbers, its accounts are emptied and marked paid, and it is closed
-// on the server's clock. When any source account was unpaid every account of
-// the target becomes unpaid; then every account of the target is totalled.
-// All in one transaction: a failure (reported) or a source held by another
-// employee than `empleado` leaves every order as it was.
+// `mesa`: each source is closed on the server's clock, its accounts that the
+// target lacks are copied to it with their own paid flag, its lines and
+// payments move to the target under their account numbers and its accounts
+// are emptied and marked paid. When any source account was unpaid every
+// account of the target becomes unpaid; then every account of the target is
+// totalled. All in one transaction, where the target and each source change
+// only while they are open and free or `empleado`'s own: a failure
+// (reported) or a refusal leaves every order as it was.
 UnionDeMesas UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado);

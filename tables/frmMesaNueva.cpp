@@ -6,6 +6,7 @@
 #include "core/MostrarMensaje.h"
 #include "core/PantallaComanda.h"
 #include "core/Pantallas.h"
+#include "core/Transaccion.h"
 #include "tables/Comandas.h"
 #include "tables/PedirHuespedes.h"
 
@@ -43,23 +44,33 @@ void frmMesaNueva::cmdAceptar_Click()
     habilitarBotones(false);
     MnMesa = static_cast<qint16>(txtMesa->text().toInt());
 
-    qint32 folio = 0;
     try {
         const std::optional<QString> ocupante = MesaOcupadaPor(MnMesa);
         if (tipo == kTipoComedor && ocupante) {
-            MostrarMensaje("La mesa " + QString::number(MnMesa) + " está abierta por " + *ocupante,
-                           EstiloMsg::Exclamacion);
-            txtMesa->clear();
-            habilitarBotones(true);
+            rechazarOcupada(*ocupante);
             return;
         }
-        UsrInactividad->setEnabled(false);
-        const qint16 huespedes = tipo == kTipoComedor ? PedirHuespedes() : 0;
+    } catch (const db::DbError& error) {
+        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+        habilitarBotones(true);  // nothing was opened: the dialog stays for another try
+        return;
+    }
+    UsrInactividad->setEnabled(false);
+    const qint16 huespedes = tipo == kTipoComedor ? PedirHuespedes() : 0;
+
+    // Another terminal may have opened the table while the guests were asked:
+    // the table is looked at again and opened in one transaction.
+    qint32 folio = 0;
+    std::optional<QString> abiertaEntretanto;
+    const bool hecha = EnTransaccion([&] {
+        if (tipo == kTipoComedor && (abiertaEntretanto = MesaOcupadaPor(MnMesa)))
+            return;  // nothing opened
         MnMesa = MesaDeComandaNueva(tipo, MnMesa);
         folio = AbrirMesa(MnMesa, kalvo.MnTerminal, kalvo.MnIDEmpleado, tipo, huespedes);
-    } catch (const db::DbError& error) {
-        // Nothing was opened: the dialog stays for another try.
-        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+    });
+    if (!hecha || abiertaEntretanto) {
+        if (abiertaEntretanto)
+            rechazarOcupada(*abiertaEntretanto);
         UsrInactividad->setEnabled(true);
         habilitarBotones(true);
         return;
@@ -78,6 +89,14 @@ void frmMesaNueva::cmdAceptar_Click()
     }
     comanda.mostrar();
     Unload(this);
+}
+
+// A dining-room table already open: said, the number cleared, the dialog open for another.
+void frmMesaNueva::rechazarOcupada(const QString& ocupante)
+{
+    MostrarMensaje("La mesa " + QString::number(MnMesa) + " está abierta por " + ocupante, EstiloMsg::Exclamacion);
+    txtMesa->clear();
+    habilitarBotones(true);
 }
 
 void frmMesaNueva::cmdCancelar_Click()

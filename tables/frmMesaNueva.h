@@ -3,8 +3,9 @@
 // "Mesa Nueva": the modal dialog that opens a new order. The waiter types a
 // table number and chooses the kind of order; "Aceptar" refuses a dining-room
 // table already open, asks a dining-room table for its guests, numbers the
-// others, opens the order (Abrir_Mesa), hands it to the order screen, shows
-// that screen and unloads the dialog. "Cancelar" only hides it: the caller
+// others, opens the order (Abrir_Mesa, in one transaction with a second look
+// at the table, so two terminals never open one table), hands it to the
+// order screen, shows that screen and unloads the dialog. "Cancelar" only hides it: the caller
 // unloads it.
 
 #include "tables/TecladoDeMesa.h"
@@ -28,5 +29,7 @@ protected:
     void cmdCancelar_Click() override;
 
 private:
+    void rechazarOcupada(const QString& ocupante);
+
     static inline bool cancelado_ = false;
 };

@@ -274,10 +274,9 @@ void frmMesasAbiertas::cmdVer_Click(int index)
         return;
     }
     kalvo.MsMesa = sprMesas->text(kColumnaMesa, renglon);
-    if (const std::optional<QString> ocupante = TomarComanda(folio, control, kalvo.MnIDEmpleado)) {
-        MostrarMensaje("Mesa en uso por " + *ocupante, EstiloMsg::Aceptar);
+    // Only a lock taken opens the order: held, closed meanwhile or unanswered, the screen stays.
+    if (AvisarRechazo(TomarComanda(folio, control, kalvo.MnIDEmpleado)))
         return;
-    }
 
     if (NumeroDeCuentas(folio, control) > 1) {
         // The waiter leaves the chooser by opening one account on the order screen.
@@ -417,10 +416,8 @@ void frmMesasAbiertas::CmdAceptar_Click()
         return;
     const qint32 folio = sprMesas->value(1, renglon).toInt();
     const qint16 control = static_cast<qint16>(sprMesas->value(2, renglon).toInt());
-    if (const std::optional<QString> ocupante = TomarComanda(folio, control, kalvo.MnIDEmpleado)) {
-        MostrarMensaje("Mesa en uso por " + *ocupante, EstiloMsg::Aceptar);
+    if (AvisarRechazo(TomarComanda(folio, control, kalvo.MnIDEmpleado)))
         return;
-    }
     PantallaVerComandaC& cortesia = pantallas::verComandaC();
     cortesia.Control(control);
     cortesia.Comanda(folio);

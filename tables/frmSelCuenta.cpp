@@ -170,7 +170,7 @@ void frmSelCuenta::resizeEvent(QResizeEvent* event)
     CmdAbajo->move(twips::toPixels(derecha), twips::toPixels(kAltoTitulo + kAltoCuentas - kLadoFlecha));
     cmdArriba2->move(twips::toPixels(derecha), twips::toPixels(arribaDatos));
     cmdAbajo2->move(twips::toPixels(derecha), twips::toPixels(arribaDatos + altoDatos - kLadoFlecha));
-    sprDatos->setColWidth(1, anchoGrids - 60);
+    anchoDeProductos();
     llenarCuentas();
 }
 
@@ -221,16 +221,21 @@ void frmSelCuenta::sprCuentas_ButtonClicked(int col, int row)
 void frmSelCuenta::mostrarCuenta(qint16 cuenta)
 {
     sprDatos->setMaxRows(0);
+    // The view gives its items by folio and account only, as a branch server's does.
     const auto productos = AbrirRecordset("SELECT Nombre_Boton FROM Vw_SeleccionarCta WHERE ID_Comanda="
-                                          + NumeroSQL(MnComanda) + " AND Control=" + NumeroSQL(MnControl)
-                                          + " AND Num_Cuenta=" + NumeroSQL(cuenta));
+                                          + NumeroSQL(MnComanda) + " AND Num_Cuenta=" + NumeroSQL(cuenta));
     if (productos) {
-        const int ancho = sprDatos->colWidth(1);
         sprDatos->bind(*productos);
         sprDatos->setText(1, 0, QStringLiteral("Productos"));
-        sprDatos->setColWidth(1, ancho);
+        anchoDeProductos();
     }
     MnCuentaActual = cuenta;
+}
+
+// The items' one column across the grid; a grid without its column yet takes the width when bound.
+void frmSelCuenta::anchoDeProductos()
+{
+    sprDatos->setColWidth(1, twips::fromPixels(sprDatos->width()) - 60);
 }
 
 // Account `b`, pressed at (col, row), into the account a pending merge keeps.

@@ -52,6 +52,7 @@ private:
     void llenarCuentas();
     void sprCuentas_ButtonClicked(int col, int row);
     void mostrarCuenta(qint16 cuenta);
+    void anchoDeProductos();
     void unir(qint16 b, int col, int row);
     void cmdUnir_Click();
     void cmdVer_Click();

@@ -154,16 +154,6 @@ QList<MesaAbierta> frmUnirMesas::mesasElegidas() const
     return mesas;
 }
 
-void frmUnirMesas::quitarMesas(const QList<MesaAbierta>& mesas)
-{
-    for (const MesaAbierta& mesa : mesas)
-        for (int renglon = sprMesas->maxRows(); renglon >= 1; --renglon) {
-            const MesaAbierta enLista = MesaDelRenglon(*sprMesas, renglon);
-            if (enLista.folio == mesa.folio && enLista.control == mesa.control)
-                sprMesas->deleteRows(renglon, 1);
-        }
-}
-
 void frmUnirMesas::cmdAceptar_Click()
 {
     FrmTransferirMesa& dialogo = forms::get<FrmTransferirMesa>();

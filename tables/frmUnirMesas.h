@@ -26,12 +26,10 @@ public:
 
     // Shows the screen, and activates it also when it was left visible behind another.
     void mostrar();
-    // Refills the list.
+    // Refills the list, with nothing selected.
     void Llenar_Spread();
     // The selected orders, in the order they were selected.
     QList<MesaAbierta> mesasElegidas() const;
-    // Takes the rows of these orders off the list.
-    void quitarMesas(const QList<MesaAbierta>& mesas);
 
     QLabel* lblTitulo;
     Grid* sprMesas;

@@ -324,6 +324,8 @@ qint32 failureNumber(const QList<db::ProviderError>& errors)
     // 8152 a text longer than its column (ADO's data overflow).
     if (state == QLatin1String("22001") || native == 8152)
         return db::kDataTruncated;
+    if (state == QLatin1String("HYT00"))
+        return db::kCommandTimeout;
     // 229, 230 permission denied; 262 CREATE denied; 916, 4060 no access to the database.
     if (native == 229 || native == 230 || native == 262 || native == 916 || native == 4060)
         return db::kGeneralFailure;

@@ -103,6 +103,9 @@ QVariant columnValue(sqlite3_stmt* statement, int column, ColumnKind kind)
     }
 }
 
+const QString kTiempoAgotado =
+    QStringLiteral("Se agotó el tiempo de espera: otra terminal tiene ocupada la base de datos");
+
 // The name in SQLite's "no such column: t.x", without its qualifier.
 QString missingName(const QString& message)
 {
@@ -140,6 +143,8 @@ db::DbError mapError(int code, const QString& message)
     case SQLITE_RANGE:
         return db::DbError(db::kCommandTextError, message, {{QStringLiteral("22000"), code, message}});
     case SQLITE_BUSY:
+        // Another terminal kept its write lock past the wait: told as the server's command timeout.
+        return db::DbError(db::kCommandTimeout, kTiempoAgotado, {{QStringLiteral("HYT00"), code, kTiempoAgotado}});
     case SQLITE_LOCKED:
         return general("40001");
     case SQLITE_CONSTRAINT:
@@ -176,7 +181,7 @@ SqliteConnection::Prepared::~Prepared()
 
 void SqliteConnection::open(const db::ConnectionSettings& settings)
 {
-    const int seconds = std::clamp(settings.commandTimeoutSeconds, 0, 30);
+    const int seconds = std::clamp(settings.lockWaitSeconds, 0, 3600);
     openFile(settings.sqliteFile, false, seconds * 1000);
 }
 
@@ -200,7 +205,7 @@ void SqliteConnection::openFile(const QString& path, bool create, int busyTimeou
     sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     try {
         runPlain("PRAGMA journal_mode=WAL");
-        runPlain("PRAGMA synchronous=NORMAL");
+        runPlain("PRAGMA synchronous=FULL");
         runPlain("PRAGMA foreign_keys=ON");
     } catch (const db::DbError&) {
         close();

@@ -29,11 +29,14 @@ public:
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-    // Opens settings.sqliteFile, which must exist.
+    // Opens settings.sqliteFile, which must exist; another terminal's write
+    // lock is waited for settings.lockWaitSeconds.
     void open(const db::ConnectionSettings& settings) override;
     // Opens (or, with `create`, creates) a database file; a busy database is
-    // waited for up to `busyTimeoutMs`.
-    void openFile(const QString& path, bool create, int busyTimeoutMs = 30000);
+    // waited for up to `busyTimeoutMs`, then the statement fails with
+    // db::kCommandTimeout. Every commit is on disk before it returns
+    // (synchronous FULL): a power cut loses no committed change.
+    void openFile(const QString& path, bool create, int busyTimeoutMs = 5000);
     void close() override;
     bool isOpen() const override { return handle_ != nullptr; }
 

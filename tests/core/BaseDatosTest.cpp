@@ -1,7 +1,10 @@
 #include "BaseSucursal.h"
 
+#include "core/Credenciales.h"
 #include "platform/odbc/OdbcConnection.h"
 #include "platform/sqlite/SqliteConnection.h"
+
+#include <sqlite3.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -164,6 +167,12 @@ TEST_F(BaseDatos, CredentialsAndCardNumbersNeverReachTheLogInClear)
                                  "WHERE NOT EXISTS (SELECT Contraseña FROM Empleado WHERE ID_Empleado=12)"); },
          "INSERT INTO Empleado SELECT 12,'***','***','***','***','***','***',0,0,0 WHERE NOT EXISTS "
          "(SELECT Contraseña FROM Empleado WHERE ID_Empleado=12)"},
+        {"INSERT without a column list into the employees",
+         [] { return EjecutarSQL("INSERT INTO Empleado VALUES (13,'E13','','','','SECRETO','SECRETO',0,0,0)"); },
+         "INSERT INTO Empleado VALUES (13,'***','***','***','***','***','***',0,0,0)"},
+        {"INSERT without a column list into the customers",
+         [] { return EjecutarSQL("INSERT INTO Clientes VALUES (7004, 'Eva', 'SECRETO')"); },
+         "INSERT INTO Clientes VALUES (7004, '***', '***')"},
         {"double-quoted name", [] { return ActualizarTabla("Empleado", "\"CONTRASEÑA\"='SECRETO'", "ID_Empleado=3"); },
          "UPDATE Empleado SET \"CONTRASEÑA\"='***' WHERE ID_Empleado=3"},
         {"deleted, journalled in clear", [] { return BorrarDeTabla("Empleado", "Contraseña='SECRETO' AND ID_Empleado=12"); },
@@ -181,6 +190,8 @@ TEST_F(BaseDatos, CredentialsAndCardNumbersNeverReachTheLogInClear)
         {"a statement without credentials", [] { return ActualizarTabla("Terminal", "Nombre_Terminal='CAJA 9'", "ID_Terminal=2"); },
          "UPDATE Terminal SET Nombre_Terminal='CAJA 9' WHERE ID_Terminal=2"},
     };
+    dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion())
+        .executeScript("CREATE TABLE Clientes (CveCliente int, Nombre varchar(50), Numtarjeta varchar(20))");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.forma);
         const int before = bitacora().size();
@@ -189,6 +200,10 @@ TEST_F(BaseDatos, CredentialsAndCardNumbersNeverReachTheLogInClear)
         EXPECT_TRUE(std::any_of(added.begin(), added.end(), [&](const QString& line) { return line.startsWith(c.logged); }))
             << added.join('\n').toStdString();
     }
+    // As a branch server's statement may name the table: with its owner, bracketed, without INTO.
+    EXPECT_EQ(OcultarCredenciales("INSERT dbo.[Clientes] VALUES (7, 'Eva', 'X')"), "INSERT dbo.[Clientes] VALUES (7, '***', '***')");
+    EXPECT_EQ(OcultarCredenciales("INSERT INTO Clientes (CveCliente, Nombre) VALUES (7, 'Eva')"),
+              "INSERT INTO Clientes (CveCliente, Nombre) VALUES (7, 'Eva')");
     const QString log = bitacora().join('\n');
     for (const char* secret : {"SECRETO", "secreto", "RETO", "4000123412341234"})
         EXPECT_FALSE(log.contains(secret)) << secret;
@@ -219,6 +234,37 @@ TEST_F(BaseDatos, ConnectingNeedsAServerSettingAndAnExistingDatabase)
     EXPECT_EQ(ObtenerCampo("Count(*)", "Terminal", "").toLongLong(), 2);
 }
 
+// A setting of the station's embedded connection, read past the statement layer.
+static QString pragma(const char* nombre)
+{
+    sqlite3* handle = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion()).handle();
+    sqlite3_stmt* sentencia = nullptr;
+    sqlite3_prepare_v2(handle, (QByteArray("PRAGMA ") + nombre).constData(), -1, &sentencia, nullptr);
+    QString valor;
+    if (sqlite3_step(sentencia) == SQLITE_ROW)
+        valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sentencia, 0)));
+    sqlite3_finalize(sentencia);
+    return valor;
+}
+
+TEST_F(BaseDatos, TheEmbeddedEngineWaitsTheSetSecondsForALockAndKeepsEveryCommitOnDisk)
+{
+    const struct {
+        const char* valor;
+        int segundos;
+    } casos[] = {{nullptr, 5}, {"0", 0}, {" 12 ", 12}, {"x", 5}, {"-3", 5}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.valor ? caso.valor : "absent");
+        if (caso.valor)
+            Settings::write("ESPERA_BD", caso.valor);
+        EXPECT_EQ(ConfiguracionConexion().lockWaitSeconds, caso.segundos);
+        ASSERT_TRUE(ConectarBaseDatos());
+        EXPECT_EQ(pragma("busy_timeout"), QString::number(caso.segundos * 1000));
+        EXPECT_EQ(pragma("synchronous"), "2") << "FULL";
+        EXPECT_EQ(pragma("journal_mode"), "wal");
+    }
+}
+
 TEST_F(BaseDatos, TheEngineIsChosenBySetting)
 {
     ASSERT_TRUE(dynamic_cast<sqlite_engine::SqliteConnection*>(&MoConexion()));
@@ -241,7 +287,8 @@ TEST_F(BaseDatos, ADatabaseNameThatIsAPathIsRefusedWithAMessage)
     // A branch database where "../fuera" would lead from the data folder.
     const QString fuera = environment_.dataFolder() + "/fuera.db";
     sqlite_engine::createDemoDatabase(fuera);
-    for (const QString& nombre : {QString("../fuera"), QString("a/b"), QString("..\\fuera"), fuera.chopped(3)}) {
+    for (const QString& nombre :
+         {QString("../fuera"), QString("a/b"), QString("..\\fuera"), QString("a..b"), fuera.chopped(3)}) {
         SCOPED_TRACE(nombre.toStdString());
         MoConexion().close();
         Settings::write("BASE_DE_DATOS", nombre);

@@ -58,14 +58,15 @@ protected:
     }
 
     // Runs `action`, answering every message box and station message it shows
-    // with "Aceptar" and closing any other modal dialog; gives back the texts
-    // of the messages and the names of the other dialogs, in order.
-    static QStringList mensajesDurante(const std::function<void()>& action)
+    // with "Aceptar" and closing any other modal dialog (unless `otrosDialogos`
+    // is false: then they are the action's to answer); gives back the texts
+    // of the messages and the names of the closed dialogs, in order.
+    static QStringList mensajesDurante(const std::function<void()>& action, bool otrosDialogos = true)
     {
         QStringList texts;
         QTimer watcher;
         watcher.setInterval(5);
-        QObject::connect(&watcher, &QTimer::timeout, [&texts] {
+        QObject::connect(&watcher, &QTimer::timeout, [&texts, otrosDialogos] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
                 return;
@@ -75,7 +76,7 @@ protected:
             } else if (auto* mensaje = qobject_cast<frmMsg*>(modal)) {
                 texts << mensaje->MsTexto;
                 pressButton(mensaje, "Aceptar");
-            } else {
+            } else if (otrosDialogos) {
                 texts << modal->objectName();
                 modal->close();
             }

@@ -34,6 +34,7 @@ TEST_F(ReportarErrorBD, SortsEachFailureIntoAMessageOrSilence)
         {db::kObjectNotFound, "42S02", "", QMessageBox::NoIcon, {}},
         {db::kStorageFailure, "HY000", "-2147287010 BDME falla", QMessageBox::NoIcon, {"-2147287010 BDME falla"}},
         {db::kDataTruncated, "22001", "-2147217833 BDME falla", QMessageBox::NoIcon, {"-2147217833 BDME falla"}},
+        {db::kCommandTimeout, "HYT00", "-2147217871 BDME falla", QMessageBox::NoIcon, {"-2147217871 BDME falla"}},
         {3265, "-", "3265 BDME falla", QMessageBox::NoIcon, {"3265 BDME falla"}},
     };
     int lineCount = 0;

@@ -4,6 +4,10 @@
 
 #include "core/Sleep.h"
 
+#include <QTimer>
+
+#include <functional>
+
 class CajaEspera : public Dialogos {};
 
 TEST_F(CajaEspera, SendsItsCommandWithCrLfAndHidesWithTheReply)
@@ -22,6 +26,30 @@ TEST_F(CajaEspera, SendsItsCommandWithCrLfAndHidesWithTheReply)
     EXPECT_EQ(caja->connRemo->tcpclient->State(), SocketTcp::kClosed);
     Unload(caja);
     EXPECT_FALSE(caja->Timer2.isActive()) << "an unloaded box sends nothing more";
+}
+
+TEST_F(CajaEspera, OneCommandIsSentWhileItsReplyIsAwaited)
+{
+    TerminalDePrueba terminal;
+    ASSERT_TRUE(terminal.escucharEnPuertoDeTerminal());
+    auto* caja = new Sleep;
+    caja->Comand(terminal.direccion(), "REINICIAR");
+    // The reply comes after several of the box's 200 ms ticks; meanwhile the box sends nothing more.
+    bool enviaMientras = true;
+    std::function<void()> contestar = [&] {
+        if (terminal.recibido.isEmpty()) {
+            QTimer::singleShot(100, &terminal.servidor(), contestar);  // the command is still on its way
+            return;
+        }
+        enviaMientras = caja->Timer2.isActive();
+        terminal.mandar("1listo|\r");
+    };
+    QTimer::singleShot(900, &terminal.servidor(), contestar);
+    caja->exec();
+    EXPECT_FALSE(enviaMientras);
+    EXPECT_EQ(terminal.recibido, "REINICIAR\r\n");
+    EXPECT_EQ(caja->getRespuesta(), "1listo|\r");
+    Unload(caja);
 }
 
 TEST_F(CajaEspera, DotsRunFiveStepsThenTheMessageComesBack)

@@ -3,6 +3,8 @@
 
 #include "core/frmTecladoNumerico.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +79,52 @@ TEST_F(TecladoNumerico, AbiertoGivesMinusOneAndADigitAfterItCountsAsEmpty)
     EXPECT_EQ(keypad->MnDato, 0);
     EXPECT_TRUE(keypad->Cancelado());
     Unload(keypad);
+}
+
+TEST_F(TecladoNumerico, TypedOrPastedTextKeepsToWhatTheKeysShow)
+{
+    const struct {
+        const char* caso;
+        bool abierto;  // the ABIERTO key shown
+        std::function<void(QLineEdit*)> escribir;
+        QString pantalla;
+        qint32 dato;
+    } casos[] = {
+        {"the mark typed while ABIERTO is hidden", false, [](QLineEdit* t) { QTest::keyClicks(t, "~"); }, "", 0},
+        {"the mark and a digit typed while it shows", true, [](QLineEdit* t) { QTest::keyClicks(t, "~7"); }, "~7", 0},
+        {"the mark typed alone while it shows", true, [](QLineEdit* t) { QTest::keyClicks(t, "~"); }, "~", -1},
+        {"letters and a sign typed", false, [](QLineEdit* t) { QTest::keyClicks(t, "-a3"); }, "3", 3},
+        {"a negative number pasted", false,
+         [](QLineEdit* t) {
+             QApplication::clipboard()->setText("-5");
+             t->paste();
+         },
+         "", 0},
+        {"an exponent pasted", false,
+         [](QLineEdit* t) {
+             QApplication::clipboard()->setText("1e3");
+             t->paste();
+         },
+         "", 0},
+        {"digits pasted", false,
+         [](QLineEdit* t) {
+             QApplication::clipboard()->setText("12");
+             t->paste();
+         },
+         "12", 12},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        auto* keypad = new frmTecladoNumerico;
+        keypad->cmdDesc->setVisible(caso.abierto);
+        showModal<frmTecladoNumerico>(*keypad, [&caso](frmTecladoNumerico& k) {
+            caso.escribir(k.txtNumero);
+            press(&k, {"cmdAceptar"});
+        });
+        EXPECT_EQ(keypad->txtNumero->text(), caso.pantalla);
+        EXPECT_EQ(keypad->MnDato, caso.dato);
+        Unload(keypad);
+    }
 }
 
 TEST_F(TecladoNumerico, ASharedKeypadLeftLoadedKeepsItsSettingsAndResetsItsDisplay)

@@ -44,6 +44,7 @@ public:
     }
 
     QString direccion() const { return servidor_.serverAddress().toString(); }
+    QTcpServer& servidor() { return servidor_; }
     quint16 puerto() const { return servidor_.serverPort(); }
 
     // Writes to the latest connection now.

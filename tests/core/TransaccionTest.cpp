@@ -29,6 +29,12 @@ TEST_F(TransaccionTest, EndsOnEveryPath)
     }
     EXPECT_EQ(ObtenerCampo("Count(*)", "Empleado", "").toLongLong(), 3);
     EXPECT_EQ(ObtenerCampo("Count(*)", "Transacciones", "").toLongLong(), 1);
+
+    // The log tells each rollback right after the statements it undid, and nothing after a commit.
+    const QString cambio = "UPDATE Terminal SET Reiniciar=1 WHERE ID_Terminal=1";
+    const QString borrado = "DELETE FROM Empleado WHERE ID_Empleado=4";
+    EXPECT_EQ(bitacora(), (QStringList{cambio, cambio, kTransaccionDeshecha, cambio, cambio, kTransaccionDeshecha,
+                                       borrado}));
 }
 
 TEST_F(TransaccionTest, ACommitThatFailsIsRolledBack)

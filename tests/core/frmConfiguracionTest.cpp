@@ -83,6 +83,12 @@ TEST_F(Configuracion, LoadingShowsTheStoredSettingsAndEmptyForMissingOnes)
         EXPECT_EQ(otra.chk2->checkState(), casilla.estado);
         EXPECT_TRUE(otra.txt4->text().isEmpty());
     }
+    // Each box shows its own setting.
+    Settings::write("ServEncontrado", "1");
+    Settings::write("Mandar_Bitacora", "0");
+    frmConfiguracion& cada = abierta();
+    EXPECT_EQ(cada.chk1->checkState(), Qt::Checked);
+    EXPECT_EQ(cada.chk2->checkState(), Qt::Unchecked);
 }
 
 TEST_F(Configuracion, SavingWritesWhatIsShownWithBackslashesForTheServersAndTheFolder)
@@ -95,7 +101,7 @@ TEST_F(Configuracion, SavingWritesWhatIsShownWithBackslashesForTheServersAndTheF
     pantalla.txt5->setText("RESPALDO/B/C");
     pantalla.txt6->setText("DI/VU");
     pantalla.txt7->setText("//SERVIDOR/KALVO/");
-    pantalla.chk2->setChecked(true);
+    pantalla.chk2->setChecked(false);  // unlike chk1: each box goes to its own setting
     EXPECT_EQ(guardar(pantalla), "Los datos fueron guardados");
     EXPECT_TRUE(pantalla.isVisible()) << "saving leaves the screen open";
     const struct {
@@ -108,7 +114,7 @@ TEST_F(Configuracion, SavingWritesWhatIsShownWithBackslashesForTheServersAndTheF
         {"BackupNameServer", "RESPALDO\\B\\C"},
         {"BASE_DE_DATOS", "DI/VU"},
         {"ServEncontrado", "1"},
-        {"Mandar_Bitacora", "1"},
+        {"Mandar_Bitacora", "0"},
         {"RutaServidor", "\\\\SERVIDOR\\KALVO\\"},
     };
     for (const auto& escrito : escritos) {

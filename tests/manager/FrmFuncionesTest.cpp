@@ -12,6 +12,7 @@
 #include "manager/FrmFunciones.h"
 #include "manager/RegistrarPantallasFunciones.h"
 #include "platform/ProcesosDePrueba.h"
+#include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
 #include "staff/FrmMeserosFirmados.h"
 #include "staff/frmAcceso.h"
@@ -84,11 +85,11 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         QStringList habilitadas;
     } casos[] = {
         {1,
-         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdMesasEnCero", "cmdPuertos",
-          "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
+         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdContraseñaotro",
+          "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
-        {7, {"CmdActivar", "cmdSincroniza", "cmdUnirMesas"}},
+        {7, {"CmdActivar", "cmdContraseñaotro", "cmdSincroniza", "cmdUnirMesas"}},
         {8, {}},
         {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
         {10, {"cmdPuertos", "cmdRedirigir"}},
@@ -194,6 +195,16 @@ TEST_F(Funciones, UnirMesasShowsTheJoinScreenAndLeavesTheMenu)
     ASSERT_NE(unir, nullptr);
     EXPECT_TRUE(unir->isVisible());
     EXPECT_EQ(unir->sprMesas->maxRows(), 7);
+}
+
+TEST_F(Funciones, CambiarContrasenaAOtroUsuarioShowsTheCardChangeListAndLeavesTheMenu)
+{
+    menuDe(1).cmdContraseñaotro->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmCambioPassword* lista = forms::loaded<FrmCambioPassword>();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_GT(lista->sprEmpleados->maxRows(), 0);
 }
 
 TEST_F(Funciones, AbrirMesaCerradaAndTheHiddenMesasEnCeroShowTheirScreensAndLeaveTheMenu)

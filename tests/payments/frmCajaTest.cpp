@@ -6,6 +6,10 @@
 #include "payments/frmCaja.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
 
 // Accounts whose keys hold a zero catch a load made before all three
 // numbers are set.
@@ -79,6 +83,47 @@ TEST_F(Caja, AbrirCajaShowsTheLoadedAccountModallyAndReturnsWhenItCloses)
     EXPECT_EQ(pendingModalAnswers(), 0);
     EXPECT_EQ(mostrado, Currency::fromUnits(1010000));
     EXPECT_EQ(titulo, "Pago");
+}
+
+TEST_F(Caja, CancelarEscAndTheCloseBoxLeaveWritingNothingWithTheOrderScreenInFrontAgain)
+{
+    const QList<std::pair<const char*, std::function<void(frmCaja&)>>> salidas{
+        {"Cancelar", [](frmCaja& caja) { caja.cmdCancelar->click(); }},
+        {"Esc", [](frmCaja& caja) { QTest::keyClick(&caja, Qt::Key_Escape); }},
+        {"the close box", [](frmCaja& caja) { caja.close(); }},
+    };
+    auto estado = [] {
+        QStringList filas;
+        for (const char* sql : {"SELECT * FROM Cuenta ORDER BY 1, 2, 3", "SELECT * FROM Pago", "SELECT * FROM Comanda"}) {
+            const auto recordset = MoConexion().query(sql);
+            for (const auto& fila : recordset->rows())
+                for (const QVariant& valor : fila)
+                    filas << valor.toString();
+        }
+        return filas;
+    };
+    for (const auto& [salida, salir] : salidas) {
+        SCOPED_TRACE(salida);
+        QWidget comanda;  // the order screen that opens the cashier
+        comanda.setObjectName("frmComanda");
+        comanda.show();
+        comanda.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&comanda));
+        const QStringList antes = estado();
+        QPointer<frmCaja> abierta;
+        answerNextModal([&](QWidget* ventana) {
+            abierta = qobject_cast<frmCaja*>(ventana);
+            ASSERT_NE(abierta, nullptr);
+            EXPECT_TRUE(abierta->cmdCancelar->isVisible());
+            EXPECT_EQ(abierta->cmdCancelar->text(), "Cancelar");
+            salir(*abierta);
+        });
+        AbrirCaja(5, 1, 1);
+        EXPECT_EQ(pendingModalAnswers(), 0);
+        EXPECT_TRUE(!abierta || !IsLoaded(abierta)) << "unloaded";
+        EXPECT_EQ(estado(), antes);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&comanda));
+    }
 }
 
 TEST_F(Caja, ALoadThatCannotRunReachesTheCallerOfAbrirCaja)

@@ -43,7 +43,7 @@ TEST(Odbc, ServerErrorsMapToTheStationsNumbers)
         {"42000", 229, db::kGeneralFailure},   {"40001", 1205, db::kGeneralFailure},
         {"08S01", 0, db::kGeneralFailure},     {"23000", 2627, db::kGeneralFailure},
         {"22001", 8152, db::kDataTruncated},   {"22007", 241, db::kCommandTextError},
-        {"HYT00", 0, db::kGeneralFailure},
+        {"HYT00", 0, db::kCommandTimeout},
     };
     for (const auto& c : cases)
         EXPECT_EQ(odbc_engine::failureNumber({{c.state, c.native, "x"}}), c.number) << c.state.toStdString() << c.native;

@@ -112,7 +112,7 @@ TEST_F(Sqlite, FailuresAreMappedToTheStationsNumbers)
                  connection_.rollbackTrans();
                  throw;
              }
-         }, db::kGeneralFailure, "40001"},
+         }, db::kCommandTimeout, "HYT00"},
     };
     for (const auto& c : cases) {
         const db::DbError error = failureOf(c.action);
@@ -120,7 +120,7 @@ TEST_F(Sqlite, FailuresAreMappedToTheStationsNumbers)
         ASSERT_FALSE(error.providerErrors().isEmpty()) << c.what;
         EXPECT_EQ(error.providerErrors().first().sqlState, c.sqlState) << c.what;
     }
-    EXPECT_EQ(other.errors().first().sqlState, "40001");
+    EXPECT_EQ(other.errors().first().sqlState, "HYT00");
     EXPECT_EQ(connection_.query("SELECT COUNT(*) FROM T")->field(0), QVariant(qlonglong(3)));
     EXPECT_TRUE(connection_.errors().isEmpty());
 }

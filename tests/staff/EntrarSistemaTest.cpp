@@ -1,6 +1,9 @@
 #include "AccesoDePrueba.h"
 
 #include "core/AperturaComanda.h"
+#include "platform/sqlite/SqliteConnection.h"
+
+#include <QApplication>
 #include "staff/SalirSistema.h"
 
 using Firma = AccesoDePrueba;
@@ -91,6 +94,36 @@ TEST_F(Firma, RefusalsLeaveTheScreenUpAndWriteNothing)
         EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=4"), 2);
         EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=1001"), 4);
         EXPECT_EQ(NumeroDeCampo("COUNT(*)", "Empleado", "ID_Terminal=1"), 0);
+    }
+}
+
+TEST_F(Firma, AnEmployeeSignedInOnThisTerminalSignsInAgain)
+{
+    ASSERT_TRUE(ActualizarTabla("Empleado", "ID_Terminal=1", "ID_Empleado=2"));
+    frmAcceso& pantalla = acceso();
+    teclearClave(pantalla, "2222");
+    EXPECT_EQ(mesas_.pedidos, QStringList{"mostrar"});
+    EXPECT_FALSE(pantalla.isVisible());
+    EXPECT_EQ(bitacora().filter("Entrando al sistema").size(), 1);
+}
+
+TEST_F(Firma, ASignInThatFailsAfterWritingTheTerminalPutsBackWhatItFound)
+{
+    auto& sqlite = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion());
+    const QString vista = ObtenerCampo("sql", "sqlite_schema", "name='Vw_Permisos'").toString();
+    for (const int hallada : {0, 7}) {  // none, or a terminal the branch no longer has
+        SCOPED_TRACE(hallada);
+        ASSERT_TRUE(ActualizarTabla("Empleado", "ID_Terminal=" + QString::number(hallada), "ID_Empleado=2"));
+        sqlite.executeScript("DROP VIEW Vw_Permisos");  // the permissions cannot be read
+        frmAcceso& pantalla = acceso();
+        teclearClave(pantalla, "2222");
+        sqlite.executeScript(vista);
+        EXPECT_TRUE(pantalla.isVisible());
+        EXPECT_TRUE(mesas_.pedidos.isEmpty());
+        EXPECT_TRUE(bitacora().filter("Entrando al sistema").isEmpty());
+        EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=2"), hallada);
+        EXPECT_TRUE(bitacora().contains(
+            QString("UPDATE Empleado SET ID_Terminal=%1 WHERE ID_Empleado=2 AND ID_Terminal=1").arg(hallada)));
     }
 }
 
@@ -204,4 +237,73 @@ TEST_F(Firma, ReaderEventsAreLogged)
     lector_->raiseError(111, 0, 2, 12);
     EXPECT_TRUE(bitacora().contains(">>>>>>>>>>>>>>>>>>>>>> TARJETA: hola"));
     EXPECT_TRUE(bitacora().contains(">>>>>>>>>>>>>>>>>>TARJETA ERR:12"));
+}
+
+TEST_F(Firma, CtrlAOrTheLogoOpenTheSupervisorLoginOnlyWhileSomeEmployeeHasNoCard)
+{
+    frmAcceso& pantalla = acceso();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pantalla));
+    const QList<std::pair<const char*, std::function<void()>>> maneras{
+        {"Ctrl+A", [&] { QTest::keyClick(pantalla.txtPassword, Qt::Key_A, Qt::ControlModifier); }},
+        {"the logo", [&] { QTest::mouseClick(pantalla.PicLogo, Qt::LeftButton); }},
+    };
+    for (const auto& [manera, abrir] : maneras) {
+        SCOPED_TRACE(manera);
+        QString abierta;
+        answerNextModal([&abierta](QWidget* login) {
+            abierta = login->objectName();
+            pressButton(login, "cmdCancelar");
+        });
+        abrir();
+        EXPECT_EQ(abierta, "FrmLogin");
+    }
+    ASSERT_TRUE(EjecutarSQL("UPDATE Empleado SET Num_Tarjeta='T' + Usuario WHERE Num_Tarjeta IS NULL"));
+    for (const auto& [manera, abrir] : maneras) {
+        SCOPED_TRACE(manera);
+        abrir();  // every employee has a card: nothing opens (an unanswered dialog fails the test)
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST_F(Firma, AfterAMessageBoxTheScreenHasTheKeyboardAgain)
+{
+    const struct {
+        const char* caso;
+        bool conTeclado;
+        std::function<void(frmAcceso&)> rechazar;
+    } rechazos[] = {
+        {"a wedge swipe refused", false,
+         [](frmAcceso& pantalla) {
+             teclear(pantalla, "abc");
+             teclear(pantalla, "def");
+         }},
+        {"a typed key refused", true,
+         [](frmAcceso& pantalla) { QTest::mouseDClick(&pantalla, Qt::LeftButton, {}, QPoint(40, 40)); }},
+    };
+    for (const auto& rechazo : rechazos) {
+        SCOPED_TRACE(rechazo.caso);
+        frmAcceso& pantalla = acceso();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pantalla));
+        if (rechazo.conTeclado)
+            teclearEnElTeclado("9999");
+        // Without a window manager the keyboard goes elsewhere when a box closes.
+        QWidget otraParte;
+        otraParte.show();
+        answerNextModal([&otraParte](QWidget* caja) {
+            pressButton(caja, "Aceptar");
+            otraParte.activateWindow();
+        });
+        rechazo.rechazar(pantalla);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&pantalla));
+        EXPECT_EQ(QApplication::focusWidget(), pantalla.txtPassword);
+
+        // Ctrl+A, typed where the keyboard now goes, opens the supervisor login.
+        QString abierta;
+        answerNextModal([&abierta](QWidget* login) {
+            abierta = login->objectName();
+            pressButton(login, "cmdCancelar");
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(abierta, "FrmLogin");
+    }
 }

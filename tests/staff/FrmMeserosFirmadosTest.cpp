@@ -7,6 +7,7 @@
 #include "staff/FrmMeserosFirmados.h"
 
 #include <QPointer>
+#include <QTest>
 
 #include <algorithm>
 
@@ -176,6 +177,28 @@ TEST_F(EmpleadosFirmados, ADoubleClickDoesNothingWithoutClockInOrOutsideAClockIn
     emit reloj.sprDatos->DblClick(2, 0);
     emit reloj.sprDatos->DblClick(2, reloj.sprDatos->maxRows() + 1);
     EXPECT_EQ(bitacora().filter("UPDATE HorasxEmpleado"), QStringList{});
+}
+
+TEST_F(EmpleadosFirmados, TheArrowsMoveOneRowAndDownStopsWithTheLastRowsInView)
+{
+    FrmMeserosFirmados& pocos = abrir(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pocos));
+    pocos.CmdAbajo->click();
+    EXPECT_EQ(pocos.sprDatos->topRow(), 1) << "two rows fit: down does nothing";
+
+    for (int id = 10; id < 50; ++id)
+        MoConexion().execute(QString("INSERT INTO Empleado (ID_Empleado, Usuario, ID_Terminal) VALUES (%1, 'E%1', 1)").arg(id));
+    FrmMeserosFirmados& muchos = abrir(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&muchos));
+    Grid* lista = muchos.sprDatos;
+    QList<int> tras;
+    for (QPushButton* flecha : {muchos.cmdArriba, muchos.CmdAbajo, muchos.CmdAbajo, muchos.cmdArriba})
+        tras << (flecha->click(), lista->topRow());
+    EXPECT_EQ(tras, (QList<int>{1, 2, 3, 2}));
+    for (int vez = 0; vez < lista->maxRows(); ++vez)
+        muchos.CmdAbajo->click();
+    EXPECT_GT(lista->topRow(), 2);
+    EXPECT_LT(lista->topRow(), lista->maxRows() - 2) << "the last rows stay in view";
 }
 
 TEST_F(EmpleadosFirmados, SalirGoesBackToTheUtilitiesMenu)

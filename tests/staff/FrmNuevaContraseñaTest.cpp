@@ -1,5 +1,6 @@
 #include "TarjetasDePrueba.h"
 
+#include "core/Transaccion.h"
 #include "core/frmMsg.h"
 #include "platform/sqlite/SqliteConnection.h"
 #include "staff/FrmNuevaContraseña.h"
@@ -224,6 +225,22 @@ TEST_F(AsignacionTarjeta, AFailingStatementLeavesEveryCardAsItWas)
         EXPECT_EQ(bitacora().filter(forma(kPista2)), QStringList{}) << caso.caso;
         sqlite.executeScript("DROP TRIGGER Falla");
     }
+}
+
+TEST_F(AsignacionTarjeta, ACardForAnEmployeeWhoIsGoneIsNotTakenFromItsHolder)
+{
+    darTarjeta(2, forma(kPista2));
+    const std::map<int, std::string> antes = tarjetas();
+    std::map<int, std::string> alAvisar;
+    alMostrar = [&] { alAvisar = tarjetas(); };
+
+    const Resultado resultado = asignar(9, 1, pasarPorLector(digesto(kPista2), kPista2));
+
+    EXPECT_EQ(resultado.mensajes, QStringList{"No se encontró el empleado: la tarjeta no se asignó"});
+    EXPECT_EQ(alAvisar, antes) << "shown once rolled back";
+    EXPECT_EQ(tarjetas(), antes) << "Juan keeps his card";
+    EXPECT_FALSE(resultado.quedoAbierto);
+    EXPECT_TRUE(bitacora().contains(kTransaccionDeshecha));
 }
 
 TEST_F(AsignacionTarjeta, AWedgeReaderTypesTheSameCard)

@@ -118,25 +118,41 @@ TEST_F(Vigilancia, TheRestartRequestIsHonouredFromTheWorkDateOn)
     }
 }
 
-TEST_F(Vigilancia, OneFailingQueryStopsEveryLaterCheck)
+TEST_F(Vigilancia, AFailingTickStopsTheWatchUntilALaterTrySucceedsWhileSignInGoesOn)
 {
     frmAcceso& pantalla = vigilando(QDateTime(kHoy, QTime(14, 0)));
+    QDateTime ahora(kHoy, QTime(14, 0));
+    pantalla.reloj = [&ahora] { return ahora; };
+    pantalla.show();  // Juan signed out meanwhile
     MoConexion().execute("DROP VIEW Vw_FechaTrabajo");
     pantalla.tmrMoverLogo_Timer();
-    EXPECT_FALSE(kalvo.MbConectado);
-    EXPECT_FALSE(pantalla.lblDesconectada->isHidden());
-    EXPECT_FALSE(pantalla.cmdAccesar->isEnabled());
+    EXPECT_TRUE(kalvo.MbConectado);
+    EXPECT_TRUE(pantalla.lblDesconectada->isHidden()) << "the warning is for a station started without its database";
+    EXPECT_TRUE(pantalla.cmdAccesar->isEnabled());
 
+    // The watch is stopped: nothing is checked, and a sign-in still works.
     MoConexion().execute("CREATE VIEW Vw_FechaTrabajo AS SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = 'FECHA_TRABAJO'");
     pedirReinicio();
     const QString linea = pantalla.lblFechaTrabajo->text();
     const QPoint logo = pantalla.PicLogo->pos();
+    ahora = ahora.addSecs(29);
     pantalla.tmrMoverLogo_Timer();
     EXPECT_TRUE(reinicioPedido());
     EXPECT_TRUE(apagado().solicitudes.isEmpty());
     EXPECT_EQ(pantalla.lblFechaTrabajo->text(), linea);
     EXPECT_NE(pantalla.PicLogo->pos(), logo);
-    EXPECT_EQ(pantalla.lblDesconectada->text(), "ESTA TERMINAL NO SE ENCUENTRA ACTIVA..");
+    teclearClave(pantalla, "2222");
+    EXPECT_EQ(mesas_.pedidos, QStringList{"mostrar"}) << "Juan is in";
+
+    // Tried again 30 s after the failure: the first try that succeeds restores the watch.
+    ahora = ahora.addSecs(1);
+    pantalla.tmrMoverLogo_Timer();
+    EXPECT_EQ(apagado().solicitudes, QList{Apagado::Accion::Reiniciar});
+    EXPECT_FALSE(reinicioPedido());
+    EXPECT_NE(pantalla.lblFechaTrabajo->text(), linea);
+    pedirReinicio();
+    pantalla.tmrMoverLogo_Timer();
+    EXPECT_EQ(apagado().solicitudes.size(), 2) << "watching at every tick again";
 }
 
 TEST_F(Vigilancia, AFailingDayCloseRestartsNothing)
@@ -153,10 +169,9 @@ TEST_F(Vigilancia, AFailingDayCloseRestartsNothing)
     EXPECT_TRUE(apagado().solicitudes.isEmpty());
     EXPECT_EQ(fechaGuardada(), antes);
     EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=2"), 1);
-    EXPECT_FALSE(kalvo.MbConectado) << "the watch stops, so the next start does not restart again";
 
     pantalla.tmrMoverLogo_Timer();
-    EXPECT_TRUE(apagado().solicitudes.isEmpty());
+    EXPECT_TRUE(apagado().solicitudes.isEmpty()) << "the watch stops";
 }
 
 TEST_F(Vigilancia, TheWorkDateLineAndTheAlertLists)

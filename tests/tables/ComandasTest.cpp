@@ -8,6 +8,11 @@
 #include "platform/sqlite/SqliteConnection.h"
 #include "tables/Comandas.h"
 
+static void PrintTo(const TomaDeComanda& toma, std::ostream* os)
+{
+    *os << "{" << static_cast<int>(toma.toma) << ", " << toma.ocupante.toStdString() << "}";
+}
+
 class Comandas : public BaseSucursal {
 protected:
     static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
@@ -49,28 +54,46 @@ TEST_F(Comandas, TableNumbersCountEveryOpenOrderAndQuickServiceOnlyTheEmployeesO
     }
 }
 
-TEST_F(Comandas, TheLockIsTakenFreeOrOwnAndRefusedToAnotherNamingTheHolder)
+TEST_F(Comandas, TheLockIsTakenOnlyOnAnOpenOrderFreeOrOwnAndRefusedNamingTheHolder)
 {
-    EXPECT_EQ(TomarComanda(1001, 1, 2), std::nullopt) << "free";
+    const TomaDeComanda tomada{Toma::Tomada, {}};
+    const TomaDeComanda cerrada{Toma::Cerrada, {}};
+    EXPECT_EQ(TomarComanda(1001, 1, 2), tomada) << "free";
     EXPECT_EQ(enUsoPor(1001, 1), 2);
-    EXPECT_EQ(TomarComanda(1001, 1, 2), std::nullopt) << "already his";
-    EXPECT_EQ(TomarComanda(1001, 1, 3), QString("Juan Pérez Soto")) << "held by another";
+    EXPECT_EQ(TomarComanda(1001, 1, 2), tomada) << "already his";
+    EXPECT_EQ(TomarComanda(1001, 1, 3), (TomaDeComanda{Toma::EnUso, "Juan Pérez Soto"})) << "held by another";
     EXPECT_EQ(enUsoPor(1001, 1), 2);
-    EXPECT_EQ(Ocupante(1003, 2, 2), QString("Luis Gómez Ortiz"));
-    EXPECT_EQ(Ocupante(1003, 2, 4), std::nullopt);
-    EXPECT_EQ(Ocupante(1002, 2, 4), std::nullopt);
+    EXPECT_EQ(TomarComanda(1003, 2, 2), (TomaDeComanda{Toma::EnUso, "Luis Gómez Ortiz"}));
+    EXPECT_EQ(TomarComanda(1003, 2, 4), tomada) << "Luis's own";
 
-    // Another terminal takes the order after this one found it free: this one is refused.
-    EXPECT_EQ(Ocupante(1002, 2, 3), std::nullopt);
-    sqlite_engine::SqliteConnection otraTerminal;
-    otraTerminal.openFile(ConfiguracionConexion().sqliteFile, false);
-    otraTerminal.execute("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=1002");
-    EXPECT_EQ(TomarComanda(1002, 2, 3), QString("Ana García López"));
-    EXPECT_EQ(enUsoPor(1002, 2), 1);
+    // Not open: joined or paid (a closing date), closed at zero (none), or gone. Nothing is locked.
+    ejecutar("UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1004");
+    ejecutar("UPDATE Comanda SET Abierta=0, CantHuespedes=0 WHERE ID_Comanda=1005");
+    EXPECT_EQ(TomarComanda(1004, 1, 2), cerrada);
+    EXPECT_EQ(TomarComanda(1005, 1, 2), cerrada);
+    EXPECT_EQ(TomarComanda(9999, 1, 2), cerrada);
+    EXPECT_EQ(enUsoPor(1004, 1), 0);
+    EXPECT_EQ(enUsoPor(1005, 1), 0);
 
-    LiberarComanda(1002, 2);
-    EXPECT_EQ(TomarComanda(1002, 2, 3), std::nullopt);
-    EXPECT_EQ(TomarComanda(1002, 2, 1), QString("María Ruiz Peña"));
+    // Only the refusals are told.
+    EXPECT_EQ(mensajesAceptados(2, [&] {
+                  EXPECT_FALSE(AvisarRechazo(tomada));
+                  EXPECT_TRUE(AvisarRechazo({Toma::EnUso, "Luis Gómez Ortiz"}));
+                  EXPECT_TRUE(AvisarRechazo(cerrada));
+                  EXPECT_TRUE(AvisarRechazo({}));
+              }),
+              (QStringList{"Mesa en uso por Luis Gómez Ortiz", "La Mesa ya fue cerrada!"}));
+}
+
+TEST_F(Comandas, ReleasingFreesOnlyTheSignedInEmployeesOwnLock)
+{
+    kalvo.MnIDEmpleado = 2;
+    ASSERT_EQ(TomarComanda(1001, 1, 2).toma, Toma::Tomada);
+    EXPECT_TRUE(LiberarComanda(1003, 2));
+    EXPECT_EQ(enUsoPor(1003, 2), 4) << "Luis keeps table 12";
+    EXPECT_TRUE(LiberarComanda(1001, 1));
+    EXPECT_EQ(enUsoPor(1001, 1), 0);
+    EXPECT_TRUE(bitacora().contains("UPDATE Comanda SET EnUsoPor=0 WHERE ID_Comanda=1003 AND Control=2 AND EnUsoPor=2"));
 }
 
 TEST_F(Comandas, AHolderWithoutAFullNameIsStillAHolder)
@@ -84,10 +107,10 @@ TEST_F(Comandas, AHolderWithoutAFullNameIsStillAHolder)
                           "INSERT INTO Empleado VALUES (4, 'LGOMEZ', 'Luis', 'Gómez', NULL);");
     MoConexion().close();
     ASSERT_TRUE(ConectarBaseDatos());
-    EXPECT_EQ(TomarComanda(1003, 2, 2), QString("Luis Gómez "));
+    EXPECT_EQ(TomarComanda(1003, 2, 2), (TomaDeComanda{Toma::EnUso, "Luis Gómez "}));
     EXPECT_EQ(enUsoPor(1003, 2), 4);
     ejecutar("UPDATE Comanda SET EnUsoPor=9 WHERE ID_Comanda=1001");
-    EXPECT_EQ(TomarComanda(1001, 1, 2), QString("  "));
+    EXPECT_EQ(TomarComanda(1001, 1, 2), (TomaDeComanda{Toma::EnUso, "  "}));
     EXPECT_EQ(enUsoPor(1001, 1), 9);
 }
 
@@ -104,12 +127,13 @@ TEST_F(Comandas, EveryStatementKeepsToItsOwnControlWhenAFolioRecurs)
     EXPECT_TRUE(ComandaCerrada(1001, 2));
     EXPECT_FALSE(CuentaImpresa(1001, 1));
     EXPECT_TRUE(CuentaImpresa(1001, 2));
-    EXPECT_EQ(Ocupante(1001, 1, 2), std::nullopt);
-    EXPECT_EQ(TomarComanda(1001, 1, 2), std::nullopt);
+    EXPECT_EQ(TomarComanda(1001, 1, 2).toma, Toma::Tomada);
     EXPECT_EQ(NumeroDeCuentas(1001, 1), 1);
     EXPECT_EQ(NumeroDeCuentas(1001, 2), 3);
     EXPECT_EQ(PrimeraCuenta(1001, 1), 1);
     EXPECT_EQ(PrimeraCuenta(1001, 2), 2);
+    kalvo.MnIDEmpleado = 4;
+    ejecutar("UPDATE Comanda SET EnUsoPor=4 WHERE ID_Comanda=1001 AND Control=1");
     LiberarComanda(1001, 1);
     EXPECT_EQ(enUsoPor(1001, 1), 0);
     EXPECT_EQ(enUsoPor(1001, 2), 4);

@@ -84,6 +84,19 @@ TEST_F(Dividir, ListsTheLiveLinesAPackageByItsOwnLineAndMovesRowsBothWaysWriting
     EXPECT_TRUE(auditoria().isEmpty());
 }
 
+TEST_F(Dividir, ListsOnlyTheLinesOfTheAccountItSplits)
+{
+    ejecutar("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1001, 1, 2)");
+    ejecutar("UPDATE ProductosXCuenta SET Num_Cuenta=2 WHERE ID_Comanda=1001 AND Nombre_Cuenta='Refresco'");
+    // The folio under another terminal's control is another order.
+    ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
+             "Nombre_Cuenta) VALUES (900, 1001, 2, 1, 1, 'Ajena')");
+    FrmDividir& dialogo = dividir();
+    EXPECT_EQ(nombres(dialogo.sprCuenta), (QStringList{"Arrachera", "Arrachera", "Paquete Infantil"}));
+    dialogo.Llenar_Cuenta(1001, 1, 2);
+    EXPECT_EQ(nombres(dialogo.sprCuenta), QStringList{"Refresco"});
+}
+
 TEST_F(Dividir, AceptarMovesTheChosenLinesWithThePackagesArticlesAndTotalsEveryAccount)
 {
     ejecutar("UPDATE ProductosXCuenta SET Nombre_Cuenta='Refresco D''Oro' WHERE ID_ProductosXCuenta=100103");

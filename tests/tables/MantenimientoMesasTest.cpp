@@ -147,7 +147,7 @@ TEST_F(MantenimientoMesas, TheWaysOutOfBothScreens)
     }
 }
 
-TEST_F(MantenimientoMesas, TablesAtZeroAreTheOpenOrdersWithoutALiveLineOfTheirFolio)
+TEST_F(MantenimientoMesas, TablesAtZeroAreTheOpenOrdersWithoutALiveLineOfTheirOwn)
 {
     const struct {
         const char* caso;
@@ -160,10 +160,10 @@ TEST_F(MantenimientoMesas, TablesAtZeroAreTheOpenOrdersWithoutALiveLineOfTheirFo
         {"one live line", "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
                           "ID_Producto) VALUES (1, 1002, 2, 2, 3)",
          {"1004", "1005"}},
-        {"a live line of the folio under another control",
+        {"a live line of the folio under another control is another order's",
          "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto) VALUES "
          "(1, 1004, 2, 1, 3)",
-         {"1002", "1005"}},
+         {"1002", "1004", "1005"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -198,10 +198,11 @@ TEST_F(MantenimientoMesas, EnterClosesTheTouchedOrderAtZeroAtOnceWithoutClosingD
     cero.CmdCerrar->click();
     cero.CmdCerrar->click();
     EXPECT_EQ(cero.sprMesas->maxRows(), 0);
-    const QStringList abiertas = filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1");
+    const QStringList abiertas = filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1 ORDER BY ID_Comanda");
     cero.CmdCerrar->click();
-    EXPECT_EQ(filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1"), abiertas) << "an empty list closes nothing";
-    EXPECT_EQ(abiertas, (QStringList{"1001", "1003", "996", "997"}));
+    EXPECT_EQ(filas("SELECT ID_Comanda FROM Comanda WHERE Abierta=1 ORDER BY ID_Comanda"), abiertas)
+        << "an empty list closes nothing";
+    EXPECT_EQ(abiertas, (QStringList{"996", "997", "1001", "1003"}));
 }
 
 TEST_F(MantenimientoMesas, TheArrowsPageEightRowsOnReopeningAndOneOnTablesAtZero)

@@ -12,6 +12,8 @@
 #include "tables/PedirHuespedes.h"
 #include "tables/frmMesaNueva.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <functional>
@@ -55,6 +57,12 @@ protected:
                 teclado->cmdDigito[digito.digitValue()]->click();
             (cancelar ? teclado->cmdCancelar : teclado->cmdAceptar)->click();
         });
+    }
+
+    static void pegar(QLineEdit* caja, const QString& texto)
+    {
+        QApplication::clipboard()->setText(texto);
+        caja->paste();
     }
 
     static QString abiertas() { return ObtenerCampo("COUNT(*)", "Comanda", "Abierta=1").toString(); }
@@ -188,6 +196,11 @@ TEST_F(MesaNueva, TheNumberTakesFourDigitsFromTheKeypadOrTheKeyboard)
              QTest::keyClicks(d.txtMesa, "9");
          },
          "9"},
+        // Pasted from the box's own menu: only what the keys could type.
+        {"a pasted negative number", [](frmMesaNueva& d) { pegar(d.txtMesa, "-5"); }, ""},
+        {"pasted letters", [](frmMesaNueva& d) { pegar(d.txtMesa, "abc"); }, ""},
+        {"a pasted exponent", [](frmMesaNueva& d) { pegar(d.txtMesa, "1e3"); }, ""},
+        {"pasted digits", [](frmMesaNueva& d) { pegar(d.txtMesa, "42"); }, "42"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);

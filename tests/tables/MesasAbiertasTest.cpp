@@ -98,6 +98,13 @@ TEST_F(MesasAbiertas, TheTablesWhoseBillWasPrintedShowInBlue)
 TEST_F(MesasAbiertas, PermissionsEnableOpeningViewingPayingAndTransferring)
 {
     ejecutar("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (6, 'NADIE')");
+    // One permission each, so that no two of them can stand in for each other.
+    for (const auto& [empleado, permiso] : {std::pair{7, 28}, {8, 36}, {9, 37}, {10, 49}}) {
+        ejecutar(QString("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (%1, 'SOLO%2')").arg(empleado).arg(permiso));
+        ejecutar(QString("INSERT INTO Grupo_Trabajo VALUES (%1, 'Solo %2')").arg(empleado + 10).arg(permiso));
+        ejecutar(QString("INSERT INTO EmpleadosXGrupo VALUES (%1, %2)").arg(empleado).arg(empleado + 10));
+        ejecutar(QString("INSERT INTO PermisosXGrupo_Trabajo VALUES (%1, %2)").arg(empleado + 10).arg(permiso));
+    }
     const struct {
         qint16 empleado;
         bool abrir, ver, pagar, transferir;
@@ -107,6 +114,10 @@ TEST_F(MesasAbiertas, PermissionsEnableOpeningViewingPayingAndTransferring)
         {2, true, true, false, false, "JPEREZ"},
         {3, true, true, true, false, "MRUIZ"},
         {6, false, false, false, false, "NADIE"},
+        {7, false, false, false, true, "SOLO28"},
+        {8, true, false, false, false, "SOLO36"},
+        {9, false, true, false, false, "SOLO37"},
+        {10, false, false, true, false, "SOLO49"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);

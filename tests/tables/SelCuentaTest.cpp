@@ -8,7 +8,10 @@
 
 #include "tables/frmSelCuenta.h"
 
+#include "platform/Twips.h"
+
 #include <QApplication>
+#include <QTest>
 
 class SelCuenta : public MesasDePrueba {
 protected:
@@ -122,12 +125,24 @@ TEST_F(SelCuenta, OpensShowingTheFirstAccountsLiveProductsAndVerCuentaOpensTheAc
     // The first account is 2 now: whatever its number, the first button's account is on view.
     ejecutar("UPDATE Cuenta SET Num_Cuenta=5 WHERE ID_Comanda=1002 AND Num_Cuenta=1");
     ejecutar("UPDATE ProductosXCuenta SET Num_Cuenta=5 WHERE ID_Comanda=1002 AND Num_Cuenta=1");
+    // The view with the columns a branch server promises, and no more.
+    auto& sqlite = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion());
+    sqlite.executeScript("DROP VIEW Vw_SeleccionarCta; CREATE VIEW Vw_SeleccionarCta AS SELECT pr.Nombre_Boton, "
+                         "p.ID_Comanda, p.Num_Cuenta FROM ProductosXCuenta p JOIN Producto pr "
+                         "ON pr.ID_Producto = p.ID_Producto WHERE p.ID_Tipo_Anulacion IS NULL");
     frmSelCuenta& pantalla = chooser();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
     EXPECT_EQ(pantalla.lblTitulo->text(), "SELECCIONAR CUENTA");
     EXPECT_EQ(botones(pantalla).value(0).mid(0, 3), (QStringList{"2", "5", ""}));
     EXPECT_EQ(productos(pantalla), (QStringList{"Refresco", "Cerveza"}));
     pulsar(pantalla, "5");
     EXPECT_EQ(productos(pantalla), QStringList{"Arrachera"}) << "the cancelled flan is not on the account";
+    // What a person sees: the one column across the grid, under its header.
+    const Grid* datos = pantalla.sprDatos;
+    EXPECT_EQ(datos->text(1, 0), "Productos");
+    EXPECT_FALSE(datos->isColHidden(1));
+    EXPECT_NEAR(datos->colWidth(1), twips::fromPixels(datos->width()) - 60, 15);
+    EXPECT_GT(datos->colWidth(1), 3000);
 
     pantalla.cmdVer->click();
     EXPECT_EQ(comanda_.pedidos, (QStringList{"IDComanda 1002", "Control 2", "DatosEmpleado", "NumCuenta 5",

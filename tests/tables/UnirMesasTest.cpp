@@ -124,7 +124,8 @@ TEST_F(UnirMesas, JoinsTheOrdersIntoTheFirstSelectedWhichKeepsItsNumber)
 
     frmUnirMesas* pantalla = forms::loaded<frmUnirMesas>();
     ASSERT_NE(pantalla, nullptr);
-    EXPECT_EQ(columna(pantalla->sprMesas, 3), (QStringList{"2", "10", "12", "14"})) << "the joined rows leave the list";
+    EXPECT_EQ(columna(pantalla->sprMesas, 3), (QStringList{"2", "10", "12", "13", "14"})) << "the list read again";
+    EXPECT_TRUE(pantalla->sprMesas->selectionBlocks().isEmpty());
     frmMesasAbiertas* mesas = forms::loaded<frmMesasAbiertas>();
     ASSERT_NE(mesas, nullptr);
     EXPECT_TRUE(mesas->isVisible());
@@ -210,27 +211,52 @@ TEST_F(UnirMesas, AFailureHalfWayLeavesEveryOrderAsItWas)
             ASSERT_EQ(mensajes.size(), 2);
             EXPECT_TRUE(mensajes[0].contains("Falla de prueba")) << mensajes[0].toStdString();
             EXPECT_EQ(mensajes[1], "No se pudieron unir las mesas");
-            EXPECT_TRUE(dialogo.isVisible()) << "to try again or cancel";
-            dialogo.cmdCancelar->click();
+            EXPECT_FALSE(dialogo.isVisible()) << "the tables are chosen again";
         });
         fallarCuando("");
         EXPECT_EQ(pedidos(), antes);
         EXPECT_EQ(forms::loaded<frmUnirMesas>()->sprMesas->maxRows(), 7);
+        EXPECT_TRUE(forms::loaded<frmUnirMesas>()->sprMesas->selectionBlocks().isEmpty());
     }
 }
 
-TEST_F(UnirMesas, ASourceHeldByAnotherEmployeeIsRefused)
+TEST_F(UnirMesas, AChosenTableHeldByAnotherOrNoLongerOpenIsRefusedWholeTheFirstIncluded)
 {
-    const QStringList antes = pedidos();
-    unir({"5", "12"}, [](FrmTransferirMesa& dialogo) {
-        EXPECT_EQ(aceptar(dialogo, "=", 1), QStringList{"Mesa en uso por Luis Gómez Ortiz"});
-        EXPECT_TRUE(dialogo.isVisible());
-        dialogo.cmdCancelar->click();
-    });
-    EXPECT_EQ(pedidos(), antes);
-
-    unir({"12", "5"}, [](FrmTransferirMesa& dialogo) { EXPECT_TRUE(aceptar(dialogo, "=").isEmpty()); });
-    EXPECT_EQ(ObtenerCampo("Abierta", "Comanda", "ID_Comanda=1001"), QVariant(false)) << "a held target is no source";
+    const struct {
+        const char* caso;
+        QStringList mesas;
+        const char* entretanto;  // another terminal, after the list was read
+        QString mensaje;
+    } casos[] = {
+        {"a source held by Luis", {"5", "12"}, "", "Mesa en uso por Luis Gómez Ortiz"},
+        {"the target held by Luis", {"12", "5"}, "", "Mesa en uso por Luis Gómez Ortiz"},
+        {"a source taken meanwhile", {"5", "8", "13"}, "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1004",
+         "Mesa en uso por Juan Pérez Soto"},
+        {"a source paid meanwhile", {"5", "8"}, "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1002",
+         "La Mesa ya fue cerrada!"},
+        {"a source closed at zero meanwhile", {"5", "13"}, "UPDATE Comanda SET Abierta=0 WHERE ID_Comanda=1004",
+         "La Mesa ya fue cerrada!"},
+        {"the target joined elsewhere meanwhile", {"8", "5"},
+         "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1002", "La Mesa ya fue cerrada!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        nuevaSucursal();
+        lineasYPagos();
+        unir(caso.mesas, [&caso](FrmTransferirMesa& dialogo) {
+            if (*caso.entretanto)
+                ejecutar(caso.entretanto);
+            const QStringList antes = pedidos();
+            EXPECT_EQ(aceptar(dialogo, "=", 1), QStringList{caso.mensaje});
+            EXPECT_EQ(pedidos(), antes) << "nothing moved";
+            EXPECT_FALSE(dialogo.isVisible());
+        });
+        const frmUnirMesas* pantalla = forms::loaded<frmUnirMesas>();
+        ASSERT_NE(pantalla, nullptr);
+        EXPECT_TRUE(pantalla->sprMesas->selectionBlocks().isEmpty()) << "the list read again, nothing chosen";
+        EXPECT_EQ(pantalla->sprMesas->maxRows(), NumeroDeCampo("COUNT(*)", "Vw_MesasAbiertas", ""));
+        Unload(forms::loaded<frmUnirMesas>());
+    }
 }
 
 TEST_F(UnirMesas, TheJoinScreenListsTheTablesAndAsksForTwoOfThem)

@@ -114,6 +114,13 @@ TEST_F(Comandas, NuevaCuentaAddsTheNextAccountOfThatOrderOnly)
     ASSERT_EQ(nueva->recordCount(), 1);
     EXPECT_EQ(nueva->rows()[0], (std::vector<QVariant>{false, 0LL, 0LL, 0LL}));
 
+    // The same folio under another control, with accounts 2 to 4, is another order.
+    terminal1_.execute("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa) VALUES (1005, 2, 40)");
+    for (int cuenta : {2, 3, 4})
+        terminal1_.execute("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1005, 2, ?)", {cuenta});
+    EXPECT_EQ(nuevaCuenta(1005, 1), QVariant(2LL));
+    EXPECT_EQ(nuevaCuenta(1005, 2), QVariant(5LL));
+
     // Folio 1001 is terminal 1's: under another control there is no such order.
     EXPECT_THROW(nuevaCuenta(1001, 2), db::DbError);
     EXPECT_THROW(nuevaCuenta(9999, 1), db::DbError);

@@ -1,13 +1,18 @@
 // The statement texts of start-up, sign-in and the orders and accounts, as
-// the statement routines build them, run on the demo branch database.
+// the statement routines build them, run on the demo branch database; and
+// how the engine finds the orders and lines they look for.
 
 #include <gtest/gtest.h>
 
 #include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
+#include "platform/sqlite/SqliteDialect.h"
 #include "TempEnvironment.h"
 
+#include <sqlite3.h>
+
 #include <QDate>
+#include <QRegularExpression>
 
 namespace {
 
@@ -133,3 +138,65 @@ TEST(DemoStatements, RunOnTheDemoBranch)
 }
 
 } // namespace
+
+namespace {
+
+// The steps of a statement's plan, as the engine runs it on the connection.
+QStringList plan(sqlite_engine::SqliteConnection& connection, const QString& text)
+{
+    const QByteArray sql = ("EXPLAIN QUERY PLAN " + sqlite_dialect::translate(text, connection.catalog()).sql).toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection.handle(), sql.constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(connection.handle());
+        return {};
+    }
+    QStringList steps;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+    sqlite3_finalize(statement);
+    return steps;
+}
+
+} // namespace
+
+// A branch keeps a year of orders and their lines: what the screens look for
+// among them is found through an index, never by reading every row.
+TEST(DemoStatements, OrdersAndLinesAreFoundByIndexNeverByReadingThemAll)
+{
+    TempEnvironment environment;
+    const QString file = environment.path() + "/demo.db";
+    sqlite_engine::createDemoDatabase(file);
+    sqlite_engine::SqliteConnection connection;
+    connection.openFile(file, false);
+    const QStringList texts{
+        "SELECT * FROM Vw_MesasAbiertas ORDER BY Num_Mesa",
+        "SELECT * FROM Vw_MesasAbiertas WHERE ID_Empleado=2 ORDER BY Num_Mesa",
+        "SELECT * FROM Vw_MesaOcupada WHERE Num_Mesa=12",
+        "SELECT MAX(Num_Mesa) + 1 FROM vw_mesasabiertas",
+        "SELECT MAX(Num_Mesa) + 1 FROM vw_mesasabiertas WHERE id_empleado=3",
+        "UPDATE Comanda SET EnUsoPor=0 WHERE EnUsoPor=4",
+        "SELECT * FROM Vw_MesasCerradas ",
+        "SELECT ID_Comanda,Num_Mesa,Nombre_Empleado,Fecha_apertura,Control FROM Comanda,Empleado WHERE "
+        "Comanda.ID_Empleado=Empleado.ID_Empleado AND Abierta=1 AND NOT EXISTS (SELECT 1 FROM ProductosXCuenta WHERE "
+        "ProductosXCuenta.ID_Comanda=Comanda.ID_Comanda AND ProductosXCuenta.Control=Comanda.Control AND "
+        "ID_Tipo_Anulacion IS NULL)",
+        "UPDATE Comanda SET Abierta=0,CantHuespedes=0 WHERE ID_Comanda =1004 AND Control=1 AND Abierta=1 AND NOT EXISTS "
+        "(SELECT 1 FROM ProductosXCuenta WHERE ID_Comanda =1004 AND Control=1 AND ID_Tipo_Anulacion IS NULL)",
+        "SELECT top 1 substring(fecha_trabajo,5,4) + substring(fecha_trabajo,3,2) + substring(fecha_trabajo,1,2) as "
+        "yyyymmdd FROM Comanda ORDER BY id_comanda DESC",
+        "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1001 AND Control=1 AND Abierta=1 AND Fecha_Cierre IS NULL AND "
+        "EnUsoPor IN (0,2)",
+        "SELECT Nombre_Boton FROM Vw_SeleccionarCta WHERE ID_Comanda=1001 AND Num_Cuenta=1",
+        "UPDATE ProductosXCuenta SET Num_Cuenta=2 WHERE ID_Paquete=5",
+        "SELECT Count(*) FROM Comanda WHERE Fecha_Cierre IS NOT NULL AND ID_Comanda=1001 AND Control=1",
+    };
+    // A step that reads a whole table of orders or lines: "SCAN" it without an index.
+    const QRegularExpression todas("^SCAN (Comanda|ProductosXCuenta|c|p)$");
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QStringList steps = plan(connection, text);
+        EXPECT_FALSE(steps.isEmpty());
+        for (const QString& step : steps)
+            EXPECT_FALSE(todas.match(step).hasMatch()) << step.toStdString();
+    }
+}

@@ -24,7 +24,7 @@ CREATE TABLE ProductosXCuenta (
     Hora_Anulacion      datetime
 );
 CREATE INDEX ProductosXCuenta_Cuenta ON ProductosXCuenta (ID_Comanda, Control, Num_Cuenta);
-CREATE INDEX ProductosXCuenta_Paquete ON ProductosXCuenta (ID_Paquete);
+CREATE INDEX ProductosXCuenta_Paquete ON ProductosXCuenta (ID_Paquete) WHERE ID_Paquete IS NOT NULL;
 
 -- The taxes of a line, one row each.
 CREATE TABLE ImpuestosXCuenta (
