@@ -19,12 +19,15 @@
 //                             with the order shown
 //   frmComandaAcciones.cpp    actions on the account and leaving the screen:
 //                             "Dividir", "Ver cuentas", "Lista mesas", Pagar
+//   frmComandaGuardar.cpp     GuardarYPrepararNuevos and FolioProductoXCuenta;
+//                             the save run in GuardadoComanda (its state), its
+//                             command object in ComandoInsertarProducto, the
+//                             kitchen dispatch's table and calls in DespachoCocina
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
 //   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
 // The pieces still to come keep that shape, each with files of its own and,
 // where it holds state, a class the screen owns: product entry
-// (AñadirProductoAComanda, product buttons, search and barcode), saving and
-// sending (GuardarYPrepararNuevos, at the marked gaps), prepare, hold and
+// (AñadirProductoAComanda, product buttons, search and barcode), prepare, hold and
 // courses, the rest of the account actions and the order arrows (with the
 // actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
 // and notes with repeat and quantity, and cancelling lines. The print-queue
@@ -67,6 +70,9 @@ public:
     void MostrarProductosComandaActual() override;
     // Sums the prices of the grid into the total labels.
     void CalculaTotal();
+    // The next line folio of this terminal (its number, then a counter).
+    // Nothing calls it: lines take their folios from the server.
+    qint32 FolioProductoXCuenta();
     // For an order without a table, asks for its customer and records him on
     // the account shown. Traps nothing.
     void DatosCliente() override;
@@ -145,6 +151,7 @@ protected:
 
 private:
     friend class DisenoComanda;
+    friend class GuardadoComanda;
     friend class PresentacionCuenta;
 
     // The order shown, as DatosEmpleado last read its header.
@@ -177,6 +184,9 @@ private:
     void imgComandaArriba_Click();
     void imgComandaAbajo_Click();
     void EnfocarCodigoBarras();
+
+    // frmComandaGuardar.cpp: saves and sends the new lines; false when nothing was kept.
+    bool GuardarYPrepararNuevos();
 
     // frmComandaAcciones.cpp
     void cmdListaMesas_Click();
