@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace procedures {
 
 namespace {
@@ -26,6 +29,35 @@ QStringList piezas(const QString& comentario)
             piezas << limpia;
     }
     return piezas;
+}
+
+// The line's tax rows at its product's rates. A menu price holds its taxes
+// and the net price was worked out from it to four places: the last row takes
+// the ten-thousandths that bring the price with its taxes back to that cent.
+void agregarImpuestos(db::Connection& db, qlonglong folio, qlonglong producto, Currency neto)
+{
+    const auto tasas = db.query("SELECT i.ID_Impuesto, i.Porcentaje FROM ImpuestosXProducto x "
+                                "JOIN Impuesto i ON i.ID_Impuesto = x.ID_Impuesto WHERE x.ID_Producto = ? "
+                                "ORDER BY i.ID_Impuesto",
+                                {producto});
+    QList<std::pair<qlonglong, Currency>> impuestos;
+    Currency conImpuestos = neto;
+    for (; !tasas->eof(); tasas->moveNext()) {
+        const Currency monto = Currency::fromDouble(neto.toDouble() * tasas->field(1).toDouble());
+        impuestos.append({tasas->field(0).toLongLong(), monto});
+        conImpuestos += monto;
+    }
+    if (impuestos.isEmpty())
+        return;
+    constexpr std::int64_t kCentavo = Currency::kScale / 100;
+    const std::int64_t alCentavo = std::llround(double(conImpuestos.units()) / kCentavo) * kCentavo;
+    const std::int64_t faltante = alCentavo - conImpuestos.units();
+    if (std::abs(faltante) <= impuestos.size())
+        impuestos.last().second += Currency::fromUnits(faltante);
+    for (const auto& [impuesto, monto] : impuestos)
+        db.execute("INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta, ID_Impuesto) "
+                   "VALUES (?, ?, ?)",
+                   {folio, monto.toDouble(), impuesto});
 }
 
 // The sum of the product's tax rates, as a fraction.
@@ -61,10 +93,7 @@ void insertarProducto(ProcedureContext& call)
     const qlonglong folio = db.query("SELECT MAX(ID_ProductosXCuenta) FROM ProductosXCuenta")->field(0).toLongLong();
     if (tipo == QLatin1String("PP"))
         db.execute("UPDATE ProductosXCuenta SET ID_Paquete = ID_ProductosXCuenta WHERE ID_ProductosXCuenta = ?", {folio});
-    db.execute("INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta, ID_Impuesto) "
-               "SELECT ?, ? * i.Porcentaje, i.ID_Impuesto FROM ImpuestosXProducto x "
-               "JOIN Impuesto i ON i.ID_Impuesto = x.ID_Impuesto WHERE x.ID_Producto = ?",
-               {folio, call.currency("@nPrecio").toDouble(), producto});
+    agregarImpuestos(db, folio, producto, call.currency("@nPrecio"));
     db.execute("UPDATE Producto SET Existencia = Existencia - 1 WHERE ID_Producto = ? AND Existencia > 0", {producto});
     if (preparado == 0) {
         despacharLinea(db, call.text("@sProducto"), grupo, tiempo);

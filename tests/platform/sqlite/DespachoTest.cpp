@@ -123,6 +123,34 @@ TEST_F(Despacho, InsertarProductoCreatesTheLineWithItsTaxesStockAndKitchenRows)
     EXPECT_EQ(scalar("Select Total FROM Cuenta WHERE ID_Comanda=996").toDouble(), 1050) << "totalling is Totalizar_Cuenta's";
 }
 
+TEST_F(Despacho, TaxesAreAtTheProductsRatesAndBringAMenuPriceBackToItsCent)
+{
+    terminal1_.execute("INSERT INTO Impuesto (ID_Impuesto, Nombre_Impuesto, Porcentaje) VALUES (2, 'IEPS', 0.08)");
+    terminal1_.execute("INSERT INTO ImpuestosXProducto (ID_Producto, ID_Impuesto) VALUES (45, 2)");
+    const struct {
+        const char* caso;
+        qlonglong producto;
+        double neto;
+        Filas impuestos;
+    } casos[] = {
+        {"50 with 16 %", 41, 43.1034, {"6.8966|1"}},
+        {"an amount of four places", 41, 10.1234, {"1.6197|1"}},
+        {"45 with 16 % and 8 %", 45, 36.2903, {"5.8064|1", "2.9033|2"}},
+        {"no taxes", 41, 0, {"0|1"}},
+    };
+    terminal1_.execute("DELETE FROM ImpuestosXProducto WHERE ID_Producto=58");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const qlonglong folio = insertar({.producto = caso.producto, .precio = caso.neto});
+        EXPECT_EQ(filas(QString("SELECT Monto_ImpuestosXCuenta, ID_Impuesto FROM ImpuestosXCuenta "
+                                "WHERE ID_ProductosXCuenta=%1 ORDER BY ID_Impuesto").arg(folio)),
+                  caso.impuestos);
+    }
+    EXPECT_EQ(scalar(QString("SELECT COUNT(*) FROM ImpuestosXCuenta WHERE ID_ProductosXCuenta=%1")
+                         .arg(insertar({.producto = 58, .precio = 17.2414}))),
+              QVariant(0LL)) << "a product without taxes";
+}
+
 TEST_F(Despacho, OnlyALineNotSentYetGetsKitchenRowsAndOnlyAHeldLineStaysUnsent)
 {
     const struct {
