@@ -5,6 +5,8 @@
 #include "GuardadoDePrueba.h"
 
 #include "DailyLog.h"
+#include "platform/sqlite/procedures/Despacho.h"
+#include "platform/sqlite/procedures/ProcedureRegistry.h"
 
 #include <QApplication>
 
@@ -107,6 +109,34 @@ TEST_F(Corridas, ASecondRunOverTheSameGridSavesAndSendsNothingAgain)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Bitacora WHERE Texto LIKE 'Producto ingresado%'"), 3);
     EXPECT_EQ(trabajos(), trabajosAntes);
     EXPECT_EQ(cobradas_, (QList<qint32>{1004, 1004}));
+}
+
+TEST_F(Corridas, AnotherTerminalSeesTheLinesAndTheirTicketsTogether)
+{
+    sqlite_engine::SqliteConnection otraTerminal;
+    otraTerminal.openFile(ConfiguracionConexion().sqliteFile, false);
+    auto loQueVe = [&otraTerminal] {
+        const auto cuentas = otraTerminal.query("SELECT (SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1004), "
+                                                "(SELECT COUNT(*) FROM Cola_Cocina), (SELECT Total FROM Cuenta "
+                                                "WHERE ID_Comanda=1004)");
+        return QString("%1 lines, %2 jobs, total %3")
+            .arg(cuentas->field(0).toLongLong())
+            .arg(cuentas->field(1).toLongLong())
+            .arg(cuentas->field(2).toDouble())
+            .toStdString();
+    };
+    // The other terminal looks in as the save hands the tickets over, its lines and total written.
+    const procedures::Procedure mandar = procedures::Mandar_Impresion();
+    std::string durante;
+    procedures::registerProcedure({mandar.name, mandar.parameters, [&](procedures::ProcedureContext& llamada) {
+                                       durante = loQueVe();
+                                       mandar.body(llamada);
+                                   }});
+    frmComanda& pantalla = mesaLarga();
+    guardar(pantalla);
+    procedures::registerProcedure(mandar);
+    EXPECT_EQ(durante, "0 lines, 0 jobs, total 0");
+    EXPECT_EQ(loQueVe(), "25 lines, 2 jobs, total 1410");
 }
 
 TEST_F(Corridas, LeavingTheScreenSavesWithFunction21)
