@@ -19,6 +19,7 @@
 #include "tables/FrmReabrirMesa.h"
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
+#include "tickets/FrmRedirigirImpresora.h"
 
 #include <QScreen>
 
@@ -147,6 +148,7 @@ FrmFunciones::FrmFunciones()
         {29, CmdAbrirMesa},
         {31, CmdCortesia},
         {33, cmdPuertos},
+        {33, cmdRedirigir},
         {41, CmdMeserosFirmados},
         {43, CmdActivar},
         {50, cmdMesasEnCero},
@@ -156,7 +158,7 @@ FrmFunciones::FrmFunciones()
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen or service comes: 27 cmdContraseñaotro (card administration); 43 cmdApagarTerminal
-    // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora and cmdRedirigir, 44
+    // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora, 44
     // CmdReimprimirCta and 46 cmdVerificacion (ticket printing); 30 CmdAjustarPropinas
     // (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
     // 35 CmdAriticulosAnulados, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
@@ -169,6 +171,7 @@ FrmFunciones::FrmFunciones()
     connect(cmdUnirMesas, &QPushButton::clicked, this, [this] { abrir<frmUnirMesas>(); });
     connect(CmdAbrirMesa, &QPushButton::clicked, this, [this] { abrir<FrmReabrirMesa>(); });
     connect(cmdMesasEnCero, &QPushButton::clicked, this, [this] { abrir<FrmMesasEnCero>(); });
+    connect(cmdRedirigir, &QPushButton::clicked, this, [this] { abrir<FrmRedirigirImpresora>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     // The configuration opens over the menu, which stays loaded beneath it.

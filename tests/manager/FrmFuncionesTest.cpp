@@ -20,6 +20,7 @@
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
+#include "tickets/FrmRedirigirImpresora.h"
 
 class Funciones : public BaseSucursal {
 protected:
@@ -77,18 +78,20 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(7, {43, 27, 53, 54});
     empleadoCon(8, {});
     empleadoCon(9, {29, 50});
+    empleadoCon(10, {33});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdMesasEnCero", "cmdPuertos",
-          "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
+          "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdSincroniza", "cmdUnirMesas"}},
         {8, {}},
         {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
+        {10, {"cmdPuertos", "cmdRedirigir"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -235,6 +238,22 @@ TEST_F(Funciones, ListaDeMesasSalirAndActivarTerminal)
     EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=1001"), 0);
     ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
     EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
+}
+
+TEST_F(Funciones, RedirigirImpresoraShowsTheRedirectionScreenInPlaceOfTheMenu)
+{
+    menuDe(1).cmdRedirigir->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmRedirigirImpresora* redirigir = forms::loaded<FrmRedirigirImpresora>();
+    ASSERT_NE(redirigir, nullptr);
+    EXPECT_TRUE(redirigir->isVisible());
+    EXPECT_EQ(redirigir->sprImpresoras->maxRows(), 7);
+
+    // Its "Utilerias" comes back to the menu.
+    redirigir->cmdCancelar->click();
+    EXPECT_EQ(forms::loaded<FrmRedirigirImpresora>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
 }
 
 TEST_F(Funciones, EmpleadosFirmadosShowsTheSignedInStaffInPlaceOfTheMenu)

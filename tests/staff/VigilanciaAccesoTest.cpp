@@ -177,6 +177,15 @@ TEST_F(Vigilancia, TheWorkDateLineAndTheAlertLists)
     EXPECT_EQ(pantalla.spfImpresoras->y(), pantalla.spfTerminales->y() + 2 * pantalla.spfTerminales->height())
         << "one row below the terminals";
 
+    // A redirected printer in state 'L' is left out; the redirection's 'A' lists it.
+    ASSERT_TRUE(ActualizarTabla("Impresora", "Estado_Impresora='L'", "ID_Impresora=3"));
+    pantalla.tmrMoverLogo_Timer();
+    EXPECT_TRUE(pantalla.spfImpresoras->isHidden());
+    ASSERT_TRUE(ActualizarTabla("Impresora", "Redirigido=2, Estado_Impresora='A'", "ID_Impresora=3"));
+    pantalla.tmrMoverLogo_Timer();
+    ASSERT_FALSE(pantalla.spfImpresoras->isHidden());
+    EXPECT_EQ(pantalla.spfImpresoras->clip(1), "BARRA\tA\t REDIRIGIDO A \tCOCINA");
+
     ASSERT_TRUE(ActualizarTabla("Terminal", "Estado_Terminal='A'", "ID_Terminal=2"));
     ASSERT_TRUE(ActualizarTabla("Impresora", "Redirigido=3", "ID_Impresora=3"));
     pantalla.tmrMoverLogo_Timer();
