@@ -6,6 +6,7 @@
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
+#include "core/MostrarMensaje.h"
 #include "core/Transaccion.h"
 #include "core/Variante.h"
 #include "order/DespachoCocina.h"
@@ -14,6 +15,8 @@
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
 #include "tables/Comandas.h"
+
+#include <optional>
 
 using namespace lineas;
 
@@ -177,7 +180,7 @@ void GuardadoComanda::guardarConNotas(int renglon)
         avisar("El producto: " + producto + " no tiene impresoras asignadas", EstiloMsg::Aceptar);
     linea.precio = Currency::fromDouble(numero(kNetoOHora, renglon));
     QString notas = juntarNotas(renglon, kMarcaRenglon);
-    notas.chop(notas.isEmpty() ? 0 : kMarcaRenglon.size());
+    notas.chop(kMarcaRenglon.size());  // the mark after the last note
     const QString comentario = sinBlancos(notas).left(kLargoNotas);
     linea.comentario = comentario.isNull() ? QStringLiteral("") : comentario;  // an empty text, never NULL
     EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + NumeroSQL(pantalla_.MnControl) + producto);

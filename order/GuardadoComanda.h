@@ -17,7 +17,6 @@
 // a second run saves nothing twice. After a failure the grid is as it was.
 // Its messages show once the transaction has ended.
 
-#include "core/MostrarMensaje.h"
 #include "order/ComandoInsertarProducto.h"
 #include "order/FallaComanda.h"
 
@@ -26,7 +25,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <optional>
 #include <utility>
 
 class frmComanda;

@@ -14,8 +14,9 @@ namespace procedures {
 // Fails with the object-not-found error when the connection has no #Tmp_Imprimir.
 void exigirTablaDeDespacho(db::Connection& db);
 
-// Adds one row of `texto` per existing printer of `grupo` to #Tmp_Imprimir:
-// none for a group without printers (the groups -1 and 0 stand for none).
+// Adds a row to #Tmp_Imprimir for every existing printer of `grupo`, none
+// for a group without printers (-1 and 0 stand for none): a line's 'P' row
+// with its name, or a 'M' row with a text printed under it.
 void despacharLinea(db::Connection& db, const QString& nombre, qlonglong grupo, qlonglong tiempo);
 void despacharBajoLinea(db::Connection& db, const QString& texto, qlonglong grupo, qlonglong tiempo);
 
