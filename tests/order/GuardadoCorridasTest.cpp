@@ -63,7 +63,7 @@ TEST_F(Corridas, AFailureKeepsNothingQueuesNothingAndLeavesTheGridAsItWas)
         const QStringList mensajes = guardar(pantalla, caso.mensajes);
         EXPECT_EQ(mensajes.value(caso.mensajes - 1), "Error: Falla de prueba") << comoTexto(mensajes);
         EXPECT_FALSE(transaccionAbierta());
-        EXPECT_EQ(cobradas_, QList<qint32>{}) << "the cashier opens only on a saved account";
+        EXPECT_TRUE(cobradas_.isEmpty()) << "the cashier opens only on a saved account";
         EXPECT_EQ(contar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1004"), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM Bitacora WHERE Texto LIKE 'Producto ingresado%'"), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM Cola_Cocina"), 0);
