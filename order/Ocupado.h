@@ -13,3 +13,17 @@ public:
 private:
     bool& bandera_;
 };
+
+// Holds the busy flag set for the life of a run that handlers and screen
+// events both start, and leaves it as the caller had it.
+class OcupadoMientras {
+public:
+    explicit OcupadoMientras(bool& bandera) : bandera_(bandera), antes_(bandera) { bandera_ = true; }
+    ~OcupadoMientras() { bandera_ = antes_; }
+    OcupadoMientras(const OcupadoMientras&) = delete;
+    OcupadoMientras& operator=(const OcupadoMientras&) = delete;
+
+private:
+    bool& bandera_;
+    bool antes_;
+};

@@ -9,6 +9,13 @@
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
 
+namespace {
+
+// Terminal function 21: leaving the order screen saves and sends its new lines.
+constexpr int kGuardarAlSalir = 21;
+
+} // namespace
+
 frmComanda::frmComanda()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , fpsComanda(new Grid(this))
@@ -94,14 +101,16 @@ void frmComanda::onDeactivate()
 {
     if (MbOcupado)
         return;
-    // GAP: with terminal function 21 the new lines are saved and sent here (GuardarYPrepararNuevos).
+    if (kalvo.MbFunciones[kGuardarAlSalir])
+        GuardarYPrepararNuevos();
     fpsComanda->setMaxRows(0);
 }
 
 void frmComanda::onUnload()
 {
     EscribirBitacora(QStringLiteral("frmComanda.unload"));
-    // GAP: with terminal function 21 the new lines are saved and sent here (GuardarYPrepararNuevos).
+    if (kalvo.MbFunciones[kGuardarAlSalir])
+        GuardarYPrepararNuevos();
     MbOcupado = false;
 }
 

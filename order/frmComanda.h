@@ -24,11 +24,14 @@
 //   PanelProductos.*          the product buttons of a submenu, their page
 //                             arrows and the side panel's scrolling
 //   frmComandaBusqueda.cpp    "Buscar" (frmResultBusqueda.*) and the barcode box
+//   frmComandaGuardar.cpp     GuardarYPrepararNuevos and FolioProductoXCuenta;
+//                             the save run in GuardadoComanda (its state), its
+//                             command object in ComandoInsertarProducto, the
+//                             kitchen dispatch's table and calls in DespachoCocina
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
 //   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
 // The pieces still to come keep that shape, each with files of its own and,
-// where it holds state, a class the screen owns: saving and
-// sending (GuardarYPrepararNuevos, at the marked gaps), prepare, hold and
+// where it holds state, a class the screen owns: prepare, hold and
 // courses, the rest of the account actions and the order arrows (with the
 // actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
 // and notes with repeat and quantity, and cancelling lines. The print-queue
@@ -80,6 +83,9 @@ public:
     void MostrarProductosComandaActual() override;
     // Sums the prices of the grid into the total labels.
     void CalculaTotal();
+    // The next line folio of this terminal (its number, then a counter).
+    // Nothing calls it: lines take their folios from the server.
+    qint32 FolioProductoXCuenta();
     // For an order without a table, asks for its customer and records him on
     // the account shown. Traps nothing.
     void DatosCliente() override;
@@ -161,6 +167,7 @@ protected:
 private:
     friend class AltaProducto;
     friend class DisenoComanda;
+    friend class GuardadoComanda;
     friend class PanelProductos;
     friend class PresentacionCuenta;
 
@@ -194,6 +201,9 @@ private:
     void imgComandaArriba_Click();
     void imgComandaAbajo_Click();
     void EnfocarCodigoBarras();
+
+    // frmComandaGuardar.cpp: saves and sends the new lines; false when nothing was kept.
+    bool GuardarYPrepararNuevos();
 
     // frmComandaAcciones.cpp
     void cmdListaMesas_Click();

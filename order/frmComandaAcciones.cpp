@@ -18,8 +18,9 @@ void frmComanda::Pagar()
 {
     const Ocupado ocupado(MbOcupado);
     try {
-        // GAP: the new lines are saved and sent first (GuardarYPrepararNuevos).
-        pantallas::abrirCaja(MnIDComanda, MnControl, MnNumCuenta);
+        // The cashier would charge a total without the lines that were not saved.
+        if (GuardarYPrepararNuevos())
+            pantallas::abrirCaja(MnIDComanda, MnControl, MnNumCuenta);
     } catch (...) {
         // Not reported: the busy flag is cleared on the way out.
     }

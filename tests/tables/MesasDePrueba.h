@@ -9,15 +9,13 @@
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/ComandaDePrueba.h"
+#include "tests/core/FallasDePrueba.h"
 
 #include "core/General.h"
 #include "core/ListaMesas.h"
 #include "core/Pantallas.h"
-#include "platform/sqlite/SqliteConnection.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
-
-#include <sqlite3.h>
 
 class MesasDePrueba : public BaseSucursal {
 protected:
@@ -69,22 +67,6 @@ protected:
             textos << valores.join('\t');
         }
         return textos;
-    }
-
-    // Makes the statements that `cuando` picks fail, or lets them run again with "".
-    static void fallarCuando(const QString& cuando)
-    {
-        auto& sqlite = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion());
-        if (cuando.isEmpty())
-            sqlite.executeScript("DROP TRIGGER IF EXISTS Falla");
-        else
-            sqlite.executeScript("CREATE TRIGGER Falla " + cuando + " BEGIN SELECT RAISE(ABORT, 'Falla de prueba'); END");
-    }
-
-    // A transaction was left open on the connection.
-    static bool transaccionAbierta()
-    {
-        return !sqlite3_get_autocommit(dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion()).handle());
     }
 
     // Now, to the second, as the database keeps it.

@@ -2,14 +2,18 @@
 
 #include "platform/sqlite/procedures/Asistencia.h"
 #include "platform/sqlite/procedures/Comandas.h"
+#include "platform/sqlite/procedures/Despacho.h"
 #include "platform/sqlite/procedures/FinDia.h"
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
+#include "platform/sqlite/procedures/Productos.h"
 
 namespace procedures {
 
 void registerBuiltInProcedures()
 {
     for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, Fin_Dia, procFirmarEmpleado})
+        registerProcedure(procedure());
+    for (Procedure (*procedure)() : {Insertar_Producto, Inserta_Modificador, Mandar_Impresion})
         registerProcedure(procedure());
 }
 

@@ -55,3 +55,6 @@ INSERT INTO Empleado (ID_Empleado, Usuario, Nombre_Empleado, Apellido_Paterno, A
     (2, 'JPEREZ', 'Juan',   'Pérez',  'Soto',  0),
     (3, 'MRUIZ',  'María',  'Ruiz',   'Peña',  0),
     (4, 'LGOMEZ', 'Luis',   'Gómez',  'Ortiz', 0);
+
+-- Leaving the order screen on terminal 1 saves and sends its new lines.
+INSERT INTO FuncionesXTerminal (ID_Terminal, ID_Funcion) VALUES (1, 21);

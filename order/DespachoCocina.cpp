@@ -1,0 +1,44 @@
+#include "order/DespachoCocina.h"
+
+#include "core/BaseDatos.h"
+#include "core/Literales.h"
+#include "core/Variante.h"
+
+namespace despacho {
+
+void BorrarTabla(const QString& borrar)
+{
+    try {
+        MoConexion().execute(borrar);
+    } catch (const db::DbError& error) {
+        if (error.number() != db::kObjectNotFound)
+            throw;
+    }
+}
+
+QString MeseroDeLaComanda(qint32 comanda, qint16 control)
+{
+    return TextoDeValor(ObtenerCampo(QStringLiteral("Usuario"),
+                                     QStringLiteral("Comanda INNER JOIN Empleado ON Comanda.ID_Empleado = Empleado.ID_Empleado"),
+                                     "ID_Comanda=" + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control)));
+}
+
+QString MandarImpresion(qint32 mesa, const QString& mesero, qint32 comanda, qint16 huespedes)
+{
+    return "Mandar_Impresion " + NumeroSQL(mesa) + "," + TextoSQL(mesero) + "," + TextoSQL(NumeroSQL(comanda)) + ","
+           + NumeroSQL(huespedes);
+}
+
+QString MandarImpresionC(qint32 mesa, const QString& usuario, qint32 comanda, qint16 huespedes)
+{
+    return "Mandar_Impresion_C " + NumeroSQL(mesa) + "," + TextoSQL(usuario) + "," + TextoSQL(NumeroSQL(comanda))
+           + "," + NumeroSQL(huespedes) + ",1";
+}
+
+QString MandarTiempo(qint32 comanda, qint16 cuenta, const QString& usuario, qint16 tiempo)
+{
+    return "Mandar_Tiempo " + NumeroSQL(comanda) + "," + NumeroSQL(cuenta) + "," + TextoSQL(usuario) + ","
+           + NumeroSQL(tiempo);
+}
+
+} // namespace despacho

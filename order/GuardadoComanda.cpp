@@ -1,0 +1,320 @@
+#include "order/GuardadoComanda.h"
+
+#include "core/Auditoria.h"
+#include "core/BaseDatos.h"
+#include "core/Bitacora.h"
+#include "core/General.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
+#include "core/MostrarMensaje.h"
+#include "core/Transaccion.h"
+#include "core/Variante.h"
+#include "order/DespachoCocina.h"
+#include "order/LineasComanda.h"
+#include "order/Ocupado.h"
+#include "order/frmComanda.h"
+#include "platform/Grid.h"
+#include "tables/Comandas.h"
+
+#include <optional>
+
+using namespace lineas;
+
+namespace {
+
+constexpr qsizetype kLargoComentarios = 255;  // a package article's comments
+constexpr qsizetype kLargoNotas = 2000;       // a line's notes
+constexpr qint32 kSinEnviar = 0;
+constexpr qint32 kGuardadoRetenido = 2;
+constexpr qint32 kSinGrupo = -1;
+const QString kFinDeRenglon = QStringLiteral("\r\n");
+const QString kMarcaRenglon = QStringLiteral("<N>");
+
+bool esTipo(const QString& tipo, const QString& clase)
+{
+    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
+}
+
+// Without the blanks at either end; line breaks stay.
+QString sinBlancos(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fin = texto.size();
+    while (inicio < fin && texto[inicio] == u' ')
+        ++inicio;
+    while (fin > inicio && texto[fin - 1] == u' ')
+        --fin;
+    return texto.mid(inicio, fin - inicio);
+}
+
+QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool imprimir, const QString& texto,
+                           qint32 grupo)
+{
+    return "Inserta_Modificador " + NumeroSQL(folio) + "," + NumeroSQL(tipo) + "," + MonedaSQL(precio) + ","
+           + (imprimir ? "1" : "0") + "," + TextoSQL(texto) + "," + NumeroSQL(grupo);
+}
+
+} // namespace
+
+GuardadoComanda::GuardadoComanda(frmComanda& pantalla)
+    : pantalla_(pantalla)
+    , lineas_(pantalla.lineas_)
+    , comando_(pantalla.MnIDComanda, pantalla.MnControl, pantalla.MnNumCuenta)
+{
+}
+
+bool GuardadoComanda::Ejecutar()
+{
+    // A message of the run takes the focus: losing it must not start another save.
+    const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    std::optional<FallaComanda> falla;
+    bool guardado = false;
+    try {
+        // A table left by a run that stopped halfway would refuse the creation.
+        despacho::BorrarTabla(despacho::kBorrar);
+        MoConexion().execute(despacho::kCrearParaGuardar);
+        Transaccion transaccion;
+        guardar();
+        transaccion.Confirmar();
+        guardado = true;
+    } catch (...) {
+        falla = FallaComanda::actual();
+    }
+    try {
+        despacho::BorrarTabla(despacho::kBorrar);
+    } catch (...) {
+        if (!falla)
+            falla = FallaComanda::actual();
+    }
+    if (guardado) {
+        terminar();
+        for (const auto& [texto, estilo] : avisos_)
+            MostrarMensaje(texto, estilo);
+    } else {
+        deshacer();
+    }
+    if (falla)
+        informar(*falla);
+    return guardado;
+}
+
+void GuardadoComanda::guardar()
+{
+    for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
+        const QString tipo = lineas_.tipo(renglon);
+        const qint32 folio = static_cast<qint32>(numero(kFolio, renglon));
+        if (folio == 0) {
+            if (esTipo(tipo, kProducto) || esTipo(tipo, kPaquete) || esTipo(tipo, kArticulo))
+                guardarProducto(renglon);
+            else if (esTipo(tipo, kProductoConNotas))
+                guardarConNotas(renglon);
+            else if (esTipo(tipo, kModificador))
+                guardarModificador(renglon);
+            continue;
+        }
+        if (texto(kModificadorNuevo, renglon) == QLatin1String("1"))
+            guardarModificadorDeGuardada(renglon);
+        if (texto(kEstado, renglon) == kEnviado && esProducto(tipo))
+            exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), QStringLiteral("Preparado=1"),
+                                   "ID_ProductosXCuenta=" + NumeroSQL(folio)));
+    }
+    if (lineas_.renglones() == 0)
+        return;
+    const frmComanda& p = pantalla_;
+    exigir(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    exigir(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
+                                                 despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
+                                                 p.MnIDComanda, p.MnHuespedes)));
+}
+
+// A product, a package or one of its articles.
+void GuardadoComanda::guardarProducto(int renglon)
+{
+    EscribirBitacora(QStringLiteral("GYP Case A"));
+    const QString producto = texto(kIdentificador, renglon);
+    const QString nombre = texto(kTexto, renglon);
+    ComandoInsertarProducto::Linea linea;
+    linea.producto = static_cast<qint32>(numero(kIdentificador, renglon));
+    const QString existencia = TextoDeValor(
+        ObtenerCampo(QStringLiteral("Existencia"), QStringLiteral("Producto"), "Id_producto=" + NumeroSQL(linea.producto)));
+    if (!existencia.isEmpty() && NumeroAlInicio(existencia) == 0) {
+        EscribirBitacora("Imposible Insertar_Producto " + nombre + "por no haber existencias");
+        avisar("No hay " + nombre + " en existencias", EstiloMsg::Aceptar);
+        return;
+    }
+    linea.nombre = nombre;
+    linea.tipo = lineas_.tipo(renglon);
+    linea.tiempo = static_cast<qint32>(numero(kTiempo, renglon));
+    linea.precio = Currency::fromDouble(numero(kNetoOHora, renglon));
+    linea.grupo = texto(kGrupo, renglon).isEmpty() ? kSinGrupo : static_cast<qint32>(numero(kGrupo, renglon));
+    if (esTipo(linea.tipo, kArticulo)) {
+        const qint32 paquete = paqueteDe(renglon);
+        if (paquete == 0)
+            return;  // its package was not created: the article waits with it
+        const auto seccion = static_cast<qint32>(numero(kSeccion, renglon));
+        linea.paquete = paquete;
+        linea.seccion = seccion;
+        contarArticulo(paquete, seccion);
+        const QString comentarios = juntarNotas(renglon, kFinDeRenglon);
+        if (!comentarios.isEmpty())
+            linea.comentario = sinBlancos(comentarios).left(kLargoComentarios);
+    }
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + " " + NumeroSQL(pantalla_.MnControl) + " "
+                     + producto);
+    crear(renglon, linea);
+    EscribirBitacora("Folio PXC insertado" + NumeroSQL(creadas_.value(renglon).folio));
+    exigir(Auditar("Producto ingresado " + producto + "  " + nombre + " " + TextoMoneda(numero(kNetoOHora, renglon))));
+}
+
+// A product carrying the notes typed below it.
+void GuardadoComanda::guardarConNotas(int renglon)
+{
+    const QString producto = texto(kIdentificador, renglon);
+    ComandoInsertarProducto::Linea linea;
+    linea.producto = static_cast<qint32>(numero(kIdentificador, renglon));
+    linea.nombre = texto(kTexto, renglon);
+    linea.tipo = kProductoConNotas;
+    linea.tiempo = static_cast<qint32>(numero(kTiempo, renglon));
+    linea.grupo = static_cast<qint32>(numero(kGrupo, renglon));
+    if (linea.grupo == 0)
+        avisar("El producto: " + producto + " no tiene impresoras asignadas", EstiloMsg::Aceptar);
+    linea.precio = Currency::fromDouble(numero(kNetoOHora, renglon));
+    QString notas = juntarNotas(renglon, kMarcaRenglon);
+    notas.chop(kMarcaRenglon.size());  // the mark after the last note
+    const QString comentario = sinBlancos(notas).left(kLargoNotas);
+    linea.comentario = comentario.isNull() ? QStringLiteral("") : comentario;  // an empty text, never NULL
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + NumeroSQL(pantalla_.MnControl) + producto);
+    crear(renglon, linea);
+    EscribirBitacora("Folio PXC insertado " + NumeroSQL(creadas_.value(renglon).folio));
+}
+
+// A modifier added on the screen to a new line.
+void GuardadoComanda::guardarModificador(int renglon)
+{
+    const auto linea = creadas_.constFind(lineas_.productoDe(renglon));
+    if (linea == creadas_.cend())
+        return;  // its line was not created: the modifier waits with it
+    const auto tipo = static_cast<qint32>(numero(kIdentificador, renglon));
+    const double iguales = NumeroDeCampo(QStringLiteral("count(*)"), QStringLiteral("Modificador"),
+                                         "ID_ProductosXCuenta=" + NumeroSQL(linea->folio)
+                                             + " AND ID_Tipo_Modificador=" + NumeroSQL(tipo));
+    if (iguales == 0)
+        exigir(EjecutarSQL(insertaModificador(linea->folio, tipo, MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
+                                              linea->sinEnviar, texto(kTexto, renglon), linea->grupo)));
+    else
+        avisar(QStringLiteral("No se pueden aplicar 2 modificadores iguales al mismo producto!"), EstiloMsg::Critico);
+    modificadores_.append({renglon, linea->folio});
+}
+
+// A modifier added on the screen to a line saved before: it prints on the
+// line's product's group unless its state is 0.
+void GuardadoComanda::guardarModificadorDeGuardada(int renglon)
+{
+    const auto folio = static_cast<qint32>(numero(kFolio, renglon));
+    bool esNumero = false;
+    const double estado = texto(kEstado, renglon).trimmed().toDouble(&esNumero);
+    const auto grupo = static_cast<qint32>(NumeroDeCampo(
+        QStringLiteral("ID_Grupo_Impresoras"),
+        QStringLiteral("ProductosXCuenta INNER JOIN Producto ON ProductosXCuenta.ID_Producto = Producto.ID_Producto"),
+        "ID_ProductosXCuenta=" + NumeroSQL(folio)));
+    exigir(EjecutarSQL(insertaModificador(folio, static_cast<qint32>(numero(kIdentificador, renglon)),
+                                          MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
+                                          !esNumero || estado != 0, texto(kTexto, renglon), grupo)));
+    modificadores_.append({renglon, folio});
+}
+
+// One more article ordered in a section of a package line.
+void GuardadoComanda::contarArticulo(qint32 paquete, qint32 seccion)
+{
+    const QString condicion = "ID_ProductosXCuenta=" + NumeroSQL(paquete) + " AND ID_Seccion_Paquete=" + NumeroSQL(seccion);
+    if (TextoDeValor(ObtenerCampo(QStringLiteral("ID_Seccion_Paquete"), QStringLiteral("Control_Paquetes"), condicion))
+            .isEmpty())
+        exigir(InsertarEnTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("ID_ProductosXCuenta,ID_Seccion_Paquete"),
+                               NumeroSQL(paquete) + "," + NumeroSQL(seccion)));
+    else
+        exigir(ActualizarTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("Ordenados=Ordenados+1"), condicion));
+}
+
+qint32 GuardadoComanda::paqueteDe(int articulo) const
+{
+    int renglon = articulo - 1;
+    while (renglon > 0 && !esTipo(lineas_.tipo(renglon), kPaquete))
+        --renglon;
+    if (renglon == 0)
+        return 0;
+    const auto creado = creadas_.constFind(renglon);
+    return creado != creadas_.cend() ? creado->folio : static_cast<qint32>(numero(kFolio, renglon));
+}
+
+QString GuardadoComanda::juntarNotas(int renglon, const QString& separador)
+{
+    QString notas = QStringLiteral("");
+    for (int siguiente = renglon + 1; siguiente <= lineas_.renglones() && !esProducto(lineas_.tipo(siguiente));
+         ++siguiente) {
+        if (!esTipo(lineas_.tipo(siguiente), kNota))
+            continue;
+        notas += texto(kTexto, siguiente) + separador;
+        notasJuntadas_.append({siguiente, pantalla_.fpsComanda->value(kFolio, siguiente)});
+        pantalla_.fpsComanda->setValue(kFolio, siguiente, kNotaIncluida);
+    }
+    return notas;
+}
+
+void GuardadoComanda::crear(int renglon, ComandoInsertarProducto::Linea linea)
+{
+    linea.preparado = texto(kEstado, renglon).isEmpty() ? kSinEnviar : static_cast<qint32>(numero(kEstado, renglon));
+    const qint32 folio = comando_.Ejecutar(linea);
+    creadas_.insert(renglon, {folio, linea.grupo, linea.preparado == kSinEnviar, linea.preparado != kGuardadoRetenido});
+}
+
+void GuardadoComanda::exigir(bool hecho) const
+{
+    if (hecho)
+        return;
+    // The routine reported it; the connection still holds the provider's error.
+    const db::ProviderError error = MoConexion().errors().value(0);
+    throw FallaComanda(error.nativeError, error.description);
+}
+
+// Saved: the grid shows the lines as saved, and those it sent as sent.
+void GuardadoComanda::terminar()
+{
+    Grid* grid = pantalla_.fpsComanda;
+    for (auto creada = creadas_.cbegin(); creada != creadas_.cend(); ++creada) {
+        grid->setValue(kFolio, creada.key(), creada->folio);
+        if (creada->enviada)
+            lineas_.pintar(creada.key(), lineas_.finDelGrupo(creada.key()), kColorEnviado);
+    }
+    for (const auto& [renglon, folio] : modificadores_) {
+        grid->setValue(kFolio, renglon, folio);
+        grid->setText(kModificadorNuevo, renglon, QString());
+    }
+}
+
+void GuardadoComanda::deshacer()
+{
+    for (const auto& [renglon, antes] : notasJuntadas_)
+        pantalla_.fpsComanda->setValue(kFolio, renglon, antes);
+}
+
+void GuardadoComanda::informar(const FallaComanda& falla) const
+{
+    EscribirBitacora(QStringLiteral("**************ERROR GUARDARYPREPARARNUEVOS***************"));
+    EscribirBitacora("GuardarYPrepararNuevos" + QString::number(falla.numero()) + falla.descripcion());
+    MostrarMensaje("Error: " + falla.descripcion(), EstiloMsg::Aceptar);
+}
+
+void GuardadoComanda::avisar(const QString& texto, qint32 estilo)
+{
+    avisos_.append({texto, estilo});
+}
+
+QString GuardadoComanda::texto(int columna, int renglon) const
+{
+    return pantalla_.fpsComanda->text(columna, renglon);
+}
+
+double GuardadoComanda::numero(int columna, int renglon) const
+{
+    return NumeroAlInicio(TextoDeValor(pantalla_.fpsComanda->value(columna, renglon)));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// One run of GuardarYPrepararNuevos: saving and sending the order screen's
+// new lines. It walks the grid once, top to bottom, and creates every new
+// product, package, article and product-with-notes line with the notes that
+// follow it, records new modifiers and those added to saved lines, counts
+// package articles per section, audits the lines it creates and marks as
+// prepared the saved lines sent from the screen; then it totals the account
+// and queues the kitchen and bar tickets. The dispatch table lives on the
+// connection for the run; everything else happens in one transaction, whole
+// or not at all, so a saved order always has its tickets.
+//
+// A new modifier or note belongs to the product line above it: when that
+// line is refused for lack of stock, its rows stay new with it. Once the
+// lines are saved the run writes their folios into the grid, clears the
+// new-modifier marks it handled and draws the lines it sent as sent, so that
+// a second run saves nothing twice. After a failure the grid is as it was.
+// Its messages show once the transaction has ended.
+
+#include "order/ComandoInsertarProducto.h"
+#include "order/FallaComanda.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+
+class frmComanda;
+class LineasComanda;
+
+class GuardadoComanda {
+public:
+    explicit GuardadoComanda(frmComanda& pantalla);
+
+    // The run; false when it failed (reported) and nothing was kept.
+    bool Ejecutar();
+
+private:
+    // A line this run created.
+    struct Creada {
+        qint32 folio = 0;
+        qint32 grupo = 0;        // the printer group it was given
+        bool sinEnviar = false;  // its modifiers print with it
+        bool enviada = false;    // sent now or from the screen before: not held
+    };
+
+    void guardar();
+    void guardarProducto(int renglon);
+    void guardarConNotas(int renglon);
+    void guardarModificador(int renglon);
+    void guardarModificadorDeGuardada(int renglon);
+    void contarArticulo(qint32 paquete, qint32 seccion);
+    // The folio of the package line above an article: created now or saved; 0 when it has none.
+    qint32 paqueteDe(int articulo) const;
+    // The texts of the notes below a line, each followed by `separador`,
+    // their rows marked as folded into it.
+    QString juntarNotas(int renglon, const QString& separador);
+    void crear(int renglon, ComandoInsertarProducto::Linea linea);
+    // A statement routine's result: its failure, already reported, ends the run.
+    void exigir(bool hecho) const;
+
+    void terminar();
+    void deshacer();
+    void informar(const FallaComanda& falla) const;
+    void avisar(const QString& texto, qint32 estilo);
+
+    QString texto(int columna, int renglon) const;
+    double numero(int columna, int renglon) const;
+
+    frmComanda& pantalla_;
+    LineasComanda& lineas_;
+    ComandoInsertarProducto comando_;
+    QHash<int, Creada> creadas_;                 // by row
+    QList<std::pair<int, qint32>> modificadores_;  // rows of modifiers handled, with their line's folio
+    QList<std::pair<int, QVariant>> notasJuntadas_;  // rows folded into a line, with their column 1 before
+    QList<std::pair<QString, qint32>> avisos_;     // messages, with their style
+};

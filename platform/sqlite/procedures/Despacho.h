@@ -1,0 +1,28 @@
+#pragma once
+
+// The kitchen and bar dispatch. A terminal provides the connection's
+// #Tmp_Imprimir (ID, Texto, ID_Impresora, Tipo, Tiempo); the order procedures
+// fill it with print rows, 'P' a line of the order and 'M' a row printed under
+// it; Mandar_Impresion then queues its rows as one kitchen job per printer
+// (Cola_Cocina, Cola_Cocina_Texto). Where the job's printer sends its paper
+// is the queue program's business.
+
+#include "platform/sqlite/procedures/Procedure.h"
+
+namespace procedures {
+
+// Fails with the object-not-found error when the connection has no #Tmp_Imprimir.
+void exigirTablaDeDespacho(db::Connection& db);
+
+// Adds a row to #Tmp_Imprimir for every existing printer of `grupo`, none
+// for a group without printers (-1 and 0 stand for none): a line's 'P' row
+// with its name, or a 'M' row with a text printed under it.
+void despacharLinea(db::Connection& db, const QString& nombre, qlonglong grupo, qlonglong tiempo);
+void despacharBajoLinea(db::Connection& db, const QString& texto, qlonglong grupo, qlonglong tiempo);
+
+// Writes a job per printer named in #Tmp_Imprimir: the header, then the
+// printer's rows by course and insertion, each course under its title.
+// Arguments by position: table, waiter's login, order, guests.
+Procedure Mandar_Impresion();
+
+} // namespace procedures

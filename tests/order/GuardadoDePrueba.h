@@ -1,0 +1,121 @@
+#pragma once
+
+// The order screen with new lines in its grid, written there as product
+// entry, modifiers and notes write them, saved and sent by Pagar; the
+// cashier is a stand-in that notes the orders it was opened on. Demo folio
+// 1004 (table 13, take-away, Juan, terminal 1, no guests) has no lines;
+// folio 996 (table 2, Ana) has the saved lines of CuentaEnPantalla.h. The
+// highest line folio is 100303. Printer groups: 1 hot kitchen (printer 2),
+// 3 bar (printer 3), 4 kitchen and bar (both).
+
+#include "CuentaEnPantalla.h"
+#include "tests/core/FallasDePrueba.h"
+
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Pantallas.h"
+#include "order/LineasComanda.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class GuardadoDePrueba : public CuentaEnPantalla {
+protected:
+    using Filas = std::vector<std::string>;
+
+    // A row's columns 1 to 11, as the order screen writes a new line.
+    struct Renglon {
+        QString tipo = lineas::kProducto;
+        int id = 0;
+        QString texto = {};
+        QString precio = "0";
+        QString estado = {};
+        QString grupo = {};
+        QString neto = "0";
+        QString seccion = {};
+        QString marca = {};  // column 10
+        QString tiempo = "1";
+        QString folio = "0";
+    };
+
+    void SetUp() override
+    {
+        CuentaEnPantalla::SetUp();
+        kalvo.MsMesa = "13";
+        pantallas::abrirCaja.registrar([this](qint32 folio, qint16, qint16) { cobradas_ << folio; });
+    }
+
+    static Renglon modificador(int id, const QString& nombre, const QString& precio = "0")
+    {
+        return {.tipo = lineas::kModificador, .id = id, .texto = "    " + nombre, .precio = precio, .estado = "1",
+                .marca = "1"};
+    }
+    static Renglon nota(const QString& texto)
+    {
+        return {.tipo = lineas::kNota, .texto = "    " + texto, .estado = "1", .marca = "0"};
+    }
+
+    // Appends the rows through the grid model; the number of the first.
+    static int agregar(frmComanda& pantalla, std::initializer_list<Renglon> renglones)
+    {
+        LineasComanda lineas(pantalla.fpsComanda);
+        const int primero = lineas.renglones() + 1;
+        for (const Renglon& r : renglones)
+            lineas.escribir(lineas.agregar(), {r.folio, r.tipo, QString::number(r.id), r.texto, r.precio, r.estado,
+                                               r.grupo, r.neto, r.seccion, r.marca, r.tiempo});
+        return primero;
+    }
+
+    // Saves and sends through Pagar, accepting the messages it shows; their texts.
+    static QStringList guardar(frmComanda& pantalla, int mensajes = 0)
+    {
+        return mensajesAceptados(mensajes, [&pantalla] { pantalla.Pagar(); });
+    }
+
+    // The rows of a query, each as its values joined by "|" (NULL for null).
+    static Filas filas(const QString& sql)
+    {
+        Filas textos;
+        const auto resultado = MoConexion().query(sql);
+        for (const auto& fila : resultado->rows()) {
+            QStringList valores;
+            for (const QVariant& valor : fila)
+                valores << (valor.isNull() ? QStringLiteral("NULL") : valor.toString());
+            textos.push_back(valores.join('|').toStdString());
+        }
+        return textos;
+    }
+    static QVariant escalar(const QString& sql) { return MoConexion().query(sql)->field(0); }
+
+    // The kitchen jobs, each as its printer and its texts after the header, joined by " / ".
+    static Filas trabajos()
+    {
+        Filas textos;
+        qlonglong trabajo = 0;
+        const auto resultado = MoConexion().query("SELECT c.ID_Trabajo, c.ID_Impresora, t.Texto FROM Cola_Cocina c "
+                                                  "JOIN Cola_Cocina_Texto t ON t.ID_Trabajo = c.ID_Trabajo "
+                                                  "WHERE t.Renglon > 4 ORDER BY c.ID_Trabajo, t.Renglon");
+        for (const auto& fila : resultado->rows()) {
+            if (fila[0].toLongLong() != trabajo)
+                textos.push_back(fila[1].toString().toStdString() + ":");
+            else
+                textos.back() += " /";
+            textos.back() += " " + fila[2].toString().toStdString();
+            trabajo = fila[0].toLongLong();
+        }
+        return textos;
+    }
+
+    // Column 1 of every row, with "|E" after a row drawn as sent.
+    static Filas folios(const frmComanda& pantalla)
+    {
+        Filas textos;
+        for (int r = 1; r <= pantalla.fpsComanda->maxRows(); ++r)
+            textos.push_back((pantalla.fpsComanda->text(lineas::kFolio, r)
+                              + (pantalla.fpsComanda->foreColor(lineas::kTexto, r) == lineas::kColorEnviado ? "|E" : ""))
+                                 .toStdString());
+        return textos;
+    }
+
+    QList<qint32> cobradas_;
+};
