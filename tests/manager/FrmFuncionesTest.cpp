@@ -21,6 +21,7 @@
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
 #include "tickets/FrmRedirigirImpresora.h"
+#include "tickets/FrmReimprimircta.h"
 
 class Funciones : public BaseSucursal {
 protected:
@@ -79,19 +80,21 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(8, {});
     empleadoCon(9, {29, 50});
     empleadoCon(10, {33});
+    empleadoCon(11, {44, 42});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
-         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdMesasEnCero", "cmdPuertos",
-          "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
+         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta", "Command1",
+          "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdSincroniza", "cmdUnirMesas"}},
         {8, {}},
         {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
         {10, {"cmdPuertos", "cmdRedirigir"}},
+        {11, {"CmdReimprimirCta"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -252,6 +255,22 @@ TEST_F(Funciones, RedirigirImpresoraShowsTheRedirectionScreenInPlaceOfTheMenu)
     // Its "Utilerias" comes back to the menu.
     redirigir->cmdCancelar->click();
     EXPECT_EQ(forms::loaded<FrmRedirigirImpresora>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
+}
+
+TEST_F(Funciones, ReimprimirCuentaShowsTheReprintScreenInPlaceOfTheMenu)
+{
+    menuDe(1).CmdReimprimirCta->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmReimprimircta* reimprimir = forms::loaded<FrmReimprimircta>();
+    ASSERT_NE(reimprimir, nullptr);
+    EXPECT_TRUE(reimprimir->isVisible());
+    EXPECT_EQ(reimprimir->sprMesas->maxRows(), 11) << "every account of the work date";
+
+    // Its "Utilerias" comes back to the menu.
+    reimprimir->CmdCancelar->click();
+    EXPECT_EQ(forms::loaded<FrmReimprimircta>(), nullptr);
     ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
     EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
 }

@@ -4,6 +4,7 @@
 #include "platform/sqlite/procedures/Comandas.h"
 #include "platform/sqlite/procedures/FinDia.h"
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
+#include "platform/sqlite/procedures/Tickets.h"
 
 namespace procedures {
 
@@ -11,6 +12,7 @@ void registerBuiltInProcedures()
 {
     for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, Fin_Dia, procFirmarEmpleado})
         registerProcedure(procedure());
+    registerProcedure(ImprimirTicket());
 }
 
 } // namespace procedures
