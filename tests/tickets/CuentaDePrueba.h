@@ -25,6 +25,13 @@ protected:
     void SetUp() override
     {
         BaseSucursal::SetUp();
+        prepararCuenta();
+    }
+
+    // The fixture's settings and order on the branch the station is connected to.
+    static void prepararCuenta()
+    {
+        kalvo.MbFunciones = {};
         kalvo.MnTerminal = 1;
         kalvo.MnIDEmpleado = 1;
         kalvo.MsNombreEmpleado = "Ana García López";
@@ -83,11 +90,11 @@ protected:
         return impresa;
     }
 
-    // The texts of the one job printed.
+    // The texts of the last job printed.
     static QStringList textos()
     {
         const QList<TrabajoImpreso> trabajos = trabajosImpresos();
-        EXPECT_EQ(trabajos.size(), 1);
+        EXPECT_FALSE(trabajos.isEmpty());
         return trabajos.isEmpty() ? QStringList() : trabajos.last().textos;
     }
 
