@@ -18,6 +18,14 @@
 
 #include <QStringList>
 
+#include <ostream>
+
+// Texts shown as text when a comparison fails.
+inline void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << '"' << texto.toStdString() << '"';
+}
+
 class CuentaDePrueba : public BaseSucursal {
 protected:
     static constexpr qint32 kFolio = 4567;

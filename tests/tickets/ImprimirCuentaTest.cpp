@@ -118,3 +118,25 @@ TEST_P(BillAtWidth, TheCfdiBlockNeedsTheCodeOfThisAccountOfThisOrder)
     EXPECT_EQ(trabajos[2].textos.mid(trabajos[0].textos.size()),
               (QStringList{QString(GetParam(), u'*'), "Factura electrónica emitida"}));
 }
+
+TEST_P(BillAtWidth, ListPricesPrintEachLineAndTheTotalInWholePesos)
+{
+    linea("Filete", "99.50", "15.92", 1);  // 115.42
+    linea("Café", "9.0517", "1.4483", 4);  // 10.50 three times
+    linea("Café", "9.0517", "1.4483", 4);
+    linea("Café", "9.0517", "1.4483", 4);
+    const QString total = "<N><H><B>" + b(8, 8) + "Total ";
+    const struct {
+        bool deLista;
+        QStringList lineas;
+    } casos[] = {
+        {false, {"Filete" + b(20, 28) + "115.42", "Café(3X10)" + b(17, 25) + "31.50", total + b(3, 3) + "$146.92</H></B>\r\n"}},
+        {true, {"Filete" + b(20, 28) + "115.00", "Café(3X10)" + b(17, 25) + "32.00", total + b(3, 3) + "$147.00</H></B>\r\n"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.deLista);
+        kalvo.MbFunciones[24] = caso.deLista;
+        ASSERT_TRUE(imprimir());
+        EXPECT_EQ(textos().mid(11, 3), caso.lineas);
+    }
+}
