@@ -7,14 +7,12 @@
 // two guests, opened at that moment, with no lines until a test adds them.
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/HoraDelServidor.h"
 
 #include "core/Literales.h"
 #include "platform/CtlSpooler.h"
-#include "platform/sqlite/SqliteConnection.h"
 #include "tickets/ImprimirCuenta.h"
 #include "Spool.h"
-
-#include <sqlite3.h>
 
 #include <QStringList>
 
@@ -45,7 +43,7 @@ protected:
         kalvo.MsNombreEmpleado = "Ana García López";
         kalvo.MnAnchoTicket = 32;
         kalvo.MsStore = "12";
-        detenerReloj("2024-03-05T14:10:00");
+        DetenerHoraDelServidor("2024-03-05T14:10:00");
         ejecutar("INSERT INTO Empleado (ID_Empleado, Usuario, Nombre_Empleado) VALUES (17, 'PRAMOS', 'Pedro')");
         ejecutar("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, Fecha_apertura, CantHuespedes, "
                  "fecha_trabajo) VALUES (4567, 1, 12, 17, '2024-03-05T14:10:00', 2, '05032024')");
@@ -53,21 +51,6 @@ protected:
     }
 
     static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
-
-    // The server's clock (getdate) stands at `momento` on the station's connection.
-    static void detenerReloj(const char* momento)
-    {
-        auto* conexion = dynamic_cast<sqlite_engine::SqliteConnection*>(&MoConexion());
-        ASSERT_NE(conexion, nullptr);
-        ASSERT_EQ(sqlite3_create_function_v2(
-                      conexion->handle(), "getdate", 0, SQLITE_UTF8, const_cast<char*>(momento),
-                      [](sqlite3_context* contexto, int, sqlite3_value**) {
-                          sqlite3_result_text(contexto, static_cast<const char*>(sqlite3_user_data(contexto)), -1,
-                                              SQLITE_STATIC);
-                      },
-                      nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-    }
 
     // A line of account 1 of `folio` with its tax; its charge is neto + impuesto.
     static void linea(const QString& nombre, const QString& neto, const QString& impuesto, int producto = 1,
