@@ -21,9 +21,9 @@ namespace {
 // The name's column of an item line; the amount takes the rest of the width.
 constexpr qint16 kAnchoNombre = 25;
 
-class Cuenta {
+class TicketDeCuenta {
 public:
-    Cuenta(CtlSpooler& impresion, qint32 trabajo, const CuentaImpresa& cuenta)
+    TicketDeCuenta(CtlSpooler& impresion, qint32 trabajo, const CuentaImpresa& cuenta)
         : impresion_(impresion), trabajo_(trabajo), cuenta_(cuenta)
     {
     }
@@ -140,7 +140,7 @@ bool ImprimirCuenta(CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16
     try {
         const CuentaImpresa impresa{comanda, control, cuenta};
         const qint32 trabajo = impresion.AbrirTrabajo(QStringLiteral("T"), *impresora, kalvo.MsNombreEmpleado);
-        Cuenta ticket(impresion, trabajo, impresa);
+        TicketDeCuenta ticket(impresion, trabajo, impresa);
         // Run as it is on the connection, so it is not logged.
         const auto articulos = MoConexion().query("ImprimirTicket " + NumeroSQL(comanda) + "," + NumeroSQL(control)
                                                   + "," + NumeroSQL(cuenta));

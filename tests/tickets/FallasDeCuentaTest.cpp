@@ -4,6 +4,8 @@
 #include "tests/tickets/CuentaDePrueba.h"
 
 #include "core/Bitacora.h"
+#include "core/Pantallas.h"
+#include "tickets/RegistrarPantallasTickets.h"
 
 class BillNotPrinted : public CuentaDePrueba {};
 
@@ -88,4 +90,15 @@ TEST_F(BillNotPrinted, AFailureOnTheWayIsShownAndLoggedAndItsJobNeverAppears)
         EXPECT_TRUE(trabajosImpresos().isEmpty());
         EXPECT_FALSE(archivosDelSpool().join(' ').contains(".abierto")) << "the open job went with its queue";
     }
+}
+
+TEST_F(BillNotPrinted, TheScreensBelowReachTheBillThroughItsSlot)
+{
+    RegistrarPantallasTickets();
+    linea("Agua mineral", "30.1724", "4.8276");
+    CtlSpooler impresion(1);
+    EXPECT_TRUE(pantallas::imprimirCuenta(impresion, kFolio, 1, 1, false));
+    EXPECT_FALSE(pantallas::imprimirCuenta(impresion, 0, 1, 1, false));
+    ASSERT_EQ(trabajosImpresos().size(), 1);
+    EXPECT_EQ(trabajosImpresos()[0].textos[11], "Agua mineral" + b(15) + "35.00");
 }
