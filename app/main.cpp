@@ -6,6 +6,7 @@
 #include "platform/FinEstacion.h"
 #include "staff/frmAcceso.h"
 #include "tables/RegistrarPantallasMesas.h"
+#include "tickets/RegistrarPantallasTickets.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     RegistrarPantallasLealtad();
     RegistrarPantallasMesas();
     RegistrarPantallasFunciones();
+    RegistrarPantallasTickets();
     const ResultadoArranque arranque = Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
     if (arranque.terminar)
         return arranque.estado;

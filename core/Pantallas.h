@@ -72,6 +72,7 @@ private:
     std::function<R(Args...)> destino_;
 };
 
+class CtlSpooler;
 class PantallaClientes;
 class PantallaComanda;
 class PantallaMesasAbiertas;
@@ -87,6 +88,11 @@ inline Ranura<PantallaMesasAbiertas&()> mesasAbiertas;
 
 // order/
 inline Ranura<PantallaComanda&()> comanda;
+
+// tickets/: the bill of an account on this terminal's ticket printer, through
+// the screen's print queue (order, account, control, with payments); true
+// once printed.
+inline Ranura<bool(CtlSpooler&, qint32, qint16, qint16, bool)> imprimirCuenta;
 
 // payments/: the cashier for one account (order, control, account), modal.
 inline Ranura<void(qint32, qint16, qint16)> abrirCaja;

@@ -21,6 +21,7 @@
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
 #include "tickets/FrmRedirigirImpresora.h"
+#include "tickets/FrmReimprimircta.h"
 
 #include <QScreen>
 
@@ -153,6 +154,7 @@ FrmFunciones::FrmFunciones()
         {33, cmdRedirigir},
         {41, CmdMeserosFirmados},
         {43, CmdActivar},
+        {44, CmdReimprimirCta},
         {50, cmdMesasEnCero},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
@@ -160,8 +162,8 @@ FrmFunciones::FrmFunciones()
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen or service comes: 43 cmdApagarTerminal
-    // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora, 44
-    // CmdReimprimirCta and 46 cmdVerificacion (ticket printing); 30 CmdAjustarPropinas
+    // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora and 46
+    // cmdVerificacion (ticket printing); 30 CmdAjustarPropinas
     // (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
     // 35 CmdAriticulosAnulados, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
     // 55 CmdRepHuespedes and 58 cmdVentasEmp (manager reports); 68 cmdAltaCliente (loyalty
@@ -175,6 +177,7 @@ FrmFunciones::FrmFunciones()
     connect(CmdAbrirMesa, &QPushButton::clicked, this, [this] { abrir<FrmReabrirMesa>(); });
     connect(cmdMesasEnCero, &QPushButton::clicked, this, [this] { abrir<FrmMesasEnCero>(); });
     connect(cmdRedirigir, &QPushButton::clicked, this, [this] { abrir<FrmRedirigirImpresora>(); });
+    connect(CmdReimprimirCta, &QPushButton::clicked, this, [this] { abrir<FrmReimprimircta>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     // The configuration opens over the menu, which stays loaded beneath it.

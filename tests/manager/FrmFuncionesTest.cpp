@@ -2,8 +2,10 @@
 // 68, Juan (2) is a waiter without any of the menu's that have a screen yet.
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/HoraDelServidor.h"
 #include "tests/core/Shots.h"
 
+#include "core/FuncionesTerminal.h"
 #include "core/General.h"
 #include "core/frmConfiguracion.h"
 #include "core/Pantallas.h"
@@ -22,6 +24,11 @@
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
 #include "tickets/FrmRedirigirImpresora.h"
+#include "tickets/FrmReimprimircta.h"
+#include "Spool.h"
+
+#include <QTableWidget>
+#include <QTest>
 
 class Funciones : public BaseSucursal {
 protected:
@@ -80,12 +87,13 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(8, {});
     empleadoCon(9, {29, 50});
     empleadoCon(10, {33});
+    empleadoCon(11, {44, 42});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
-         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "Command1", "cmdContraseñaotro",
+         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta", "Command1", "cmdContraseñaotro",
           "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
@@ -93,6 +101,7 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         {8, {}},
         {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
         {10, {"cmdPuertos", "cmdRedirigir"}},
+        {11, {"CmdReimprimirCta"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -265,6 +274,74 @@ TEST_F(Funciones, RedirigirImpresoraShowsTheRedirectionScreenInPlaceOfTheMenu)
     EXPECT_EQ(forms::loaded<FrmRedirigirImpresora>(), nullptr);
     ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
     EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
+}
+
+TEST_F(Funciones, ReimprimirCuentaShowsTheReprintScreenInPlaceOfTheMenu)
+{
+    menuDe(1).CmdReimprimirCta->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmReimprimircta* reimprimir = forms::loaded<FrmReimprimircta>();
+    ASSERT_NE(reimprimir, nullptr);
+    EXPECT_TRUE(reimprimir->isVisible());
+    EXPECT_EQ(reimprimir->sprMesas->maxRows(), 11) << "every account of the work date";
+
+    // Its "Utilerias" comes back to the menu.
+    reimprimir->CmdCancelar->click();
+    EXPECT_EQ(forms::loaded<FrmReimprimircta>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
+}
+
+TEST_F(Funciones, AManagerReprintsTheBillOfADemoAccountFromTheMenu)
+{
+    kalvo.MnAnchoTicket = 40;
+    kalvo.MsNombreEmpleado = "Ana García López";
+    ASSERT_TRUE(CargarFuncionesTerminal());  // terminal 1: footers (16), subtotal and tax (23)
+    DetenerHoraDelServidor("2024-03-05T14:10:00");
+    menuDe(1).CmdReimprimirCta->click();
+    FrmReimprimircta* reimprimir = forms::loaded<FrmReimprimircta>();
+    ASSERT_NE(reimprimir, nullptr);
+    ASSERT_EQ(reimprimir->sprMesas->text(1, 5), "999");  // table 7, closed and paid by card
+    auto* tabla = reimprimir->sprMesas->findChild<QTableWidget*>();
+    QTest::mouseClick(tabla->viewport(), Qt::LeftButton, {},
+                      tabla->visualRect(tabla->model()->index(4, 0)).center());
+    reimprimir->CmdAceptar->click();
+    EXPECT_EQ(forms::loaded<FrmReimprimircta>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
+
+    const QList<TrabajoImpreso> trabajos = trabajosImpresos();
+    ASSERT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(trabajos[0].tipo, "T");
+    EXPECT_EQ(trabajos[0].impresora, 4);
+    EXPECT_EQ(trabajos[0].usuario, "Ana García López");
+    const auto b = [](int blancos) { return QString(blancos, ' '); };
+    const QString crlf = "\r\n";
+    EXPECT_EQ(trabajos[0].textos,
+              (QStringList{
+                  b(8) + "Restaurante Demo SA de CV" + crlf + b(12) + "Av. Reforma 222" + crlf + b(17) + "Juárez" + crlf
+                      + b(15) + "Cuauhtémoc" + crlf + b(7) + "Ciudad de México C.P.06600" + crlf + b(10)
+                      + "R.F.C. RDE010101AB1" + crlf + b(12) + "Tel. 55 5555 0100" + crlf + crlf,
+                  b(12) + "Sucursal Centro",
+                  b(14) + "Av. Juárez 12",
+                  b(16) + "Local 3",
+                  b(14) + "Col. Centro",
+                  b(15) + "Cuauhtémoc",
+                  b(9) + "Ciudad de México 06000",
+                  b(14) + "RDE010101AB1<N>",
+                  "<B>Folio: 999-1  Serie: A</B>",
+                  "Mesero: 2" + b(20) + "05/mar/2024",
+                  "<N>" + crlf + "Mesa 7" + b(29) + "14:10<N>Clientes: 2<N>Reimpresiones: 1",
+                  "Arrachera" + b(25) + "232.00",
+                  "<N>" + b(10) + "Subtotal: " + b(14) + "200.00<N>" + b(15) + "IVA: " + b(15) + "32.00",
+                  "<N><H><B>" + b(8) + "Total " + b(3) + "$232.00</H></B>" + crlf,
+                  "Doscientos treinta y dos pesos 00/100 M.N. " + crlf,
+                  "<N>      Gracias por su visita",
+                  "       La propina no está incluida",
+                  QString(40, '*'),
+                  "Factura electrónica emitida",
+              }));
+    EXPECT_EQ(NumeroDeCampo("Num_Impresiones", "Cuenta", "ID_Comanda=999"), 1) << "a reprint is not counted";
 }
 
 TEST_F(Funciones, EmpleadosFirmadosShowsTheSignedInStaffInPlaceOfTheMenu)

@@ -6,6 +6,7 @@
 #include "platform/sqlite/procedures/FinDia.h"
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
 #include "platform/sqlite/procedures/Productos.h"
+#include "platform/sqlite/procedures/Tickets.h"
 
 namespace procedures {
 
@@ -13,7 +14,7 @@ void registerBuiltInProcedures()
 {
     for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, Fin_Dia, procFirmarEmpleado})
         registerProcedure(procedure());
-    for (Procedure (*procedure)() : {Insertar_Producto, Inserta_Modificador, Mandar_Impresion})
+    for (Procedure (*procedure)() : {Insertar_Producto, Inserta_Modificador, Mandar_Impresion, ImprimirTicket})
         registerProcedure(procedure());
 }
 

@@ -81,6 +81,7 @@ CREATE TABLE Cuenta (
     Facturada         bit NOT NULL DEFAULT 0,
     CveCliente        int NOT NULL DEFAULT 0,
     cfdi_sincronizado int,
+    cfdi_codigo_unico varchar(50),  -- the electronic invoice's code; empty until invoiced
     PRIMARY KEY (ID_Comanda, Control, Num_Cuenta)
 );
 

@@ -1,0 +1,79 @@
+#include "tickets/PiezasTicket.h"
+
+#include "core/BaseDatos.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
+#include "core/Variante.h"
+#include "order/FallaComanda.h"
+#include "tickets/AjustarTexto.h"
+
+#include <cmath>
+
+QString CondicionCuenta(const CuentaImpresa& cuenta)
+{
+    return "ID_Comanda=" + NumeroSQL(cuenta.comanda) + " AND Control=" + NumeroSQL(cuenta.control)
+           + " AND Num_Cuenta=" + NumeroSQL(cuenta.cuenta);
+}
+
+qint16 AnchoTicket()
+{
+    return kalvo.MnAnchoTicket;
+}
+
+qint16 ParteDelAncho(double divisor, double veces)
+{
+    return static_cast<qint16>(std::nearbyint(AnchoTicket() / divisor * veces));
+}
+
+qint64 EnteroPar(Currency monto)
+{
+    const qint64 unidades = monto.units();
+    qint64 entero = unidades / Currency::kScale;
+    const qint64 resto = unidades % Currency::kScale;
+    const qint64 mitad = Currency::kScale / 2;
+    if (resto > mitad || (resto == mitad && entero % 2 != 0))
+        ++entero;
+    else if (resto < -mitad || (resto == -mitad && entero % 2 != 0))
+        --entero;
+    return entero;
+}
+
+QString Importe(Currency monto)
+{
+    return monto.toString(2);
+}
+
+QString Blancos(qsizetype cuantos)
+{
+    if (cuantos < 0)
+        FallaDeArgumento();
+    return QString(cuantos, u' ');
+}
+
+void FallaDeArgumento()
+{
+    throw FallaComanda(kErrorLlamada, QStringLiteral("Llamada a procedimiento o argumento no válidos"));
+}
+
+QString Ajustado(QString texto, qint16 ancho, qint32 alineacion, bool truncar)
+{
+    return AjustarTexto(texto, ancho, alineacion, truncar);
+}
+
+QStringList TextosDeParametros(const QString& prefijo)
+{
+    const auto filas = AbrirRecordset("SELECT Valor_Cad FROM Parametros WHERE Id_Parametro LIKE "
+                                          + TextoSQL(prefijo + "%") + " ORDER BY Id_Parametro",
+                                      CursorType::Static, LockType::BatchOptimistic);
+    QStringList textos;
+    for (db::Recordset& fila = Abiertas(filas); !fila.eof(); fila.moveNext())
+        textos << TextoDeValor(fila.field(0));
+    return textos;
+}
+
+db::Recordset& Abiertas(const std::unique_ptr<db::Recordset>& filas)
+{
+    if (!filas)
+        throw FallaComanda(kErrorSinObjeto, QStringLiteral("Variable de objeto no establecida"));
+    return *filas;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// What the bill's builders share: the account they print, the ticket's
+// width and its thirds, the amounts as they print, blanks that a builder
+// counts itself, the branch texts of a group of parameter keys, and the
+// run-time errors a ticket raises (order/FallaComanda.h carries them).
+
+#include "platform/Currency.h"
+#include "platform/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+
+// One account of one order, as the bill reads it.
+struct CuentaImpresa {
+    qint32 comanda = 0;
+    qint16 control = 0;
+    qint16 cuenta = 0;
+};
+
+// "ID_Comanda=… AND Control=… AND Num_Cuenta=…"
+QString CondicionCuenta(const CuentaImpresa& cuenta);
+
+// The ticket's width in characters (MnAnchoTicket).
+qint16 AnchoTicket();
+// The width over `divisor`, times `veces`, to the nearest whole number, halves to the even one.
+qint16 ParteDelAncho(double divisor, double veces = 1);
+
+// The nearest whole number of an amount, halves to the even one.
+qint64 EnteroPar(Currency monto);
+// An amount with two decimals, as "0.00" writes it.
+QString Importe(Currency monto);
+
+// `cuantos` blanks; a count below 0 fails as the ticket's run-time error 5.
+QString Blancos(qsizetype cuantos);
+// Fails as the ticket's run-time error 5: a width or a count it cannot take.
+[[noreturn]] void FallaDeArgumento();
+
+// AjustarTexto on a copy of `texto`, cutting unless told otherwise.
+QString Ajustado(QString texto, qint16 ancho, qint32 alineacion, bool truncar = true);
+
+// The Valor_Cad of every parameter whose key begins with `prefijo` (a LIKE
+// pattern, "_" written "[_]"), in key order; NULL reads as empty. Throws
+// when they cannot be read (already reported).
+QStringList TextosDeParametros(const QString& prefijo);
+
+// The run-time errors the ticket raises itself, besides those of order/FallaComanda.h.
+inline constexpr qint32 kErrorDivisionPorCero = 11;
+inline constexpr qint32 kErrorTipos = 13;
+
+// The rows AbrirRecordset opened; no rows object (a failure it reported)
+// fails as the ticket's run-time error 91.
+db::Recordset& Abiertas(const std::unique_ptr<db::Recordset>& filas);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills the bill's slot (core/Pantallas.h).
+void RegistrarPantallasTickets();

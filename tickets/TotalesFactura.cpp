@@ -1,0 +1,56 @@
+#include "tickets/TotalesFactura.h"
+
+#include "core/BaseDatos.h"
+#include "core/Literales.h"
+#include "core/Variante.h"
+#include "platform/CtlSpooler.h"
+#include "tickets/AjustarTexto.h"
+#include "tickets/MontoANombre.h"
+#include "tickets/PiezasTicket.h"
+
+#include <cmath>
+
+namespace {
+
+// To the cent, halves to the even cent.
+Currency EnCentavos(Currency monto)
+{
+    constexpr qint64 kCentavo = Currency::kScale / 100;
+    qint64 centavos = monto.units() / kCentavo;
+    const qint64 resto = monto.units() % kCentavo;
+    if (2 * resto > kCentavo || (2 * resto == kCentavo && centavos % 2 != 0))
+        ++centavos;
+    else if (2 * resto < -kCentavo || (2 * resto == -kCentavo && centavos % 2 != 0))
+        --centavos;
+    return Currency::fromUnits(centavos * kCentavo);
+}
+
+} // namespace
+
+void TotalesFactura(qint32 trabajo, CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16 control)
+{
+    const auto articulos = MoConexion().query("ImprimirTicket " + NumeroSQL(comanda) + "," + NumeroSQL(control) + ","
+                                              + NumeroSQL(cuenta));
+    Currency impuesto;
+    Currency total;
+    for (; !articulos->eof(); articulos->moveNext()) {
+        impuesto += MonedaDeValor(articulos->field("Impuesto"));
+        total += EnCentavos(MonedaDeValor(articulos->field("Precio")));
+    }
+    const Currency consumo = total - impuesto;
+    const double base = consumo == Currency() ? 1 : consumo.toDouble();
+    const QString tasa = QString::number(static_cast<qint64>(std::nearbyint(impuesto.toDouble() / base * 100)));
+
+    const qint16 columna = ParteDelAncho(3);
+    const auto renglon = [columna](const QString& titulo, Currency monto) {
+        return Blancos(columna) + Ajustado(titulo, columna, Alineacion::Derecha)
+               + Ajustado(Importe(monto), columna, Alineacion::Derecha);
+    };
+    impresion.AgregarLinea(trabajo, "<N>" + renglon(QStringLiteral("Consumo :"), consumo));
+    impresion.AgregarLinea(trabajo, renglon(tasa + "% IVA :", impuesto));
+    impresion.AgregarLinea(trabajo, renglon(QStringLiteral("Total :"), total));
+    impresion.AgregarLinea(trabajo, Ajustado("<N>(" + MontoANombre(total, QStringLiteral("ESPAÑOL"), QStringLiteral("pesos"))
+                                                 + " M.N.)",
+                                             AnchoTicket(), Alineacion::Izquierda, false));
+    impresion.CerrarTrabajo(trabajo);
+}
