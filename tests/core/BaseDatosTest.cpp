@@ -190,8 +190,9 @@ TEST_F(BaseDatos, CredentialsAndCardNumbersNeverReachTheLogInClear)
         {"a statement without credentials", [] { return ActualizarTabla("Terminal", "Nombre_Terminal='CAJA 9'", "ID_Terminal=2"); },
          "UPDATE Terminal SET Nombre_Terminal='CAJA 9' WHERE ID_Terminal=2"},
     };
+    // The customers with their loyalty card number, a credential column.
     dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion())
-        .executeScript("CREATE TABLE Clientes (CveCliente int, Nombre varchar(50), Numtarjeta varchar(20))");
+        .executeScript("DROP TABLE Clientes; CREATE TABLE Clientes (CveCliente int, Nombre varchar(50), Numtarjeta varchar(20))");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.forma);
         const int before = bitacora().size();
