@@ -28,11 +28,14 @@
 //                             the save run in GuardadoComanda (its state), its
 //                             command object in ComandoInsertarProducto, the
 //                             kitchen dispatch's table and calls in DespachoCocina
+//   frmComandaPreparar.cpp    "Preparar" (the press in PreparacionComanda) and
+//                             "Retener"
+//   frmComandaTiempos.cpp     "Elegir Tiem." (its picker FrmElegirTiempo) and
+//                             "Sale Tiem."
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
 //   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
 // The pieces still to come keep that shape, each with files of its own and,
-// where it holds state, a class the screen owns: prepare, hold and
-// courses, the rest of the account actions and the order arrows (with the
+// where it holds state, a class the screen owns: the rest of the account actions and the order arrows (with the
 // actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
 // and notes with repeat and quantity, and cancelling lines. The print-queue
 // control comes with the account ticket.
@@ -169,6 +172,7 @@ private:
     friend class DisenoComanda;
     friend class GuardadoComanda;
     friend class PanelProductos;
+    friend class PreparacionComanda;
     friend class PresentacionCuenta;
 
     // The order shown, as DatosEmpleado last read its header.
@@ -213,6 +217,14 @@ private:
     // frmComandaBusqueda.cpp
     void cmdBuscar_Click();
     void cmdInsBarras_Click();
+
+    // frmComandaPreparar.cpp
+    void cmdPreparar_Click();
+    void cmdRetener_Click();
+
+    // frmComandaTiempos.cpp
+    void cmdTiempo_Click();
+    void cmdSigTiempo_Click();
 
     qint32 MnIDComanda = 0;
     qint16 MnControl = 0;

@@ -207,4 +207,8 @@ void frmComanda::CrearControles()
     connect(cmdListaMesas, &QPushButton::clicked, this, &frmComanda::cmdListaMesas_Click);
     connect(cmdDividir, &QPushButton::clicked, this, &frmComanda::cmdDividir_Click);
     connect(cmdOtrasCuentas, &QPushButton::clicked, this, &frmComanda::cmdOtrasCuentas_Click);
+    connect(cmdPreparar, &QPushButton::clicked, this, &frmComanda::cmdPreparar_Click);
+    connect(cmdRetener, &QPushButton::clicked, this, &frmComanda::cmdRetener_Click);
+    connect(cmdTiempo, &QPushButton::clicked, this, &frmComanda::cmdTiempo_Click);
+    connect(cmdSigTiempo, &QPushButton::clicked, this, &frmComanda::cmdSigTiempo_Click);
 }

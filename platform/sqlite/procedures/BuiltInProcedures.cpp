@@ -7,6 +7,7 @@
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
 #include "platform/sqlite/procedures/Productos.h"
 #include "platform/sqlite/procedures/Tickets.h"
+#include "platform/sqlite/procedures/Tiempos.h"
 
 namespace procedures {
 
@@ -16,6 +17,7 @@ void registerBuiltInProcedures()
         registerProcedure(procedure());
     for (Procedure (*procedure)() : {Insertar_Producto, Inserta_Modificador, Mandar_Impresion, ImprimirTicket})
         registerProcedure(procedure());
+    registerProcedure(Mandar_Tiempo());
 }
 
 } // namespace procedures

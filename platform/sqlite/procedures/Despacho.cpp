@@ -58,6 +58,19 @@ QList<Trabajo> trabajosDe(db::Recordset& renglones, const QStringList& encabezad
 
 } // namespace
 
+void encolarTrabajo(db::Connection& db, const TrabajoDeCocina& trabajo, const QStringList& textos)
+{
+    // One statement reads the highest job and writes the next: terminals never share one.
+    db.execute("INSERT INTO Cola_Cocina (ID_Trabajo, ID_Impresora, Clase, ID_Comanda, Mesa, Usuario, Huespedes, "
+               "FechaHora, Impreso) SELECT ISNULL(MAX(ID_Trabajo), 0) + 1, ?, ?, ?, ?, ?, ?, getdate(), 0 "
+               "FROM Cola_Cocina",
+               {trabajo.impresora, trabajo.clase, trabajo.comanda, trabajo.mesa, trabajo.usuario, trabajo.huespedes});
+    const qlonglong numero = db.query("SELECT MAX(ID_Trabajo) FROM Cola_Cocina")->field(0).toLongLong();
+    for (int renglon = 0; renglon < textos.size(); ++renglon)
+        db.execute("INSERT INTO Cola_Cocina_Texto (ID_Trabajo, Renglon, Texto) VALUES (?, ?, ?)",
+                   {numero, renglon + 1, textos[renglon]});
+}
+
 void exigirTablaDeDespacho(db::Connection& db)
 {
     db.query("SELECT TOP 1 ID FROM #Tmp_Imprimir");
@@ -96,18 +109,10 @@ Procedure Mandar_Impresion()
                                              "Mesa: " + mesa + "  Comanda: " + comanda,
                                              "Mesero: " + mesero + "  Clientes: " + huespedes,
                                              ahora.toString(QStringLiteral("dd/MM/yyyy hh:mm"))};
-                for (const Trabajo& trabajo : trabajosDe(*renglones, encabezado)) {
-                    // One statement reads the highest job and writes the next: terminals never share one.
-                    db.execute("INSERT INTO Cola_Cocina (ID_Trabajo, ID_Impresora, Clase, ID_Comanda, Mesa, Usuario, "
-                               "Huespedes, FechaHora, Impreso) SELECT ISNULL(MAX(ID_Trabajo), 0) + 1, ?, 'O', ?, ?, ?, "
-                               "?, getdate(), 0 FROM Cola_Cocina",
-                               {trabajo.impresora, call.integer("@nComanda"), call.integer("@nMesa"), mesero,
-                                call.integer("@nHuespedes")});
-                    const qlonglong numero = db.query("SELECT MAX(ID_Trabajo) FROM Cola_Cocina")->field(0).toLongLong();
-                    for (int renglon = 0; renglon < trabajo.textos.size(); ++renglon)
-                        db.execute("INSERT INTO Cola_Cocina_Texto (ID_Trabajo, Renglon, Texto) VALUES (?, ?, ?)",
-                                   {numero, renglon + 1, trabajo.textos[renglon]});
-                }
+                for (const Trabajo& trabajo : trabajosDe(*renglones, encabezado))
+                    encolarTrabajo(db, {trabajo.impresora, QStringLiteral("O"), call.integer("@nComanda"),
+                                        call.integer("@nMesa"), mesero, call.integer("@nHuespedes")},
+                                   trabajo.textos);
             }};
 }
 

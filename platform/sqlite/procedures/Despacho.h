@@ -9,7 +9,24 @@
 
 #include "platform/sqlite/procedures/Procedure.h"
 
+#include <QStringList>
+
 namespace procedures {
+
+// One job of the kitchen queue: its printer, class ('O' new lines, 'C' a
+// cancellation, 'T' a course sent out), order, table, login and guests (NULL
+// where it has none).
+struct TrabajoDeCocina {
+    qlonglong impresora = 0;
+    QString clase;
+    qlonglong comanda = 0;
+    QVariant mesa;
+    QString usuario;
+    QVariant huespedes;
+};
+
+// Writes the job and its texts, in the order they print, under the next job number.
+void encolarTrabajo(db::Connection& db, const TrabajoDeCocina& trabajo, const QStringList& textos);
 
 // Fails with the object-not-found error when the connection has no #Tmp_Imprimir.
 void exigirTablaDeDespacho(db::Connection& db);

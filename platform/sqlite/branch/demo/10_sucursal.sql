@@ -58,3 +58,6 @@ INSERT INTO Empleado (ID_Empleado, Usuario, Nombre_Empleado, Apellido_Paterno, A
 
 -- Leaving the order screen on terminal 1 saves and sends its new lines.
 INSERT INTO FuncionesXTerminal (ID_Terminal, ID_Funcion) VALUES (1, 21);
+
+-- Four courses after "Trabaja y Sale"; terminal 1 (function 6) works with them.
+INSERT INTO Parametros (Id_Parametro, Valor_Num, Valor_Cad) VALUES ('Num_Tiempos', 4, NULL);

@@ -1,0 +1,39 @@
+#pragma once
+
+// One press of "Preparar": the selected lines not sent yet go to the kitchen
+// and bar before they are saved. The press fills the connection's dispatch
+// table itself, one INSERT…SELECT per grid row over the printers of the
+// line's group (a 'P' row for the line, an 'M' row for each modifier and note
+// below it, all in the screen's current course), hands the table to the
+// server with Mandar_Impresion and drops it. Only once the server took the
+// rows are they drawn as sent (state "1", orange), which the next save keeps.
+// A package article draws its package line as sent too, without a row of its
+// own; a line without a printer group sends no row, nor do the rows below it.
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class frmComanda;
+class LineasComanda;
+
+class PreparacionComanda {
+public:
+    explicit PreparacionComanda(frmComanda& pantalla);
+
+    // The press. A failure of the table or of its rows drops the table and
+    // reaches the caller with nothing marked; a Mandar_Impresion that fails
+    // is reported by EjecutarSQL and marks nothing.
+    void Ejecutar();
+
+private:
+    void preparar(int renglon);
+    // The rows of `renglon` and of the modifiers and notes below it, on `grupo`'s printers.
+    void despachar(int renglon, const QString& grupo);
+    void insertar(const QString& texto, const QString& tipo, const QString& grupo);
+    void marcar(int renglon);
+
+    frmComanda& pantalla_;
+    LineasComanda& lineas_;
+    QList<int> enviados_;  // rows to draw as sent once the server has them
+};

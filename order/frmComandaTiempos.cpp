@@ -1,0 +1,68 @@
+// Courses: "Elegir Tiem." chooses the account's current course in the
+// course picker; "Sale Tiem." sends a course out from its header line.
+
+#include "order/frmComanda.h"
+
+#include "core/BaseDatos.h"
+#include "core/General.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
+#include "core/MostrarMensaje.h"
+#include "order/DespachoCocina.h"
+#include "order/FrmElegirTiempo.h"
+#include "order/Ocupado.h"
+#include "platform/Grid.h"
+
+using namespace lineas;
+
+// The course is written on the account after a cancel too, unchanged.
+void frmComanda::cmdTiempo_Click()
+{
+    {
+        const Ocupado ocupado(MbOcupado);
+        auto* tiempos = new FrmElegirTiempo;
+        tiempos->exec();
+        if (tiempos->getAceptar())
+            MnTiempoActual = tiempos->getTiempo();
+        Unload(tiempos);
+    }
+    lblTiempo->setText(" Tiempo: " + QString::number(MnTiempoActual));
+    // Directly on the connection, unlogged.
+    Atrapar(QStringLiteral("cmdTiempo"), TrasFalla::Quedarse, [this] {
+        MoConexion().execute("UPDATE Cuenta SET Ultimo_Tiempo=" + NumeroSQL(MnTiempoActual) + " WHERE "
+                             + deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta));
+    });
+    EnfocarCodigoBarras();
+}
+
+// Works on the course header the waiter touched: the new lines are saved and
+// sent first, then the server sends the course out, then the account shows again.
+void frmComanda::cmdSigTiempo_Click()
+{
+    const auto avisar = [this](const QString& texto, qint32 estilo) {
+        const Ocupado ocupado(MbOcupado);
+        MostrarMensaje(texto, estilo);
+    };
+    try {
+        const int renglon = fpsComanda->activeRow();
+        fpsComanda->setActiveCell(kTipo, renglon);
+        if (fpsComanda->selectionBlocks().size() > 1) {
+            avisar(QStringLiteral("Debe elegir un tiempo!"), EstiloMsg::Critico);
+            return;
+        }
+        if (lineas_.tipo(renglon) != kEncabezadoTiempo) {
+            avisar(QStringLiteral("Elija el tiempo!"), EstiloMsg::Critico);
+            EnfocarCodigoBarras();
+            return;
+        }
+        const auto tiempo = static_cast<qint16>(NumeroAlInicio(fpsComanda->text(kTiempo, renglon)));
+        // The save told its failure: the course of lines that were not kept is not sent.
+        if (!GuardarYPrepararNuevos())
+            return;
+        MoConexion().execute(despacho::MandarTiempo(MnIDComanda, MnNumCuenta, kalvo.MsUsuario, tiempo));
+        MostrarProductosComandaActual();
+        EnfocarCodigoBarras();
+    } catch (...) {
+        avisar(QStringLiteral("Error en tiempo"), EstiloMsg::Aceptar);
+    }
+}
