@@ -148,10 +148,12 @@ TEST_F(Tiempos, ThePickerOffersEveryCourseThreeToARow)
             motor.executeScript("INSERT INTO Parametros (Id_Parametro, Valor_Num) VALUES ('Num_Tiempos', " + caso.valor + ")");
         FrmElegirTiempo tiempos;
         EXPECT_EQ(botones(tiempos), caso.botones);
-        for (int c = 1; c <= 3; ++c)
-            for (int r = 1; r <= tiempos.sprBotones->maxRows(); ++r)
+        for (int c = 1; c <= 3; ++c) {
+            for (int r = 1; r <= tiempos.sprBotones->maxRows(); ++r) {
                 if (tiempos.sprBotones->isButton(c, r))
                     EXPECT_EQ(tiempos.sprBotones->value(c, r).toInt(), (r - 1) * 3 + c - 1);
+            }
+        }
     }
 }
 

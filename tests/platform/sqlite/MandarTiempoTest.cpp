@@ -38,7 +38,7 @@ protected:
                                               "Huespedes FROM Cola_Cocina ORDER BY ID_Trabajo");
         for (const auto& trabajo : trabajos->rows()) {
             QStringList partes;
-            for (int campo = 1; campo < trabajo.size(); ++campo)
+            for (std::size_t campo = 1; campo < trabajo.size(); ++campo)
                 partes << (trabajo[campo].isNull() ? "NULL" : trabajo[campo].toString());
             const auto renglones = terminal_.query(
                 "SELECT Texto FROM Cola_Cocina_Texto WHERE ID_Trabajo = ? AND Renglon < 4 ORDER BY Renglon", {trabajo[0]});
