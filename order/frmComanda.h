@@ -35,8 +35,8 @@
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
 //   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
 // The pieces still to come keep that shape, each with files of its own and,
-// where it holds state, a class the screen owns: the rest of the account actions and the order arrows (with the
-// actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
+// where it holds state, a class the screen owns: the rest of the account
+// actions and the order arrows (with the actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
 // and notes with repeat and quantity, and cancelling lines. The print-queue
 // control comes with the account ticket.
 
