@@ -207,4 +207,8 @@ void frmComanda::CrearControles()
     connect(cmdListaMesas, &QPushButton::clicked, this, &frmComanda::cmdListaMesas_Click);
     connect(cmdDividir, &QPushButton::clicked, this, &frmComanda::cmdDividir_Click);
     connect(cmdOtrasCuentas, &QPushButton::clicked, this, &frmComanda::cmdOtrasCuentas_Click);
+
+    menu_.CrearControles();
+    menuFijo_.CrearControles();
+    paquetes_.CrearControles();
 }
