@@ -101,12 +101,12 @@ QList<CasillaDelMenu> PaginaDelMenu(const CuadriculaDelMenu& cuadricula, int pag
     int k = 1;
     for (; k < casillas && siguiente < submenus; ++k) {
         if (const auto papel = papelFijo(k, pagina))
-            casillasDeLaPagina.append({*papel});
+            casillasDeLaPagina.append(CasillaDelMenu{*papel});
         else
-            casillasDeLaPagina.append({CasillaDelMenu::SubMenu, siguiente++});
+            casillasDeLaPagina.append(CasillaDelMenu{CasillaDelMenu::SubMenu, siguiente++});
     }
     if (pagina > 0 && siguiente >= submenus && k < ultima)
-        casillasDeLaPagina.append({CasillaDelMenu::Anterior});
+        casillasDeLaPagina.append(CasillaDelMenu{CasillaDelMenu::Anterior});
     return casillasDeLaPagina;
 }
 

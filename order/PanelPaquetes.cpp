@@ -1,5 +1,6 @@
 #include "order/PanelPaquetes.h"
 
+#include "core/BaseDatos.h"
 #include "core/Form.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"

@@ -5,6 +5,7 @@
 
 #include "MenuEnPantalla.h"
 
+#include "core/ScreenFrame.h"
 #include "order/PanelPaquetes.h"
 #include "order/PanelProductos.h"
 
