@@ -111,8 +111,7 @@ void MenuFijo::mostrarTodos()
     }
     const double arriba = twips::fromPixels(p.cmdMenuFijo[0]->y()) + 100;
     menu->move(p.fraMenuFijo->x(), twips::toPixels(arriba));
-    sombra->setGeometry(menu->x() + twips::toPixels(kSombra), twips::toPixels(arriba + kSombra), menu->width(),
-                        menu->height());
+    sombra->setGeometry(menu->geometry().translated(twips::toPixels(kSombra), twips::toPixels(kSombra)));
     sombra->raise();
     menu->raise();
     menu->show();
