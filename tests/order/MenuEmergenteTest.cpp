@@ -105,7 +105,7 @@ TEST_F(MenuEnPantalla, TodosBuildsTheFirstPageOfTheTerminalsSubmenus)
     EXPECT_EQ(Tag(menu[0]), "0");
     EXPECT_EQ(menu[1]->text(), "Entradas");
     EXPECT_EQ(Tag(menu[1]), "1");
-    EXPECT_EQ(menu[11]->text(), "Sugerencia 001");
+    EXPECT_EQ(menu[11]->text(), "Temporada 001");
     EXPECT_EQ(Tag(menu[124]), "214");
     EXPECT_EQ(Tag(menu[125]), "-1");
     EXPECT_EQ(menu[125]->text(), "");
@@ -121,7 +121,7 @@ TEST_F(MenuEnPantalla, TodosBuildsTheFirstPageOfTheTerminalsSubmenus)
     menu[125]->click();
     EXPECT_TRUE(visible(pantalla, pantalla.fraMenu));
     EXPECT_EQ(etiquetasDe(menu), (QStringList{"0", "215", "-2"}));
-    EXPECT_EQ(menu[1]->text(), "Sugerencia 115");
+    EXPECT_EQ(menu[1]->text(), "Temporada 115");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(pantalla.fraMenu->findChildren<QPushButton*>().size(), 3);
     // And back: the same buttons as a first build.

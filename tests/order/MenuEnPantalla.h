@@ -2,7 +2,7 @@
 
 // The order screen's menu tree on terminal 1 for its tests: the demo menu
 // has 10 sections (Bebidas 6 and Cervezas 7 also on the fixed bar) and 120
-// seasonal suggestions (101 to 220); its packages are the children's (6),
+// seasonal sections (101 to 220); its packages are the children's (6),
 // the set meal (57) and the family package (61), whose sections 7, 8 and 9
 // take 2, 2 and 1 articles; gift promotion 1 is "Postre de cortesía".
 

@@ -1,5 +1,5 @@
 -- The demo menu tree beyond its sections: the family package, whose three
--- sections take 2, 2 and 1 articles, and terminal 1's seasonal suggestions,
+-- sections take 2, 2 and 1 articles, and terminal 1's seasonal sections,
 -- enough submenus that its pop-up has a second page.
 
 INSERT INTO Producto (ID_Producto, Nombre_Boton, Paquete, Nombre_Completo, Existencia, ID_Grupo_Impresoras) VALUES
@@ -23,13 +23,10 @@ INSERT INTO ProductosXSeccion (ID_Seccion_Paquete, ID_Producto) VALUES
     (8, 3), (8, 8), (8, 38), (8, 40),
     (9, 5), (9, 33), (9, 34);
 
--- Suggestions 1 to 120, after the sections, each offering one dish or drink.
+-- Seasonal sections 1 to 120, after the others, still without products.
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120)
 INSERT INTO SubMenu (ID_SubMenu, Nombre_SubMenu, Orden, Submenu_Fijo)
-SELECT 100 + i, 'Sugerencia ' || printf('%03d', i), 100 + i, 0 FROM n;
+SELECT 100 + i, 'Temporada ' || printf('%03d', i), 100 + i, 0 FROM n;
 
 INSERT INTO SubmenuxMenu (Id_Menu, id_submenu)
 SELECT 1, ID_SubMenu FROM SubMenu WHERE ID_SubMenu > 100;
-
-INSERT INTO productosxsubmenu (id_submenu, id_producto)
-SELECT ID_SubMenu, 10 + (ID_SubMenu - 101) % 45 FROM SubMenu WHERE ID_SubMenu > 100;
