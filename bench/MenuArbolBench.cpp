@@ -9,16 +9,12 @@
 
 #include "DemoBranch.h"
 
-#include "core/General.h"
-#include "core/Kalvo_Term_Globales.h"
-#include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -62,30 +58,6 @@ const QString& sucursalConArbolGrande()
     return archivo;
 }
 
-frmComanda& enElArbolGrande()
-{
-    aplicacion();
-    conectarA(sucursalConArbolGrande());
-    kalvo.MnTerminal = 1;
-    kalvo.MnIDEmpleado = 1;
-    if (kalvo.MnAnchoPantalla == 0)
-        ConfigurarPantalla(nullptr);
-    RegistrarPantallasComanda();
-    frmComanda& pantalla = forms::get<frmComanda>();
-    pantalla.NumCuenta(1);
-    pantalla.IDComanda(kFolio);
-    pantalla.Control(1);
-    pantalla.DatosEmpleado();
-    pantalla.MostrarProductosComandaActual();
-    return pantalla;
-}
-
-void alTerminar()
-{
-    forms::unload<frmComanda>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    conectarA(demoBranchFile());
-}
 
 int botones(const frmComanda& pantalla)
 {
@@ -94,7 +66,7 @@ int botones(const frmComanda& pantalla)
 
 void pulsarVarias(benchmark::State& state, int elemento)
 {
-    frmComanda& pantalla = enElArbolGrande();
+    frmComanda& pantalla = comandaEnPantalla(sucursalConArbolGrande(), kFolio);
     QPushButton* boton = pantalla.cmdMenuFijo[elemento];
     boton->click();  // the first press creates the pop-up's buttons
     state.counters["sentencias"] = sentencias([boton] { boton->click(); });
@@ -103,7 +75,7 @@ void pulsarVarias(benchmark::State& state, int elemento)
         boton->click();
     state.counters["creados"] = botones(pantalla) - antes;
     state.counters["emergentes"] = static_cast<double>(pantalla.cmdMenu.size());
-    alTerminar();
+    dejarComanda();
 }
 
 void MenuArbol_Todos(benchmark::State& state)

@@ -3,7 +3,19 @@
 #include "core/Form.h"
 #include "core/ScreenFrame.h"
 
+#include "platform/Twips.h"
+
 #include <QPushButton>
+
+QPushButton* PrimerElemento(QWidget* marco, const QString& nombre, const QFont& fuente, const QColor& color)
+{
+    auto* boton = new QPushButton(marco);
+    SetControlIndex(boton, nombre, 0);
+    boton->move(twips::toPixels(120), twips::toPixels(240));
+    boton->setFont(fuente);
+    MakeFlatButton(boton, color);
+    return boton;
+}
 
 QPushButton* NuevoElemento(const QPushButton* primero, int indice)
 {

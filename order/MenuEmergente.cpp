@@ -131,11 +131,8 @@ void frmComanda::CrearBotonesMenu(qint16 direccion)
 void MenuEmergente::CrearControles()
 {
     frmComanda& p = pantalla_;
-    auto* cerrar = new QPushButton(p.fraMenu);
-    SetControlIndex(cerrar, QStringLiteral("cmdMenu"), 0);
-    cerrar->move(twips::toPixels(120), twips::toPixels(240));
-    cerrar->setFont(StationFont(QStringLiteral("Times New Roman"), 8, true));
-    MakeFlatButton(cerrar, QColor(224, 224, 224));
+    QPushButton* cerrar = PrimerElemento(p.fraMenu, QStringLiteral("cmdMenu"),
+                                         StationFont(QStringLiteral("Times New Roman"), 8, true), QColor(224, 224, 224));
     QObject::connect(cerrar, &QPushButton::clicked, &p, [this] { Pulsar(0); });
     p.cmdMenu << cerrar;
     p.fraMenu->installEventFilter(this);

@@ -51,11 +51,9 @@ QString CaptionConUnoMasEnLista(const QString& caption)
 void PanelPaquetes::CrearControles()
 {
     frmComanda& p = pantalla_;
-    auto* primero = new QPushButton(p.FraPaquetes);
-    SetControlIndex(primero, QStringLiteral("cmdPaquetes"), 0);
-    primero->move(twips::toPixels(120), twips::toPixels(240));
-    primero->setFont(StationFont(QStringLiteral("Tahoma"), 8, true));
-    MakeFlatButton(primero, FlatButtonColor(p.cmdProductos[0]));
+    QPushButton* primero = PrimerElemento(p.FraPaquetes, QStringLiteral("cmdPaquetes"),
+                                          StationFont(QStringLiteral("Tahoma"), 8, true),
+                                          FlatButtonColor(p.cmdProductos[0]));
     QObject::connect(primero, &QPushButton::clicked, &p, [this] { Pulsar(0); });
     p.cmdPaquetes << primero;
     p.FraPaquetes->setFont(StationFont(QStringLiteral("Times New Roman"), 12, true));
@@ -123,6 +121,7 @@ void PanelPaquetes::pulsarBoton(int indice)
     frmComanda& p = pantalla_;
     EstadoMenus& menus = p.menus_;
     menus.MnIndicePaquete = Entero16(indice);
+    menus.MbEnPaquetes = true;
     QPushButton* boton = p.cmdPaquetes[indice];
     const qint32 id = static_cast<qint32>(NumeroAlInicio(Tag(boton)));
     const QString estado = Tag(p.FraPaquetes);
@@ -171,6 +170,14 @@ QList<RenglonDeLista> renglonesDe(const QString& sql, const EstadoMenus& menus)
 
 } // namespace
 
+// The lines of the account shown.
+QString PanelPaquetes::deLaCuenta() const
+{
+    const frmComanda& p = pantalla_;
+    return "ProductosXCuenta.ID_Comanda = " + NumeroSQL(p.MnIDComanda) + " AND ProductosXCuenta.Control = "
+           + NumeroSQL(p.MnControl) + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(p.MnNumCuenta);
+}
+
 // The active articles of every section of the package, with their lines on the account.
 QList<RenglonDeLista> PanelPaquetes::articulos()
 {
@@ -180,11 +187,8 @@ QList<RenglonDeLista> PanelPaquetes::articulos()
         "COUNT(ProductosXCuenta.ID_Producto) AS cant FROM Secciones_Paquete "
         "INNER JOIN ProductosXSeccion ON ProductosXSeccion.ID_Seccion_Paquete = Secciones_Paquete.ID_Seccion_Paquete "
         "INNER JOIN Producto ON Producto.ID_Producto = ProductosXSeccion.ID_Producto AND Producto.Estado = 'A' "
-        "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto "
-        "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(p.MnIDComanda)
-            + " AND ProductosXCuenta.Control = " + NumeroSQL(p.MnControl)
-            + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(p.MnNumCuenta)
-            + " WHERE Secciones_Paquete.ID_Producto = " + NumeroSQL(p.menus_.MnIDPaquete)
+        "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto AND "
+            + deLaCuenta() + " WHERE Secciones_Paquete.ID_Producto = " + NumeroSQL(p.menus_.MnIDPaquete)
             + " GROUP BY Producto.ID_Producto, Producto.Nombre_Boton",
         p.menus_);
 }
@@ -199,9 +203,7 @@ QList<RenglonDeLista> PanelPaquetes::productosDeLaCuenta()
         "LEFT JOIN Producto ON Producto.ID_Producto = ProductosXCuenta.ID_Producto "
         "LEFT JOIN ProductosxPromocion ON ProductosxPromocion.id_producto = Producto.ID_Producto "
         "AND Producto.Estado = 'A' "
-        "WHERE ProductosXCuenta.ID_Comanda = " + NumeroSQL(p.MnIDComanda)
-            + " AND ProductosXCuenta.Control = " + NumeroSQL(p.MnControl)
-            + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(p.MnNumCuenta)
+        "WHERE " + deLaCuenta()
             + " AND ProductosXCuenta.ID_Tipo_Anulacion IS NULL "
               "GROUP BY ProductosXCuenta.ID_Producto, Producto.Nombre_Boton ORDER BY Producto.Nombre_Boton",
         p.menus_);

@@ -44,6 +44,7 @@ private:
     void pulsarBoton(int indice);
     QList<RenglonDeLista> articulos();
     QList<RenglonDeLista> productosDeLaCuenta();
+    QString deLaCuenta() const;
     void pedirArticulo(int indice, qint32 articulo);
 
     frmComanda& pantalla_;
