@@ -34,10 +34,16 @@
 //                             "Sale Tiem."
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
 //   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
+//   MenuEmergente.*           the submenu pop-up (CrearBotonesMenu) and the
+//                             fixed bar's submenu slots
+//   MenuFijo.*                the presses of the fixed menu bar, the package
+//                             and gift lists
+//   PanelPaquetes.*           the package panel: its states, articles, gifts
+//   ArregloDeBotones.*        new elements of the button arrays
 // The pieces still to come keep that shape, each with files of its own and,
-// where it holds state, a class the screen owns: the rest of the account actions and the order arrows (with the
-// actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
-// and notes with repeat and quantity, and cancelling lines. The print-queue
+// where it holds state, a class the screen owns: the rest of the account
+// actions and the order arrows (with the actions), modifiers and notes with
+// repeat and quantity, and cancelling lines. The print-queue
 // control comes with the account ticket.
 
 #include "core/Form.h"
@@ -47,6 +53,9 @@
 #include "order/EstadoMenus.h"
 #include "order/FallaComanda.h"
 #include "order/LineasComanda.h"
+#include "order/MenuEmergente.h"
+#include "order/MenuFijo.h"
+#include "order/PanelPaquetes.h"
 #include "order/PanelProductos.h"
 #include "order/PresentacionCuenta.h"
 
@@ -131,6 +140,7 @@ public:
     QWidget* fraMenuFijo = nullptr;
     QList<QPushButton*> cmdMenuFijo;  // "TODOS", "PAQUETES", "PRODUCTOS", "OBSEQUIOS"
     QWidget* fraMenu = nullptr;
+    QList<QPushButton*> cmdMenu;  // Tag "0" "Cerrar", "-1" next page, "-2" previous page, or an ID_SubMenu
     QWidget* fraMenuSombra = nullptr;
     // The product, package and modifier panels, which share one place and the page arrows.
     QGroupBox* fraProductos = nullptr;
@@ -138,6 +148,7 @@ public:
     QGroupBox* fraModificadores = nullptr;
     QList<QPushButton*> cmdProductos;      // a button's Tag is its product's ID_Producto
     QList<QPushButton*> cmdModificadores;  // at the product buttons' places
+    QList<QPushButton*> cmdPaquetes;       // a button's Tag is a package's, article's or gift's number
     QPushButton* imgProdArriba = nullptr;
     QPushButton* imgProdAbajo = nullptr;
     // The side panel: a window on FraDespFunciones, scrolled by its arrows.
@@ -171,6 +182,9 @@ private:
     friend class AltaProducto;
     friend class DisenoComanda;
     friend class GuardadoComanda;
+    friend class MenuEmergente;
+    friend class MenuFijo;
+    friend class PanelPaquetes;
     friend class PanelProductos;
     friend class PreparacionComanda;
     friend class PresentacionCuenta;
@@ -214,6 +228,11 @@ private:
     void cmdDividir_Click();
     void cmdOtrasCuentas_Click();
 
+    // MenuEmergente.cpp: the pop-up's page in `direccion` and the fixed bar's slots.
+    void CrearBotonesMenu(qint16 direccion);
+    // MenuFijo.cpp
+    void cmdMenuFijo_Click(int indice);
+
     // frmComandaBusqueda.cpp
     void cmdBuscar_Click();
     void cmdInsBarras_Click();
@@ -243,4 +262,7 @@ private:
     AltaProducto alta_;
     PanelProductos productos_;
     DisenoComanda diseno_;
+    MenuEmergente menu_{*this};
+    MenuFijo menuFijo_{*this};
+    PanelPaquetes paquetes_{*this};
 };
