@@ -40,10 +40,12 @@
 //                             and gift lists
 //   PanelPaquetes.*           the package panel: its states, articles, gifts
 //   ArregloDeBotones.*        new elements of the button arrays
+//   Modificadores.*           the modifier panel, its buttons and pages, the
+//                             note keyboard, AñadirModificadorAComanda
+//   Repeticion.*              "Repetir" and "Cantidad"
 // The pieces still to come keep that shape, each with files of its own and,
 // where it holds state, a class the screen owns: the rest of the account
-// actions and the order arrows (with the actions), modifiers and notes with
-// repeat and quantity, and cancelling lines. The print-queue
+// actions and the order arrows (with the actions), and cancelling lines. The print-queue
 // control comes with the account ticket.
 
 #include "core/Form.h"
@@ -55,9 +57,11 @@
 #include "order/LineasComanda.h"
 #include "order/MenuEmergente.h"
 #include "order/MenuFijo.h"
+#include "order/Modificadores.h"
 #include "order/PanelPaquetes.h"
 #include "order/PanelProductos.h"
 #include "order/PresentacionCuenta.h"
+#include "order/Repeticion.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -184,10 +188,12 @@ private:
     friend class GuardadoComanda;
     friend class MenuEmergente;
     friend class MenuFijo;
+    friend class Modificadores;
     friend class PanelPaquetes;
     friend class PanelProductos;
     friend class PreparacionComanda;
     friend class PresentacionCuenta;
+    friend class Repeticion;
 
     // The order shown, as DatosEmpleado last read its header.
     struct Clave {
@@ -237,6 +243,10 @@ private:
     void cmdBuscar_Click();
     void cmdInsBarras_Click();
 
+    // Modificadores.cpp: a modifier (or the note `texto` when it is 0) under
+    // the first selected line, or under the last line and at the end.
+    void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal);
+
     // frmComandaPreparar.cpp
     void cmdPreparar_Click();
     void cmdRetener_Click();
@@ -265,4 +275,6 @@ private:
     MenuEmergente menu_{*this};
     MenuFijo menuFijo_{*this};
     PanelPaquetes paquetes_{*this};
+    Modificadores modificadores_{*this};
+    Repeticion repeticion_{*this};
 };

@@ -212,4 +212,6 @@ void frmComanda::CrearControles()
     menu_.CrearControles();
     menuFijo_.CrearControles();
     paquetes_.CrearControles();
+    modificadores_.CrearControles();
+    repeticion_.CrearControles();
 }
