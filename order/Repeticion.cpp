@@ -1,5 +1,6 @@
 #include "order/Repeticion.h"
 
+#include "core/BaseDatos.h"
 #include "core/Form.h"
 #include "core/General.h"
 #include "core/Literales.h"

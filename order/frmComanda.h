@@ -95,6 +95,10 @@ public:
     // row, below the modifiers and notes of the line there; `seleccionar`
     // makes it the one selected.
     void AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon, bool seleccionar);
+    // Adds a modifier row, or the note `texto` when `modificador` is 0, under
+    // the first selected line after its modifiers, or under the last line
+    // and at the end (`alFinal`).
+    void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal);
     // Shows the account held again: its lines, guests, table, course and total.
     void MostrarProductosComandaActual() override;
     // Sums the prices of the grid into the total labels.
@@ -242,10 +246,6 @@ private:
     // frmComandaBusqueda.cpp
     void cmdBuscar_Click();
     void cmdInsBarras_Click();
-
-    // Modificadores.cpp: a modifier (or the note `texto` when it is 0) under
-    // the first selected line, or under the last line and at the end.
-    void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal);
 
     // frmComandaPreparar.cpp
     void cmdPreparar_Click();

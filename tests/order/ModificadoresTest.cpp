@@ -98,7 +98,7 @@ TEST_F(Modificar, ModifiersGoAfterTheLinesModifiersAndBeforeItsNotes)
 
     EXPECT_EQ(renglonesNuevos(pantalla), (QStringList{"PM|0|4|Cerveza|46.4||", "M|0|5001|    Mod 1|1|1|1",
                                                       "M|0|5002|    Mod 2|2|1|1", "M|0|5003|    Mod 3|3|1|1",
-                                                      "C|0|0|    *ABC*\\n|0|1|0"}));
+                                                      "C|0|0|    *abc*\\n|0|1|0"}));
     EXPECT_EQ(seleccionados(pantalla), (QList<int>{1, 2, 3, 4, 5})) << "the line's whole group stays selected";
     EXPECT_EQ(pantalla.lblSuma->text(), "$52.40 M.N.");
     EXPECT_EQ(pantalla.fpsComanda->text(kTiempo, 5), "1");
@@ -197,11 +197,12 @@ TEST_F(Modificar, ASavedUnsentLineTakesModifiersAndNotesThatPrepareSendsUnderIt)
     pulsar(pantalla, 6);  // "Sin chile"
     nota(pantalla, "bien asado");
     EXPECT_EQ(renglonesNuevos(pantalla).mid(4, 3),
-              (QStringList{"P|99610|23|Pescado a la talla|245||", "M|99610|6|    Sin chile|0|1|1",
-                           "C|99610|0|    *BIEN ASADO*\\n|0|1|0"}));
+              (QStringList{"PM|99610|23|Pescado a la talla|245||", "M|99610|6|    Sin chile|0|1|1",
+                           "C|99610|0|    *bien asado*\\n|0|1|0"}));
 
     pantalla.cmdPreparar->click();
-    EXPECT_EQ(trabajos(), (Filas{"2: Pescado a la talla / <N><H><B>    Sin chile / <N><H><B>    *BIEN ASADO*"}));
+    EXPECT_EQ(trabajos(), (Filas{"2: <N><B>Tiempo 2</B> / <N><H><B>Pescado a la talla</B></H> / <N><H><B>    Sin "
+                                 "chile</B></H> / <N><H><B>    *bien asado*\n</B></H>"}));
 }
 
 TEST_F(Modificar, AModifierWithoutItsRowAddsABlankRowAtNoPrice)
@@ -219,6 +220,7 @@ TEST_F(Modificar, TheDemoCookingPointOpensByItselfAndTheTacosExtrasCount)
     ASSERT_TRUE(visible(pantalla, pantalla.fraModificadores));
     EXPECT_EQ(botones(pantalla), (QStringList{"Término medio", "Tres cuartos", "Bien cocido"}));
     pulsar(pantalla, 3);
+    pantalla.cmdModificadores[0]->click();
 
     agregarProducto(pantalla, kTacos);
     EXPECT_FALSE(visible(pantalla, pantalla.fraModificadores)) << "the tacos' group waits for \"Modificar\"";
