@@ -1,13 +1,17 @@
 #include "DemoBranch.h"
 
 #include "core/BaseDatos.h"
+#include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "order/RegistrarPantallasComanda.h"
+#include "order/frmComanda.h"
 #include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
 
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <QTemporaryDir>
 
@@ -69,4 +73,29 @@ int sentencias(const std::function<void()>& accion)
     accion();
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     return cuenta;
+}
+
+frmComanda& comandaEnPantalla(const QString& archivo, int folio)
+{
+    aplicacion();
+    conectarA(archivo);
+    kalvo.MnTerminal = 1;
+    kalvo.MnIDEmpleado = 1;
+    if (kalvo.MnAnchoPantalla == 0)
+        ConfigurarPantalla(nullptr);
+    RegistrarPantallasComanda();
+    frmComanda& pantalla = forms::get<frmComanda>();
+    pantalla.NumCuenta(1);
+    pantalla.IDComanda(folio);
+    pantalla.Control(1);
+    pantalla.DatosEmpleado();
+    pantalla.MostrarProductosComandaActual();
+    return pantalla;
+}
+
+void dejarComanda()
+{
+    forms::unload<frmComanda>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    conectarA(demoBranchFile());
 }

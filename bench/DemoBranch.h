@@ -9,6 +9,7 @@
 #include <functional>
 
 class QApplication;
+class frmComanda;
 
 // The database file; the first call creates it and connects MoConexion.
 const QString& demoBranchFile();
@@ -18,3 +19,8 @@ void conectarA(const QString& archivo);
 QApplication& aplicacion();
 // How many statements the engine runs for `accion`.
 int sentencias(const std::function<void()>& accion);
+// The order screen of terminal 1, signed in as Ana, on the first account of
+// order `folio` (control 1) of a branch file, as the open tables put it there.
+frmComanda& comandaEnPantalla(const QString& archivo, int folio);
+// Unloads the order screen and connects back to the demo branch.
+void dejarComanda();

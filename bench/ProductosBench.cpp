@@ -7,9 +7,7 @@
 
 #include "DemoBranch.h"
 
-#include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
-#include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "order/frmResultBusqueda.h"
 #include "platform/Grid.h"
@@ -68,47 +66,21 @@ const QString& sucursalConMenuGrande()
     return archivo;
 }
 
-// The order screen on the big account, terminal 1.
-frmComanda& enLaCuentaGrande()
-{
-    aplicacion();
-    conectarA(sucursalConMenuGrande());
-    kalvo.MnTerminal = 1;
-    kalvo.MnIDEmpleado = 1;
-    if (kalvo.MnAnchoPantalla == 0)
-        ConfigurarPantalla(nullptr);
-    RegistrarPantallasComanda();
-    frmComanda& pantalla = forms::get<frmComanda>();
-    pantalla.NumCuenta(1);
-    pantalla.IDComanda(kFolio);
-    pantalla.Control(1);
-    pantalla.DatosEmpleado();
-    pantalla.MostrarProductosComandaActual();
-    return pantalla;
-}
-
-void alTerminar()
-{
-    forms::unload<frmComanda>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    conectarA(demoBranchFile());
-}
-
 void Productos_MostrarSubMenu(benchmark::State& state)
 {
-    frmComanda& pantalla = enLaCuentaGrande();
+    frmComanda& pantalla = comandaEnPantalla(sucursalConMenuGrande(), kFolio);
     auto mostrar = [&pantalla] { pantalla.MostrarProductosSubMenu(QStringLiteral("30")); };
     state.counters["sentencias"] = sentencias(mostrar);
     for (auto _ : state)
         mostrar();
     state.counters["botones"] = static_cast<double>(pantalla.cmdProductos.size());
-    alTerminar();
+    dejarComanda();
 }
 BENCHMARK(Productos_MostrarSubMenu)->Unit(benchmark::kMillisecond);
 
 void Productos_Pulsar(benchmark::State& state)
 {
-    frmComanda& pantalla = enLaCuentaGrande();
+    frmComanda& pantalla = comandaEnPantalla(sucursalConMenuGrande(), kFolio);
     pantalla.MostrarProductosSubMenu(QStringLiteral("30"));
     QPushButton* boton = pantalla.cmdProductos[0];
     state.counters["sentencias"] = sentencias([boton] { boton->click(); });
@@ -120,7 +92,7 @@ void Productos_Pulsar(benchmark::State& state)
         }
         boton->click();
     }
-    alTerminar();
+    dejarComanda();
 }
 BENCHMARK(Productos_Pulsar)->Unit(benchmark::kMillisecond);
 

@@ -52,6 +52,18 @@ QIcon PictureArrow(bool up)
     });
 }
 
+QIcon PictureArrowAcross(bool forward)
+{
+    return drawn([forward](QPainter& painter) {
+        QPainterPath arrow;
+        arrow.moveTo(forward ? kSize - 8 : 8, kSize / 2.0);
+        arrow.lineTo(forward ? 10 : kSize - 10, 6);
+        arrow.lineTo(forward ? 10 : kSize - 10, kSize - 6);
+        arrow.closeSubpath();
+        painter.fillPath(arrow, QColor(0, 0, 160));
+    });
+}
+
 QIcon PictureTecla()
 {
     return drawn([](QPainter& painter) {

@@ -9,6 +9,7 @@ class QWidget;
 QIcon PictureAceptar();   // a green tick
 QIcon PictureCancelar();  // a red cross
 QIcon PictureArrow(bool up);
+QIcon PictureArrowAcross(bool forward);  // pointing right, or left
 QIcon PictureTecla();      // a key of a keyboard
 QIcon PictureApagar();     // the power sign
 QIcon PictureReiniciar();  // a circular arrow

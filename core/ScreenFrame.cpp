@@ -10,6 +10,13 @@
 
 #include <cmath>
 
+namespace {
+
+// The property where a flat button keeps its colour.
+constexpr const char* kFlatColor = "flatColor";
+
+} // namespace
+
 void SetBackColor(QWidget* widget, const QColor& color)
 {
     // A text box paints its inside with Base; forms and labels with Window,
@@ -67,6 +74,12 @@ void MakeFlatButton(QPushButton* button, const QColor& color)
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; }"
                                          "QPushButton:pressed { background-color: %2; }")
                               .arg(color.name(), color.darker(130).name()));
+    button->setProperty(kFlatColor, color);
+}
+
+QColor FlatButtonColor(const QPushButton* button)
+{
+    return button->property(kFlatColor).value<QColor>();
 }
 
 QFont StationFont(const QString& family, double points, bool bold)

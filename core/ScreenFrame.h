@@ -32,5 +32,7 @@ void PlaceAtFoot(QWidget* bar, const QWidget* form, int margin);
 
 // A button drawn flat in one colour, darker while pressed.
 void MakeFlatButton(QPushButton* button, const QColor& color);
+// The colour MakeFlatButton gave the button; invalid when it gave none.
+QColor FlatButtonColor(const QPushButton* button);
 
 QFont StationFont(const QString& family, double points, bool bold = false);

@@ -47,7 +47,7 @@ RenglonesDelGrid RenglonesQueCaben(double alto, int h, int t)
 void DisenoComanda::AjustarTamaño()
 {
     ajustarMenuFijo();
-    // GAP: the submenu pop-up's buttons (CrearBotonesMenu, direction 0) come with the menu tree.
+    pantalla_.CrearBotonesMenu(0);
     ajustarGrid();
     ajustarPaneles();
     ajustarLaterales();
@@ -111,7 +111,7 @@ void DisenoComanda::ajustarPaneles()
         colocar(panel, izquierda(panel), arriba(p.fpsComanda), kalvo.MnAnchoPantalla - izquierda(panel) - 230,
                 altoPaneles);
     p.Atrapar(QStringLiteral("CrearBotonesProductos"), TrasFalla::Quedarse, [&p] { p.productos_.CrearBotones(); });
-    // GAP: the package buttons (CrearBotonesPaquetes) come with their panel.
+    p.Atrapar(QStringLiteral("CrearBotonesProductos"), TrasFalla::Quedarse, [&p] { p.paquetes_.CrearBotones(); });
 
     const double arribaFlechas = arriba(p.fraProductos) + alto(p.fraProductos) + 5;
     const double izquierdaAbajo = izquierda(p.fraProductos) + ancho(p.fraProductos) - ancho(p.imgProdAbajo);

@@ -35,18 +35,6 @@ bool esTipo(const QString& tipo, const QString& clase)
     return tipo.compare(clase, Qt::CaseInsensitive) == 0;
 }
 
-// Without the blanks at either end; line breaks stay.
-QString sinBlancos(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fin = texto.size();
-    while (inicio < fin && texto[inicio] == u' ')
-        ++inicio;
-    while (fin > inicio && texto[fin - 1] == u' ')
-        --fin;
-    return texto.mid(inicio, fin - inicio);
-}
-
 QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool imprimir, const QString& texto,
                            qint32 grupo)
 {

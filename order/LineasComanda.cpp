@@ -14,6 +14,17 @@ bool esDelGrupo(const QString& tipo)
     return tipo.compare(kModificador, Qt::CaseInsensitive) == 0 || tipo.compare(kNota, Qt::CaseInsensitive) == 0;
 }
 
+QString sinBlancos(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fin = texto.size();
+    while (inicio < fin && texto[inicio] == u' ')
+        ++inicio;
+    while (fin > inicio && texto[fin - 1] == u' ')
+        --fin;
+    return texto.mid(inicio, fin - inicio);
+}
+
 } // namespace lineas
 
 using namespace lineas;
@@ -97,6 +108,15 @@ void LineasComanda::seleccionar(int desde, int hasta, bool seleccionado)
         grid_->addSelection(renglones);
     else
         grid_->removeSelection(renglones);
+}
+
+QList<int> LineasComanda::seleccionados() const
+{
+    QList<int> filas;
+    for (int renglon = 1; renglon <= renglones(); ++renglon)
+        if (grid_->isRowSelected(renglon))
+            filas << renglon;
+    return filas;
 }
 
 double LineasComanda::sumaPrecios() const

@@ -7,6 +7,7 @@
 // or held is read back from the text colour of its cells.
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,8 @@ inline const QColor kColorTiempo(80, 128, 255);
 bool esProducto(const QString& tipo);
 // A row of a product's run: a modifier or a note.
 bool esDelGrupo(const QString& tipo);
+// Without the blanks at either end; line breaks stay.
+QString sinBlancos(const QString& texto);
 
 } // namespace lineas
 
@@ -82,6 +85,8 @@ public:
     // The last row of the run of modifiers and notes below a product line.
     int finDelGrupo(int producto) const;
     void seleccionar(int desde, int hasta, bool seleccionado);
+    // The selected rows, top to bottom.
+    QList<int> seleccionados() const;
 
     // The sum of the price column over every row (empty cells count 0).
     double sumaPrecios() const;

@@ -5,6 +5,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
+#include "order/ArregloDeBotones.h"
 #include "order/ProductosDelMenu.h"
 #include "order/frmComanda.h"
 #include "platform/Twips.h"
@@ -38,7 +39,7 @@ QString consultaDeProductos(qint32 submenu, qint32 comanda, qint16 control, qint
 
 } // namespace
 
-QString CaptionDeProducto(const QString& nombre, qint32 cuantos)
+QString NombreEnBoton(const QString& nombre)
 {
     QString caption = nombre;
     const qsizetype salto = caption.indexOf(QLatin1String("\\n"), 0, Qt::CaseInsensitive);
@@ -47,7 +48,12 @@ QString CaptionDeProducto(const QString& nombre, qint32 cuantos)
     const qsizetype ampersand = caption.indexOf(u'&');
     if (ampersand >= 0)
         caption.insert(ampersand, u'&');
-    return caption + kSaltoDeLinea + u'(' + QString::number(cuantos) + u')';
+    return caption;
+}
+
+QString CaptionDeProducto(const QString& nombre, qint32 cuantos)
+{
+    return NombreEnBoton(nombre) + kSaltoDeLinea + u'(' + QString::number(cuantos) + u')';
 }
 
 QString CaptionConUnoMas(const QString& caption)
@@ -111,29 +117,17 @@ void PanelProductos::CrearBotones()
     for (int k = 1; k < cuadricula.columnas * cuadricula.renglones; ++k) {
         const QPoint lugar(twips::toPixels(izquierda + (k % cuadricula.columnas) * (ancho + kEntreColumnas)),
                            twips::toPixels(arriba + (k / cuadricula.columnas) * (alto + cuadricula.separacion)));
-        QPushButton* producto = copiaDe(p.cmdProductos[0], k);
+        QPushButton* producto = NuevoElemento(p.cmdProductos[0], k);
         producto->move(lugar);
         producto->show();
         QObject::connect(producto, &QPushButton::clicked, &p, [this, k] { Pulsar(k); });
         p.cmdProductos << producto;
-        QPushButton* modificador = copiaDe(p.cmdModificadores[0], k);
+        QPushButton* modificador = NuevoElemento(p.cmdModificadores[0], k);
         modificador->move(lugar);
         modificador->show();
-        // GAP: a modifier button's press comes with the modifiers.
+        p.modificadores_.Conectar(modificador, k);
         p.cmdModificadores << modificador;
     }
-}
-
-// A new element of the first button's array, with its look.
-QPushButton* PanelProductos::copiaDe(const QPushButton* primero, int indice)
-{
-    auto* boton = new QPushButton(primero->parentWidget());
-    SetControlIndex(boton, primero->objectName(), indice);
-    boton->setFont(primero->font());
-    boton->setStyleSheet(primero->styleSheet());
-    boton->setFocusPolicy(primero->focusPolicy());
-    boton->resize(primero->size());
-    return boton;
 }
 
 void PanelProductos::Mostrar(const QString& submenu)
@@ -201,11 +195,19 @@ void PanelProductos::Paginar(int paginas)
     frmComanda& p = pantalla_;
     try {
         if (p.fraModificadores->isVisibleTo(&p)) {
-            // GAP: the modifier panel's pages come with the modifiers.
+            p.modificadores_.Paginar(paginas);
             return;
         }
         if (p.FraPaquetes->isVisibleTo(&p)) {
-            // GAP: the pages of the fixed bar's lists and of a package's articles come with the packages.
+            EstadoMenus& menus = p.menus_;
+            if (Tag(p.FraPaquetes).compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) {
+                menus.MnPaginaMenuFijo = static_cast<qint16>(menus.MnPaginaMenuFijo + paginas);
+                p.cmdMenuFijo_Click(menus.MnIndiceMenuFijo);
+            } else {
+                SetTag(p.FraPaquetes, QStringLiteral("P"));
+                menus.MnPaginaPaquetes = static_cast<qint16>(menus.MnPaginaPaquetes + paginas);
+                p.paquetes_.Pulsar(menus.MnIndicePaquete);
+            }
             return;
         }
         p.menus_.MnInicioProductos =

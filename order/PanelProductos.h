@@ -15,10 +15,11 @@
 #include <optional>
 
 class frmComanda;
-class QPushButton;
 
-// A product button's caption: its name, the first "\n" (any case) a line
-// break and the first "&" doubled, then a line with the count, "(n)".
+// A name as a button shows it: the first "\n" (any case) a line break and
+// the first "&" doubled.
+QString NombreEnBoton(const QString& nombre);
+// A product button's caption: its name, then a line with the count, "(n)".
 QString CaptionDeProducto(const QString& nombre, qint32 cuantos);
 // The caption with its count one higher, the name above it kept.
 QString CaptionConUnoMas(const QString& caption);
@@ -55,7 +56,6 @@ public:
 
 private:
     void pulsarBoton(int indice);
-    QPushButton* copiaDe(const QPushButton* primero, int indice);
 
     frmComanda& pantalla_;
 };

@@ -34,10 +34,18 @@
 //                             "Sale Tiem."
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
 //   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
+//   MenuEmergente.*           the submenu pop-up (CrearBotonesMenu) and the
+//                             fixed bar's submenu slots
+//   MenuFijo.*                the presses of the fixed menu bar, the package
+//                             and gift lists
+//   PanelPaquetes.*           the package panel: its states, articles, gifts
+//   ArregloDeBotones.*        new elements of the button arrays
+//   Modificadores.*           the modifier panel, its buttons and pages, the
+//                             note keyboard, AñadirModificadorAComanda
+//   Repeticion.*              "Repetir" and "Cantidad"
 // The pieces still to come keep that shape, each with files of its own and,
 // where it holds state, a class the screen owns: the rest of the account
-// actions and the order arrows (with the actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
-// and notes with repeat and quantity, and cancelling lines. The print-queue
+// actions and the order arrows (with the actions), and cancelling lines. The print-queue
 // control comes with the account ticket.
 
 #include "core/Form.h"
@@ -47,8 +55,13 @@
 #include "order/EstadoMenus.h"
 #include "order/FallaComanda.h"
 #include "order/LineasComanda.h"
+#include "order/MenuEmergente.h"
+#include "order/MenuFijo.h"
+#include "order/Modificadores.h"
+#include "order/PanelPaquetes.h"
 #include "order/PanelProductos.h"
 #include "order/PresentacionCuenta.h"
+#include "order/Repeticion.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +95,10 @@ public:
     // row, below the modifiers and notes of the line there; `seleccionar`
     // makes it the one selected.
     void AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon, bool seleccionar);
+    // Adds a modifier row, or the note `texto` when `modificador` is 0, under
+    // the first selected line after its modifiers, or under the last line
+    // and at the end (`alFinal`).
+    void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal);
     // Shows the account held again: its lines, guests, table, course and total.
     void MostrarProductosComandaActual() override;
     // Sums the prices of the grid into the total labels.
@@ -131,6 +148,7 @@ public:
     QWidget* fraMenuFijo = nullptr;
     QList<QPushButton*> cmdMenuFijo;  // "TODOS", "PAQUETES", "PRODUCTOS", "OBSEQUIOS"
     QWidget* fraMenu = nullptr;
+    QList<QPushButton*> cmdMenu;  // Tag "0" "Cerrar", "-1" next page, "-2" previous page, or an ID_SubMenu
     QWidget* fraMenuSombra = nullptr;
     // The product, package and modifier panels, which share one place and the page arrows.
     QGroupBox* fraProductos = nullptr;
@@ -138,6 +156,7 @@ public:
     QGroupBox* fraModificadores = nullptr;
     QList<QPushButton*> cmdProductos;      // a button's Tag is its product's ID_Producto
     QList<QPushButton*> cmdModificadores;  // at the product buttons' places
+    QList<QPushButton*> cmdPaquetes;       // a button's Tag is a package's, article's or gift's number
     QPushButton* imgProdArriba = nullptr;
     QPushButton* imgProdAbajo = nullptr;
     // The side panel: a window on FraDespFunciones, scrolled by its arrows.
@@ -171,9 +190,14 @@ private:
     friend class AltaProducto;
     friend class DisenoComanda;
     friend class GuardadoComanda;
+    friend class MenuEmergente;
+    friend class MenuFijo;
+    friend class Modificadores;
+    friend class PanelPaquetes;
     friend class PanelProductos;
     friend class PreparacionComanda;
     friend class PresentacionCuenta;
+    friend class Repeticion;
 
     // The order shown, as DatosEmpleado last read its header.
     struct Clave {
@@ -214,6 +238,11 @@ private:
     void cmdDividir_Click();
     void cmdOtrasCuentas_Click();
 
+    // MenuEmergente.cpp: the pop-up's page in `direccion` and the fixed bar's slots.
+    void CrearBotonesMenu(qint16 direccion);
+    // MenuFijo.cpp
+    void cmdMenuFijo_Click(int indice);
+
     // frmComandaBusqueda.cpp
     void cmdBuscar_Click();
     void cmdInsBarras_Click();
@@ -243,4 +272,9 @@ private:
     AltaProducto alta_;
     PanelProductos productos_;
     DisenoComanda diseno_;
+    MenuEmergente menu_{*this};
+    MenuFijo menuFijo_{*this};
+    PanelPaquetes paquetes_{*this};
+    Modificadores modificadores_{*this};
+    Repeticion repeticion_{*this};
 };

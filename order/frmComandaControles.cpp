@@ -6,6 +6,7 @@
 #include "core/Form.h"
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
+#include "order/ArregloDeBotones.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -53,12 +54,8 @@ QPushButton* flecha(QWidget* padre, const char* nombre, bool arriba)
 // copy it (PanelProductos).
 QPushButton* primerBotonDe(QWidget* panel, const char* nombre)
 {
-    auto* button = new QPushButton(panel);
-    SetControlIndex(button, QLatin1String(nombre), 0);
-    button->move(twips::toPixels(120), twips::toPixels(240));
-    button->setFont(StationFont(QStringLiteral("Tahoma"), 8, true));
-    MakeFlatButton(button, QColor(153, 204, 255));
-    return button;
+    return PrimerElemento(panel, QLatin1String(nombre), StationFont(QStringLiteral("Tahoma"), 8, true),
+                          QColor(153, 204, 255));
 }
 
 // A side button, hidden until the layout shows those of the functions on.
@@ -211,4 +208,10 @@ void frmComanda::CrearControles()
     connect(cmdRetener, &QPushButton::clicked, this, &frmComanda::cmdRetener_Click);
     connect(cmdTiempo, &QPushButton::clicked, this, &frmComanda::cmdTiempo_Click);
     connect(cmdSigTiempo, &QPushButton::clicked, this, &frmComanda::cmdSigTiempo_Click);
+
+    menu_.CrearControles();
+    menuFijo_.CrearControles();
+    paquetes_.CrearControles();
+    modificadores_.CrearControles();
+    repeticion_.CrearControles();
 }

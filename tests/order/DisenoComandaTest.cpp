@@ -86,13 +86,14 @@ TEST_F(CuentaEnPantalla, TheGridShowsWholeRowsBetweenTheFixedBarAndTheBottomBar)
     EXPECT_EQ(grid->shownText(lineas::kPrecio, 11), "$232.00");
     EXPECT_EQ(pantalla.frmNavegacion->y(), grid->y() + grid->height());
 
-    // The fixed bar: two half buttons in one column, the fourth laid over it.
+    // The fixed bar: two half buttons in one column, the fourth laid over it, then moved on by the
+    // fixed submenus' refresh, 2 % of a button's width (32 twips) to its right.
     const QList<QPushButton*>& fijos = pantalla.cmdMenuFijo;
     EXPECT_EQ(enTwips(fijos[0]->height()), 1200);
     EXPECT_EQ(enTwips(fijos[1]->height()), 600);
     EXPECT_EQ(fijos[2]->x(), fijos[1]->x());
     EXPECT_EQ(enTwips(fijos[2]->y()), 600 + 30);
-    EXPECT_EQ(fijos[3]->pos(), fijos[1]->pos());
+    EXPECT_EQ(fijos[3]->pos(), QPoint(fijos[1]->x() + fijos[1]->width() + twips::toPixels(32), fijos[1]->y()));
 
     // Seven equal bottom slots; "Abrir mesa" keeps its left of 25.
     const double w = (24000 - 250) / 7.0;

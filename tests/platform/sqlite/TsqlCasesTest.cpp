@@ -62,6 +62,16 @@ CREATE TABLE Clientes (CveCliente int, Nombre varchar(30) COLLATE ES_CI);
 CREATE TABLE Notas (Texto varchar(3), Fijo char(2));
 CREATE TABLE Fechas (Orden int, Fecha datetime, Minuto smalldatetime);
 CREATE TABLE Diario (ID INTEGER PRIMARY KEY AUTOINCREMENT, Texto text);
+CREATE TABLE Producto (ID_Producto int PRIMARY KEY, Nombre_Boton varchar(30) COLLATE ES_CI, Paquete bit,
+    Estado char(1) COLLATE ES_CI);
+INSERT INTO Producto VALUES (1, 'Flan', 0, 'A'), (2, 'Paquete', 1, 'A'), (3, 'Combo', 1, 'A'), (4, 'Viejo', 1, 'I');
+CREATE TABLE ProductosXCuenta (ID_ProductosXCuenta int PRIMARY KEY, ID_Comanda int, Control smallint,
+    Num_Cuenta smallint, ID_Producto int, ID_Tipo_Anulacion int);
+INSERT INTO ProductosXCuenta VALUES (1, 3, 2, 1, 2, NULL), (2, 3, 2, 2, 2, 1), (3, 3, 1, 1, 2, NULL), (4, 3, 2, 1, 1, NULL);
+CREATE TABLE promocion (id_promocion int PRIMARY KEY, nombre varchar(50) COLLATE ES_CI);
+INSERT INTO promocion VALUES (1, 'Postre'), (2, 'Bebida');
+CREATE TABLE ProductosxPromocion (id_promocion int, id_producto int);
+INSERT INTO ProductosxPromocion VALUES (1, 1), (2, 1);
 )";
 
 const char* const kWorkDateOfLastOrder =
@@ -137,6 +147,20 @@ const Case kReads[] = {
      "(SELECT ID_Empleado FROM Empleado WHERE ID_Empleado<>1)", Rows{{"7", "JPerez"}}},
     {"SELECT m.ID_Comanda, COUNT(c.Num_Cuenta) FROM Comanda m LEFT JOIN Cuenta c ON c.ID_Comanda=m.ID_Comanda "
      "AND c.Pagada=0 GROUP BY m.ID_Comanda ORDER BY m.ID_Comanda", Rows{{"1", "0"}, {"2", "0"}, {"3", "1"}}},
+    // Outer joins counting the joined lines, their conditions inside ON: a product without a line counts 0.
+    {"SELECT Producto.ID_Producto, Producto.Nombre_Boton, COUNT(ProductosXCuenta.ID_Producto) AS cantidad FROM Producto "
+     "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto AND ProductosXCuenta.ID_Comanda = 3 "
+     "AND ProductosXCuenta.Control = 2 WHERE Producto.Estado = 'A' AND Producto.Paquete = 1 "
+     "GROUP BY Producto.ID_Producto, Producto.Nombre_Boton ORDER BY Producto.Nombre_Boton",
+     Rows{{"3", "Combo", "0"}, {"2", "Paquete", "2"}}},
+    {"SELECT ProductosXCuenta.ID_Producto AS ID, Producto.Nombre_Boton AS Nombre, "
+     "COUNT(DISTINCT ProductosXCuenta.ID_ProductosXCuenta) AS Cant FROM ProductosXCuenta "
+     "LEFT JOIN Producto ON Producto.ID_Producto = ProductosXCuenta.ID_Producto "
+     "LEFT JOIN ProductosxPromocion ON ProductosxPromocion.id_producto = Producto.ID_Producto AND Producto.Estado = 'A' "
+     "WHERE ProductosXCuenta.ID_Comanda = 3 AND ProductosXCuenta.Control = 2 AND ProductosXCuenta.Num_Cuenta = 1 "
+     "AND ProductosXCuenta.ID_Tipo_Anulacion IS NULL GROUP BY ProductosXCuenta.ID_Producto, Producto.Nombre_Boton "
+     "ORDER BY Producto.Nombre_Boton",
+     Rows{{"1", "Flan", "1"}, {"2", "Paquete", "1"}}},
     // Dates written as the station writes them, and as the server reads the others.
     {"SELECT COUNT(*) FROM Comanda WHERE Fecha_apertura >= '2026-01-31T00:00:00'", Rows{{"2"}}},
     {"SELECT COUNT(*) FROM Comanda WHERE Fecha_apertura >= '31/01/2026' AND '20260201 14:10' >= Fecha_apertura", Rows{{"2"}}},
@@ -247,6 +271,18 @@ const Case kTempTable[] = {
     {kCreateDispatchTable, changed(0)},
     {"INSERT INTO #Tmp_Imprimir (Texto,ID_Impresora,Tipo,Tiempo) VALUES ('otra vez',1,'M',2)", changed(1)},
     {"SELECT ID FROM #Tmp_Imprimir", Rows{{"1"}}},
+};
+
+// The gift list's table, made anew at each opening.
+const Case kGiftTable[] = {
+    {"DROP TABLE #tmpObs", Failure{db::kObjectNotFound}},
+    {"CREATE TABLE #tmpObs(Id_Promocion INT,Cantidad INT)", changed(0)},
+    {"INSERT INTO #tmpObs (Id_Promocion, Cantidad) VALUES (1, 1)", changed(1)},
+    {"SELECT promocion.id_promocion, promocion.nombre, o.Cantidad FROM promocion "
+     "INNER JOIN #tmpObs o ON o.Id_Promocion = promocion.id_promocion ORDER BY promocion.nombre",
+     Rows{{"1", "Postre", "1"}}},
+    {"DROP TABLE #tmpObs", changed(0)},
+    {"CREATE TABLE #tmpObs(Id_Promocion INT,Cantidad INT)", changed(0)},
 };
 
 QString text(const QVariant& value)
@@ -391,6 +427,7 @@ TEST_F(TsqlCases, ProcedureCallsWrittenAsText)
 TEST_F(TsqlCases, ConnectionLocalTablesLiveUntilDropped)
 {
     checkInOrder(kTempTable);
+    checkInOrder(kGiftTable);
 }
 
 } // namespace

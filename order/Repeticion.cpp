@@ -1,0 +1,245 @@
+#include "order/Repeticion.h"
+
+#include "core/BaseDatos.h"
+#include "core/Form.h"
+#include "core/General.h"
+#include "core/Literales.h"
+#include "core/MostrarMensaje.h"
+#include "core/frmTecladoNumerico.h"
+#include "order/Ocupado.h"
+#include "order/frmComanda.h"
+#include "platform/Grid.h"
+
+using namespace lineas;
+
+namespace {
+
+constexpr qint32 kErrorDeTipo = 13;  // a text that is no whole number
+
+// The section of a package that takes the article, with how many articles it takes.
+QString consultaDeSeccion(qint32 paquete, qint32 articulo)
+{
+    return "SELECT Numero,Secciones_Paquete.ID_Seccion_Paquete FROM ProductosXSeccion,Secciones_Paquete "
+           "WHERE ProductosXSeccion.ID_Seccion_Paquete=Secciones_Paquete.ID_Seccion_Paquete "
+           "AND Secciones_Paquete.ID_Producto=" + NumeroSQL(paquete)
+           + " AND ProductosXSeccion.ID_Producto=" + NumeroSQL(articulo);
+}
+
+} // namespace
+
+void Repeticion::CrearControles()
+{
+    frmComanda& p = pantalla_;
+    QObject::connect(p.cmdRepetir, &QPushButton::clicked, &p, [this] { cmdRepetir_Click(); });
+    QObject::connect(p.CmdMultiplicar, &QPushButton::clicked, &p, [this] { CmdMultiplicar_Click(); });
+}
+
+void Repeticion::cmdRepetir_Click()
+{
+    frmComanda& p = pantalla_;
+    p.MbOcupado = true;
+    bool completa = false;
+    p.Atrapar(QStringLiteral("cmdRepetir"), TrasFalla::Quedarse, [&] { completa = repetir(); });
+    p.MbOcupado = false;
+    if (!completa)
+        return;
+    // The buttons' counts take the copies in.
+    const qint16 submenu = p.menus_.MnSubMenu;
+    if (submenu > 0)
+        p.MostrarProductosSubMenu(QString::number(submenu));
+    p.EnfocarCodigoBarras();
+}
+
+bool Repeticion::repetir()
+{
+    frmComanda& p = pantalla_;
+    LineasComanda& lineas = p.lineas_;
+    ultima_ = Copia::Ninguna;
+    if (lineas.renglones() == 0)
+        return true;
+    const auto rangos = lineas.seleccionados().size();
+    if (rangos == 0) {
+        avisar(QStringLiteral("Requiere elegir un producto a repetir!"), EstiloMsg::Aceptar);
+        return false;
+    }
+    for (qsizetype rango = 0; rango < rangos; ++rango) {
+        const QList<int> seleccionados = lineas.seleccionados();
+        if (rango >= seleccionados.size())
+            break;
+        const int renglon = seleccionados[rango];
+        p.fpsComanda->setActiveCell(kTipo, renglon);
+        const QString tipo = lineas.tipo(renglon);
+        if (tipo == kModificador && lineas.enviado(kTipo, renglon) && seleccionados.size() == 1) {
+            avisar(QStringLiteral("Los modificadores ya preparados no se pueden repetir!"), EstiloMsg::Informacion);
+            return false;
+        }
+        if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
+            copiarProducto(renglon);
+        else if (tipo == kModificador)
+            copiarModificador(numero(kIdentificador, renglon), QString());
+        else if (tipo == kArticulo) {
+            if (!copiarArticulo(renglon))
+                return false;
+        } else if (tipo != kEncabezadoTiempo)
+            copiarModificador(0, p.fpsComanda->text(kTexto, renglon));
+    }
+    return true;
+}
+
+// At the end, unselected; a product refused (sold out) takes its modifiers
+// and notes with it.
+void Repeticion::copiarProducto(int renglon)
+{
+    frmComanda& p = pantalla_;
+    LineasComanda& lineas = p.lineas_;
+    const int antes = lineas.renglones();
+    p.AñadirProductoAComanda(numero(kIdentificador, renglon), lineas.tipo(renglon), 0, antes + 1, false);
+    if (lineas.renglones() == antes) {
+        ultima_ = Copia::Rechazada;
+        return;
+    }
+    lineas.seleccionar(lineas.renglones(), lineas.renglones(), false);
+    ultima_ = Copia::Producto;
+}
+
+// A modifier goes under the article inserted last; otherwise, and for a
+// note always, under the last line of the grid.
+void Repeticion::copiarModificador(qint32 modificador, const QString& texto)
+{
+    frmComanda& p = pantalla_;
+    LineasComanda& lineas = p.lineas_;
+    Grid* grid = p.fpsComanda;
+    if (ultima_ == Copia::Rechazada)
+        return;
+    if (ultima_ == Copia::Articulo && modificador != 0) {
+        const int actual = grid->activeRow();
+        grid->clearSelection();
+        lineas.seleccionar(articulo_, articulo_, true);
+        grid->setActiveCell(kTipo, actual);
+        p.AñadirModificadorAComanda(modificador, QString(), false);
+        grid->clearSelection();
+        for (int& repetido : repetidos_) {
+            if (repetido > articulo_)
+                ++repetido;
+            lineas.seleccionar(repetido, repetido, true);
+        }
+        return;
+    }
+    const int antes = lineas.renglones();
+    p.AñadirModificadorAComanda(modificador, texto, true);
+    if (lineas.renglones() > antes)
+        lineas.seleccionar(lineas.renglones(), lineas.renglones(), false);
+}
+
+bool Repeticion::copiarArticulo(int renglon)
+{
+    frmComanda& p = pantalla_;
+    LineasComanda& lineas = p.lineas_;
+    Grid* grid = p.fpsComanda;
+    const qint32 articulo = numero(kIdentificador, renglon);
+    int encabezado = renglon - 1;
+    while (encabezado > 0 && lineas.tipo(encabezado) != kPaquete)
+        --encabezado;
+    const qint32 paquete = encabezado > 0 ? numero(kIdentificador, encabezado) : 0;
+    // Without a section for it, no package has room.
+    const auto seccion = FilasDe(consultaDeSeccion(paquete, articulo));
+    const qint32 idSeccion = seccion->eof() ? 0 : seccion->field(QStringLiteral("ID_Seccion_Paquete")).toInt();
+    const int permitidos = seccion->eof() ? 0 : seccion->field(QStringLiteral("Numero")).toInt();
+
+    int cabecera = grid->searchCol(kTipo, kPaquete);
+    if (cabecera < 0) {
+        avisar(QStringLiteral("No se ha ingresado ningun paquete"), EstiloMsg::Aceptar);
+        ultima_ = Copia::Rechazada;
+        return true;
+    }
+    bool lleno = false;
+    for (; cabecera > 0; cabecera = grid->searchCol(kTipo, kPaquete, cabecera)) {
+        if (numero(kIdentificador, cabecera) != paquete)
+            continue;
+        int tomados = 0;
+        for (int bajo = cabecera + 1; bajo <= lineas.renglones(); ++bajo) {
+            const QString tipo = lineas.tipo(bajo);
+            if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
+                break;
+            if (numero(kSeccion, bajo) == idSeccion)
+                ++tomados;
+        }
+        if (tomados >= permitidos) {
+            lleno = true;
+            continue;
+        }
+        QList<int> repetidos = lineas.seleccionados();
+        const int antes = lineas.renglones();
+        p.AñadirProductoAComanda(articulo, kArticulo, idSeccion, cabecera + 1, true);
+        if (lineas.renglones() == antes) {
+            ultima_ = Copia::Rechazada;
+            return true;
+        }
+        const int nuevo = lineas.seleccionados().value(0, antes + 1);
+        if (!repetidos.isEmpty() && repetidos.first() < nuevo && nuevo < repetidos.last()) {
+            // It would split the lines being repeated.
+            grid->deleteRows(nuevo, 1);
+            avisar(QStringLiteral("No fue posible repetir, revisar comanda"), EstiloMsg::Aceptar);
+            grid->clearSelection();
+            return false;
+        }
+        grid->clearSelection();
+        for (int& repetido : repetidos) {
+            if (repetido >= nuevo)
+                ++repetido;
+            lineas.seleccionar(repetido, repetido, true);
+        }
+        repetidos_ = repetidos;
+        articulo_ = nuevo;
+        ultima_ = Copia::Articulo;
+        return true;
+    }
+    if (lleno)
+        avisar(QStringLiteral("Ya se pidio los productos correspondientes a la sección"), EstiloMsg::Aceptar);
+    return false;
+}
+
+void Repeticion::CmdMultiplicar_Click()
+{
+    frmComanda& p = pantalla_;
+    EstadoMenus& menus = p.menus_;
+    // The repeats leave the buttons alone; they are refreshed once at the end.
+    const qint16 submenu = menus.MnSubMenu;
+    menus.MnSubMenu = 0;
+    p.MbOcupado = true;
+    bool hecho = false;
+    auto* teclado = new frmTecladoNumerico;
+    p.Atrapar(QStringLiteral("CmdMultiplicar"), TrasFalla::Quedarse, [&] {
+        teclado->MsTituloForma = QStringLiteral("Cantidad");
+        teclado->exec();
+        const QString texto = teclado->txtNumero->text();
+        if (!teclado->Cancelado() && !texto.isEmpty()) {
+            bool entero = false;
+            const int veces = texto.toInt(&entero);
+            if (!entero)
+                throw FallaComanda(kErrorDeTipo, QStringLiteral("Type mismatch"));
+            for (int vez = 0; vez < veces; ++vez)
+                cmdRepetir_Click();
+        }
+        hecho = true;
+    });
+    Unload(teclado);
+    p.MbOcupado = false;
+    menus.MnSubMenu = submenu;
+    if (!hecho)
+        return;
+    if (submenu > 0)
+        p.MostrarProductosSubMenu(QString::number(submenu));
+    p.EnfocarCodigoBarras();
+}
+
+qint32 Repeticion::numero(int columna, int renglon) const
+{
+    return static_cast<qint32>(NumeroAlInicio(pantalla_.fpsComanda->text(columna, renglon)));
+}
+
+void Repeticion::avisar(const QString& texto, qint32 estilo)
+{
+    const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    MostrarMensaje(texto, estilo);
+}
