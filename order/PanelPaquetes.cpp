@@ -101,7 +101,8 @@ void PanelPaquetes::MostrarLista(const QList<RenglonDeLista>& renglones, qint16&
     p.imgProdAbajo->setVisible(filas - desde > n);
     for (int b = 0; b < n; ++b) {
         QPushButton* boton = botones[b];
-        MakeFlatButton(boton, fondo);
+        if (FlatButtonColor(boton) != fondo)
+            MakeFlatButton(boton, fondo);  // a style sheet is dear to set again
         const bool lleno = desde + b < filas;
         boton->setText(lleno ? renglones[desde + b].caption : QString());
         boton->setEnabled(lleno);
