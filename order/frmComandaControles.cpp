@@ -204,7 +204,6 @@ void frmComanda::CrearControles()
     connect(imgFuncAbajo, &QPushButton::clicked, this, [this] { productos_.BajarLaterales(); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmComanda::cmdBuscar_Click);
     connect(cmdInsBarras, &QPushButton::clicked, this, &frmComanda::cmdInsBarras_Click);
-    connect(cmdListaMesas, &QPushButton::clicked, this, &frmComanda::cmdListaMesas_Click);
-    connect(cmdDividir, &QPushButton::clicked, this, &frmComanda::cmdDividir_Click);
-    connect(cmdOtrasCuentas, &QPushButton::clicked, this, &frmComanda::cmdOtrasCuentas_Click);
+    ConectarAcciones();
+    ConectarSalidas();
 }
