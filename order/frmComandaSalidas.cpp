@@ -128,9 +128,11 @@ void frmComanda::imgTodoAbajo_Click()
 }
 
 // The order saved first, so that a refused or failed step never leaves the
-// order found locked by this screen.
+// order found locked by this screen. Busy: a refusal's message must not
+// empty the grid of the order that stays.
 void frmComanda::IrAOtraComanda(bool siguiente)
 {
+    const Ocupado ocupado(MbOcupado);
     const std::optional<ComandaAbierta> hallada = OtraComandaDe(kalvo.MnIDEmpleado, MnIDComanda, MnControl, siguiente);
     if (!hallada || !GuardarAntesDeSeguir())
         return;

@@ -119,7 +119,7 @@ TEST_F(SalidasComanda, AnArrowPastTheLastOwnOrderChangesAndSavesNothing)
         const QStringList antes = filasDe(pantalla);
         caso.flecha(pantalla)->click();
         EXPECT_EQ(filasDe(pantalla), antes);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Producto=41"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta>100303"), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM Cola_Cocina"), 0);
         EXPECT_EQ(enUsoPor(caso.folio, 1), 2);
     }
@@ -147,7 +147,7 @@ TEST_F(SalidasComanda, AnotherTerminalTakingTheOrderFoundFirstWinsIt)
     kalvo.MnIDEmpleado = 2;
     frmComanda& pantalla = tomada(1001, 1);
     OtraTerminal otra;
-    otra.entre("SET EnUsoPor=2 WHERE ID_Comanda=1004", [&otra] {
+    otra.entre("BEGIN", [&otra] {
         EXPECT_TRUE(otra.ejecutar("UPDATE Comanda SET EnUsoPor=3 WHERE ID_Comanda=1004 AND EnUsoPor=0"));
     });
     EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.imgTodoArriba->click(); }),
@@ -168,7 +168,7 @@ TEST_F(SalidasComanda, AfterAnArrowNewLinesGoToTheKitchenWithTheNewTableAndCours
     EXPECT_EQ(pantalla.getTiempoActual(), 2);
     pantalla.AñadirProductoAComanda(41, lineas::kProducto, 0, 0, false);
     guardar(pantalla);
-    EXPECT_EQ(filas("SELECT ID_Comanda, Tiempo_requerido FROM ProductosXCuenta WHERE ID_Producto=41"),
+    EXPECT_EQ(filas("SELECT ID_Comanda, Tiempo_requerido FROM ProductosXCuenta WHERE ID_ProductosXCuenta>100303"),
               Filas{"996|2"});
     EXPECT_EQ(filas("SELECT ID_Comanda, Mesa FROM Cola_Cocina"), Filas{"996|2"});
 
@@ -191,7 +191,7 @@ TEST_F(SalidasComanda, AbrirMesaCancelledTakesTheOrderShownAgain)
     double duranteElDialogo = -1;
     answerNextModal([&](QWidget* dialogo) {
         duranteElDialogo = enUsoPor(996, 1);
-        pressButton(dialogo, "Cancelar");
+        pressButton(dialogo, "cmdCancelar");
     });
     pantalla.cmdAbrirMesa->click();
     EXPECT_EQ(duranteElDialogo, 0) << "free while the dialog is up";
@@ -211,7 +211,7 @@ TEST_F(SalidasComanda, AbrirMesaCancelledAfterAnotherTookTheOrderGoesToTheOpenTa
     answerNextModal([&](QWidget* dialogo) {
         ejecutar("UPDATE Comanda SET EnUsoPor=4 WHERE ID_Comanda=996");
         responderMensaje(mensajes);
-        pressButton(dialogo, "Cancelar");
+        pressButton(dialogo, "cmdCancelar");
     });
     pantalla.cmdAbrirMesa->click();
     EXPECT_EQ(mensajes, QStringList{"Mesa en uso por Luis Gómez Ortiz"});
@@ -233,13 +233,15 @@ TEST_F(SalidasComanda, AbrirMesaAcceptedPutsTheNewOrderWithItsOwnHeaderOnTheScre
         for (const int digito : {4, 2})
             dialogo->cmdDigito[digito]->click();
         answerNextModal([](QWidget* teclado) {
-            static_cast<frmTecladoNumerico*>(teclado)->cmdDigito[5]->click();
-            pressButton(teclado, "Aceptar");
+            auto* huespedes = static_cast<frmTecladoNumerico*>(teclado);
+            huespedes->cmdDigito[5]->click();
+            huespedes->cmdAceptar->click();
         });
         dialogo->cmdAceptar->click();
     });
     pantalla.cmdAbrirMesa->click();
-    EXPECT_EQ(filas("SELECT ID_Comanda, Control FROM ProductosXCuenta WHERE ID_Producto=41"), Filas{"996|1"})
+    EXPECT_EQ(filas("SELECT ID_Comanda, Control FROM ProductosXCuenta WHERE ID_ProductosXCuenta>100303"),
+              Filas{"996|1"})
         << "the new lines of the order shown are saved first";
     EXPECT_EQ(enUsoPor(996, 1), 0);
     EXPECT_EQ(kalvo.MsMesa, "42");
@@ -253,6 +255,6 @@ TEST_F(SalidasComanda, AbrirMesaAcceptedPutsTheNewOrderWithItsOwnHeaderOnTheScre
     nuevaCerveza(pantalla);
     guardar(pantalla);
     EXPECT_EQ(filas("SELECT c.Num_Mesa FROM ProductosXCuenta p JOIN Comanda c ON c.ID_Comanda=p.ID_Comanda "
-                    "AND c.Control=p.Control WHERE p.ID_Producto=41 ORDER BY p.ID_ProductosXCuenta"),
+                    "AND c.Control=p.Control WHERE p.ID_ProductosXCuenta>100303 ORDER BY p.ID_ProductosXCuenta"),
               (Filas{"2", "42"}));
 }
