@@ -8,6 +8,7 @@
 
 #include "DemoBranch.h"
 
+#include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "order/RegistrarPantallasComanda.h"
@@ -22,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdlib>
@@ -118,20 +118,16 @@ void Comanda_ImprimirCuentaDe60Lineas(benchmark::State& state)
 {
     frmComanda& pantalla = pantallaConLaPrimera();
     const auto imprimir = [&pantalla] { pantalla.cmdOperaciones->click(); };
-    const auto quitarTrabajos = [] {
-        for (const QString& trabajo : QDir(CtlSpooler::carpeta()).entryList({"*.trabajo"}, QDir::Files))
-            QFile::remove(CtlSpooler::carpeta() + "/" + trabajo);
-    };
     state.counters["sentencias"] = sentencias(imprimir);
     if (QDir(CtlSpooler::carpeta()).entryList({"*.trabajo"}, QDir::Files).size() != 1)
         std::abort();
     for (auto _ : state) {
         imprimir();
         state.PauseTiming();
-        quitarTrabajos();
+        quitarTrabajosDelSpool();
         state.ResumeTiming();
     }
-    quitarTrabajos();
+    quitarTrabajosDelSpool();
     dejarLaPantalla();
 }
 BENCHMARK(Comanda_ImprimirCuentaDe60Lineas)->Unit(benchmark::kMillisecond);

@@ -2,12 +2,15 @@
 
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "platform/CtlSpooler.h"
 #include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
 
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -69,4 +72,10 @@ int sentencias(const std::function<void()>& accion)
     accion();
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     return cuenta;
+}
+
+void quitarTrabajosDelSpool()
+{
+    for (const QString& trabajo : QDir(CtlSpooler::carpeta()).entryList({"*.trabajo"}, QDir::Files))
+        QFile::remove(CtlSpooler::carpeta() + "/" + trabajo);
 }

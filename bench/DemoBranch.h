@@ -18,3 +18,5 @@ void conectarA(const QString& archivo);
 QApplication& aplicacion();
 // How many statements the engine runs for `accion`.
 int sentencias(const std::function<void()>& accion);
+// Removes the closed jobs from the spool folder.
+void quitarTrabajosDelSpool();
