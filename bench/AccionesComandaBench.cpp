@@ -117,6 +117,8 @@ BENCHMARK(Comanda_FlechasEntreDosComandasDe60Lineas)->Unit(benchmark::kMilliseco
 void Comanda_ImprimirCuentaDe60Lineas(benchmark::State& state)
 {
     frmComanda& pantalla = pantallaConLaPrimera();
+    kalvo.MnAnchoTicket = 40;
+    kalvo.MsStore = "12";
     const auto imprimir = [&pantalla] { pantalla.cmdOperaciones->click(); };
     state.counters["sentencias"] = sentencias(imprimir);
     if (QDir(CtlSpooler::carpeta()).entryList({"*.trabajo"}, QDir::Files).size() != 1)
