@@ -16,8 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -71,18 +69,14 @@ void Cuenta_ImprimirCuentaDe60Lineas(benchmark::State& state)
         if (!ImprimirCuenta(impresion, kFolio, 1, 1, false))
             std::abort();
     };
-    const auto quitarTrabajos = [] {
-        for (const QString& trabajo : QDir(CtlSpooler::carpeta()).entryList({"*.trabajo"}, QDir::Files))
-            QFile::remove(CtlSpooler::carpeta() + "/" + trabajo);
-    };
     state.counters["sentencias"] = sentencias(imprimir);
     for (auto _ : state) {
         imprimir();
         state.PauseTiming();
-        quitarTrabajos();
+        quitarTrabajosDelSpool();
         state.ResumeTiming();
     }
-    quitarTrabajos();
+    quitarTrabajosDelSpool();
     for (int funcion : {16, 19, 23, 26})
         kalvo.MbFunciones[funcion] = false;
     conectarA(demoBranchFile());

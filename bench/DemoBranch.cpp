@@ -5,6 +5,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
+#include "platform/CtlSpooler.h"
 #include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
 
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -98,4 +101,10 @@ void dejarComanda()
     forms::unload<frmComanda>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     conectarA(demoBranchFile());
+}
+
+void quitarTrabajosDelSpool()
+{
+    for (const QString& trabajo : QDir(CtlSpooler::carpeta()).entryList({"*.trabajo"}, QDir::Files))
+        QFile::remove(CtlSpooler::carpeta() + "/" + trabajo);
 }

@@ -24,3 +24,5 @@ int sentencias(const std::function<void()>& accion);
 frmComanda& comandaEnPantalla(const QString& archivo, int folio);
 // Unloads the order screen and connects back to the demo branch.
 void dejarComanda();
+// Removes the closed jobs from the spool folder.
+void quitarTrabajosDelSpool();

@@ -101,6 +101,8 @@ inline Ranura<void(qint32, qint16, qint16)> abrirCaja;
 inline Ranura<PantallaClientes&()> clientes;
 inline Ranura<void()> descargarClientes;  // unloads the customer screen when it is loaded
 inline Ranura<PantallaVerComandaC&()> verComandaC;
+// The customer-card dialog, modal: the key of the card's customer, 0 for none.
+inline Ranura<double()> validaCliente;
 
 // manager/: shows the utilities menu without waiting.
 inline Ranura<void()> funciones;

@@ -19,6 +19,7 @@ constexpr int kGuardarAlSalir = 21;
 frmComanda::frmComanda()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , fpsComanda(new Grid(this))
+    , CtlSpooler1(kalvo.MnTerminal)
     , lineas_(fpsComanda)
     , cuenta_(*this)
     , alta_(*this)
@@ -104,6 +105,11 @@ void frmComanda::onDeactivate()
     if (kalvo.MbFunciones[kGuardarAlSalir])
         GuardarYPrepararNuevos();
     fpsComanda->setMaxRows(0);
+}
+
+bool frmComanda::GuardarAntesDeSeguir()
+{
+    return !kalvo.MbFunciones[kGuardarAlSalir] || GuardarYPrepararNuevos();
 }
 
 void frmComanda::onUnload()

@@ -17,8 +17,11 @@
 //                             "Prep. Time" (owns its state)
 //   frmComandaEncabezado.cpp  DatosEmpleado, DatosCliente, the header kept
 //                             with the order shown
-//   frmComandaAcciones.cpp    actions on the account and leaving the screen:
-//                             "Dividir", "Ver cuentas", "Lista mesas", Pagar
+//   frmComandaAcciones.cpp    actions on the account: "Imprimir cuenta",
+//                             "Dividir", "Ver cuentas", Pagar, "Cliente",
+//                             "Reparto" and the guest count
+//   frmComandaSalidas.cpp     leaving the screen ("Lista mesas", "Utilerias",
+//                             "Salir", "Abrir mesa") and the order arrows
 //   AltaProducto.*            AñadirProductoAComanda, the one way to add a
 //                             product line; ProductosDelMenu.* what it reads
 //   PanelProductos.*          the product buttons of a submenu, their page
@@ -44,9 +47,7 @@
 //                             note keyboard, AñadirModificadorAComanda
 //   Repeticion.*              "Repetir" and "Cantidad"
 // The pieces still to come keep that shape, each with files of its own and,
-// where it holds state, a class the screen owns: the rest of the account
-// actions and the order arrows (with the actions), and cancelling lines. The print-queue
-// control comes with the account ticket.
+// where it holds state, a class the screen owns: cancelling lines.
 
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
@@ -62,6 +63,7 @@
 #include "order/PanelProductos.h"
 #include "order/PresentacionCuenta.h"
 #include "order/Repeticion.h"
+#include "platform/CtlSpooler.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -180,6 +182,8 @@ public:
     // The barcode box and its default button, outside the visible area.
     TextBox* txtInsBarras = nullptr;
     QPushButton* cmdInsBarras = nullptr;
+    // The print queue of the screen's papers, invisible.
+    CtlSpooler CtlSpooler1;
 
 protected:
     void onActivate() override;
@@ -232,11 +236,31 @@ private:
 
     // frmComandaGuardar.cpp: saves and sends the new lines; false when nothing was kept.
     bool GuardarYPrepararNuevos();
+    // frmComanda.cpp: with terminal function 21 on, saves and sends the new
+    // lines before an action; false when that save failed and the action stops.
+    bool GuardarAntesDeSeguir();
 
     // frmComandaAcciones.cpp
-    void cmdListaMesas_Click();
+    void ConectarAcciones();
+    void cmdOperaciones_Click();
     void cmdDividir_Click();
     void cmdOtrasCuentas_Click();
+    void cmdAsignarCliente_Click();
+    void cmdDomicilio_Click();
+    void lblHuespedes_Click();
+    // Makes the key the screen's customer and, above 0, the account's; 0 is "Cliente no valido!".
+    void AsignarCliente(double clave);
+
+    // frmComandaSalidas.cpp
+    void ConectarSalidas();
+    void cmdListaMesas_Click();
+    void cmdUtilierias_Click();
+    void cmdSalir_Click();
+    void cmdAbrirMesa_Click();
+    void imgTodoArriba_Click();
+    void imgTodoAbajo_Click();
+    // Puts the waiter's next (or previous) open order on the screen.
+    void IrAOtraComanda(bool siguiente);
 
     // MenuEmergente.cpp: the pop-up's page in `direccion` and the fixed bar's slots.
     void CrearBotonesMenu(qint16 direccion);

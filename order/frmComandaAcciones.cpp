@@ -1,18 +1,125 @@
-// Actions on the account shown and the ways off the screen: splitting it,
-// the account chooser, the open tables and the cashier.
+// Actions on the account shown: the bill, splitting it, the account
+// chooser, the cashier, its customer and the order's guests.
 
 #include "order/frmComanda.h"
 
 #include "core/BaseDatos.h"
-#include "core/ListaMesas.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Pantallas.h"
 #include "core/General.h"
 #include "core/Variante.h"
+#include "core/frmTecladoNumerico.h"
 #include "order/Ocupado.h"
+#include "platform/TextBox.h"
+#include "staff/SalirSistema.h"
 #include "tables/Comandas.h"
 #include "tables/FrmDividir.h"
+#include "tables/PedirHuespedes.h"
 #include "tables/frmSelCuenta.h"
+
+#include <QEvent>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int kSalirAlImprimir = 13;  // terminal function: a printed bill signs the waiter out
+constexpr int kPermisoReimprimir = 44;
+constexpr int kPermisoHuespedes = 64;
+
+bool TienePermiso(int permiso)
+{
+    return NumeroDeCampo(QStringLiteral("COUNT(*)"), QStringLiteral("Vw_Permisos"),
+                         "ID_Empleado=" + NumeroSQL(kalvo.MnIDEmpleado) + " AND ID_Permiso=" + NumeroSQL(permiso))
+           != 0;
+}
+
+// The guest count typed on the keypad; nothing when it was cancelled or its
+// display holds no number.
+std::optional<qint16> HuespedesTecleados()
+{
+    frmTecladoNumerico& teclado = forms::get<frmTecladoNumerico>();
+    teclado.MsTituloForma = QStringLiteral("Número de Huéspedes");
+    teclado.exec();
+    bool esNumero = false;
+    const int huespedes = teclado.txtNumero->text().toInt(&esNumero);
+    const bool cancelado = teclado.Cancelado();
+    forms::unload<frmTecladoNumerico>();
+    if (cancelado || !esNumero || huespedes < 0)
+        return std::nullopt;
+    return static_cast<qint16>(huespedes);
+}
+
+// Calls `accion` at every release of a click on the watched control.
+class AlTocar : public QObject {
+public:
+    AlTocar(QWidget* control, std::function<void()> accion) : QObject(control), accion_(std::move(accion))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            accion_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> accion_;
+};
+
+} // namespace
+
+void frmComanda::ConectarAcciones()
+{
+    connect(cmdOperaciones, &QPushButton::clicked, this, &frmComanda::cmdOperaciones_Click);
+    connect(cmdDividir, &QPushButton::clicked, this, &frmComanda::cmdDividir_Click);
+    connect(cmdOtrasCuentas, &QPushButton::clicked, this, &frmComanda::cmdOtrasCuentas_Click);
+    connect(cmdAsignarCliente, &QPushButton::clicked, this, &frmComanda::cmdAsignarCliente_Click);
+    connect(cmdDomicilio, &QPushButton::clicked, this, &frmComanda::cmdDomicilio_Click);
+    new AlTocar(lblHuespedes, [this] { lblHuespedes_Click(); });
+}
+
+// "Imprimir cuenta": the bill of the account shown, counted; beyond the
+// parameter NUM_IMPRESIONES only with permission 44.
+void frmComanda::cmdOperaciones_Click()
+{
+    Atrapar(QStringLiteral("cmdOperaciones"), TrasFalla::Quedarse, [this] {
+        const Ocupado ocupado(MbOcupado);
+        // A bill without the lines that failed to save would be wrong.
+        if (!GuardarAntesDeSeguir())
+            return;
+        MostrarProductosComandaActual();
+        if (NumeroDeCampo(QStringLiteral("CantHuespedes"), QStringLiteral("Comanda"), deLaComanda()) == 0) {
+            const qint16 huespedes = PedirHuespedes();
+            if (huespedes != 0)
+                ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(huespedes), deLaComanda());
+        }
+        cmdOperaciones->setEnabled(false);
+        const QString deLaCuenta = deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta);
+        const double impresiones = NumeroDeCampo(QStringLiteral("Num_Impresiones"), QStringLiteral("Cuenta"), deLaCuenta);
+        const double limite = NumeroDeCampo(QStringLiteral("Valor_Num"), QStringLiteral("Parametros"),
+                                            QStringLiteral("Id_Parametro='NUM_IMPRESIONES'"));
+        if (impresiones > limite && !TienePermiso(kPermisoReimprimir)) {
+            MostrarMensaje(QStringLiteral("No tiene privilegios para reimprimir cuentas!"), EstiloMsg::Critico);
+            return;
+        }
+        if (!pantallas::imprimirCuenta(CtlSpooler1, MnIDComanda, MnNumCuenta, MnControl, false))
+            return;
+        ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones+1"), deLaCuenta);
+        if (kalvo.MbFunciones[kSalirAlImprimir])
+            SalirSistema(this, false);
+    });
+    cmdOperaciones->setEnabled(true);
+}
 
 void frmComanda::Pagar()
 {
@@ -26,39 +133,34 @@ void frmComanda::Pagar()
     }
 }
 
-void frmComanda::cmdListaMesas_Click()
-{
-    try {
-        LiberarComanda(MnIDComanda, MnControl);
-        ListaMesas();
-        hide();
-    } catch (...) {
-        // Trapped without a word.
-    }
-    MbOcupado = false;
-}
-
 void frmComanda::cmdDividir_Click()
 {
     const Ocupado ocupado(MbOcupado);
-    if (!MbPuedeDividir) {
-        MostrarMensaje(QStringLiteral("No cuenta con los privilegios necesarios!"), EstiloMsg::Critico);
-        return;
+    try {
+        if (!MbPuedeDividir) {
+            MostrarMensaje(QStringLiteral("No cuenta con los privilegios necesarios!"), EstiloMsg::Critico);
+            return;
+        }
+        // The split screen lists the saved lines only.
+        if (!GuardarAntesDeSeguir())
+            return;
+        const QString pagos =
+            TextoDeValor(ObtenerCampo(QStringLiteral("COUNT(*)"), QStringLiteral("Pago"), deLaComanda()));
+        if (pagos.isEmpty())
+            return;  // a count that cannot be read splits nothing
+        if (NumeroAlInicio(pagos) != 0) {
+            MostrarMensaje(QStringLiteral("Imposible dividir cuentas que contengan pagos!"), EstiloMsg::Critico);
+            return;
+        }
+        FrmDividir& dividir = forms::get<FrmDividir>();
+        dividir.Llenar_Cuenta(MnIDComanda, MnControl, MnNumCuenta);
+        dividir.exec();
+        MostrarProductosComandaActual();
+        if (NumeroDeCuentas(MnIDComanda, MnControl) > 1)
+            MbVariasCuentas = true;
+    } catch (...) {
+        // Trapped without a word.
     }
-    // GAP: with terminal function 21 the new lines are saved and sent first (GuardarYPrepararNuevos).
-    const QString pagos = TextoDeValor(ObtenerCampo(QStringLiteral("COUNT(*)"), QStringLiteral("Pago"), deLaComanda()));
-    if (pagos.isEmpty())
-        return;  // a count that cannot be read splits nothing
-    if (NumeroAlInicio(pagos) != 0) {
-        MostrarMensaje(QStringLiteral("Imposible dividir cuentas que contengan pagos!"), EstiloMsg::Critico);
-        return;
-    }
-    FrmDividir& dividir = forms::get<FrmDividir>();
-    dividir.Llenar_Cuenta(MnIDComanda, MnControl, MnNumCuenta);
-    dividir.exec();
-    MostrarProductosComandaActual();
-    if (NumeroDeCuentas(MnIDComanda, MnControl) > 1)
-        MbVariasCuentas = true;
 }
 
 void frmComanda::cmdOtrasCuentas_Click()
@@ -74,4 +176,51 @@ void frmComanda::cmdOtrasCuentas_Click()
     cuentas.Comanda(MnIDComanda);
     cuentas.mostrar();
     hide();
+}
+
+// "Cliente": the customer of a loyalty card, on the account shown.
+void frmComanda::cmdAsignarCliente_Click()
+{
+    Atrapar(QStringLiteral("cmdAsignarCliente"), TrasFalla::Quedarse, [this] {
+        const Ocupado ocupado(MbOcupado);
+        AsignarCliente(pantallas::validaCliente());
+    });
+}
+
+// "Reparto": the customer of an order without a table, from the customer records.
+void frmComanda::cmdDomicilio_Click()
+{
+    Atrapar(QStringLiteral("cmdDomicilio"), TrasFalla::Quedarse, [this] {
+        const Ocupado ocupado(MbOcupado);
+        DatosCliente();
+    });
+}
+
+void frmComanda::AsignarCliente(double clave)
+{
+    MdCveCliente = clave;
+    if (MdCveCliente > 0)
+        ActualizarTabla(QStringLiteral("Cuenta"), "CveCliente=" + TextoNumero(MdCveCliente),
+                        deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta));
+    else
+        MostrarMensaje(QStringLiteral("Cliente no valido!"), EstiloMsg::Critico);
+}
+
+// A touch on the guest label: the order's guest count, with permission 64.
+void frmComanda::lblHuespedes_Click()
+{
+    const Ocupado ocupado(MbOcupado);
+    try {
+        if (!TienePermiso(kPermisoHuespedes)) {
+            MostrarMensaje(QStringLiteral("No cuentas con privilegios suficientes"), EstiloMsg::Critico);
+            return;
+        }
+        const std::optional<qint16> huespedes = HuespedesTecleados();
+        if (!huespedes)
+            return;
+        ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(*huespedes), deLaComanda());
+        lblHuespedes->setText(QString::number(*huespedes) + " huéspedes");
+    } catch (...) {
+        // Trapped without a word.
+    }
 }

@@ -201,9 +201,8 @@ void frmComanda::CrearControles()
     connect(imgFuncAbajo, &QPushButton::clicked, this, [this] { productos_.BajarLaterales(); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmComanda::cmdBuscar_Click);
     connect(cmdInsBarras, &QPushButton::clicked, this, &frmComanda::cmdInsBarras_Click);
-    connect(cmdListaMesas, &QPushButton::clicked, this, &frmComanda::cmdListaMesas_Click);
-    connect(cmdDividir, &QPushButton::clicked, this, &frmComanda::cmdDividir_Click);
-    connect(cmdOtrasCuentas, &QPushButton::clicked, this, &frmComanda::cmdOtrasCuentas_Click);
+    ConectarAcciones();
+    ConectarSalidas();
     connect(cmdPreparar, &QPushButton::clicked, this, &frmComanda::cmdPreparar_Click);
     connect(cmdRetener, &QPushButton::clicked, this, &frmComanda::cmdRetener_Click);
     connect(cmdTiempo, &QPushButton::clicked, this, &frmComanda::cmdTiempo_Click);

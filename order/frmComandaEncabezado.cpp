@@ -6,7 +6,6 @@
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
-#include "core/MostrarMensaje.h"
 #include "core/PantallaClientes.h"
 #include "core/Pantallas.h"
 #include "core/Variante.h"
@@ -102,10 +101,5 @@ void frmComanda::DatosCliente()
         clientes.limpiar();
     clientes.mostrarModal();
     // A customer screen closed by its close box is gone: a fresh one answers 0.
-    MdCveCliente = pantallas::clientes().getCveCliente();
-    if (MdCveCliente > 0)
-        ActualizarTabla(QStringLiteral("Cuenta"), "CveCliente=" + TextoNumero(MdCveCliente),
-                        deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta));
-    else
-        MostrarMensaje(QStringLiteral("Cliente no valido!"), EstiloMsg::Critico);
+    AsignarCliente(pantallas::clientes().getCveCliente());
 }

@@ -2,20 +2,9 @@
 // lines, the busy flag cleared, then the waiter is signed out.
 
 #include "CuentaEnPantalla.h"
+#include "PerderElFoco.h"
 
 #include "staff/frmAcceso.h"
-
-#include <QApplication>
-
-namespace {
-
-void perderElFoco(QWidget* pantalla)
-{
-    QEvent desactivar(QEvent::WindowDeactivate);
-    QApplication::sendEvent(pantalla, &desactivar);
-}
-
-} // namespace
 
 TEST_F(CuentaEnPantalla, LosingTheFocusEmptiesTheGridUnlessAHandlerHoldsItsDialogOpen)
 {

@@ -3,24 +3,13 @@
 // Pagar) and the busy flag around the run's messages.
 
 #include "GuardadoDePrueba.h"
+#include "PerderElFoco.h"
 
 #include "DailyLog.h"
 #include "platform/sqlite/procedures/Despacho.h"
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
 
-#include <QApplication>
-
 #include <functional>
-
-namespace {
-
-void perderElFoco(QWidget* pantalla)
-{
-    QEvent desactivar(QEvent::WindowDeactivate);
-    QApplication::sendEvent(pantalla, &desactivar);
-}
-
-} // namespace
 
 class Corridas : public GuardadoDePrueba {
 protected:

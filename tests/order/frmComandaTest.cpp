@@ -6,6 +6,7 @@
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/Shots.h"
+#include "PerderElFoco.h"
 
 #include "core/General.h"
 #include "core/PantallaClientes.h"
@@ -149,6 +150,9 @@ TEST_F(Comanda, SplittingIsRefusedForAnOrderWithPaymentsAndMarksTheAccountsItMak
     ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, Monto_Pago) VALUES (1001, 1, 1, 50)");
     EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.cmdDividir->click(); }),
               QStringList{"Imposible dividir cuentas que contengan pagos!"});
+    ASSERT_GT(pantalla.fpsComanda->maxRows(), 0);
+    perderElFoco(&pantalla);
+    EXPECT_EQ(pantalla.fpsComanda->maxRows(), 0) << "the busy flag is clear: losing the focus empties the grid";
 
     // A payment of the same folio under another terminal's control belongs to another order.
     ejecutar("UPDATE Pago SET Control=2");
@@ -273,6 +277,14 @@ TEST_F(Comanda, ListaMesasFreesTheOrderAndGoesBackToTheOpenTables)
         EXPECT_EQ(mesas_.pedidos, pedidos);
         EXPECT_FALSE(pantalla.isVisible());
     }
+
+    // A lock another employee took meanwhile stays his.
+    ejecutar("UPDATE Comanda SET EnUsoPor=4 WHERE ID_Comanda=1003");
+    frmComanda& pantalla = comanda(1003, 2);
+    pantalla.mostrar();
+    ejecutar("UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1003 AND Control=2");
+    pantalla.cmdListaMesas->click();
+    EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=1003 AND Control=2"), 2);
 }
 
 TEST_F(Comanda, ACashierThatFailsToOpenLeavesTheScreenAsItWas)
