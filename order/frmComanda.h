@@ -28,16 +28,19 @@
 //                             the save run in GuardadoComanda (its state), its
 //                             command object in ComandoInsertarProducto, the
 //                             kitchen dispatch's table and calls in DespachoCocina
+//   frmComandaCancelar.cpp    "Cancelar": the press is CancelacionComanda's,
+//                             the reason picker FrmAnulaciones, the ticket's
+//                             texts TicketCancelacion, the annex AnexoComanda
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
 //   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
 // The pieces still to come keep that shape, each with files of its own and,
 // where it holds state, a class the screen owns: prepare, hold and
 // courses, the rest of the account actions and the order arrows (with the
 // actions), the menu tree (pop-up, fixed bar, packages and gifts), modifiers
-// and notes with repeat and quantity, and cancelling lines. The print-queue
-// control comes with the account ticket.
+// and notes with repeat and quantity.
 
 #include "core/Form.h"
+#include "core/Kalvo_Term_Globales.h"
 #include "core/PantallaComanda.h"
 #include "order/AltaProducto.h"
 #include "order/DisenoComanda.h"
@@ -46,6 +49,7 @@
 #include "order/LineasComanda.h"
 #include "order/PanelProductos.h"
 #include "order/PresentacionCuenta.h"
+#include "platform/CtlSpooler.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -158,6 +162,8 @@ public:
     // The barcode box and its default button, outside the visible area.
     TextBox* txtInsBarras = nullptr;
     QPushButton* cmdInsBarras = nullptr;
+    // The print queue of the screen's papers.
+    CtlSpooler CtlSpooler1{kalvo.MnTerminal};
 
 protected:
     void onActivate() override;
@@ -166,6 +172,7 @@ protected:
 
 private:
     friend class AltaProducto;
+    friend class CancelacionComanda;
     friend class DisenoComanda;
     friend class GuardadoComanda;
     friend class PanelProductos;
@@ -204,6 +211,9 @@ private:
 
     // frmComandaGuardar.cpp: saves and sends the new lines; false when nothing was kept.
     bool GuardarYPrepararNuevos();
+
+    // frmComandaCancelar.cpp
+    void cmdCancelar_Click();
 
     // frmComandaAcciones.cpp
     void cmdListaMesas_Click();

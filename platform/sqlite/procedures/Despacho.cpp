@@ -58,6 +58,29 @@ QList<Trabajo> trabajosDe(db::Recordset& renglones, const QStringList& encabezad
 
 } // namespace
 
+QStringList encabezadoDeTrabajo(const ProcedureContext& call, const QString& titulo)
+{
+    return {titulo,
+            "Mesa: " + QString::number(call.integer("@nMesa")) + "  Comanda: " + QString::number(call.integer("@nComanda")),
+            "Mesero: " + call.text("@sMesero") + "  Clientes: " + QString::number(call.integer("@nHuespedes")),
+            QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))};
+}
+
+void encolarTrabajo(const ProcedureContext& call, const QString& clase, qlonglong impresora, const QStringList& textos)
+{
+    db::Connection& db = call.connection();
+    // One statement reads the highest job and writes the next: terminals never share one.
+    db.execute("INSERT INTO Cola_Cocina (ID_Trabajo, ID_Impresora, Clase, ID_Comanda, Mesa, Usuario, Huespedes, "
+               "FechaHora, Impreso) SELECT ISNULL(MAX(ID_Trabajo), 0) + 1, ?, ?, ?, ?, ?, ?, getdate(), 0 "
+               "FROM Cola_Cocina",
+               {impresora, clase, call.integer("@nComanda"), call.integer("@nMesa"), call.text("@sMesero"),
+                call.integer("@nHuespedes")});
+    const qlonglong numero = db.query("SELECT MAX(ID_Trabajo) FROM Cola_Cocina")->field(0).toLongLong();
+    for (int renglon = 0; renglon < textos.size(); ++renglon)
+        db.execute("INSERT INTO Cola_Cocina_Texto (ID_Trabajo, Renglon, Texto) VALUES (?, ?, ?)",
+                   {numero, renglon + 1, textos[renglon]});
+}
+
 void exigirTablaDeDespacho(db::Connection& db)
 {
     db.query("SELECT TOP 1 ID FROM #Tmp_Imprimir");
@@ -87,27 +110,9 @@ Procedure Mandar_Impresion()
                 const auto renglones = db.query(
                     "SELECT ID_Impresora, ISNULL(Tiempo, 0), Tipo, Texto FROM #Tmp_Imprimir ORDER BY ID_Impresora, "
                     "ISNULL(Tiempo, 0), ID");
-                const QDateTime ahora = QDateTime::currentDateTime();
-                const QString mesa = QString::number(call.integer("@nMesa"));
-                const QString comanda = QString::number(call.integer("@nComanda"));
-                const QString huespedes = QString::number(call.integer("@nHuespedes"));
-                const QString mesero = call.text("@sMesero");
-                const QStringList encabezado{QStringLiteral("<H><B>COMANDA</B></H>"),
-                                             "Mesa: " + mesa + "  Comanda: " + comanda,
-                                             "Mesero: " + mesero + "  Clientes: " + huespedes,
-                                             ahora.toString(QStringLiteral("dd/MM/yyyy hh:mm"))};
-                for (const Trabajo& trabajo : trabajosDe(*renglones, encabezado)) {
-                    // One statement reads the highest job and writes the next: terminals never share one.
-                    db.execute("INSERT INTO Cola_Cocina (ID_Trabajo, ID_Impresora, Clase, ID_Comanda, Mesa, Usuario, "
-                               "Huespedes, FechaHora, Impreso) SELECT ISNULL(MAX(ID_Trabajo), 0) + 1, ?, 'O', ?, ?, ?, "
-                               "?, getdate(), 0 FROM Cola_Cocina",
-                               {trabajo.impresora, call.integer("@nComanda"), call.integer("@nMesa"), mesero,
-                                call.integer("@nHuespedes")});
-                    const qlonglong numero = db.query("SELECT MAX(ID_Trabajo) FROM Cola_Cocina")->field(0).toLongLong();
-                    for (int renglon = 0; renglon < trabajo.textos.size(); ++renglon)
-                        db.execute("INSERT INTO Cola_Cocina_Texto (ID_Trabajo, Renglon, Texto) VALUES (?, ?, ?)",
-                                   {numero, renglon + 1, trabajo.textos[renglon]});
-                }
+                for (const Trabajo& trabajo :
+                     trabajosDe(*renglones, encabezadoDeTrabajo(call, QStringLiteral("<H><B>COMANDA</B></H>"))))
+                    encolarTrabajo(call, QStringLiteral("O"), trabajo.impresora, trabajo.textos);
             }};
 }
 

@@ -20,6 +20,14 @@ void exigirTablaDeDespacho(db::Connection& db);
 void despacharLinea(db::Connection& db, const QString& nombre, qlonglong grupo, qlonglong tiempo);
 void despacharBajoLinea(db::Connection& db, const QString& texto, qlonglong grupo, qlonglong tiempo);
 
+// A job's heading for the call's order (arguments by position: table,
+// login, order, guests): `titulo`, the table and order, the login and
+// guests, the date and time.
+QStringList encabezadoDeTrabajo(const ProcedureContext& call, const QString& titulo);
+// Writes one job of class `clase` ('O', 'C', 'T') for `impresora` to the
+// kitchen queue, for the call's order, with its texts in order.
+void encolarTrabajo(const ProcedureContext& call, const QString& clase, qlonglong impresora, const QStringList& textos);
+
 // Writes a job per printer named in #Tmp_Imprimir: the header, then the
 // printer's rows by course and insertion, each course under its title.
 // Arguments by position: table, waiter's login, order, guests.
