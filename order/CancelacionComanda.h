@@ -40,8 +40,9 @@ private:
         Deseleccionar,       // stays in the grid
     };
     struct Paso {
-        int renglon = 0;
-        Accion accion = Accion::Quitar;
+        Paso(int r, Accion a, std::optional<bool> c = std::nullopt) : renglon(r), accion(a), cuenta(c) {}
+        int renglon;
+        Accion accion;
         std::optional<bool> cuenta;  // a product (false) or article (true) added here less
     };
 

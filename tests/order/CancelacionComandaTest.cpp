@@ -1,8 +1,9 @@
 // "Cancelar" on the order screen. Demo table 2 (folio 996, terminal 1, Ana,
-// who holds permission 39) has sent lines: a guacamole (98.00) with its note,
-// a hamburger (150.00) with its priced extras "Extra queso" (18) and "Extra
-// tocino" (22), an arrachera; and a held fish saved but not sent. Terminal
-// 1's ticket printer is 4. Reasons: 3 "Demora", 4 "Producto dañado".
+// who holds permission 39) has sent lines: a guacamole (98.00, cold kitchen,
+// printer 10) with its note, a hamburger (150.00, hot kitchen, printer 2)
+// with its priced extras "Extra queso" (18) and "Extra tocino" (22), an
+// arrachera; and a held fish saved but not sent. Terminal 1's ticket
+// printer is 4. Reasons: 3 "Demora", 4 "Producto dañado".
 
 #include "GuardadoDePrueba.h"
 #include "tests/core/FallasDePrueba.h"
@@ -195,8 +196,9 @@ TEST_F(Cancelacion, SentLinesAreCancelledWithOneReasonOneTicketAndOneNotice)
     EXPECT_EQ(anuladas(), (Filas{"99601|3|1", "99605|3|1", "100107|1|NULL"}));
     EXPECT_EQ(auditadas(), (Filas{"ID_ProdXCta 99601 anulado", "ID_ProdXCta 99605 anulado"}));
     EXPECT_NEAR(total(), antes - 288, 0.001) << "98 the guacamole, 190 the hamburger with both extras";
-    EXPECT_EQ(avisosDeCocina(), Filas{"2:ADMIN:<N><H><B>Hamburguesa</B></H> / <N><H><B>Extra queso</B></H> / "
-                                      "<N><H><B>Extra tocino</B></H>"});
+    EXPECT_EQ(avisosDeCocina(), (Filas{"2:ADMIN:<N><H><B>Hamburguesa</B></H> / <N><H><B>Extra queso</B></H> / "
+                                       "<N><H><B>Extra tocino</B></H>",
+                                       "10:ADMIN:<N><H><B>Guacamole</B></H>"}));
     EXPECT_FALSE(textos(pantalla).contains("Guacamole"));
     EXPECT_FALSE(textos(pantalla).contains("Hamburguesa"));
     EXPECT_FALSE(textos(pantalla).contains("Extra queso"));

@@ -4,6 +4,7 @@
 
 #include "tests/core/BaseSucursal.h"
 
+#include "core/ScreenFrame.h"
 #include "order/FrmAnulaciones.h"
 #include "platform/Twips.h"
 
@@ -51,7 +52,7 @@ TEST_F(Anulaciones, FourReasonsFillTwoButtonRowsEachFollowedByASpacer)
                                     "Producto dañado", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(grid.text(2, 3), "4");
     EXPECT_EQ(grid.backColor(1, 2), kTeal);
-    EXPECT_EQ(grid.rowHeight(1), 700);
+    EXPECT_NEAR(grid.rowHeight(1), 700, 15) << "35 units of 20 twips, to the pixel";
     // Only the button columns are within reach.
     for (int col = 1; col <= 11; ++col)
         EXPECT_EQ(grid.isColHidden(col), col != 1 && col != 5 && col != 9) << col;

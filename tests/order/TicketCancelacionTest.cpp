@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
 #include <ostream>
 
 inline void PrintTo(const QString& texto, std::ostream* salida)

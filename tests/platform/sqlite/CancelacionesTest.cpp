@@ -33,7 +33,8 @@ protected:
     Filas filas(const QString& sql)
     {
         Filas textos;
-        for (const auto& fila : db_.query(sql)->rows()) {
+        const auto resultado = db_.query(sql);
+        for (const auto& fila : resultado->rows()) {
             QStringList valores;
             for (const QVariant& valor : fila)
                 valores << (valor.isNull() ? QStringLiteral("NULL") : valor.toString());
