@@ -3,6 +3,7 @@
 // dañado" (4) does not.
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/Shots.h"
 
 #include "core/ScreenFrame.h"
 #include "order/FrmAnulaciones.h"
@@ -79,7 +80,10 @@ TEST_F(Anulaciones, APressedReasonIsKeptWithItsStockFlagAndThePickerStaysLoaded)
         bool existencia;
     };
     for (const Caso& caso : {Caso{"Producto dañado", 4, false}, Caso{"Demora", 3, true}}) {
-        FrmAnulaciones& picker = elegir([&caso](FrmAnulaciones& p) { pulsar(p, caso.razon); });
+        FrmAnulaciones& picker = elegir([&caso](FrmAnulaciones& p) {
+            saveShot(&p, "FrmAnulaciones");
+            pulsar(p, caso.razon);
+        });
         EXPECT_FALSE(picker.isVisible());
         EXPECT_EQ(forms::loaded<FrmAnulaciones>(), &picker);
         EXPECT_EQ(picker.Tipo_Anulacion(), caso.tipo);
