@@ -15,7 +15,9 @@ namespace {
 constexpr int kColumnas = 11;
 // A button column, then its reason's id and flag; the gap columns 4 and 8.
 constexpr std::array kBotones{1, 5, 9};
+constexpr std::array kHuecos{4, 8};
 constexpr int kAnchoBoton = 15 * 120;  // 15 units of the grid's columns
+constexpr int kAnchoHueco = 120;
 constexpr int kAltoBoton = 35 * 20;    // 35 units of the grid's rows
 constexpr int kPaso = 2;               // a button row and its spacer
 
@@ -48,8 +50,14 @@ FrmAnulaciones::FrmAnulaciones()
     sprAnulaciones->setScrollBarsVisible(false);
     sprAnulaciones->setSelectionKind(Grid::Selection::None);
     sprAnulaciones->setMaxCols(kColumnas);
+    // The reasons' ids and flags stay out of view; the gaps keep the buttons apart.
     for (int col = 1; col <= kColumnas; ++col)
-        sprAnulaciones->setColHidden(col, std::ranges::find(kBotones, col) == kBotones.end());
+        sprAnulaciones->setColHidden(col, std::ranges::find(kBotones, col) == kBotones.end()
+                                              && std::ranges::find(kHuecos, col) == kHuecos.end());
+    for (int col : kHuecos) {
+        sprAnulaciones->setColWidth(col, kAnchoHueco);
+        sprAnulaciones->setBlockBackColor(GridBlock::cols(col, col), kTeal);
+    }
     FraScroll->setObjectName(QStringLiteral("FraScroll"));
     FraScroll->setGeometry(twips::rect(6180, 60, 855, 2715));
     SetBackColor(FraScroll, Qt::white);

@@ -1,5 +1,5 @@
 // The reason picker on the demo branch's four reasons: "Error del mesero",
-// "El cliente cambió de opinión" and "Demora" give stock back, "Producto
+// "Cambio de opinión" and "Demora" give stock back, "Producto
 // dañado" (4) does not.
 
 #include "tests/core/BaseSucursal.h"
@@ -49,14 +49,16 @@ TEST_F(Anulaciones, FourReasonsFillTwoButtonRowsEachFollowedByASpacer)
     for (int row = 1; row <= grid.maxRows(); ++row)
         for (int col : {1, 5, 9})
             botones << (grid.isButton(col, row) ? grid.buttonText(col, row) : QStringLiteral("-"));
-    EXPECT_EQ(botones, (QStringList{"Error del mesero", "El cliente cambió de opinión", "Demora", "-", "-", "-",
+    EXPECT_EQ(botones, (QStringList{"Error del mesero", "Cambio de opinión", "Demora", "-", "-", "-",
                                     "Producto dañado", "-", "-", "-", "-", "-"}));
     EXPECT_EQ(grid.text(2, 3), "4");
     EXPECT_EQ(grid.backColor(1, 2), kTeal);
     EXPECT_NEAR(grid.rowHeight(1), 700, 15) << "35 units of 20 twips, to the pixel";
-    // Only the button columns are within reach.
+    // Only the buttons and the gaps between them show.
     for (int col = 1; col <= 11; ++col)
-        EXPECT_EQ(grid.isColHidden(col), col != 1 && col != 5 && col != 9) << col;
+        EXPECT_EQ(grid.isColHidden(col), col != 1 && col != 4 && col != 5 && col != 8 && col != 9) << col;
+    EXPECT_FALSE(grid.isButton(4, 1));
+    EXPECT_EQ(grid.backColor(8, 1), kTeal);
 }
 
 TEST_F(Anulaciones, TheFormAndItsControlsStandAtTheirPlaces)
