@@ -6,9 +6,22 @@
 
 #include <QDateTime>
 
-bool Auditar(const QString& texto)
+namespace {
+
+bool AuditarA(const QString& fechaHora, const QString& texto)
 {
     return InsertarEnTabla(QStringLiteral("Bitacora"), QStringLiteral("FechaHora,ID_Empleado,Texto"),
-                           FechaHoraSQL(QDateTime::currentDateTime()) + "," + NumeroSQL(kalvo.MnIDEmpleado) + ","
-                               + TextoSQL(texto));
+                           fechaHora + "," + NumeroSQL(kalvo.MnIDEmpleado) + "," + TextoSQL(texto));
+}
+
+} // namespace
+
+bool Auditar(const QString& texto)
+{
+    return AuditarA(FechaHoraSQL(QDateTime::currentDateTime()), texto);
+}
+
+bool AuditarConHoraDelServidor(const QString& texto)
+{
+    return AuditarA(QStringLiteral("GETDATE()"), texto);
 }

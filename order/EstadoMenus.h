@@ -58,6 +58,14 @@ struct EstadoMenus {
         veces << 1;
     }
 
+    // One addition of `producto` less, at its first entry; none when it has none.
+    void descontarAgregado(qint32 producto, bool articulo)
+    {
+        const qsizetype at = (articulo ? MnArticulosAgregados : MnProductosAgregados).indexOf(producto);
+        if (at >= 0)
+            --(articulo ? MnVecesArticulo : MnVecesAgregado)[at];
+    }
+
     // How many times `producto` was added as anything but a package article.
     qint32 vecesAgregado(qint32 producto) const
     {

@@ -35,6 +35,9 @@
 //                             "Retener"
 //   frmComandaTiempos.cpp     "Elegir Tiem." (its picker FrmElegirTiempo) and
 //                             "Sale Tiem."
+//   frmComandaCancelar.cpp    "Cancelar": the press is CancelacionComanda's,
+//                             the reason picker FrmAnulaciones, the ticket's
+//                             texts TicketCancelacion, the annex AnexoComanda
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
 //   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
 //   MenuEmergente.*           the submenu pop-up (CrearBotonesMenu) and the
@@ -46,8 +49,8 @@
 //   Modificadores.*           the modifier panel, its buttons and pages, the
 //                             note keyboard, AñadirModificadorAComanda
 //   Repeticion.*              "Repetir" and "Cantidad"
-// The pieces still to come keep that shape, each with files of its own and,
-// where it holds state, a class the screen owns: cancelling lines.
+// A new concern keeps that shape: files of its own and, where it holds
+// state, a class the screen owns.
 
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
@@ -192,6 +195,7 @@ protected:
 
 private:
     friend class AltaProducto;
+    friend class CancelacionComanda;
     friend class DisenoComanda;
     friend class GuardadoComanda;
     friend class MenuEmergente;
@@ -239,6 +243,9 @@ private:
     // frmComanda.cpp: with terminal function 21 on, saves and sends the new
     // lines before an action; false when that save failed and the action stops.
     bool GuardarAntesDeSeguir();
+
+    // frmComandaCancelar.cpp
+    void cmdCancelar_Click();
 
     // frmComandaAcciones.cpp
     void ConectarAcciones();

@@ -200,6 +200,7 @@ void frmComanda::CrearControles()
     connect(imgFunArriba, &QPushButton::clicked, this, [this] { productos_.SubirLaterales(); });
     connect(imgFuncAbajo, &QPushButton::clicked, this, [this] { productos_.BajarLaterales(); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmComanda::cmdBuscar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmComanda::cmdCancelar_Click);
     connect(cmdInsBarras, &QPushButton::clicked, this, &frmComanda::cmdInsBarras_Click);
     ConectarAcciones();
     ConectarSalidas();

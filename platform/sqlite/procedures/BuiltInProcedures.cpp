@@ -1,6 +1,7 @@
 #include "platform/sqlite/procedures/BuiltInProcedures.h"
 
 #include "platform/sqlite/procedures/Asistencia.h"
+#include "platform/sqlite/procedures/Cancelaciones.h"
 #include "platform/sqlite/procedures/Comandas.h"
 #include "platform/sqlite/procedures/Despacho.h"
 #include "platform/sqlite/procedures/FinDia.h"
@@ -18,6 +19,8 @@ void registerBuiltInProcedures()
     for (Procedure (*procedure)() : {Insertar_Producto, Inserta_Modificador, Mandar_Impresion, ImprimirTicket})
         registerProcedure(procedure());
     registerProcedure(Mandar_Tiempo());
+    for (Procedure (*procedure)() : {Agregar_Cancelacion, Borrar_Producto, Mandar_Impresion_C})
+        registerProcedure(procedure());
 }
 
 } // namespace procedures

@@ -58,6 +58,22 @@ QList<Trabajo> trabajosDe(db::Recordset& renglones, const QStringList& encabezad
 
 } // namespace
 
+QStringList encabezadoDeTrabajo(const ProcedureContext& call, const QString& titulo)
+{
+    return {titulo,
+            "Mesa: " + QString::number(call.integer("@nMesa")) + "  Comanda: " + QString::number(call.integer("@nComanda")),
+            "Mesero: " + call.text("@sMesero") + "  Clientes: " + QString::number(call.integer("@nHuespedes")),
+            QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))};
+}
+
+void encolarTrabajo(const ProcedureContext& call, const QString& clase, qlonglong impresora, const QStringList& textos)
+{
+    encolarTrabajo(call.connection(),
+                   {impresora, clase, call.integer("@nComanda"), call.integer("@nMesa"), call.text("@sMesero"),
+                    call.integer("@nHuespedes")},
+                   textos);
+}
+
 void encolarTrabajo(db::Connection& db, const TrabajoDeCocina& trabajo, const QStringList& textos)
 {
     // One statement reads the highest job and writes the next: terminals never share one.
@@ -100,19 +116,9 @@ Procedure Mandar_Impresion()
                 const auto renglones = db.query(
                     "SELECT ID_Impresora, ISNULL(Tiempo, 0), Tipo, Texto FROM #Tmp_Imprimir ORDER BY ID_Impresora, "
                     "ISNULL(Tiempo, 0), ID");
-                const QDateTime ahora = QDateTime::currentDateTime();
-                const QString mesa = QString::number(call.integer("@nMesa"));
-                const QString comanda = QString::number(call.integer("@nComanda"));
-                const QString huespedes = QString::number(call.integer("@nHuespedes"));
-                const QString mesero = call.text("@sMesero");
-                const QStringList encabezado{QStringLiteral("<H><B>COMANDA</B></H>"),
-                                             "Mesa: " + mesa + "  Comanda: " + comanda,
-                                             "Mesero: " + mesero + "  Clientes: " + huespedes,
-                                             ahora.toString(QStringLiteral("dd/MM/yyyy hh:mm"))};
-                for (const Trabajo& trabajo : trabajosDe(*renglones, encabezado))
-                    encolarTrabajo(db, {trabajo.impresora, QStringLiteral("O"), call.integer("@nComanda"),
-                                        call.integer("@nMesa"), mesero, call.integer("@nHuespedes")},
-                                   trabajo.textos);
+                for (const Trabajo& trabajo :
+                     trabajosDe(*renglones, encabezadoDeTrabajo(call, QStringLiteral("<H><B>COMANDA</B></H>"))))
+                    encolarTrabajo(call, QStringLiteral("O"), trabajo.impresora, trabajo.textos);
             }};
 }
 

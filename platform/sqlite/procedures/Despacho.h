@@ -37,6 +37,14 @@ void exigirTablaDeDespacho(db::Connection& db);
 void despacharLinea(db::Connection& db, const QString& nombre, qlonglong grupo, qlonglong tiempo);
 void despacharBajoLinea(db::Connection& db, const QString& texto, qlonglong grupo, qlonglong tiempo);
 
+// A job's heading for the call's order (arguments by position: table,
+// login, order, guests): `titulo`, the table and order, the login and
+// guests, the date and time.
+QStringList encabezadoDeTrabajo(const ProcedureContext& call, const QString& titulo);
+// The job of class `clase` for `impresora` and the call's order (arguments
+// by position: table, login, order, guests), written as above.
+void encolarTrabajo(const ProcedureContext& call, const QString& clase, qlonglong impresora, const QStringList& textos);
+
 // Writes a job per printer named in #Tmp_Imprimir: the header, then the
 // printer's rows by course and insertion, each course under its title.
 // Arguments by position: table, waiter's login, order, guests.

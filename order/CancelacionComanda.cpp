@@ -1,0 +1,276 @@
+#include "order/CancelacionComanda.h"
+
+#include "core/Auditoria.h"
+#include "core/BaseDatos.h"
+#include "core/General.h"
+#include "core/Impresoras.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
+#include "core/MostrarMensaje.h"
+#include "core/Transaccion.h"
+#include "core/Variante.h"
+#include "order/AnexoComanda.h"
+#include "order/DespachoCocina.h"
+#include "order/FrmAnulaciones.h"
+#include "order/LineasComanda.h"
+#include "order/Ocupado.h"
+#include "order/TicketCancelacion.h"
+#include "order/frmComanda.h"
+#include "platform/Grid.h"
+#include "tables/Comandas.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+using namespace lineas;
+
+namespace {
+
+constexpr qint32 kPermisoCancelarEnviados = 39;
+const QString kFormatoHora = QStringLiteral("dd/MM/yyyy HH:mm");
+
+bool esTipo(const QString& tipo, const QString& clase)
+{
+    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+CancelacionComanda::CancelacionComanda(frmComanda& pantalla) : pantalla_(pantalla), lineas_(pantalla.lineas_) {}
+
+void CancelacionComanda::Ejecutar()
+{
+    const Ocupado ocupado(pantalla_.MbOcupado);
+    if (lineas_.renglones() == 0) {
+        MostrarMensaje(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
+    } else if (pantalla_.fpsComanda->selectionBlocks().isEmpty()) {
+        MostrarMensaje(QStringLiteral("Primero seleccione el o los artículos a cancelar"), EstiloMsg::Informacion);
+    } else if (!planear()) {
+        MostrarMensaje(QStringLiteral("Seleccione un producto!"), EstiloMsg::Critico);
+    } else if (hayAnulaciones()) {
+        if (!revisar()) {
+            despacho::BorrarTabla(despacho::kBorrarCancelacion);
+            return;
+        }
+        abrirTicket();
+    }
+    terminar();
+}
+
+// ---- reading the selection
+
+bool CancelacionComanda::planear()
+{
+    QList<int> tomados;  // rows a package header takes with it
+    for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
+        if (!pantalla_.fpsComanda->isRowSelected(renglon) || tomados.contains(renglon))
+            continue;
+        if (lineas_.tipo(renglon).isEmpty()) {
+            pasos_.clear();
+            return false;
+        }
+        if (lineas_.enviado(kFolio, renglon))
+            pasos_.append({renglon, Accion::Anular});
+        else
+            planearNoEnviado(renglon, tomados);
+    }
+    return true;
+}
+
+void CancelacionComanda::planearNoEnviado(int renglon, QList<int>& tomados)
+{
+    const QString tipo = lineas_.tipo(renglon);
+    if (esTipo(tipo, kEncabezadoTiempo)) {
+        pasos_.append({renglon, Accion::Deseleccionar});
+    } else if (esTipo(tipo, kPaquete)) {
+        // The package takes every row below it up to the next product that is no article.
+        pasos_.append(quitarProducto(renglon, std::nullopt));
+        for (int siguiente = renglon + 1; siguiente <= lineas_.renglones(); ++siguiente) {
+            const QString debajo = lineas_.tipo(siguiente);
+            if (esTipo(debajo, kProducto) || esTipo(debajo, kProductoConNotas) || esTipo(debajo, kPaquete))
+                break;
+            pasos_.append(esProducto(debajo) ? quitarProducto(siguiente, std::nullopt) : Paso{siguiente, Accion::Quitar});
+            tomados.append(siguiente);
+        }
+    } else if (esTipo(tipo, kArticulo)) {
+        pasos_.append(quitarProducto(renglon, true));
+    } else if (esProducto(tipo)) {
+        pasos_.append(quitarProducto(renglon, false));
+    } else if (esTipo(tipo, kModificador)) {
+        // Saved with its line unless it was added on the screen since.
+        const bool guardado = folio(renglon) != 0 && texto(kModificadorNuevo, renglon) != QLatin1String("1");
+        pasos_.append({renglon, guardado ? Accion::BorrarModificador : Accion::Quitar});
+    } else if (esTipo(tipo, kNota)) {
+        // A note kept in its line's comment cannot be deleted alone.
+        const bool guardada = folio(renglon) == kNotaIncluida
+                              || (folio(renglon) != 0 && texto(kModificadorNuevo, renglon).isEmpty());
+        pasos_.append({renglon, guardada ? Accion::Deseleccionar : Accion::Quitar});
+    } else {
+        pasos_.append({renglon, Accion::Quitar});
+    }
+}
+
+CancelacionComanda::Paso CancelacionComanda::quitarProducto(int renglon, std::optional<bool> cuenta) const
+{
+    return {renglon, folio(renglon) != 0 ? Accion::BorrarProducto : Accion::Quitar, cuenta};
+}
+
+bool CancelacionComanda::hayAnulaciones() const
+{
+    return std::ranges::any_of(pasos_, [](const Paso& paso) { return paso.accion == Accion::Anular; });
+}
+
+// ---- the checks of the sent lines
+
+bool CancelacionComanda::revisar()
+{
+    const frmComanda& p = pantalla_;
+    const auto permiso = AbrirRecordset("SELECT ID_Empleado FROM Vw_Permisos WHERE ID_Empleado="
+                                        + NumeroSQL(kalvo.MnIDEmpleado)
+                                        + " AND ID_Permiso=" + NumeroSQL(kPermisoCancelarEnviados));
+    if (!permiso || permiso->eof()) {
+        MostrarMensaje(QStringLiteral("No tiene privilegios para cancelar productos preparados"), EstiloMsg::Exclamacion);
+        return false;
+    }
+    if (!TextoDeValor(ObtenerCampo(QStringLiteral("ID_Pago"), QStringLiteral("Pago"),
+                                   p.deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(p.MnNumCuenta)))
+             .isEmpty()) {
+        MostrarMensaje(QStringLiteral("Ya existen pagos para esta cuenta, para realizar la cancelación es necesario "
+                                      "anular los pagos"));
+        return false;
+    }
+    for (const Paso& paso : pasos_) {
+        if (paso.accion == Accion::Anular
+            && NumeroDeCampo(QStringLiteral("Count(*)"), QStringLiteral("Cortesia"),
+                             "ID_ProductosXCuenta=" + NumeroSQL(folio(paso.renglon)))
+                   > 0) {
+            MostrarMensaje(
+                QStringLiteral("Existen una cortesia asignada a este producto, primero elimine la cortesia!"));
+            return false;
+        }
+    }
+    razon_ = &forms::get<FrmAnulaciones>();
+    razon_->exec();
+    if (razon_->Tipo_Anulacion() == -1) {
+        Unload(razon_);
+        return false;
+    }
+    const std::optional<qint32> impresora = ImpresoraDeTickets(SinImpresoraDeTickets::NoHayDefinidas);
+    if (!impresora) {
+        Unload(razon_);
+        return false;
+    }
+    impresora_ = *impresora;
+    return true;
+}
+
+// ---- the ticket
+
+void CancelacionComanda::abrirTicket()
+{
+    const frmComanda& p = pantalla_;
+    CtlSpooler& impresion = pantalla_.CtlSpooler1;
+    trabajo_ = impresion.AbrirTrabajo(QStringLiteral("T"), impresora_, kalvo.MsUsuario);
+    const QString mesero = TextoDeValor(
+        ObtenerCampo(QStringLiteral("Nombre_Empleado"), QStringLiteral("Comanda,Empleado"),
+                     "Comanda.ID_Empleado = Empleado.ID_Empleado AND Comanda.ID_Comanda=" + NumeroSQL(p.MnIDComanda)
+                         + " AND Comanda.Control=" + NumeroSQL(p.MnControl)));
+    impresion.AgregarLinea(*trabajo_, TextoEncabezadoCancelacion(
+                                          {QDateTime::currentDateTime().toString(kFormatoHora), kalvo.MsNombreEmpleado,
+                                           mesero, kalvo.MsMesa,
+                                           NumeroSQL(p.MnIDComanda) + AnexoComanda(p.MnIDComanda, p.MnControl),
+                                           razon_->Nombre_Anulacion()}));
+    for (const Paso& paso : pasos_) {
+        if (paso.accion != Accion::Anular || esTipo(lineas_.tipo(paso.renglon), kNota))
+            continue;
+        const double monto = pantalla_.fpsComanda->value(kPrecio, paso.renglon).toDouble();
+        impresion.AgregarLinea(*trabajo_, TextoLineaCancelacion(texto(kTexto, paso.renglon), monto, kalvo.MnAnchoTicket));
+        total_ += monto;
+    }
+}
+
+void CancelacionComanda::cerrarTicket()
+{
+    if (!trabajo_)
+        return;
+    pantalla_.CtlSpooler1.AgregarLinea(*trabajo_, TextoTotalCancelacion(total_, kalvo.MnAnchoTicket));
+    pantalla_.CtlSpooler1.CerrarTrabajo(*trabajo_);
+}
+
+// ---- the changes
+
+void CancelacionComanda::terminar()
+{
+    db::ProviderError error;
+    const bool hecho = EnTransaccion([this, &error] {
+        try {
+            cambiar();
+        } catch (...) {
+            error = MoConexion().errors().value(0);
+            throw;
+        }
+    });
+    if (!hecho)
+        throw FallaComanda(error.nativeError, error.description);
+    aplicarAlGrid();
+    pantalla_.CalculaTotal();
+    cerrarTicket();
+    despacho::BorrarTabla(despacho::kBorrarCancelacion);
+    pantalla_.MostrarProductosSubMenu(QString::number(pantalla_.menus_.MnSubMenu));
+}
+
+void CancelacionComanda::cambiar()
+{
+    for (const Paso& paso : pasos_) {
+        const QString tipo = lineas_.tipo(paso.renglon);
+        if (paso.accion == Accion::Anular && esProducto(tipo))
+            anular(folio(paso.renglon));
+        else if (paso.accion == Accion::BorrarProducto)
+            Exigir(EjecutarSQL("Borrar_Producto " + NumeroSQL(folio(paso.renglon))));
+        else if (paso.accion == Accion::BorrarModificador)
+            Exigir(BorrarDeTabla(QStringLiteral("Modificador"),
+                                 "ID_ProductosXCuenta=" + NumeroSQL(folio(paso.renglon)) + " AND ID_Tipo_Modificador="
+                                     + NumeroSQL(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso.renglon))))));
+    }
+    const frmComanda& p = pantalla_;
+    Exigir(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    Exigir(EjecutarSQL(despacho::MandarImpresionC(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), kalvo.MsUsuario,
+                                                  p.MnIDComanda, p.MnHuespedes)));
+}
+
+void CancelacionComanda::anular(qint32 linea)
+{
+    const QString id = NumeroSQL(linea);
+    Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"),
+                           "ID_Tipo_Anulacion=" + NumeroSQL(razon_->Tipo_Anulacion()) + ",Empleado_Anulacion="
+                               + NumeroSQL(kalvo.MnIDEmpleado)
+                               + ",Hora_Anulacion=" + FechaHoraSQL(QDateTime::currentDateTime()),
+                           "ID_ProductosXCuenta=" + id));
+    Exigir(AuditarConHoraDelServidor("ID_ProdXCta " + id + " anulado"));
+    Exigir(EjecutarSQL("Agregar_Cancelacion " + id));
+}
+
+// Done: the rows go from the bottom up, so the rows above keep their numbers.
+void CancelacionComanda::aplicarAlGrid()
+{
+    for (auto paso = pasos_.crbegin(); paso != pasos_.crend(); ++paso) {
+        if (paso->cuenta)
+            pantalla_.menus_.descontarAgregado(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso->renglon))),
+                                               *paso->cuenta);
+        if (paso->accion == Accion::Deseleccionar)
+            lineas_.seleccionar(paso->renglon, paso->renglon, false);
+        else
+            pantalla_.fpsComanda->deleteRows(paso->renglon, 1);
+    }
+}
+
+qint32 CancelacionComanda::folio(int renglon) const
+{
+    return static_cast<qint32>(NumeroAlInicio(texto(kFolio, renglon)));
+}
+
+QString CancelacionComanda::texto(int columna, int renglon) const
+{
+    return pantalla_.fpsComanda->text(columna, renglon);
+}
