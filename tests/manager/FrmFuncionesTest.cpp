@@ -94,7 +94,8 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     } casos[] = {
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta", "Command1", "cmdContraseñaotro",
-          "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
+          "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas",
+          "cmdVerificacion"}},
         {2, {}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdContraseñaotro", "cmdSincroniza", "cmdUnirMesas"}},
@@ -378,7 +379,61 @@ TEST_F(Funciones, FicharSalidaSignsOutOnlyAnEmployeeClockedOut)
         EXPECT_EQ(forms::loaded<FrmFunciones>() != nullptr, caso.sigueElMenu);
         EXPECT_EQ(bitacora().contains("SalirSistema-FrmFunciones"), !caso.sigueElMenu);
         EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=4"), caso.sigueElMenu ? 2 : 0);
+        EXPECT_EQ(trabajosImpresos().size(), caso.sigueElMenu ? 0 : 1) << "the exit verification only once out";
     }
+}
+
+// Juan clocks in and out on terminal 2 of the demo: his exit verification
+// lands in the spool with today's entry (not yesterday's), and he is signed out.
+TEST_F(Funciones, FicharSalidaPrintsTheExitVerificationOfTheDemoEntry)
+{
+    kalvo.MnTerminal = 2;  // its ticket printer is 5
+    kalvo.MnAnchoTicket = 32;
+    kalvo.MbFunciones[15] = true;
+    kalvo.MsUsuario = "JPEREZ";
+    kalvo.MsNombreEmpleado = "Juan Pérez Soto";
+    ejecutar("procFirmarEmpleado 0,2");
+    FrmFunciones& menu = menuDe(2);
+    answerNextModal([](QWidget* pantalla) {
+        EjecutarSQL("procFirmarEmpleado 0,2");
+        pressButton(pantalla, "Cancelar");
+    });
+    menu.cmdFirmar->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(bitacora().contains("SalirSistema-FrmFunciones"));
+
+    const QList<TrabajoImpreso> trabajos = trabajosImpresos();
+    ASSERT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(trabajos[0].tipo, "R");
+    EXPECT_EQ(trabajos[0].usuario, "JPEREZ");
+    EXPECT_EQ(trabajos[0].impresora, 5);
+    const QString hoy = QDate::currentDate().toString("dd/MM/yyyy");
+    ASSERT_EQ(trabajos[0].textos.size(), 7);
+    EXPECT_EQ(trabajos[0].textos[1], QString(22, ' ') + hoy + "<N>" + QString(32, '*'));
+    EXPECT_EQ(trabajos[0].textos[2], "Entradas:" + QString(22, ' ') + "1<N>Horas:" + QString(25, ' ') + "0<N>");
+    EXPECT_TRUE(trabajos[0].textos[5].startsWith("Salón   ")) << trabajos[0].textos[5].toStdString();
+}
+
+// Ana has no open table on the demo and prints her verification; an open
+// table of hers refuses it.
+TEST_F(Funciones, VerificacionPrintsOnlyForAnEmployeeWithoutOpenTables)
+{
+    kalvo.MnAnchoTicket = 32;
+    kalvo.MsUsuario = "ADMIN";
+    menuDe(1).cmdVerificacion->click();
+    QList<TrabajoImpreso> trabajos = trabajosImpresos();
+    ASSERT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(trabajos[0].tipo, "T");
+    EXPECT_EQ(trabajos[0].impresora, 4);
+    EXPECT_EQ(trabajos[0].textos.value(0), "<H>Verificacion del</H>");
+    EXPECT_EQ(trabajos[0].textos.value(1), "<N><B>" + QString(11, ' ') + "Ana García" + QString(11, ' ') + "</b><N>");
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr) << "the menu stays";
+
+    ejecutar("UPDATE Comanda SET ID_Empleado=1 WHERE ID_Comanda=1001");
+    const QStringList mensajes =
+        mensajesAceptados(1, [] { forms::loaded<FrmFunciones>()->cmdVerificacion->click(); });
+    EXPECT_EQ(mensajes, QStringList{"Tiene mesas abiertas, cierre todas sus mesas!"});
+    EXPECT_EQ(trabajosImpresos().size(), 1) << "nothing more printed";
 }
 
 TEST_F(Funciones, RegistrarClienteRegistersCustomersUntilAnsweredNo)
