@@ -1,5 +1,5 @@
 // The utilities menu on the demo branch: Ana (1) holds every permission but
-// 68, Juan (2) is a waiter without any of the menu's that have a screen yet.
+// 68, Juan (2) is a waiter whose one button of the menu is "Verificación".
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/HoraDelServidor.h"
@@ -96,7 +96,7 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
          {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta", "Command1", "cmdContraseñaotro",
           "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas",
           "cmdVerificacion"}},
-        {2, {}},
+        {2, {"cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdContraseñaotro", "cmdSincroniza", "cmdUnirMesas"}},
         {8, {}},
