@@ -94,12 +94,12 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (cellBack.isValid() && !index.data(Qt::BackgroundRole).isValid())
         painter->fillRect(option.rect, cellBack);
     if (rightAligned(kindOf(index.column() + 1, index.row() + 1))) {
-        QStyleOptionViewItem amount = option;
-        initStyleOption(&amount, index);
-        amount.text = shown(index);
-        amount.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        QStyleOptionViewItem value = option;
+        initStyleOption(&value, index);
+        value.text = shown(index);
+        value.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
         const QWidget* view = option.widget;
-        (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &amount, painter, view);
+        (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &value, painter, view);
     } else {
         QStyledItemDelegate::paint(painter, option, index);
     }

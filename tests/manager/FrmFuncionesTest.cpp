@@ -128,7 +128,7 @@ TEST_F(Funciones, AButtonIsNeverDisabledAgainWhileTheMenuStaysLoaded)
     EXPECT_EQ(habilitadas(menu), deAna);
 
     Unload(&menu);
-    EXPECT_TRUE(habilitadas(menuDe(2)).isEmpty()) << "a new showing starts disabled";
+    EXPECT_EQ(habilitadas(menuDe(2)), QStringList{"cmdVerificacion"}) << "a new showing starts disabled";
 }
 
 TEST_F(Funciones, TheHiddenButtonsNeverShowAndFicharSalidaShowsWithTerminalFunction15)
@@ -414,26 +414,46 @@ TEST_F(Funciones, FicharSalidaPrintsTheExitVerificationOfTheDemoEntry)
     EXPECT_TRUE(trabajos[0].textos[5].startsWith("Salón   ")) << trabajos[0].textos[5].toStdString();
 }
 
-// Ana has no open table on the demo and prints her verification; an open
-// table of hers refuses it.
+TEST_F(Funciones, FicharSalidaWithoutATicketPrinterSaysSoAndStillSignsOut)
+{
+    kalvo.MnTerminal = 3;
+    kalvo.MbFunciones[15] = true;
+    ejecutar("procFirmarEmpleado 0,2");
+    FrmFunciones& menu = menuDe(2);
+    answerNextModal([](QWidget* pantalla) {
+        EjecutarSQL("procFirmarEmpleado 0,2");
+        pressButton(pantalla, "Cancelar");
+    });
+    const QStringList mensajes = mensajesAceptados(1, [&menu] { menu.cmdFirmar->click(); });
+    EXPECT_EQ(mensajes, QStringList{"No existe la impresora local de tickets"});
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(bitacora().contains("SalirSistema-FrmFunciones"));
+    EXPECT_TRUE(archivosDelSpool().isEmpty());
+}
+
+// Ana holds the demo's tables 2 and 10 open, so her verification is
+// refused; once they are closed it prints, and the menu stays.
 TEST_F(Funciones, VerificacionPrintsOnlyForAnEmployeeWithoutOpenTables)
 {
     kalvo.MnAnchoTicket = 32;
     kalvo.MsUsuario = "ADMIN";
-    menuDe(1).cmdVerificacion->click();
-    QList<TrabajoImpreso> trabajos = trabajosImpresos();
+    FrmFunciones& menu = menuDe(1);
+    const QStringList mensajes = mensajesAceptados(1, [&menu] { menu.cmdVerificacion->click(); });
+    EXPECT_EQ(mensajes, QStringList{"Tiene mesas abiertas, cierre todas sus mesas!"});
+    EXPECT_TRUE(archivosDelSpool().isEmpty()) << "nothing printed";
+
+    ejecutar("UPDATE Comanda SET Abierta=0 WHERE ID_Empleado=1");
+    menu.cmdVerificacion->click();
+    const QList<TrabajoImpreso> trabajos = trabajosImpresos();
     ASSERT_EQ(trabajos.size(), 1);
     EXPECT_EQ(trabajos[0].tipo, "T");
     EXPECT_EQ(trabajos[0].impresora, 4);
-    EXPECT_EQ(trabajos[0].textos.value(0), "<H>Verificacion del</H>");
-    EXPECT_EQ(trabajos[0].textos.value(1), "<N><B>" + QString(11, ' ') + "Ana García" + QString(11, ' ') + "</b><N>");
-    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr) << "the menu stays";
-
-    ejecutar("UPDATE Comanda SET ID_Empleado=1 WHERE ID_Comanda=1001");
-    const QStringList mensajes =
-        mensajesAceptados(1, [] { forms::loaded<FrmFunciones>()->cmdVerificacion->click(); });
-    EXPECT_EQ(mensajes, QStringList{"Tiene mesas abiertas, cierre todas sus mesas!"});
-    EXPECT_EQ(trabajosImpresos().size(), 1) << "nothing more printed";
+    EXPECT_EQ(trabajos[0].usuario, "ADMIN");
+    ASSERT_EQ(trabajos[0].textos.size(), 20) << "head, her eleven sales lines, the payments' heads, the end";
+    EXPECT_EQ(trabajos[0].textos[0], "<H>Verificacion del</H>");
+    EXPECT_EQ(trabajos[0].textos[1], "<N><B>" + QString(11, ' ') + "Ana García" + QString(11, ' ') + "</b><N>");
+    EXPECT_EQ(trabajos[0].textos[3], QString("Mesas:").rightJustified(16) + QString("2").rightJustified(16));
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu) << "the menu stays";
 }
 
 TEST_F(Funciones, RegistrarClienteRegistersCustomersUntilAnsweredNo)

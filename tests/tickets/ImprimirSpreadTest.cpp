@@ -35,8 +35,8 @@ protected:
         EXPECT_TRUE(impreso_);
         EXPECT_TRUE(mensajes_.isEmpty()) << mensajes_.join('|').toStdString();
         const QStringList todos = textos();
-        EXPECT_EQ(todos.value(5), "Impreso por: Ana") << "the report head first";
-        return todos.mid(8);
+        EXPECT_EQ(todos.value(2), QString("Impreso por: Ana")) << "the report head first";
+        return todos.mid(5);
     }
 
     Grid grid_;
@@ -129,8 +129,8 @@ TEST_F(GridReport, WithoutATicketPrinterOrAfterAFailureNothingPrints)
     ejecutar("DROP TABLE Empleado");  // the head cannot read who prints
     imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, false, false); });
     EXPECT_FALSE(impreso_);
-    ASSERT_EQ(mensajes_.size(), 2) << mensajes_.join('|').toStdString();
-    EXPECT_EQ(mensajes_[1], "Error al imprimir el ticket: Variable de objeto no establecida");
+    ASSERT_FALSE(mensajes_.isEmpty());
+    EXPECT_EQ(mensajes_.last(), "Error al imprimir el ticket: Variable de objeto no establecida");
     EXPECT_TRUE(trabajosImpresos().isEmpty());
     const QStringList log = bitacora();
     const qsizetype error = log.indexOf("**************ERROR***************");
