@@ -6,7 +6,7 @@
 -- date without reading the history.
 
 CREATE INDEX Comanda_TrabajoEmpleado ON Comanda (fecha_trabajo, ID_Empleado);
-CREATE INDEX HorasxEmpleado_Trabajo ON HorasxEmpleado (Id_Empleado, Fecha_Trabajo);
+CREATE INDEX HorasxEmpleado_Trabajo ON HorasxEmpleado (Id_Empleado, Fecha_Trabajo, Id_Entrada);
 
 -- One row per order: Venta is its accounts' totals, Venta_neta the same
 -- without the taxes of its live lines, prop_rep the tip PORPROPINA expects of
@@ -76,7 +76,10 @@ LEFT JOIN Tipo_Pago t ON t.ID_Tipo_Pago = g.ID_Tipo_Pago
 WHERE c.fecha_trabajo = (SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = 'FECHA_TRABAJO')
 ORDER BY g.ID_Pago;
 
--- Each clock-in entry with its department and its whole minutes (0 while open).
+-- Each clock-in entry with its department and its whole minutes (0 while
+-- open). Without an ORDER BY, so that a filter by employee and work date
+-- reaches HorasxEmpleado_Trabajo, which gives one employee's entries of a
+-- work date in the order they were opened.
 CREATE VIEW Vw_DetalleHoras AS
 SELECT d.Nombre AS Departamento,
        h.Hora_Inicio,
@@ -86,5 +89,4 @@ SELECT d.Nombre AS Departamento,
        h.Fecha_Trabajo,
        h.Id_Empleado AS ID_Empleado
 FROM HorasxEmpleado h
-LEFT JOIN Departamento d ON d.ID_Departamento = h.Id_Departamento
-ORDER BY h.Id_Entrada;
+LEFT JOIN Departamento d ON d.ID_Departamento = h.Id_Departamento;
