@@ -7,6 +7,7 @@
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/HoraDelServidor.h"
+#include "tests/tickets/TextoEnFallas.h"
 
 #include "core/Literales.h"
 #include "platform/CtlSpooler.h"
@@ -15,13 +16,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <ostream>
-
-// Texts shown as text when a comparison fails.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
 
 class ReporteDePrueba : public BaseSucursal {
 protected:
