@@ -32,8 +32,9 @@ CREATE TEMP TABLE Dia AS
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2)
 SELECT i, date('now', 'localtime', '-' || i || ' days') AS d FROM n;
 
-INSERT INTO HorasxEmpleado (Id_Entrada, Id_Empleado, Id_Departamento, Hora_Inicio, Hora_Fin)
-SELECT 1000 + Dia.i * %4 + e.ID_Empleado - %5, e.ID_Empleado, 1, Dia.d || 'T12:00:00', Dia.d || 'T20:00:00'
+INSERT INTO HorasxEmpleado (Id_Entrada, Id_Empleado, Id_Departamento, Hora_Inicio, Hora_Fin, Fecha_Trabajo)
+SELECT 1000 + Dia.i * %4 + e.ID_Empleado - %5, e.ID_Empleado, 1, Dia.d || 'T12:00:00', Dia.d || 'T20:00:00',
+       strftime('%d%m%Y', Dia.d)
 FROM Dia, Empleado e WHERE e.ID_Empleado >= %5;
 
 WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1)
@@ -54,8 +55,10 @@ SELECT %8 + i, %6 + i / %3, 1 + (i / %3) % 3, 1, 1, 'Arrachera', 100, CASE WHEN 
 INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta)
 SELECT ID_ProductosXCuenta, 16 FROM ProductosXCuenta WHERE ID_ProductosXCuenta >= %8;
 
-INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago)
-SELECT ID_Comanda, Control, 1, ID_Empleado, 928 FROM Comanda WHERE ID_Comanda >= %6;
+INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, ID_Tipo_Pago)
+SELECT ID_Comanda, Control, 1, ID_Empleado, 628, 1 FROM Comanda WHERE ID_Comanda >= %6;
+INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, ID_Tipo_Pago, Propina)
+SELECT ID_Comanda, Control, 1, ID_Empleado, 300, 2, 45 FROM Comanda WHERE ID_Comanda >= %6;
 
 INSERT INTO Bitacora (FechaHora, ID_Empleado, Texto)
 SELECT c.Fecha_apertura, c.ID_Empleado, 'Producto ingresado ' || p.ID_ProductosXCuenta

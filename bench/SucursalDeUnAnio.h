@@ -2,8 +2,9 @@
 
 // The demo branch grown to a year of history, for timing statements against
 // what a branch keeps: 110,000 closed orders over the 365 work dates before
-// today, each with an account, eight lines with their tax rows, a payment
-// and an audit row per line; 40 more waiters who clocked in every day; and
+// today, each with an account, eight lines with their tax rows, two payments
+// (cash, and card with a tip) and an audit row per line; 40 more waiters who
+// clocked in every day; and
 // today's 300 open orders over three terminals, one in ten of them at zero.
 // Made once per program run, beside the demo branch, by bulk inserts.
 

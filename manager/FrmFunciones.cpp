@@ -22,6 +22,8 @@
 #include "tables/frmUnirMesas.h"
 #include "tickets/FrmRedirigirImpresora.h"
 #include "tickets/FrmReimprimircta.h"
+#include "tickets/VerificacionEmpleado.h"
+#include "tickets/VerificacionSalida.h"
 
 #include <QScreen>
 
@@ -117,6 +119,7 @@ FrmFunciones::FrmFunciones()
     , CmdRepHuespedes(funcion(fraReportes, "CmdRepHuespedes", QStringLiteral("Huespedes por empleado"), 2, 3))
     , cmdFirmar(funcion(fraReportes, "cmdFirmar", QStringLiteral("Fichar Salida"), 3, 3))
     , UsrInactivo(new RelojInactividad(this))
+    , CtlSpooler1(kalvo.MnTerminal)
 {
     setObjectName(QStringLiteral("FrmFunciones"));
     setWindowTitle(QStringLiteral("Utilerias"));
@@ -155,6 +158,7 @@ FrmFunciones::FrmFunciones()
         {41, CmdMeserosFirmados},
         {43, CmdActivar},
         {44, CmdReimprimirCta},
+        {46, cmdVerificacion},
         {50, cmdMesasEnCero},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
@@ -162,8 +166,8 @@ FrmFunciones::FrmFunciones()
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen or service comes: 43 cmdApagarTerminal
-    // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora and 46
-    // cmdVerificacion (ticket printing); 30 CmdAjustarPropinas
+    // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora
+    // (ticket printing); 30 CmdAjustarPropinas
     // (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
     // 35 CmdAriticulosAnulados, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
     // 55 CmdRepHuespedes and 58 cmdVentasEmp (manager reports); 68 cmdAltaCliente (loyalty
@@ -172,6 +176,7 @@ FrmFunciones::FrmFunciones()
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
     connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
     connect(CmdMeserosFirmados, &QPushButton::clicked, this, [this] { abrir<FrmMeserosFirmados>(); });
+    connect(cmdVerificacion, &QPushButton::clicked, this, &FrmFunciones::cmdVerificacion_Click);
     connect(cmdFirmar, &QPushButton::clicked, this, &FrmFunciones::cmdFirmar_Click);
     connect(cmdUnirMesas, &QPushButton::clicked, this, [this] { abrir<frmUnirMesas>(); });
     connect(CmdAbrirMesa, &QPushButton::clicked, this, [this] { abrir<FrmReabrirMesa>(); });
@@ -246,8 +251,23 @@ void FrmFunciones::mesasEnModo(void (frmMesasAbiertas::*modo)(bool))
     Unload(this);
 }
 
-// Clock-out: once the employee is read clocked out he is signed out; still
-// clocked in (or unreadable), the menu stays.
+// The employee's verification, once he has no open table. A count that
+// cannot be read (already reported) prints nothing.
+void FrmFunciones::cmdVerificacion_Click()
+{
+    const auto abiertas = AbrirRecordset("SELECT count(*) FROM Vw_MesasAbiertas WHERE id_empleado="
+                                         + NumeroSQL(kalvo.MnIDEmpleado));
+    if (!abiertas || abiertas->eof())
+        return;
+    if (abiertas->field(0).toInt() != 0) {
+        MostrarMensaje(QStringLiteral("Tiene mesas abiertas, cierre todas sus mesas!"));
+        return;
+    }
+    ImprimirVerificacionEmpleado(CtlSpooler1, kalvo.MnIDEmpleado);
+}
+
+// Clock-out: once the employee is read clocked out his exit verification
+// prints and he is signed out; still clocked in (or unreadable), the menu stays.
 void FrmFunciones::cmdFirmar_Click()
 {
     forms::get<FrmFirmarEntrada>().exec();
@@ -255,7 +275,7 @@ void FrmFunciones::cmdFirmar_Click()
         QStringLiteral("Firmado"), QStringLiteral("Empleado"), "Id_empleado=" + NumeroSQL(kalvo.MnIDEmpleado)));
     if (firmado.value_or(true))
         return;
-    // GAP: the employee's exit verification on the terminal's ticket printer comes with the ticket builders.
+    ImprimirVerificacionSalida(CtlSpooler1, kalvo.MnIDEmpleado);
     SalirSistema(this, true);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/Form.h"
 #include "core/RelojInactividad.h"
+#include "platform/CtlSpooler.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -79,6 +80,7 @@ public:
     QPushButton* cmdFirmar;  // visible with terminal function 15
 
     RelojInactividad* UsrInactivo;
+    CtlSpooler CtlSpooler1;  // the print queue of its reports
 
 protected:
     void onActivate() override;
@@ -100,6 +102,7 @@ private:
         forms::get<Pantalla>().mostrar();
         Unload(this);
     }
+    void cmdVerificacion_Click();
     void cmdFirmar_Click();
     void CmdActivar_Click();
     void cmdRegistrar_Click();

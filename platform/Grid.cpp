@@ -232,10 +232,23 @@ QString Grid::buttonText(int col, int row) const
 
 // ---- cell types and borders
 
+void Grid::setCellKind(const GridBlock& block, GridCellKind kind)
+{
+    table_->delegate->types.append({block, kind, {}});
+    table_->viewport()->update();
+}
+
 void Grid::setCurrencyCells(const GridBlock& block, const GridCurrency& format)
 {
-    table_->delegate->currency.append({block, format});
+    table_->delegate->types.append({block, GridCellKind::Currency, format});
     table_->viewport()->update();
+}
+
+GridCellKind Grid::cellKind(int col, int row) const
+{
+    if (col < 1 || row < 1)
+        return GridCellKind::Text;  // the headers hold captions
+    return isButton(col, row) ? GridCellKind::Button : table_->delegate->kindOf(col, row);
 }
 
 bool Grid::isCurrency(int col, int row) const

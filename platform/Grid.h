@@ -42,6 +42,11 @@ struct GridCurrency {
     bool operator==(const GridCurrency&) const = default;
 };
 
+// What a cell holds, which tells how it shows and prints: a date, a time,
+// an amount ("$" and decimals) and a percent ("%" after it) are shown
+// right-aligned; a button is a pressable caption (setButton).
+enum class GridCellKind { Text, Date, Time, Button, Currency, Percent };
+
 // The station's grid: the lists of every screen. Cells are addressed as
 // (column, row), both counting from 1; row 0 is the column header and
 // column 0 the row header. Sizes are in twips. A recordset can be shown
@@ -90,9 +95,14 @@ public:
     // covers the rows and columns added later too; a later block wins.
     // A currency cell keeps the text written (text()), shows it as an amount
     // and gives it as a double (value()); a text that is not a number shows as it is.
+    // A percent cell keeps its text too and shows it followed by "%".
+    void setCellKind(const GridBlock& block, GridCellKind kind);  // a currency block takes the default format
     void setCurrencyCells(const GridBlock& block, const GridCurrency& format = {});
+    // Button for a button cell, else the kind of the last block holding the
+    // cell; Text without one, and for the headers' captions.
+    GridCellKind cellKind(int col, int row) const;
     bool isCurrency(int col, int row) const;
-    // The text a currency cell shows; any other cell's text.
+    // The text a currency or percent cell shows; any other cell's text.
     QString shownText(int col, int row) const;
     // Each cell of the block outlined in `color`, drawn with `style`.
     void setCellBorder(const GridBlock& block, const QColor& color, Qt::PenStyle style);

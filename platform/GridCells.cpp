@@ -37,12 +37,34 @@ std::optional<double> gridAmountOf(const QModelIndex& index)
     return ok ? std::optional<double>(amount) : std::nullopt;
 }
 
+namespace {
+
+const GridCellType* typeIn(const QList<GridCellType>& types, int col, int row)
+{
+    for (auto it = types.crbegin(); it != types.crend(); ++it)
+        if (it->block.contains(col, row))
+            return &*it;
+    return nullptr;
+}
+
+bool rightAligned(GridCellKind kind)
+{
+    return kind == GridCellKind::Currency || kind == GridCellKind::Percent || kind == GridCellKind::Date
+           || kind == GridCellKind::Time;
+}
+
+} // namespace
+
+GridCellKind GridDelegate::kindOf(int col, int row) const
+{
+    const GridCellType* type = typeIn(types, col, row);
+    return type ? type->kind : GridCellKind::Text;
+}
+
 const GridCurrency* GridDelegate::currencyOf(int col, int row) const
 {
-    for (auto it = currency.crbegin(); it != currency.crend(); ++it)
-        if (it->first.contains(col, row))
-            return &it->second;
-    return nullptr;
+    const GridCellType* type = typeIn(types, col, row);
+    return type && type->kind == GridCellKind::Currency ? &type->currency : nullptr;
 }
 
 const GridBorder* GridDelegate::borderOf(int col, int row) const
@@ -56,8 +78,12 @@ const GridBorder* GridDelegate::borderOf(int col, int row) const
 QString GridDelegate::shown(const QModelIndex& index) const
 {
     const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return text;
+    if (kindOf(index.column() + 1, index.row() + 1) == GridCellKind::Percent)
+        return text + '%';
     const GridCurrency* format = currencyOf(index.column() + 1, index.row() + 1);
-    if (!format || text.isEmpty())
+    if (!format)
         return text;
     const std::optional<double> amount = gridAmountOf(index);
     return amount ? currencyText(*amount, *format) : text;
@@ -67,13 +93,13 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 {
     if (cellBack.isValid() && !index.data(Qt::BackgroundRole).isValid())
         painter->fillRect(option.rect, cellBack);
-    if (currencyOf(index.column() + 1, index.row() + 1)) {
-        QStyleOptionViewItem amount = option;
-        initStyleOption(&amount, index);
-        amount.text = shown(index);
-        amount.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    if (rightAligned(kindOf(index.column() + 1, index.row() + 1))) {
+        QStyleOptionViewItem value = option;
+        initStyleOption(&value, index);
+        value.text = shown(index);
+        value.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
         const QWidget* view = option.widget;
-        (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &amount, painter, view);
+        (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &value, painter, view);
     } else {
         QStyledItemDelegate::paint(painter, option, index);
     }

@@ -1,14 +1,14 @@
 #pragma once
 
 // How the grid draws its cells (platform/Grid.cpp's own): the grid's colour
-// under cells without one, currency cells as amounts, and cell borders.
+// under cells without one, the cell types (currency cells as amounts), and
+// cell borders.
 
 #include "platform/Grid.h"
 
 #include <QColor>
 #include <QList>
 #include <QModelIndex>
-#include <QPair>
 #include <QStyledItemDelegate>
 
 #include <optional>
@@ -18,6 +18,12 @@ inline constexpr int kGridValueRole = Qt::UserRole + 1;
 
 // The amount of a currency cell: its value, else its text read as a number.
 std::optional<double> gridAmountOf(const QModelIndex& index);
+
+struct GridCellType {
+    GridBlock block;
+    GridCellKind kind = GridCellKind::Text;
+    GridCurrency currency;  // a currency block's format
+};
 
 struct GridBorder {
     GridBlock block;
@@ -29,9 +35,12 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QColor cellBack;
-    QList<QPair<GridBlock, GridCurrency>> currency;  // later blocks win
-    QList<GridBorder> borders;                       // later blocks win
+    QList<GridCellType> types;  // later blocks win
+    QList<GridBorder> borders;  // later blocks win
 
+    // The kind of the last block holding the cell; Text without one.
+    GridCellKind kindOf(int col, int row) const;
+    // The format of a currency cell; nullptr for any other.
     const GridCurrency* currencyOf(int col, int row) const;
     const GridBorder* borderOf(int col, int row) const;
     // The text the cell shows, from 0-based model coordinates.

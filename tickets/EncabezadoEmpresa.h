@@ -10,12 +10,16 @@
 
 #include <optional>
 
+// What a centred line does with a rest too long to take blanks: the bill
+// fails, the report header prints the rest without any.
+enum class RestoLargo { Falla, SinBlancos };
+
 // A text shorter than `ancho` with half the difference in blanks (to the
 // nearest whole number, halves to the even one) in front of it. A longer one
 // is broken: its first `ancho` characters, CR LF, then the rest with such
 // blanks in front and behind; a rest longer than `ancho` + 1 fails as the
-// ticket's run-time error 5.
-QString CentrarEnTicket(const QString& texto, qint16 ancho);
+// ticket's run-time error 5, or gets no blanks with RestoLargo::SinBlancos.
+QString CentrarEnTicket(const QString& texto, qint16 ancho, RestoLargo resto = RestoLargo::Falla);
 // The same blanks in front of a text shorter than `ancho`; a longer one as it is.
 QString SangrarEnTicket(const QString& texto, qint16 ancho);
 
@@ -26,6 +30,9 @@ QString SangrarEnTicket(const QString& texto, qint16 ancho);
 // error 91; without its company row, as the database's error for reading
 // past the last row.
 QString BloqueEmpresa(qint16 ancho);
+// The same block as the report header prints it: empty without a CVEEMPRESA
+// parameter or its company row, and a rest too long for blanks without any.
+QString BloqueEmpresaDeReporte(qint16 ancho);
 
 // The branch's name and address as the parameters hold them.
 struct DatosSucursal {

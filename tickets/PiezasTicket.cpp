@@ -6,6 +6,7 @@
 #include "core/Variante.h"
 #include "order/FallaComanda.h"
 #include "tickets/AjustarTexto.h"
+#include "tickets/EncabezadoEmpresa.h"
 
 #include <cmath>
 
@@ -38,6 +39,12 @@ qint64 EnteroPar(Currency monto)
     return entero;
 }
 
+double RedondeoPar(double valor, int decimales)
+{
+    const double escala = std::pow(10.0, decimales);
+    return std::nearbyint(valor * escala) / escala;
+}
+
 QString Importe(Currency monto)
 {
     return monto.toString(2);
@@ -58,6 +65,12 @@ void FallaDeArgumento()
 QString Ajustado(QString texto, qint16 ancho, qint32 alineacion, bool truncar)
 {
     return AjustarTexto(texto, ancho, alineacion, truncar);
+}
+
+QString FechaDeTrabajo()
+{
+    const QString fecha = ParametroTexto(QStringLiteral("FECHA_TRABAJO"));
+    return fecha.mid(0, 2) + "/" + fecha.mid(2, 2) + "/" + fecha.mid(4, 4);
 }
 
 QStringList TextosDeParametros(const QString& prefijo)

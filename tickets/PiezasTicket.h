@@ -31,6 +31,8 @@ qint16 ParteDelAncho(double divisor, double veces = 1);
 
 // The nearest whole number of an amount, halves to the even one.
 qint64 EnteroPar(Currency monto);
+// A number rounded to `decimales`, halves to the even digit.
+double RedondeoPar(double valor, int decimales);
 // An amount with two decimals, as "0.00" writes it.
 QString Importe(Currency monto);
 
@@ -41,6 +43,9 @@ QString Blancos(qsizetype cuantos);
 
 // AjustarTexto on a copy of `texto`, cutting unless told otherwise.
 QString Ajustado(QString texto, qint16 ancho, qint32 alineacion, bool truncar = true);
+
+// The work date (parameter FECHA_TRABAJO, "ddmmyyyy") as "dd/mm/yyyy".
+QString FechaDeTrabajo();
 
 // The Valor_Cad of every parameter whose key begins with `prefijo` (a LIKE
 // pattern, "_" written "[_]"), in key order; NULL reads as empty. Throws

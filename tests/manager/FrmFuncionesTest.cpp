@@ -1,5 +1,5 @@
 // The utilities menu on the demo branch: Ana (1) holds every permission but
-// 68, Juan (2) is a waiter without any of the menu's that have a screen yet.
+// 68, Juan (2) is a waiter whose one button of the menu is "Verificación".
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/HoraDelServidor.h"
@@ -94,8 +94,9 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     } casos[] = {
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta", "Command1", "cmdContraseñaotro",
-          "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas"}},
-        {2, {}},
+          "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas",
+          "cmdVerificacion"}},
+        {2, {"cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdContraseñaotro", "cmdSincroniza", "cmdUnirMesas"}},
         {8, {}},
@@ -127,7 +128,7 @@ TEST_F(Funciones, AButtonIsNeverDisabledAgainWhileTheMenuStaysLoaded)
     EXPECT_EQ(habilitadas(menu), deAna);
 
     Unload(&menu);
-    EXPECT_TRUE(habilitadas(menuDe(2)).isEmpty()) << "a new showing starts disabled";
+    EXPECT_EQ(habilitadas(menuDe(2)), QStringList{"cmdVerificacion"}) << "a new showing starts disabled";
 }
 
 TEST_F(Funciones, TheHiddenButtonsNeverShowAndFicharSalidaShowsWithTerminalFunction15)
@@ -378,7 +379,81 @@ TEST_F(Funciones, FicharSalidaSignsOutOnlyAnEmployeeClockedOut)
         EXPECT_EQ(forms::loaded<FrmFunciones>() != nullptr, caso.sigueElMenu);
         EXPECT_EQ(bitacora().contains("SalirSistema-FrmFunciones"), !caso.sigueElMenu);
         EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=4"), caso.sigueElMenu ? 2 : 0);
+        EXPECT_EQ(trabajosImpresos().size(), caso.sigueElMenu ? 0 : 1) << "the exit verification only once out";
     }
+}
+
+// Juan clocks in and out on terminal 2 of the demo: his exit verification
+// lands in the spool with today's entry (not yesterday's), and he is signed out.
+TEST_F(Funciones, FicharSalidaPrintsTheExitVerificationOfTheDemoEntry)
+{
+    kalvo.MnTerminal = 2;  // its ticket printer is 5
+    kalvo.MnAnchoTicket = 32;
+    kalvo.MbFunciones[15] = true;
+    kalvo.MsUsuario = "JPEREZ";
+    kalvo.MsNombreEmpleado = "Juan Pérez Soto";
+    ejecutar("procFirmarEmpleado 0,2");
+    FrmFunciones& menu = menuDe(2);
+    answerNextModal([](QWidget* pantalla) {
+        EjecutarSQL("procFirmarEmpleado 0,2");
+        pressButton(pantalla, "Cancelar");
+    });
+    menu.cmdFirmar->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(bitacora().contains("SalirSistema-FrmFunciones"));
+
+    const QList<TrabajoImpreso> trabajos = trabajosImpresos();
+    ASSERT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(trabajos[0].tipo, "R");
+    EXPECT_EQ(trabajos[0].usuario, "JPEREZ");
+    EXPECT_EQ(trabajos[0].impresora, 5);
+    const QString hoy = QDate::currentDate().toString("dd/MM/yyyy");
+    ASSERT_EQ(trabajos[0].textos.size(), 7);
+    EXPECT_EQ(trabajos[0].textos[1], QString(22, ' ') + hoy + "<N>" + QString(32, '*'));
+    EXPECT_EQ(trabajos[0].textos[2], "Entradas:" + QString(22, ' ') + "1<N>Horas:" + QString(25, ' ') + "0<N>");
+    EXPECT_TRUE(trabajos[0].textos[5].startsWith("Salón   ")) << trabajos[0].textos[5].toStdString();
+}
+
+TEST_F(Funciones, FicharSalidaWithoutATicketPrinterSaysSoAndStillSignsOut)
+{
+    kalvo.MnTerminal = 3;
+    kalvo.MbFunciones[15] = true;
+    ejecutar("procFirmarEmpleado 0,2");
+    FrmFunciones& menu = menuDe(2);
+    answerNextModal([](QWidget* pantalla) {
+        EjecutarSQL("procFirmarEmpleado 0,2");
+        pressButton(pantalla, "Cancelar");
+    });
+    const QStringList mensajes = mensajesAceptados(1, [&menu] { menu.cmdFirmar->click(); });
+    EXPECT_EQ(mensajes, QStringList{"No existe la impresora local de tickets"});
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    EXPECT_TRUE(bitacora().contains("SalirSistema-FrmFunciones"));
+    EXPECT_TRUE(archivosDelSpool().isEmpty());
+}
+
+// Ana holds the demo's tables 2 and 10 open, so her verification is
+// refused; once they are closed it prints, and the menu stays.
+TEST_F(Funciones, VerificacionPrintsOnlyForAnEmployeeWithoutOpenTables)
+{
+    kalvo.MnAnchoTicket = 32;
+    kalvo.MsUsuario = "ADMIN";
+    FrmFunciones& menu = menuDe(1);
+    const QStringList mensajes = mensajesAceptados(1, [&menu] { menu.cmdVerificacion->click(); });
+    EXPECT_EQ(mensajes, QStringList{"Tiene mesas abiertas, cierre todas sus mesas!"});
+    EXPECT_TRUE(archivosDelSpool().isEmpty()) << "nothing printed";
+
+    ejecutar("UPDATE Comanda SET Abierta=0 WHERE ID_Empleado=1");
+    menu.cmdVerificacion->click();
+    const QList<TrabajoImpreso> trabajos = trabajosImpresos();
+    ASSERT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(trabajos[0].tipo, "T");
+    EXPECT_EQ(trabajos[0].impresora, 4);
+    EXPECT_EQ(trabajos[0].usuario, "ADMIN");
+    ASSERT_EQ(trabajos[0].textos.size(), 20) << "head, her eleven sales lines, the payments' heads, the end";
+    EXPECT_EQ(trabajos[0].textos[0], "<H>Verificacion del</H>");
+    EXPECT_EQ(trabajos[0].textos[1], "<N><B>" + QString(11, ' ') + "Ana García" + QString(11, ' ') + "</b><N>");
+    EXPECT_EQ(trabajos[0].textos[3], QString("Mesas:").rightJustified(16) + QString("2").rightJustified(16));
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu) << "the menu stays";
 }
 
 TEST_F(Funciones, RegistrarClienteRegistersCustomersUntilAnsweredNo)

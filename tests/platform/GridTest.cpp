@@ -286,6 +286,42 @@ TEST(Grid, CurrencyCellsShowAmountsAndKeepWhatWasWritten)
     EXPECT_FALSE(grid.grab().isNull());
 }
 
+TEST(Grid, EachCellHasOneKindTheLaterBlockWinningAndButtonsAndHeadersTheirOwn)
+{
+    Grid grid;
+    grid.setMaxCols(4);
+    grid.setMaxRows(3);
+    grid.setCellKind(GridBlock::cols(1, 1), GridCellKind::Date);
+    grid.setCellKind(GridBlock::cols(2, 2), GridCellKind::Time);
+    grid.setCellKind(GridBlock::cols(3, 4), GridCellKind::Percent);
+    grid.setCurrencyCells(GridBlock::cell(4, 2));
+    grid.setButton(1, 3, "Pagar");
+    const struct {
+        int col;
+        int row;
+        GridCellKind kind;
+    } casos[] = {
+        {1, 1, GridCellKind::Date},     {2, 1, GridCellKind::Time},   {3, 1, GridCellKind::Percent},
+        {4, 2, GridCellKind::Currency}, {4, 3, GridCellKind::Percent}, {1, 3, GridCellKind::Button},
+        {3, 0, GridCellKind::Text},  // a caption
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(grid.cellKind(caso.col, caso.row), caso.kind) << caso.col << "," << caso.row;
+    EXPECT_TRUE(grid.isCurrency(4, 2));
+    EXPECT_FALSE(grid.isCurrency(4, 3));
+
+    grid.setText(3, 1, "16");
+    grid.setText(1, 1, "05/03/2024");
+    EXPECT_EQ(grid.text(3, 1), "16");
+    EXPECT_EQ(grid.shownText(3, 1), "16%");
+    EXPECT_EQ(grid.shownText(3, 2), "") << "an empty percent cell shows nothing";
+    EXPECT_EQ(grid.shownText(1, 1), "05/03/2024");
+    grid.setCellKind(GridBlock::cell(3, 1), GridCellKind::Text);
+    EXPECT_EQ(grid.shownText(3, 1), "16");
+    grid.resize(400, 200);
+    EXPECT_FALSE(grid.grab().isNull());
+}
+
 TEST(Grid, CellBordersCoverTheirBlockAndTheRowsAddedLater)
 {
     Grid grid;

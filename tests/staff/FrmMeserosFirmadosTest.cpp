@@ -138,7 +138,7 @@ TEST_F(EmpleadosFirmados, DesfirmarNeedsAnEmployeeTouched)
 TEST_F(EmpleadosFirmados, TheCorrectionMovesTheLatestEntryOnItsOwnDateAndCancelWritesNothing)
 {
     ASSERT_TRUE(ActualizarTabla("HorasxEmpleado", "Hora_Inicio='2024-03-10T23:30:15'", "Id_Entrada=3"));
-    MoConexion().execute("INSERT INTO HorasxEmpleado VALUES (0, 4, 1, '2024-03-09T12:00:00', '2024-03-09T20:00:00')");
+    MoConexion().execute("INSERT INTO HorasxEmpleado VALUES (0, 4, 1, '2024-03-09T12:00:00', '2024-03-09T20:00:00', '09032024')");
     const QVariant ayer = inicio(0);
     FrmMeserosFirmados& pantalla = abrir(true);
     answerNextModal([](QWidget* dialogo) {

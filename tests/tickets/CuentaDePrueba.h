@@ -8,6 +8,7 @@
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/HoraDelServidor.h"
+#include "tests/tickets/TextoEnFallas.h"
 
 #include "core/Literales.h"
 #include "platform/CtlSpooler.h"
@@ -16,13 +17,6 @@
 
 #include <QStringList>
 
-#include <ostream>
-
-// Texts shown as text when a comparison fails.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
 
 class CuentaDePrueba : public BaseSucursal {
 protected:

@@ -47,7 +47,8 @@ Procedure procFirmarEmpleado()
                     const qlonglong departamento =
                         departamentoDeEntrada(call, empleado, call.integer("@nIdDepartamento"));
                     db.execute("INSERT INTO HorasxEmpleado (Id_Entrada, Id_Empleado, Id_Departamento, Hora_Inicio, "
-                               "Hora_Fin) SELECT ISNULL(MAX(Id_Entrada), 0) + 1, ?, ?, getdate(), NULL "
+                               "Hora_Fin, Fecha_Trabajo) SELECT ISNULL(MAX(Id_Entrada), 0) + 1, ?, ?, getdate(), NULL, "
+                               "(SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = 'FECHA_TRABAJO') "
                                "FROM HorasxEmpleado",
                                {empleado, departamento});
                 } else {

@@ -74,10 +74,14 @@ TEST_F(Asistencia, ClockingInOpensTheNextEntryNowAndClockingOutClosesIt)
     EXPECT_EQ(lista->field(4), entrada[2]);
 
     const QVariant finAyer = scalar("SELECT Hora_Fin FROM HorasxEmpleado WHERE Id_Entrada=1");
+    db_.execute("UPDATE Parametros SET Valor_Cad='05032024' WHERE Id_Parametro='FECHA_TRABAJO'");
     firmar(0, 2);
     EXPECT_FALSE(firmado(2));
     entrada = ultimaEntrada(2);
     EXPECT_EQ(entrada[0], QVariant(3LL));
+    EXPECT_EQ(scalar("SELECT Fecha_Trabajo FROM HorasxEmpleado WHERE Id_Entrada=3"),
+              scalar("SELECT strftime('%d%m%Y', 'now', 'localtime')"))
+        << "the work date of the clock-in, not of the clock-out";
     ASSERT_EQ(entrada[3].typeId(), QMetaType::QDateTime);
     EXPECT_GE(entrada[3].toDateTime(), entrada[2].toDateTime());
     EXPECT_EQ(scalar("SELECT Hora_Fin FROM HorasxEmpleado WHERE Id_Entrada=1"), finAyer) << "only the latest closes";

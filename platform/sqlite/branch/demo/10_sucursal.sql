@@ -8,7 +8,8 @@ INSERT INTO Parametros (Id_Parametro, Valor_Num, Valor_Cad) VALUES
     ('TIEMPO_INACT',  300,  NULL),
     ('STORE',         NULL, 'KALVO Centro'),
     ('ANCHO_TICKET',  40,   NULL),
-    ('TC_US',         17.25, NULL);
+    ('TC_US',         17.25, NULL),
+    ('PORPROPINA',    0.1,  NULL);
 
 INSERT INTO Terminal (ID_Terminal, Nombre_Terminal, Direccion_IP, Estado_Terminal, Reiniciar) VALUES
     (1, 'CAJA 1',   '127.0.0.1', 'A', 0),

@@ -7,13 +7,15 @@ CREATE TABLE Departamento (
 );
 
 -- One entry per clock-in: open (Hora_Fin NULL) until the clock-out. Id_Entrada
--- grows with every clock-in of the branch.
+-- grows with every clock-in of the branch; Fecha_Trabajo is the work date
+-- ("ddmmyyyy") the entry was opened on.
 CREATE TABLE HorasxEmpleado (
     Id_Entrada      int NOT NULL PRIMARY KEY,
     Id_Empleado     int NOT NULL,
     Id_Departamento int NOT NULL DEFAULT 0,
     Hora_Inicio     datetime NOT NULL,
-    Hora_Fin        datetime
+    Hora_Fin        datetime,
+    Fecha_Trabajo   char(8)
 );
 
 CREATE INDEX HorasxEmpleado_Empleado ON HorasxEmpleado (Id_Empleado, Id_Entrada);

@@ -1,0 +1,108 @@
+// The waiter's verification and the exit verification of one waiter, on the
+// demo branch and on the branch grown to a year (SucursalDeUnAnio.h) printing
+// its last work date: each statement the two reports run, then each whole
+// report into the spool folder. Each should take as long on either branch.
+
+#include "DemoBranch.h"
+#include "SucursalDeUnAnio.h"
+
+#include "core/BaseDatos.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "platform/CtlSpooler.h"
+#include "platform/sqlite/SqliteConnection.h"
+#include "tickets/VerificacionEmpleado.h"
+#include "tickets/VerificacionSalida.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr qint16 kMeseroDemo = 2;
+
+// The year's branch copied, its work date the last day of its history.
+const QString& anioDeReportes()
+{
+    static const QString archivo = [] {
+        const QString copia = QFileInfo(sucursalDeUnAnio()).absolutePath() + "/ANIO_REPORTES.db";
+        QFile::remove(copia);
+        QFile::copy(sucursalDeUnAnio(), copia);
+        sqlite_engine::SqliteConnection conexion;
+        conexion.openFile(copia, false);
+        conexion.execute("UPDATE Parametros SET Valor_Cad=? WHERE Id_Parametro='FECHA_TRABAJO'",
+                         {QDate::currentDate().addDays(-1).toString("ddMMyyyy")});
+        return copia;
+    }();
+    return archivo;
+}
+
+const QString kDelDia = "Fecha_Trabajo=(SELECT Valor_Cad FROM Parametros WHERE Id_Parametro='FECHA_TRABAJO')";
+
+// The reports' statements, %1 the employee.
+const std::pair<const char*, QString> kSentencias[] = {
+    {"nombre", "SELECT Nombre_Empleado + ' ' + Apellido_Paterno FROM Empleado WHERE ID_Empleado=%1"},
+    {"ventas",
+     "SELECT SUM(Mesas) AS Mesas, SUM(Huespedes) AS Huespedes, SUM(Venta) AS Venta, SUM(Venta_neta) AS Venta_Neta, "
+     "SUM(prop_rep) AS PROP_REP, SUM(PROPINA) AS Propina, SUM(prop_com) AS Prop_com, SUM(Balance) AS Balance, "
+     "Nombre_empleado FROM Vw_ControlPropina WHERE "
+         + kDelDia + " AND ID_Empleado=%1 GROUP BY Nombre_Empleado"},
+    {"resumen_pagos", "SELECT Nombre_Tipo_Pago, Total, Propina FROM Vw_Resumen_Pagos WHERE ID_Empleado=%1"},
+    {"pagos_realizados", "SELECT MESA, TIPO, PAGO, PROPINA FROM Vw_Ajuste_Pagos WHERE id_empleado=%1 ORDER BY TIPO, MESA"},
+    {"entradas_y_minutos",
+     "SELECT COUNT(*) AS Entradas, SUM(minutos) AS Minutos FROM vw_detallehoras WHERE Fecha_Trabajo=(SELECT Valor_Cad "
+     "FROM Parametros WHERE Id_Parametro='fecha_trabajo') AND ID_Empleado=%1"},
+    {"detalle_de_horas",
+     "SELECT Departamento, Hora_Inicio, Hora_Final, Minutos FROM Vw_DetalleHoras WHERE " + kDelDia
+         + " AND id_empleado=%1"},
+};
+
+void EnSucursal(benchmark::State& state, bool anio, const std::function<int(qint16)>& paso)
+{
+    conectarA(anio ? anioDeReportes() : demoBranchFile());
+    const qint16 mesero = anio ? kPrimerMeseroDelAnio : kMeseroDemo;
+    int filas = 0;
+    for (auto _ : state)
+        filas = paso(mesero);
+    state.counters["filas"] = filas;
+    conectarA(demoBranchFile());
+}
+
+[[maybe_unused]] const bool registradas = [] {
+    for (const bool anio : {false, true}) {
+        const std::string sucursal = anio ? "/anio" : "/demo";
+        for (const auto& [nombre, sql] : kSentencias)
+            benchmark::RegisterBenchmark(("Verificaciones/" + std::string(nombre) + sucursal).c_str(),
+                                         [sql, anio](benchmark::State& state) {
+                                             EnSucursal(state, anio, [&sql](qint16 mesero) {
+                                                 return MoConexion().query(sql.arg(mesero))->recordCount();
+                                             });
+                                         })
+                ->Unit(benchmark::kMicrosecond);
+        const auto reporte = [anio](void (*imprimir)(CtlSpooler&, qint16)) {
+            return [anio, imprimir](benchmark::State& state) {
+                kalvo.MnTerminal = 1;
+                kalvo.MnAnchoTicket = 32;
+                CtlSpooler impresion(kalvo.MnTerminal);
+                EnSucursal(state, anio, [&](qint16 mesero) {
+                    imprimir(impresion, mesero);
+                    return 0;
+                });
+            };
+        };
+        benchmark::RegisterBenchmark(("Verificaciones/ImprimirVerificacionEmpleado" + sucursal).c_str(),
+                                     reporte(&ImprimirVerificacionEmpleado))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Verificaciones/ImprimirVerificacionSalida" + sucursal).c_str(),
+                                     reporte(&ImprimirVerificacionSalida))
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,139 @@
+// A report grid as a ticket: equal cells of the visible columns, each cell
+// kind's text and alignment, cut or widened texts, the captions' row, and
+// the ways it does not print. Fixture: tests/tickets/ReporteDePrueba.h.
+
+#include "tests/tickets/ReporteDePrueba.h"
+
+#include "core/Bitacora.h"
+#include "platform/Grid.h"
+#include "tickets/ImprimirSpread.h"
+
+class GridReport : public ReporteDePrueba {
+protected:
+    void SetUp() override
+    {
+        ReporteDePrueba::SetUp();
+        ejecutar("UPDATE Parametros SET Valor_Cad=NULL WHERE Id_Parametro='SUCURSAL'");  // a head of five texts
+    }
+
+    // A grid of `columnas` columns with captions "C1", "C2", … and these rows of texts.
+    void llenar(int columnas, const QList<QStringList>& filas)
+    {
+        grid_.setMaxCols(columnas);
+        grid_.setMaxRows(static_cast<int>(filas.size()));
+        for (int col = 1; col <= columnas; ++col)
+            grid_.setText(col, 0, "C" + QString::number(col));
+        for (int row = 1; row <= filas.size(); ++row)
+            for (int col = 1; col <= filas[row - 1].size(); ++col)
+                grid_.setText(col, row, filas[row - 1][col - 1]);
+    }
+
+    // The report's lines after its head; its result in impreso_.
+    QStringList lineas(bool rellenar = false, bool desdeEncabezado = false)
+    {
+        imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, rellenar, desdeEncabezado); });
+        EXPECT_TRUE(impreso_);
+        EXPECT_TRUE(mensajes_.isEmpty()) << mensajes_.join('|').toStdString();
+        const QStringList todos = textos();
+        EXPECT_EQ(todos.value(2), QString("Impreso por: Ana")) << "the report head first";
+        return todos.mid(5);
+    }
+
+    Grid grid_;
+    bool impreso_ = false;
+};
+
+TEST_F(GridReport, TheVisibleColumnsShareTheWidthWithEachKindInItsPlace)
+{
+    kalvo.MnAnchoTicket = 40;
+    llenar(5, {{"  Café ", "1,234.5", "16", "05/03/24", "14:10"}, {"Té", "", "", "", ""}});
+    grid_.setCurrencyCells(GridBlock::cols(2, 2));
+    grid_.setCellKind(GridBlock::cols(3, 3), GridCellKind::Percent);
+    grid_.setCellKind(GridBlock::cols(4, 4), GridCellKind::Date);
+    grid_.setColHidden(5, true);
+    // Four visible: w = (40 - 4) / 4 = 9.
+    EXPECT_EQ(lineas(), (QStringList{" Café     " + b(2) + "$1234.50" + b(7) + "16%" + b(2) + "05/03/24",
+                                     " Té       " + b(10) + b(10) + b(10)}));
+
+    grid_.setColHidden(4, true);
+    // Three visible: w = 12, lines of 39.
+    const QStringList tres = lineas();
+    EXPECT_EQ(tres[0], " Café" + b(8) + b(5) + "$1234.50" + b(10) + "16%");
+    EXPECT_EQ(tres[0].size(), 39);
+}
+
+TEST_F(GridReport, CellWidthsAtWidth32)
+{
+    const struct {
+        int columnas;
+        int ancho;
+    } casos[] = {{1, 31}, {2, 15}, {3, 9}, {5, 5}, {8, 3}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.columnas);
+        llenar(caso.columnas, {QStringList(caso.columnas, QString(40, 'x'))});
+        EXPECT_EQ(lineas().value(0), QString(caso.columnas, ' ').replace(" ", " " + QString(caso.ancho, 'x')));
+    }
+}
+
+TEST_F(GridReport, ButtonsPrintTheirCaptionsAndAnAmountThatIsNoNumberFollowsTheSign)
+{
+    llenar(3, {{"", "abc", "-12"}});
+    grid_.setButton(1, 1, "  Pagar ");
+    grid_.setCurrencyCells(GridBlock::cols(2, 3));
+    EXPECT_EQ(lineas(), (QStringList{" Pagar    " + b(6) + "$abc" + b(3) + "$-12.00"}));
+}
+
+TEST_F(GridReport, ALongTextIsCutOrWidenedToWholeCells)
+{
+    const QString letras = "ABCDEFGHIJKLMNOPQRST";
+    llenar(3, {{letras, "x", "123456789012"}});
+    grid_.setCurrencyCells(GridBlock::cols(3, 3));
+    // w = 9
+    EXPECT_EQ(lineas(false).value(0), " ABCDEFGHI x        " + b(0) + " $12345678");
+    EXPECT_EQ(lineas(true).value(0), " " + letras + b(7) + " x" + b(8) + " $123456789012.00" + b(2))
+        << "the amount too long for its cell prints as it is, left-aligned";
+}
+
+TEST_F(GridReport, TheCaptionsFirstAndHiddenColumns)
+{
+    llenar(3, {{"a", "1", "b"}, {"c", "2", "d"}});
+    grid_.setCurrencyCells(GridBlock::cols(2, 2));
+    grid_.setColHidden(3, true);
+    // w = (32 - 2) / 2 = 15
+    EXPECT_EQ(lineas(false, true), (QStringList{" C1" + b(13) + " C2" + b(13), " a" + b(14) + b(11) + "$1.00",
+                                                " c" + b(14) + b(11) + "$2.00"}));
+
+    grid_.setColHidden(1, true);
+    grid_.setColHidden(2, true);
+    EXPECT_EQ(lineas(false, true), (QStringList{"<N>", "<N>", "<N>"}));
+}
+
+TEST_F(GridReport, AGridWithoutRowsPrintsTheHeadAndTheCaptions)
+{
+    llenar(2, {});
+    EXPECT_EQ(lineas(false, false), QStringList{});
+    EXPECT_EQ(trabajosImpresos().size(), 1) << "the job is closed";
+    EXPECT_EQ(lineas(false, true), (QStringList{" C1" + b(13) + " C2" + b(13)}));
+}
+
+TEST_F(GridReport, WithoutATicketPrinterOrAfterAFailureNothingPrints)
+{
+    llenar(1, {{"a"}});
+    kalvo.MnTerminal = 3;
+    imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, false, false); });
+    EXPECT_FALSE(impreso_);
+    EXPECT_EQ(mensajes_, QStringList{"No hay definidas impresoras locales en esta terminal"});
+    EXPECT_TRUE(archivosDelSpool().isEmpty());
+
+    kalvo.MnTerminal = 1;
+    ejecutar("DROP TABLE Empleado");  // the head cannot read who prints
+    imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, false, false); });
+    EXPECT_FALSE(impreso_);
+    ASSERT_FALSE(mensajes_.isEmpty());
+    EXPECT_EQ(mensajes_.last(), "Error al imprimir el ticket: Variable de objeto no establecida");
+    EXPECT_TRUE(trabajosImpresos().isEmpty());
+    const QStringList log = bitacora();
+    const qsizetype error = log.indexOf("**************ERROR***************");
+    ASSERT_GE(error, 0);
+    EXPECT_EQ(log.value(error + 1), "ImprimirSpread91Variable de objeto no establecida");
+}
