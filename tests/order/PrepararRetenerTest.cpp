@@ -239,7 +239,7 @@ TEST_F(Preparar, AFailingCallIsReportedAndMarksNothing)
 
 TEST_F(Preparar, ARowThatCannotBeWrittenEndsThePressAndSignsTheWaiterOut)
 {
-    ejecutar("UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1004");
+    ejecutar("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=1004");
     frmComanda& pantalla = mesa({corona(), nota(QString(250, u'x'))});
     tocar(pantalla, 1);
     EXPECT_EQ(preparar(pantalla), QStringList{});
@@ -308,4 +308,24 @@ TEST_F(Preparar, RetenerLeavesASentLineAsItIs)
     EXPECT_EQ(mensajes, QStringList{"No se puede retener un producto ya preparado"});
     EXPECT_EQ(estados(pantalla), (Filas{"1|E", "2|R"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1004"), 0);
+}
+
+TEST_F(Preparar, AWaiterPreparesAndHoldsThenLeavesAndFindsThemAsSentAndUnsent)
+{
+    funciones({4, 5, 21});
+    frmComanda& pantalla = mesa({{.id = 1, .texto = "Arrachera", .precio = "232", .grupo = "1", .neto = "200"},
+                                 modificador(2, "Término medio"),
+                                 corona()});
+    tocar(pantalla, 1);
+    preparar(pantalla);
+    pantalla.fpsComanda->clearSelection();
+    tocar(pantalla, 3);
+    pantalla.cmdRetener->click();
+    perderElFoco(&pantalla);
+    ASSERT_EQ(pantalla.fpsComanda->maxRows(), 0);
+
+    pantalla.MostrarProductosComandaActual();
+    EXPECT_EQ(filasDe(pantalla), (QStringList{"P|100304|1|Arrachera|232||E", "M|100304|2|    Término medio|0||E",
+                                              "P|100305|41|Corona|50|"}));
+    EXPECT_EQ(trabajos(), Filas{"2: <N><B>Tiempo 1</B> / <N><H><B>Arrachera</B></H> / <N><H><B>    Término medio</B></H>"});
 }

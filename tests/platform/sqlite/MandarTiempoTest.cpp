@@ -94,7 +94,8 @@ TEST_F(MandarTiempo, OnlyLiveLinesOfTheCourseOnTheAccountCount)
             terminal_.execute(caso.preparar);
         terminal_.execute(caso.llamada);
         Filas impresoras;
-        for (const auto& fila : terminal_.query("SELECT ID_Impresora, Mesa FROM Cola_Cocina ORDER BY ID_Trabajo")->rows())
+        const auto trabajos = terminal_.query("SELECT ID_Impresora, Mesa FROM Cola_Cocina ORDER BY ID_Trabajo");
+        for (const auto& fila : trabajos->rows())
             impresoras.push_back((fila[0].toString() + " / " + fila[1].toString()).toStdString());
         EXPECT_EQ(impresoras, caso.impresoras);
     }
