@@ -150,8 +150,9 @@ TEST_F(Tiempos, ThePickerOffersEveryCourseThreeToARow)
         EXPECT_EQ(botones(tiempos), caso.botones);
         for (int c = 1; c <= 3; ++c) {
             for (int r = 1; r <= tiempos.sprBotones->maxRows(); ++r) {
-                if (tiempos.sprBotones->isButton(c, r))
+                if (tiempos.sprBotones->isButton(c, r)) {
                     EXPECT_EQ(tiempos.sprBotones->value(c, r).toInt(), (r - 1) * 3 + c - 1);
+                }
             }
         }
     }
