@@ -40,8 +40,8 @@ private:
     QString notaTecleada();
     // A package header takes no notes: it keeps the kind its articles rely on.
     bool rechazaNota(int producto);
-    // The product line of the first selected row, passing over course headers,
-    // which lose their selection; 0 when nothing is selected.
+    // The first selected row, passing over course headers, which lose their
+    // selection; 0 when nothing is selected.
     int primeraSeleccionada();
     void avisar(const QString& texto, qint32 estilo);
 
