@@ -12,7 +12,6 @@
 #include "order/FrmAnulaciones.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
-#include "platform/CtlSpooler.h"
 #include "platform/Grid.h"
 #include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
@@ -20,7 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
@@ -76,8 +74,7 @@ void prepararCorrida(frmComanda& pantalla)
     motor.executeScript("UPDATE ProductosXCuenta SET ID_Tipo_Anulacion=NULL, Empleado_Anulacion=NULL, "
                         "Hora_Anulacion=NULL WHERE ID_Comanda=" + QString::number(kFolio)
                         + "; DELETE FROM Cola_Cocina; DELETE FROM Cola_Cocina_Texto; DELETE FROM Bitacora;");
-    for (const QString& trabajo : QDir(CtlSpooler::carpeta()).entryList({"*.trabajo"}, QDir::Files))
-        QFile::remove(CtlSpooler::carpeta() + "/" + trabajo);
+    quitarTrabajosDelSpool();
     pantalla.MostrarProductosComandaActual();
     pantalla.fpsComanda->clearSelection();
     pantalla.fpsComanda->addSelection(GridBlock::rows(1, 30));
