@@ -191,10 +191,11 @@ TEST_F(TecladoNumerico, TouchingAKeyRestartsTheInactivityCount)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(keypad));
     QTimer& timer = keypad->UsrInactividad->TmrBloquear;
     ASSERT_TRUE(timer.isActive());
-    QTest::qWait(100);
-    ASSERT_LT(timer.remainingTime(), 9950);
+    // A second's margin on each side, so a busy machine cannot blur the two.
+    QTest::qWait(1100);
+    ASSERT_LT(timer.remainingTime(), 9000);
     QTest::mousePress(keypad->cmdDigito[5], Qt::LeftButton);
-    EXPECT_GT(timer.remainingTime(), 9950);
+    EXPECT_GT(timer.remainingTime(), 9000);
     QTest::mouseRelease(keypad->cmdDigito[5], Qt::LeftButton);
     Unload(keypad);
 }
