@@ -15,15 +15,12 @@
 #include "order/frmComanda.h"
 #include "platform/CtlSpooler.h"
 #include "platform/Grid.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
 #include "tickets/RegistrarPantallasTickets.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <cstdlib>
 
@@ -36,9 +33,7 @@ constexpr int kSegunda = 5101;
 const QString& sucursalConDosComandasLargas()
 {
     static const QString archivo = [] {
-        const QString largas = QFileInfo(demoBranchFile()).absolutePath() + "/DOS_COMANDAS.db";
-        sqlite_engine::createDemoDatabase(largas);
-        QString script = "BEGIN;";
+        QString script;
         for (const int folio : {kPrimera, kSegunda}) {
             script += QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
                               "VALUES (%1, 1, %2, 1, 4);"
@@ -57,10 +52,7 @@ const QString& sucursalConDosComandasLargas()
                               .arg(100 + linea % 40)
                               .arg((100 + linea % 40) * 0.16);
         }
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(largas, false);
-        conexion.executeScript(script + "COMMIT;");
-        return largas;
+        return demoBranchWith("DOS_COMANDAS.db", script);
     }();
     return archivo;
 }

@@ -13,13 +13,11 @@
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
-#include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -32,9 +30,7 @@ constexpr int kPrimera = 610001;  // the account's 60 sent lines, the first 10 c
 const QString& sucursalConCuenta()
 {
     static const QString archivo = [] {
-        const QString ruta = QFileInfo(demoBranchFile()).absolutePath() + "/CANCELACION.db";
-        sqlite_engine::createDemoDatabase(ruta);
-        QString script = QString("BEGIN;INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
+        QString script = QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
                                  "VALUES (%1, 1, 61, 1, 6);"
                                  "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (%1, 1, 1);")
                              .arg(kFolio);
@@ -59,10 +55,7 @@ const QString& sucursalConCuenta()
                                   "(%1, 2, 0, 'Término medio', 1), (%1, 16, 18, 'Extra queso', 1);")
                               .arg(folio);
         }
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(ruta, false);
-        conexion.executeScript(script + "COMMIT;");
-        return ruta;
+        return demoBranchWith("CANCELACION.db", script);
     }();
     return archivo;
 }

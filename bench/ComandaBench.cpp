@@ -11,13 +11,10 @@
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -43,9 +40,7 @@ QString linea(int folio, int producto, const QString& nombre, int tiempo, const 
 const QString& sucursalConCuentaLarga()
 {
     static const QString archivo = [] {
-        const QString larga = QFileInfo(demoBranchFile()).absolutePath() + "/CUENTA_LARGA.db";
-        sqlite_engine::createDemoDatabase(larga);
-        QString script = QString("BEGIN;INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
+        QString script = QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
                                  "VALUES (%1, 1, 50, 1, 6);"
                                  "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Ultimo_Tiempo) VALUES (%1, 1, 1, 2);")
                              .arg(kFolio);
@@ -70,10 +65,7 @@ const QString& sucursalConCuentaLarga()
         for (int i = 0; i < 35; ++i)
             script += linea(++folio, 41, "Corona", 1 + i % 2,
                             i < 8 ? "NULL, NULL, 'Bien fria<N>Con limon'" : "NULL, NULL, NULL");
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(larga, false);
-        conexion.executeScript(script + "COMMIT;");
-        return larga;
+        return demoBranchWith("CUENTA_LARGA.db", script);
     }();
     return archivo;
 }

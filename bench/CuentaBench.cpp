@@ -10,13 +10,10 @@
 
 #include "core/Kalvo_Term_Globales.h"
 #include "platform/CtlSpooler.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
 #include "tickets/ImprimirCuenta.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFileInfo>
 
 namespace {
 
@@ -26,9 +23,7 @@ constexpr int kFolio = 6000;
 const QString& sucursalConCuentaDe60Lineas()
 {
     static const QString archivo = [] {
-        const QString larga = QFileInfo(demoBranchFile()).absolutePath() + "/CUENTA_IMPRESA.db";
-        sqlite_engine::createDemoDatabase(larga);
-        QString script = QString("BEGIN;INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
+        QString script = QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
                                  "VALUES (%1, 1, 60, 1, 8);"
                                  "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (%1, 1, 1);"
                                  "INSERT INTO Parametros (Id_Parametro, Valor_Cad) VALUES "
@@ -47,10 +42,7 @@ const QString& sucursalConCuentaDe60Lineas()
                           .arg(100 + producto)
                           .arg((100 + producto) * 0.16);
         }
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(larga, false);
-        conexion.executeScript(script + "COMMIT;");
-        return larga;
+        return demoBranchWith("CUENTA_IMPRESA.db", script);
     }();
     return archivo;
 }

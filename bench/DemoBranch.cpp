@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <QTemporaryDir>
 
@@ -35,6 +36,16 @@ const QString& demoBranchFile()
         return path;
     }();
     return file;
+}
+
+QString demoBranchWith(const QString& nombre, const QString& script)
+{
+    const QString ruta = QFileInfo(demoBranchFile()).absolutePath() + "/" + nombre;
+    sqlite_engine::createDemoDatabase(ruta);
+    sqlite_engine::SqliteConnection conexion;
+    conexion.openFile(ruta, false);
+    conexion.executeScript("BEGIN;" + script + "COMMIT;");
+    return ruta;
 }
 
 void conectarA(const QString& archivo)

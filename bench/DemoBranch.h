@@ -13,6 +13,9 @@ class frmComanda;
 
 // The database file; the first call creates it and connects MoConexion.
 const QString& demoBranchFile();
+// A copy of the demo branch named `nombre` beside its file, with `script`
+// run on it in one transaction; answers its path.
+QString demoBranchWith(const QString& nombre, const QString& script);
 // Connects the station to another branch file (MoConexion).
 void conectarA(const QString& archivo);
 // The program's one application object, on the offscreen platform.

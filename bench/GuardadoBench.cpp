@@ -16,14 +16,12 @@
 #include "order/LineasComanda.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
-#include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <functional>
@@ -44,9 +42,7 @@ sqlite_engine::SqliteConnection& motor()
 const QString& sucursalConCuenta()
 {
     static const QString archivo = [] {
-        const QString ruta = QFileInfo(demoBranchFile()).absolutePath() + "/GUARDADO.db";
-        sqlite_engine::createDemoDatabase(ruta);
-        QString script = QString("BEGIN;INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
+        QString script = QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
                                  "VALUES (%1, 1, 60, 1, 6);"
                                  "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Ultimo_Tiempo) VALUES (%1, 1, 1, 1);")
                              .arg(kFolio);
@@ -58,10 +54,7 @@ const QString& sucursalConCuenta()
                               "VALUES (%1, 6.8966, 1);")
                           .arg(folio)
                           .arg(kFolio);
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(ruta, false);
-        conexion.executeScript(script + "COMMIT;");
-        return ruta;
+        return demoBranchWith("GUARDADO.db", script);
     }();
     return archivo;
 }

@@ -10,12 +10,9 @@
 #include "DemoBranch.h"
 
 #include "order/frmComanda.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -29,10 +26,7 @@ constexpr int kLineas = 60;
 const QString& sucursalConArbolGrande()
 {
     static const QString archivo = [] {
-        const QString grande = QFileInfo(demoBranchFile()).absolutePath() + "/ARBOL_GRANDE.db";
-        sqlite_engine::createDemoDatabase(grande);
-        QString script = QString("BEGIN;"
-                                 "DELETE FROM SubmenuxMenu WHERE Id_Menu = 1 AND id_submenu > 215;"
+        QString script = QString("DELETE FROM SubmenuxMenu WHERE Id_Menu = 1 AND id_submenu > 215;"
                                  "UPDATE SubMenu SET Submenu_Fijo = 1 WHERE ID_SubMenu BETWEEN 101 AND 112;"
                                  "UPDATE SubMenu SET Submenu_Fijo = 0 WHERE ID_SubMenu < 100;"
                                  "INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado) "
@@ -50,10 +44,7 @@ const QString& sucursalConArbolGrande()
                           .arg(kFolio * 100 + i)
                           .arg(kFolio)
                           .arg(kPrimerPaquete + i % kPaquetes);
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(grande, false);
-        conexion.executeScript(script + "COMMIT;");
-        return grande;
+        return demoBranchWith("ARBOL_GRANDE.db", script);
     }();
     return archivo;
 }

@@ -10,12 +10,9 @@
 
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -27,10 +24,7 @@ constexpr int kLineas = 60;
 const QString& sucursalConTacos()
 {
     static const QString archivo = [] {
-        const QString tacos = QFileInfo(demoBranchFile()).absolutePath() + "/TACOS.db";
-        sqlite_engine::createDemoDatabase(tacos);
-        QString script = QString("BEGIN;"
-                                 "UPDATE Grupo_Modificadores SET Fluir_Automatico = 1 WHERE ID_Grupo_Modificadores = 5;"
+        QString script = QString("UPDATE Grupo_Modificadores SET Fluir_Automatico = 1 WHERE ID_Grupo_Modificadores = 5;"
                                  "INSERT INTO SubMenu (ID_SubMenu, Nombre_SubMenu, Orden) VALUES (30, 'Tacos', 30);"
                                  "INSERT INTO SubmenuxMenu (Id_Menu, id_submenu) VALUES (1, 30);"
                                  "INSERT INTO productosxsubmenu (id_submenu, id_producto) VALUES (30, %2);"
@@ -45,10 +39,7 @@ const QString& sucursalConTacos()
                           .arg(kFolio * 100 + i)
                           .arg(kFolio)
                           .arg(kTacos);
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(tacos, false);
-        conexion.executeScript(script + "COMMIT;");
-        return tacos;
+        return demoBranchWith("TACOS.db", script);
     }();
     return archivo;
 }

@@ -11,13 +11,10 @@
 #include "order/frmComanda.h"
 #include "order/frmResultBusqueda.h"
 #include "platform/Grid.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -31,10 +28,7 @@ constexpr int kLineas = 60;
 const QString& sucursalConMenuGrande()
 {
     static const QString archivo = [] {
-        const QString grande = QFileInfo(demoBranchFile()).absolutePath() + "/MENU_GRANDE.db";
-        sqlite_engine::createDemoDatabase(grande);
-        QString script = QString("BEGIN;"
-                                 "INSERT INTO SubMenu (ID_SubMenu, Nombre_SubMenu, Orden) "
+        QString script = QString("INSERT INTO SubMenu (ID_SubMenu, Nombre_SubMenu, Orden) "
                                  "VALUES (30, 'Doscientos', 30), (31, 'Los demas', 31);"
                                  "INSERT INTO SubmenuxMenu (Id_Menu, id_submenu) VALUES (1, 30), (1, 31);"
                                  "INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado) "
@@ -58,10 +52,7 @@ const QString& sucursalConMenuGrande()
                           .arg(kFolio * 100 + i)
                           .arg(kFolio)
                           .arg(kPrimerProducto + i);
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(grande, false);
-        conexion.executeScript(script + "COMMIT;");
-        return grande;
+        return demoBranchWith("MENU_GRANDE.db", script);
     }();
     return archivo;
 }
