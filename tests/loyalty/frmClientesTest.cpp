@@ -214,10 +214,11 @@ TEST_F(Clientes, ANewCustomersKeyIsItsOwnWhateverAnotherTerminalRecords)
         EXPECT_TRUE(otra.ejecutar("INSERT INTO Clientes (CveCliente, NombreCliente) VALUES (61, 'AJENO')"));
     });
     EXPECT_EQ(InsertarCliente(ficha, 0), 62);
-    // Between the insert and the read-back, the other terminal cannot write.
+    // Between the insert and the read-back the other terminal cannot record
+    // the next customer, which the read-back would take for this one.
     bool escribio = true;
     otra.entre("SELECT MAX(cvecliente)", [&otra, &escribio] {
-        escribio = otra.ejecutar("INSERT INTO Clientes (CveCliente, NombreCliente) VALUES (63, 'AJENO')");
+        escribio = otra.ejecutar("INSERT INTO Clientes (CveCliente, NombreCliente) VALUES (64, 'AJENO')");
     });
     EXPECT_EQ(InsertarCliente(ficha, 0), 63);
     EXPECT_TRUE(otra.pasoDado());
