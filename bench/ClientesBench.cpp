@@ -24,7 +24,8 @@ const QString& sucursalConClientes()
     static const QString archivo = demoBranchWith(
         "CLIENTES.db",
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
-        "INSERT INTO Clientes (CveCliente, NombreCliente, ApPaterno, ApMaterno, Tel, Numtarjeta, IdTipoCliente, Activo) "
+        "INSERT INTO Clientes (CveCliente, NombreCliente, ApPaterno, ApMaterno, Tel, Numtarjeta, IdTipoCliente, "
+        "Activo) "
         "SELECT 1000 + i, CASE WHEN i % 100 = 0 THEN 'MARTA' ELSE 'CLIENTE ' || i END, 'APELLIDO' || (i % 977) || ' ', "
         "'MATERNO', '55' || (10000000 + i), '0', 2, 1 FROM n;");
     return archivo;

@@ -68,7 +68,7 @@ bool ActualizarCliente(const FichaCliente& ficha, double clave, double numTarjet
                             + QStringLiteral(",rfc=") + TextoSQL(ficha.rfc)
                             + QStringLiteral(",razon=") + TextoSQL(ficha.razon)
                             + QStringLiteral(",tel=") + TextoSQL(ficha.tel) + QStringLiteral(",Activo=1");
-    const QString fila = QStringLiteral("CveCliente=") + NumeroSQL(clave) + QStringLiteral(" AND ISNULL(Numtarjeta,'0')=")
-                         + TextoSQL(NumeroSQL(numTarjeta));
+    const QString fila = QStringLiteral("CveCliente=") + NumeroSQL(clave)
+                         + QStringLiteral(" AND ISNULL(Numtarjeta,'0')=") + TextoSQL(NumeroSQL(numTarjeta));
     return ActualizarTabla(QStringLiteral("Clientes"), cambios, fila) && MoConexion().rowsChanged() > 0;
 }

@@ -54,8 +54,11 @@ frmClientes::frmClientes(QWidget* parent)
     }
     for (TextBox* caja : {txtdir1, txtdir2, txtdir3, txtrazon})
         SetForeColor(caja, kColorEscritorio);
-    connect(findChild<QPushButton*>("cmdKeyDir1"), &QPushButton::clicked, this, [this] { SetForeColor(txtdir1, kColorMarco); });
-    connect(findChild<QPushButton*>("cmdKeyDir2"), &QPushButton::clicked, this, [this] { SetForeColor(txtdir2, kColorMarco); });
+    for (TextBox* caja : {txtdir1, txtdir2}) {
+        const QString boton = caja == txtdir1 ? QStringLiteral("cmdKeyDir1") : QStringLiteral("cmdKeyDir2");
+        connect(findChild<QPushButton*>(boton), &QPushButton::clicked, this,
+                [caja] { SetForeColor(caja, kColorMarco); });
+    }
 
     chkActivo->setObjectName(QStringLiteral("chkActivo"));
     chkActivo->setGeometry(twips::rect(2040, kPrimerRenglon + 11 * kEntreRenglones, 1500, kAltoCaja));

@@ -22,7 +22,10 @@ protected:
         CuentaEnPantalla::TearDown();
     }
 
-    static double clienteDeLaCuenta() { return NumeroDeCampo("CveCliente", "Cuenta", "ID_Comanda=1005 AND Num_Cuenta=1"); }
+    static double clienteDeLaCuenta()
+    {
+        return NumeroDeCampo("CveCliente", "Cuenta", "ID_Comanda=1005 AND Num_Cuenta=1");
+    }
 };
 
 TEST_F(RepartoCliente, ANewCustomerOrTheOneShownBecomesTheAccountsCustomer)

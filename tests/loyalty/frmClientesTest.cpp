@@ -159,6 +159,7 @@ TEST_F(Clientes, ANewCustomerTypedOnTheKeyboardsIsRecordedUnderTheNextScreenKey)
     const auto respuestas = [] {
         marcar("5512345678");
         teclear("  JUAN");
+        teclear("PRIMERO");
         teclear("O'NEIL  PEÑA");
         teclear("CALLE 5 DE MAYO");
         marcar("0310099");
@@ -168,6 +169,8 @@ TEST_F(Clientes, ANewCustomerTypedOnTheKeyboardsIsRecordedUnderTheNextScreenKey)
         clientes.txtrazon->setText("LO QUE HABIA");
         clientes.findChild<QPushButton*>("cmdKeytel")->click();
         clientes.findChild<QPushButton*>("cmdKeyNom")->click();
+        clientes.TecladoApellidos();
+        EXPECT_EQ(clientes.txtapellidos->text(), "PRIMERO");
         clientes.findChild<QPushButton*>("cmdKeyAp")->click();
         clientes.findChild<QPushButton*>("cmdKeyDir1")->click();
         EXPECT_EQ(clientes.txtdir1->palette().color(QPalette::Text), QColor(100, 100, 100));
