@@ -88,14 +88,16 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(9, {29, 50});
     empleadoCon(10, {33});
     empleadoCon(11, {44, 42});
+    empleadoCon(12, {34});
+    empleadoCon(13, {35});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
-         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta", "Command1", "cmdContraseñaotro",
-          "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas",
-          "cmdVerificacion"}},
+         {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
+          "Command1", "cmdArticulos", "cmdContraseñaotro", "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar",
+          "cmdSincroniza", "cmdUnirMesas", "cmdVerificacion"}},
         {2, {"cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdContraseñaotro", "cmdSincroniza", "cmdUnirMesas"}},
@@ -103,6 +105,8 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
         {10, {"cmdPuertos", "cmdRedirigir"}},
         {11, {"CmdReimprimirCta"}},
+        {12, {"cmdArticulos"}},
+        {13, {"CmdAriticulosAnulados"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);

@@ -17,8 +17,8 @@ WHERE ID_ProductosXCuenta = 100107;
 INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, Nombre_Cuenta,
                               Precio_Neto, ID_Tipo_Anulacion, Empleado_Anulacion, Hora_Anulacion) VALUES
     (99802,  998,  1, 1, 33, 'Helado',     47.4138,  3, 1, strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime', '-150 minutes')),
-    (99902,  999,  1, 1, 46, 'Vino tinto', 103.4483, 2, 1, strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime', '-120 minutes')),
-    (100304, 1003, 2, 1, 41, 'Corona',     43.1034,  4, 1, strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime', '-20 minutes'));
+    (99900,  999,  1, 1, 46, 'Vino tinto', 103.4483, 2, 1, strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime', '-120 minutes')),
+    (100300, 1003, 2, 1, 41, 'Corona',     43.1034,  4, 1, strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime', '-20 minutes'));
 
 INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) VALUES
-    (99802, 7.5862), (99902, 16.5517), (100304, 6.8966);
+    (99802, 7.5862), (99900, 16.5517), (100300, 6.8966);
