@@ -36,6 +36,3 @@ LEFT JOIN Empleado g ON g.ID_Empleado = p.Empleado_Anulacion
 WHERE p.ID_Tipo_Anulacion IS NOT NULL
   AND c.fecha_trabajo = (SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = 'FECHA_TRABAJO')
 ORDER BY p.Hora_Anulacion DESC, p.ID_ProductosXCuenta DESC;
-
--- The cancelled lines are few among a year of lines: found without reading them all.
-CREATE INDEX ProductosXCuenta_Anuladas ON ProductosXCuenta (ID_Comanda, Control) WHERE ID_Tipo_Anulacion IS NOT NULL;
