@@ -35,8 +35,10 @@ constexpr int kColumnaNombre = 1;
 constexpr int kColumnaExistencia = 2;
 constexpr int kColumnaSeccion = 3;
 constexpr int kColumnaProducto = 4;
-// The sections list's first column: the section's id.
+// The sections list's first columns: the section's id and its name.
 constexpr int kColumnaIdSeccion = 1;
+constexpr int kColumnaNombreSeccion = 2;
+constexpr int kAnchoIdSeccion = 900;
 
 constexpr int kPasoProductos = 10;
 constexpr int kPasoSecciones = 1;
@@ -157,7 +159,7 @@ FrmArtDisponibles::FrmArtDisponibles()
     PaintTeal(FraBotones);
     llenar(sprCategorias, QStringLiteral("SELECT distinct sub.* FROM Submenu sub, productosxsubmenu pxs where "
                                          "pxs.id_submenu = sub.id_submenu ORDER BY Nombre_Submenu"));
-    LlenarExistencias(0);
+    LlenarExistencias(0);  // lays out the columns of both lists
     JoinClock(*UsrInactivo, this);
     resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
 }
@@ -190,9 +192,12 @@ void FrmArtDisponibles::resizeEvent(QResizeEvent* event)
     acomodarColumnas();
 }
 
-// The name takes what the stock leaves; the section and the product lie beyond the right edge.
+// Each name takes what the column before it leaves: the products' section
+// and key, and the sections' order and bar mark, lie beyond the right edge.
 void FrmArtDisponibles::acomodarColumnas()
 {
+    sprCategorias->setColWidth(kColumnaIdSeccion, kAnchoIdSeccion);
+    sprCategorias->setColWidth(kColumnaNombreSeccion, kAnchoSecciones - kAnchoIdSeccion);
     sprDatos->setColWidth(kColumnaNombre,
                           twips::fromPixels(sprDatos->width()) - sprDatos->colWidth(kColumnaExistencia));
 }
