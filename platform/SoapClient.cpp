@@ -2,6 +2,8 @@
 
 #include "platform/SoapEnvelope.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,12 +26,51 @@ struct LaterDelete {
 };
 using Reply = std::unique_ptr<QNetworkReply, LaterDelete>;
 
-// Runs a local event loop, the user's input held back, until the reply is
-// in or `bound` has passed (QTimer reads the monotonic clock); a reply not in
+// Drops the user's input for its lifetime: a tap on a screen that waits
+// does nothing, then or later.
+class InputDropped : public QObject {
+public:
+    InputDropped()
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->installEventFilter(this);
+    }
+    ~InputDropped() override
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// Runs a local event loop, the user's input dropped, until the reply is in
+// or `bound` has passed (QTimer reads the monotonic clock); a reply not in
 // by then is aborted and the result is false.
 bool waitFor(QNetworkReply& reply, std::chrono::milliseconds bound)
 {
     if (!reply.isFinished()) {
+        const InputDropped dropped;
         QEventLoop loop;
         QTimer deadline;
         deadline.setSingleShot(true);
@@ -37,7 +78,7 @@ bool waitFor(QNetworkReply& reply, std::chrono::milliseconds bound)
         QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
         QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         deadline.start(bound);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
     }
     if (reply.isFinished())
         return true;

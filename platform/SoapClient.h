@@ -21,8 +21,8 @@ public:
 // A SOAP 1.1 client over HTTP or HTTPS (certificates verified as Qt does by
 // default). It reads the service description at an address, then calls the
 // document-style operations of the service's first port, one text in and one
-// text out. Every wait is bounded and runs a local event loop that holds
-// back the user's input, so the screens take none meanwhile; a refused
+// text out. Every wait is bounded and runs a local event loop that drops
+// the user's input, so the screens take none meanwhile; a refused
 // connection ends the wait at once.
 class SoapClient {
 public:

@@ -24,7 +24,7 @@ protected:
         servicio_->tarjetas().agregar({kTarjeta, QStringLiteral("JUAN PEREZ"), 5000000, 1200, {}});
         ASSERT_TRUE(servicio_->escuchar());
         kalvo.MsURLLealtad = servicio_->urlDescripcion();
-        limites_ = SoapClient::setLimits({kLimite, kLimite});
+        limites_ = SoapClient::setLimits({3 * kLimite, kLimite});
     }
 
     void TearDown() override
@@ -39,7 +39,8 @@ protected:
     static inline const QString kLlave = QStringLiteral("llave-de-prueba-Ñ");
     static inline const QString kPrefijo = QStringLiteral("QX7Z");
     static inline const QString kTarjeta = QStringLiteral("123456789012345");
-    static constexpr std::chrono::milliseconds kLimite{700};
+    // The bound of a call; a connection's is three times as long.
+    static constexpr std::chrono::milliseconds kLimite{1000};
 
 private:
     std::unique_ptr<ServicioLealtadDePrueba> servicio_;

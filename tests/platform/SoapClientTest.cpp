@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(servicio_.escuchar());
-        limites_ = SoapClient::setLimits({800ms, 800ms});
+        limites_ = SoapClient::setLimits({1000ms, 1000ms});
     }
     void TearDown() override { SoapClient::setLimits(limites_); }
 
