@@ -19,7 +19,7 @@ struct XmlElement {
 
     // The first child element with this local name (and namespace, when given).
     const XmlElement* child(const QString& localName, const QString& ns = {}) const;
-    // Child elements with this local name whose attribute "name" is `value`.
+    // The first child element with this local name whose attribute "name" is `value`.
     const XmlElement* childNamed(const QString& localName, const QString& value) const;
     QList<const XmlElement*> childrenNamed(const QString& localName) const;
     const XmlElement* firstChild() const { return children.isEmpty() ? nullptr : &children.first(); }
