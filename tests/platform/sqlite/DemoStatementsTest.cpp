@@ -113,6 +113,25 @@ QList<Statement> statements()
         {"INSERT INTO Transacciones(Transaccion) VALUES('DELETE FROM Cuenta WHERE id_comanda=1 and control=1 AND "
          "Num_Cuenta=1')", {}},
         {"SELECT COUNT(*) FROM Transacciones", "1"},
+        // Customers: a new one under the next screen key (below the card numbers), read back, found,
+        // loaded and corrected; a card customer's key kept whole in an account.
+        {"INSERT INTO CLIENTES (CveCliente,nombrecliente,ApPaterno,ApMaterno,FechaNacimiento,dircalle,dircol,"
+         "dirdelmun,dircp,rfc,razon,tel,Numtarjeta,idtipocliente,Activo) SELECT ISNULL(MAX(CveCliente),0)+1,"
+         "'  ANA','O''NEIL ','PEÑA','','CALLE 1','','','03100','','','5512345678','0',2,1 FROM CLIENTES WHERE "
+         "CveCliente<100000000000000", {}},
+        {"SELECT MAX(cvecliente) FROM CLIENTES WHERE CveCliente<100000000000000", "61"},
+        {"SELECT cvecliente, numtarjeta, nombrecliente + ' ' + ISNULL(appaterno,'') AS Nombre, ISNULL(tel,'') AS tel "
+         "FROM clientes WHERE appaterno LIKE '%o''neil%' OR apmaterno LIKE '%o''neil%'", "61"},
+        {"SELECT cvecliente, numtarjeta, nombrecliente + ' ' + ISNULL(appaterno,'') AS Nombre, ISNULL(tel,'') AS tel "
+         "FROM clientes WHERE tel LIKE '%5550102%'", "600012345678901"},
+        {"SELECT Tel, NombreCliente, ApPaterno, ApMaterno, DirCalle, DirCol, DirDelMun, DirCP, RFC, Razon, "
+         "FechaNacimiento, Activo, Numtarjeta FROM Clientes WHERE CveCliente=61 AND Numtarjeta='0'", "5512345678"},
+        {"UPDATE Clientes SET nombrecliente='ANA',ApPaterno='O''NEIL ',ApMaterno='PEÑA',FechaNacimiento='',"
+         "dircalle='CALLE 1',dircol='',dirdelmun='',dircp='03100',rfc='',razon='',tel='5512345678',Activo=1 WHERE "
+         "CveCliente=45 AND ISNULL(Numtarjeta,'0')='0'", {}},
+        {"SELECT NombreCliente FROM Clientes WHERE CveCliente=45", "ANA"},
+        {"UPDATE Cuenta SET CveCliente=600012345678901 WHERE Id_Comanda =2 AND Num_Cuenta=1", {}},
+        {"SELECT CveCliente FROM Cuenta WHERE ID_Comanda=2 AND Num_Cuenta=1", "600012345678901"},
     };
 }
 
