@@ -46,6 +46,8 @@ public:
 
     int execute(const QString& sql, const QVariantList& positional = {}) override;
     std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& positional = {}) override;
+    // Outside a transaction, a call runs in its own, begun with the write
+    // lock (BEGIN IMMEDIATE) before its first read.
     std::unique_ptr<db::Recordset> callProcedure(const QString& name, QList<db::Parameter>& parameters) override;
 
     void beginTrans() override;
