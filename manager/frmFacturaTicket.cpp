@@ -93,17 +93,10 @@ frmFacturaTicket::frmFacturaTicket(QWidget* parent)
         SetBackColor(vacio, kApagado);
     }
     Text1->setReadOnly(true);
-    connect(cmdKeytel, &QPushButton::clicked, this, [this] { teclear(txtFolio); });
-    connect(Command1, &QPushButton::clicked, this, [this] { teclear(txtCodigo); });
-}
-
-void frmFacturaTicket::teclear(TextBox* campo)
-{
-    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
-    teclado.Validar(0);
-    teclado.txtPantalla->setText(campo->text());
-    teclado.exec();
-    campo->setText(teclado.txtPantalla->text());
-    teclado.bActivo = false;
-    Unload(&teclado);
+    // The keypad opens on the field's text and gives back what it shows when
+    // it hides: empty after "Cancelar".
+    connect(cmdKeytel, &QPushButton::clicked, this,
+            [this] { txtFolio->setText(TextoDelTecladoNum(txtFolio->text())); });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { txtCodigo->setText(TextoDelTecladoNum(txtCodigo->text())); });
 }

@@ -31,9 +31,4 @@ public:
     QPushButton* cmdVariasFacturas;
     QPushButton* cmdImprimirFactura;
     QPushButton* cmdCancelaFactura;
-
-private:
-    // The keypad opens on the field's text and gives back what it shows
-    // when it hides: empty after "Cancelar".
-    static void teclear(TextBox* campo);
 };

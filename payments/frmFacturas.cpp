@@ -129,7 +129,8 @@ frmFacturas::frmFacturas(QWidget* parent)
         std::function<void(const QString&)> poner;
     } ediciones[] = {
         {cmdEditRFC, "Ingresa RFC", kLargoRFC, [this](const QString& t) { txtRFC->setText(t); }},
-        {cmdEditRazon, "Ingresa la Razón Solcial", kLargoTexto, [this](const QString& t) { txtRazon->setPlainText(t); }},
+        {cmdEditRazon, "Ingresa la Razón Solcial", kLargoTexto,
+         [this](const QString& t) { txtRazon->setPlainText(t); }},
         {cmdEditDir1, "Ingresa la Dirección 1", kLargoTexto, [this](const QString& t) { txtDir1->setText(t); }},
         {cmdEditDir2, "Ingresa la Dirección 2", kLargoTexto, [this](const QString& t) { txtDir2->setText(t); }},
         {cmdEditDir3, "Ingresa la Dirección 3", kLargoTexto, [this](const QString& t) { txtDir3->setText(t); }},
@@ -200,14 +201,8 @@ QString frmFacturas::teclear(const QString& titulo, int largo)
 // The key typed on the keypad, to the nearest whole number (0 when cancelled).
 void frmFacturas::cmdFindCliente_Click()
 {
-    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
-    teclado.Validar(0);
-    teclado.txtPantalla->clear();
-    teclado.exec();
-    const auto clave = static_cast<qint64>(std::nearbyint(NumeroAlInicio(teclado.txtPantalla->text())));
-    teclado.bActivo = false;
-    Unload(&teclado);
-    BuscarCliente(clave, QString());
+    const QString tecleado = TextoDelTecladoNum(QString());
+    BuscarCliente(static_cast<qint64>(std::nearbyint(NumeroAlInicio(tecleado))), QString());
 }
 
 void frmFacturas::cmdFindRFC_Click()

@@ -271,7 +271,8 @@ TEST_F(Facturas, ANewCustomerIsInsertedOnceAndThenCorrectedUnderItsKeyApostrophe
     informar(textos);
     factura.cmdAceptar->click();
     EXPECT_EQ(textos, (QStringList{"Se guardo con exito el cliente!", "Se guardaron con exito ls datos del cliente!"}));
-    EXPECT_EQ(guardado(61), (QStringList{"61", "XAXX010101000", "D'ORO Y CÍA", "CALLE O'DONOJÚ 5", "COL. JUÁREZ", ""}));
+    EXPECT_EQ(guardado(61),
+              (QStringList{"61", "XAXX010101000", "D'ORO Y CÍA", "CALLE O'DONOJÚ 5", "COL. JUÁREZ", ""}));
     EXPECT_EQ(contar("CveCliente<100000000000000"), 61) << "inserted once";
 
     abrir().BuscarCliente(61, {});
