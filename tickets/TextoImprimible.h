@@ -1,12 +1,11 @@
 #pragma once
 
-// Typed or stored text on its way into a ticket: it prints as data, never as
-// the queue's marks nor as line breaks.
+// Stored or typed text on its way into a ticket: it prints as text, never
+// as the print queue's markup nor as a control character.
 
 #include <QString>
 
-// The text with every print mark ("<N>", "<B>", "</B>", "<H>", "</H>", in
-// either case) taken out, also those that taking one out would join
-// together, and every control character (CR, LF, TAB...) and line or
-// paragraph separator turned into a blank.
+// `texto` with every mark of the queue ("<N>", "<B>", "</B>", "<H>",
+// "</H>", in any case) removed, also one that removing another would form,
+// and every control character (line breaks, tabs) made a blank.
 QString TextoImprimible(const QString& texto);

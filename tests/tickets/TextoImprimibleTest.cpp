@@ -1,27 +1,34 @@
-// Typed and stored texts as a ticket takes them: data, never marks nor line breaks.
+// Stored text on its way into a ticket: the queue's marks and control
+// characters never pass; everything else stays as it is.
 
 #include <gtest/gtest.h>
 
 #include "tickets/TextoImprimible.h"
-#include "tests/tickets/TextoEnFallas.h"
 
-TEST(TextoImprimible, MarksGoInEitherCaseAlsoThoseThatRemovingOthersWouldJoinAndBreaksTurnToBlanks)
+TEST(TextoImprimible, RemovesEveryMarkAndBlanksEveryControlCharacter)
 {
     const struct {
-        const char* texto;
-        const char* impreso;
+        QString texto;
+        QString impreso;
     } casos[] = {
-        {"PEÑA Y ASOCIADOS SA DE CV", "PEÑA Y ASOCIADOS SA DE CV"},
-        {"<B>GRANDE</B> <H>ALTO</H>", "GRANDE ALTO"},
-        {"<b>x</b><h>y</h><n>z", "xyz"},
-        {"<<N>N>", ""},
-        {"<<<B>/B>B>X", "X"},
+        {"Flan napolitano", "Flan napolitano"},
+        {"", ""},
+        {"Pay<N>de queso", "Payde queso"},
+        {"<B>Gerente</B> <H>Ana</H>", "Gerente Ana"},
+        {"<b>ana</b><n><h>x</h>", "anax"},                // in any case
+        {"<<N>N>Corona", "Corona"},                        // a mark that removing one forms
+        {"<<B>/B>", ""},
+        {"<<<B>/B>B>X", "X"},                              // formed twice over
         {"<<N>H>A</<N>H>", "A"},
-        {"A\r\nB\tC\x01" "D\x7f" "E", "A  B C D E"},
-        {"L\u2028P\u2029Q", "L P Q"},
-        {"<N >, <X>, 3 < 4 > 2, <BR>", "<N >, <X>, 3 < 4 > 2, <BR>"},
-        {"O'BRIEN", "O'BRIEN"},
+        {QString("a") + QChar(0x7F) + "b", "a b"},         // DEL
+        {"Té\r\nde hierbas\tcaliente", "Té  de hierbas caliente"},
+        {QString("a") + QChar(0x1B) + "b" + QChar(0x85) + "c", "a b c"},  // ESC, NEL
+        {QString("a") + QChar(0x2028) + "b", "a b"},
+        {"<Nota> 5 < 7 > 3 <BR>", "<Nota> 5 < 7 > 3 <BR>"},  // no mark of the queue
+        {"O'Brien's", "O'Brien's"},
     };
-    for (const auto& caso : casos)
-        EXPECT_EQ(TextoImprimible(QString::fromUtf8(caso.texto)), QString::fromUtf8(caso.impreso)) << caso.texto;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto.toStdString());
+        EXPECT_EQ(TextoImprimible(caso.texto), caso.impreso);
+    }
 }

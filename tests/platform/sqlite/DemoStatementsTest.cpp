@@ -132,6 +132,17 @@ QList<Statement> statements()
         {"SELECT NombreCliente FROM Clientes WHERE CveCliente=45", "ANA"},
         {"UPDATE Cuenta SET CveCliente=600012345678901 WHERE Id_Comanda =2 AND Num_Cuenta=1", {}},
         {"SELECT CveCliente FROM Cuenta WHERE ID_Comanda=2 AND Num_Cuenta=1", "600012345678901"},
+        // Stock: the sections that hold products, the products, a stock written.
+        {"SELECT distinct sub.* FROM Submenu sub, productosxsubmenu pxs where pxs.id_submenu = sub.id_submenu ORDER BY "
+         "Nombre_Submenu", "6"},
+        {"SELECT * FROM Vw_Existencias ORDER BY Nombre_Cuenta", "Agua de horchata"},
+        {"SELECT * FROM Vw_Existencias WHERE Id_Categoria = 5 ORDER BY Nombre_Cuenta", "Churros"},
+        {"UPDATE Producto SET Existencia=-1 WHERE Id_Producto=22", {}},
+        // Cancelled items and the waiter their reprint names.
+        {"Vw_Anulaciones", "Corona"},
+        {"SELECT ISNULL(Nombre_Empleado,'') + ' ' + ISNULL(Apellido_Paterno,'') + ' ' + ISNULL(Apellido_Materno,'') "
+         "FROM Comanda,Empleado WHERE Comanda.ID_Empleado=Empleado.ID_Empleado AND ID_Comanda=1001 ANd Control = 1",
+         "Juan Pérez Soto"},
         // The invoice screen: the whole table, a search by tax number and by key, the next key, a
         // new customer under the key decided as it is written, its read-back and its corrections.
         {"Clientes", "1"},
@@ -221,6 +232,7 @@ TEST(DemoStatements, OrdersAndLinesAreFoundByIndexNeverByReadingThemAll)
         "SELECT Nombre_Boton FROM Vw_SeleccionarCta WHERE ID_Comanda=1001 AND Num_Cuenta=1",
         "UPDATE ProductosXCuenta SET Num_Cuenta=2 WHERE ID_Paquete=5",
         "SELECT Count(*) FROM Comanda WHERE Fecha_Cierre IS NOT NULL AND ID_Comanda=1001 AND Control=1",
+        "Vw_Anulaciones",
     };
     // A step that reads a whole table of orders or lines: "SCAN" it without an index.
     const QRegularExpression todas("^SCAN (Comanda|ProductosXCuenta|c|p)$");
