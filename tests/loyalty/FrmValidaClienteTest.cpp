@@ -203,6 +203,17 @@ TEST_F(TarjetaCliente, ComingBackFromAMessageEmptiesTheBoxAndKeepsTheReaderWitho
                                                       "DataEventEnabled true", "DeviceEnabled true"}));
 }
 
+TEST_F(TarjetaCliente, AReaderThatCannotBeOpenedSaysNothingAndATypedCardStillWorks)
+{
+    abre_ = CardReader::kNoSuchDevice;
+    const Resultado resultado =
+        validar(0, [](FrmValidaCliente& dialogo) { teclear(dialogo.txtPassword, textoDe(kTarjeta)); });
+    EXPECT_EQ(resultado.mensajes, QStringList{});
+    EXPECT_TRUE(resultado.valido);
+    EXPECT_EQ(resultado.llamadasLector.filter("Claim"), QStringList{});
+    EXPECT_EQ(resultado.llamadasLector.filter("DataEventEnabled"), QStringList{});
+}
+
 class TarjetaClienteLectorQueFalla : public TarjetaClienteDePrueba {
 protected:
     std::unique_ptr<TestCardReader> nuevoLector() override

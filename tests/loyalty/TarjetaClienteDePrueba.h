@@ -57,7 +57,12 @@ protected:
     }
 
     // The reader of each dialog made from now on.
-    virtual std::unique_ptr<TestCardReader> nuevoLector() { return std::make_unique<TestCardReader>(); }
+    virtual std::unique_ptr<TestCardReader> nuevoLector()
+    {
+        auto lector = std::make_unique<TestCardReader>();
+        lector->openResult = abre_;
+        return lector;
+    }
 
     ServicioLealtadDePrueba& servicio() { return lealtad_->servicio(); }
 
@@ -133,6 +138,7 @@ protected:
     static inline const QString kTarjeta = ServicioLealtadEnPrueba::kTarjeta;
 
     TestCardReader* lector_ = nullptr;  // the reader of the dialog made last, while it is loaded
+    qint32 abre_ = CardReader::kSuccess;  // what the next readers' Open gives
 
 private:
     std::unique_ptr<ServicioLealtadEnPrueba> lealtad_;
