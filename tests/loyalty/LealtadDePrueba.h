@@ -26,9 +26,9 @@ protected:
 
     ServicioLealtadDePrueba& servicio() { return lealtad_->servicio(); }
 
-    static inline const QString kLlave = ServicioLealtadEnPrueba::kLlave;
-    static inline const QString kPrefijo = ServicioLealtadEnPrueba::kPrefijo;
-    static inline const QString kTarjeta = ServicioLealtadEnPrueba::kTarjeta;
+    static inline const QString& kLlave = ServicioLealtadEnPrueba::kLlave;
+    static inline const QString& kPrefijo = ServicioLealtadEnPrueba::kPrefijo;
+    static inline const QString& kTarjeta = ServicioLealtadEnPrueba::kTarjeta;
     static constexpr std::chrono::milliseconds kLimite = ServicioLealtadEnPrueba::kLimite;
 
 private:

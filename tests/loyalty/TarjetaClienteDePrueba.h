@@ -134,8 +134,8 @@ protected:
         return valores.join('|');
     }
 
-    static inline const QString kPrefijo = ServicioLealtadEnPrueba::kPrefijo;
-    static inline const QString kTarjeta = ServicioLealtadEnPrueba::kTarjeta;
+    static inline const QString& kPrefijo = ServicioLealtadEnPrueba::kPrefijo;
+    static inline const QString& kTarjeta = ServicioLealtadEnPrueba::kTarjeta;
 
     TestCardReader* lector_ = nullptr;  // the reader of the dialog made last, while it is loaded
     qint32 abre_ = CardReader::kSuccess;  // what the next readers' Open gives
