@@ -103,9 +103,14 @@ void FrmValidaCliente::cmdCancelar_Click()
     Unload(this);
 }
 
-// The card text in txtPassword, swiped or typed.
+// The card text in txtPassword, swiped or typed; an empty line only
+// enables "Aceptar" again.
 void FrmValidaCliente::cmdConvertir_Click()
 {
+    if (txtPassword->text().isEmpty()) {
+        cmdAceptar->setEnabled(true);
+        return;
+    }
     const LecturaTarjetaCliente lectura = LeerTarjetaCliente(txtPassword->text(), MbOnLine);
     switch (lectura.resultado) {
     case LecturaTarjetaCliente::Resultado::Invalida:

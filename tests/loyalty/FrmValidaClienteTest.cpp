@@ -52,6 +52,9 @@ TEST_F(ValidaCliente, ShowsItsPromptModallyAndCancelledGivesNoCustomer)
         EXPECT_EQ(dialogo->txtMensaje->text(), "Pase su tarjeta!");
         EXPECT_EQ(dialogo->txtPassword->text(), "");
         EXPECT_EQ(dialogo->focusWidget(), dialogo->txtPassword);
+        QTest::keyClick(dialogo->txtPassword, Qt::Key_Return);  // an empty line: no message
+        EXPECT_TRUE(dialogo->cmdAceptar->isEnabled());
+        EXPECT_TRUE(dialogo->isVisible());
         pressButton(dialogo, "Cancelar");
     });
     EXPECT_EQ(pantallas::validaCliente(), 0);
