@@ -10,10 +10,14 @@
 #include "core/Variante.h"
 #include "core/frmConfiguracion.h"
 #include "loyalty/frmClientes.h"
+#include "manager/ActivacionTarjeta.h"
+#include "manager/ApagadoTerminal.h"
 #include "manager/BotonFuncion.h"
+#include "manager/CierreDia.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
 #include "manager/frmFacturaTicket.h"
+#include "manager/PruebaImpresoras.h"
 #include "platform/Twips.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
@@ -156,26 +160,27 @@ FrmFunciones::FrmFunciones()
         {28, Command1},
         {29, CmdAbrirMesa},
         {31, CmdCortesia},
+        {33, cmdImpresora},
         {33, cmdPuertos},
         {33, cmdRedirigir},
         {34, cmdArticulos},
         {35, CmdAriticulosAnulados},
         {41, CmdMeserosFirmados},
         {43, CmdActivar},
+        {43, cmdApagarTerminal},
+        {43, cmdReiniciarTerminal},
         {44, CmdReimprimirCta},
         {46, cmdVerificacion},
         {50, cmdMesasEnCero},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
+        {68, cmdAltaCliente},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen or service comes: 43 cmdApagarTerminal
-    // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora
-    // (ticket printing); 30 CmdAjustarPropinas
-    // (payment adjustment); 32 cmdRedGpo, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
-    // 55 CmdRepHuespedes and 58 cmdVentasEmp (manager reports); 68 cmdAltaCliente (loyalty
-    // cards). cmdCerrarDia and cmdFactura are never enabled.
+    // screen comes: 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 47 and 48
+    // cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal, 55 CmdRepHuespedes and 58
+    // cmdVentasEmp (manager reports). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
     connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
@@ -192,6 +197,12 @@ FrmFunciones::FrmFunciones()
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     connect(cmdFactura, &QPushButton::clicked, this, &FrmFunciones::cmdFactura_Click);
+    connect(cmdAltaCliente, &QPushButton::clicked, this, [] { ActivarTarjetaCliente(); });
+    connect(cmdImpresora, &QPushButton::clicked, this, [this] { ProbarImpresoras(CtlSpooler1); });
+    connect(cmdApagarTerminal, &QPushButton::clicked, this, [this] { ApagarTerminal(this, Apagado::Accion::Apagar); });
+    connect(cmdReiniciarTerminal, &QPushButton::clicked, this,
+            [this] { ApagarTerminal(this, Apagado::Accion::Reiniciar); });
+    connect(cmdCerrarDia, &QPushButton::clicked, this, [] { CerrarDia(); });
     // The configuration opens over the menu, which stays loaded beneath it.
     connect(cmdSincroniza, &QPushButton::clicked, this, [] { forms::get<frmConfiguracion>().exec(); });
     connect(cmdPuertos, &QPushButton::clicked, this, [] { BuscarProceso(QStringLiteral("SPOOLER.EXE")); });
@@ -225,6 +236,21 @@ void FrmFunciones::resizeEvent(QResizeEvent* event)
     lblTitulo->raise();
 }
 
+void FrmFunciones::onDeactivate()
+{
+    desactivadoALaVista_ = isVisible();
+}
+
+bool FrmFunciones::event(QEvent* event)
+{
+    // Back in front from a dialog over it: the permissions read again.
+    if (event->type() == QEvent::WindowActivate && desactivadoALaVista_ && isVisible()) {
+        desactivadoALaVista_ = false;
+        onActivate();
+    }
+    return Form<QWidget>::event(event);
+}
+
 void FrmFunciones::onActivate()
 {
     const auto filas = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado="
@@ -241,10 +267,16 @@ void FrmFunciones::onActivate()
     }
 }
 
-void FrmFunciones::mostrarPanel(QWidget* panel, const QString& titulo)
+void FrmFunciones::ocultarPaneles()
 {
     for (QWidget* marco : {fraArticulos, fraSistema, fraReportes})
-        marco->setVisible(marco == panel);
+        marco->hide();
+}
+
+void FrmFunciones::mostrarPanel(QWidget* panel, const QString& titulo)
+{
+    ocultarPaneles();
+    panel->show();
     FraGeneral->setTitle(titulo);
 }
 

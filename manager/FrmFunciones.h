@@ -84,6 +84,8 @@ public:
 
 protected:
     void onActivate() override;
+    void onDeactivate() override;
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -92,6 +94,7 @@ private:
         QPushButton* boton;
     };
 
+    void ocultarPaneles();
     void mostrarPanel(QWidget* panel, const QString& titulo);
     // Shows the open-tables screen in the mode that `modo` sets, and leaves the menu.
     void mesasEnModo(void (frmMesasAbiertas::*modo)(bool));
@@ -110,4 +113,5 @@ private:
 
     // The buttons that each permission enables.
     std::vector<Permiso> permisos_;
+    bool desactivadoALaVista_ = false;  // another window came over the shown menu
 };

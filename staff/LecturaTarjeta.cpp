@@ -17,6 +17,7 @@ void TomarDeslizamiento(CardReader& lector, QLineEdit& caja, QPushButton& boton)
         boton.click();
         lector.setDataEventEnabled(true);
     } catch (const std::exception& error) {
+        caja.clear();
         EscribirBitacora(QStringLiteral("ErrorMSR ") + QString::fromStdString(error.what()));
     }
 }

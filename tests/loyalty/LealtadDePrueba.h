@@ -1,16 +1,12 @@
 #pragma once
 
-// The loyalty client against the test loyalty service on 127.0.0.1, both
-// with the same key and prefix; the SOAP client's bounds shortened.
+// The loyalty client against the test loyalty service on 127.0.0.1.
 
 #include "tests/core/Dialogos.h"
 
 #include "Mensajes.h"
-#include "platform/ServicioLealtadDePrueba.h"
-#include "platform/Settings.h"
-#include "platform/SoapClient.h"
+#include "ServicioLealtadEnPrueba.h"
 
-#include <chrono>
 #include <memory>
 
 class LealtadDePrueba : public Dialogos {
@@ -18,31 +14,23 @@ protected:
     void SetUp() override
     {
         Dialogos::SetUp();
-        ASSERT_TRUE(Settings::write("LlaveLealtad", kLlave));
-        ASSERT_TRUE(Settings::write("PrefijoLealtad", kPrefijo));
-        servicio_ = std::make_unique<ServicioLealtadDePrueba>(kLlave, kPrefijo);
-        servicio_->tarjetas().agregar({kTarjeta, QStringLiteral("JUAN PEREZ"), 5000000, 1200, {}});
-        ASSERT_TRUE(servicio_->escuchar());
-        kalvo.MsURLLealtad = servicio_->urlDescripcion();
-        limites_ = SoapClient::setLimits({3 * kLimite, kLimite});
+        lealtad_ = std::make_unique<ServicioLealtadEnPrueba>();
+        lealtad_->iniciar();
     }
 
     void TearDown() override
     {
-        SoapClient::setLimits(limites_);
-        servicio_.reset();
+        lealtad_.reset();
         Dialogos::TearDown();
     }
 
-    ServicioLealtadDePrueba& servicio() { return *servicio_; }
+    ServicioLealtadDePrueba& servicio() { return lealtad_->servicio(); }
 
-    static inline const QString kLlave = QStringLiteral("llave-de-prueba-Ñ");
-    static inline const QString kPrefijo = QStringLiteral("QX7Z");
-    static inline const QString kTarjeta = QStringLiteral("123456789012345");
-    // The bound of a call; a connection's is three times as long.
-    static constexpr std::chrono::milliseconds kLimite{1000};
+    static inline const QString& kLlave = ServicioLealtadEnPrueba::kLlave;
+    static inline const QString& kPrefijo = ServicioLealtadEnPrueba::kPrefijo;
+    static inline const QString& kTarjeta = ServicioLealtadEnPrueba::kTarjeta;
+    static constexpr std::chrono::milliseconds kLimite = ServicioLealtadEnPrueba::kLimite;
 
 private:
-    std::unique_ptr<ServicioLealtadDePrueba> servicio_;
-    SoapClient::Limits limites_;
+    std::unique_ptr<ServicioLealtadEnPrueba> lealtad_;
 };

@@ -1,20 +1,15 @@
-// The utilities menu on the demo branch: Ana (1) holds every permission but
-// 68, Juan (2) is a waiter whose one button of the menu is "Verificación".
+// The utilities menu: its permissions, panels and way out, and the function
+// screens it opens.
 
-#include "tests/core/BaseSucursal.h"
+#include "MenuDePrueba.h"
 #include "tests/core/HoraDelServidor.h"
 #include "tests/core/Shots.h"
 
 #include "core/FuncionesTerminal.h"
-#include "core/General.h"
 #include "core/frmConfiguracion.h"
-#include "core/Pantallas.h"
-#include "loyalty/RegistrarPantallasLealtad.h"
 #include "loyalty/frmClientes.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
-#include "manager/FrmFunciones.h"
-#include "manager/RegistrarPantallasFunciones.h"
 #include "platform/ProcesosDePrueba.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
@@ -22,7 +17,6 @@
 #include "staff/frmAcceso.h"
 #include "tables/FrmMesasEnCero.h"
 #include "tables/FrmReabrirMesa.h"
-#include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
 #include "tables/frmUnirMesas.h"
 #include "tickets/FrmRedirigirImpresora.h"
@@ -33,53 +27,6 @@
 #include <QTest>
 
 #include <functional>
-
-class Funciones : public BaseSucursal {
-protected:
-    void SetUp() override
-    {
-        BaseSucursal::SetUp();
-        kalvo.MnTerminal = 1;
-        ConfigurarPantalla(nullptr);
-        RegistrarPantallasMesas();
-        RegistrarPantallasFunciones();
-        RegistrarPantallasLealtad();
-    }
-
-    // The menu as a "Utilerias" button shows it to `empleado`.
-    static FrmFunciones& menuDe(qint16 empleado)
-    {
-        kalvo.MnIDEmpleado = empleado;
-        pantallas::funciones();
-        FrmFunciones* menu = forms::loaded<FrmFunciones>();
-        EXPECT_NE(menu, nullptr);
-        return *menu;
-    }
-
-    // The names of the enabled function buttons of the three panels.
-    static QStringList habilitadas(const FrmFunciones& menu)
-    {
-        QStringList nombres;
-        for (const QWidget* panel : {menu.fraArticulos, menu.fraSistema, menu.fraReportes})
-            for (const QPushButton* boton : panel->findChildren<QPushButton*>())
-                if (boton->isEnabled())
-                    nombres << boton->objectName();
-        nombres.sort();
-        return nombres;
-    }
-
-    static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
-
-    // An employee whose one work group gives exactly these permissions.
-    static void empleadoCon(qint16 empleado, const QList<int>& permisos)
-    {
-        ejecutar(QString("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (%1, 'E%1')").arg(empleado));
-        ejecutar(QString("INSERT INTO Grupo_Trabajo VALUES (%1, 'G%1')").arg(empleado + 10));
-        ejecutar(QString("INSERT INTO EmpleadosXGrupo VALUES (%1, %2)").arg(empleado).arg(empleado + 10));
-        for (int permiso : permisos)
-            ejecutar(QString("INSERT INTO PermisosXGrupo_Trabajo VALUES (%1, %2)").arg(empleado + 10).arg(permiso));
-    }
-};
 
 TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
 {
@@ -94,23 +41,29 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(11, {44, 42});
     empleadoCon(12, {34});
     empleadoCon(13, {35});
+    empleadoCon(14, {43});
+    empleadoCon(15, {68});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
-          "Command1", "cmdArticulos", "cmdContraseñaotro", "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar",
-          "cmdSincroniza", "cmdUnirMesas", "cmdVerificacion"}},
+          "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero",
+          "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdReiniciarTerminal", "cmdSincroniza", "cmdUnirMesas",
+          "cmdVerificacion"}},
         {2, {"cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
-        {7, {"CmdActivar", "cmdContraseñaotro", "cmdSincroniza", "cmdUnirMesas"}},
+        {7, {"CmdActivar", "cmdApagarTerminal", "cmdContraseñaotro", "cmdReiniciarTerminal", "cmdSincroniza",
+             "cmdUnirMesas"}},
         {8, {}},
         {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
-        {10, {"cmdPuertos", "cmdRedirigir"}},
+        {10, {"cmdImpresora", "cmdPuertos", "cmdRedirigir"}},
         {11, {"CmdReimprimirCta"}},
         {12, {"cmdArticulos"}},
         {13, {"CmdAriticulosAnulados"}},
+        {14, {"CmdActivar", "cmdApagarTerminal", "cmdReiniciarTerminal"}},
+        {15, {"cmdAltaCliente"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);

@@ -1,0 +1,8 @@
+#pragma once
+
+class CtlSpooler;
+
+// The printer test: one job "P" in the name of "System" on every active
+// printer of every terminal, in the order the rows come, with the test
+// heading and the printer's name in bold. Nothing is shown.
+void ProbarImpresoras(CtlSpooler& spooler);
