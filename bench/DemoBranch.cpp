@@ -48,6 +48,24 @@ QString demoBranchWith(const QString& nombre, const QString& script)
     return ruta;
 }
 
+QString lineasConImpuesto(int folio, int lineas)
+{
+    QString script;
+    for (int linea = 0; linea < lineas; ++linea) {
+        const int producto = linea % 40 + 1;
+        script += QString("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+                          "ID_Producto, Nombre_Cuenta, Precio_Neto) VALUES (%1, %2, 1, 1, %3, 'Platillo %3', %4);"
+                          "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
+                          "VALUES (%1, %5);")
+                      .arg(folio * 100 + linea)
+                      .arg(folio)
+                      .arg(producto)
+                      .arg(100 + producto)
+                      .arg((100 + producto) * 0.16);
+    }
+    return script;
+}
+
 void conectarA(const QString& archivo)
 {
     db::ConnectionSettings ajustes = ConfiguracionConexion();

@@ -16,6 +16,10 @@ const QString& demoBranchFile();
 // A copy of the demo branch named `nombre` beside its file, with `script`
 // run on it in one transaction; answers its path.
 QString demoBranchWith(const QString& nombre, const QString& script);
+// The script of `lineas` lines of account 1 (control 1) of `folio`, each a
+// product of the first 40 at 100 plus its number, with its tax row of 16%;
+// line n is row folio * 100 + n.
+QString lineasConImpuesto(int folio, int lineas);
 // Connects the station to another branch file (MoConexion).
 void conectarA(const QString& archivo);
 // The program's one application object, on the offscreen platform.

@@ -1,4 +1,4 @@
-// The statement texts of start-up, sign-in and the orders and accounts, as
+// The statement texts of start-up, sign-in, the orders and accounts and the cashier, as
 // the statement routines build them, run on the demo branch database; and
 // how the engine finds the orders and lines they look for.
 
@@ -113,6 +113,21 @@ QList<Statement> statements()
         {"INSERT INTO Transacciones(Transaccion) VALUES('DELETE FROM Cuenta WHERE id_comanda=1 and control=1 AND "
          "Num_Cuenta=1')", {}},
         {"SELECT COUNT(*) FROM Transacciones", "1"},
+        // The cashier: the account's total, taxes and payments, the payment types, the guests.
+        {"SELECT Total FROM Cuenta WHERE ID_Comanda=996 AND Control=1 AND Num_Cuenta=1", "1050"},
+        {"SELECT SUM(m.Impuesto_Modificador) AS Impuesto FROM Modificador m INNER JOIN ProductosXCuenta p ON "
+         "p.ID_ProductosXCuenta=m.ID_ProductosXCuenta WHERE p.ID_Comanda=996 AND p.Control=1 AND p.Num_Cuenta=1 AND "
+         "p.ID_Tipo_Anulacion IS NULL", "5.5173"},
+        {"SELECT SUM(i.Monto_ImpuestosXCuenta) AS Impuesto, COUNT(*) AS Filas, SUM(CASE WHEN i.Monto_ImpuestosXCuenta "
+         "IS NULL OR i.Monto_ImpuestosXCuenta=0 THEN 1 ELSE 0 END) AS SinImpuesto FROM ImpuestosXCuenta i INNER JOIN "
+         "ProductosXCuenta p ON p.ID_ProductosXCuenta=i.ID_ProductosXCuenta WHERE p.ID_Comanda=996 AND p.Control=1 "
+         "AND p.Num_Cuenta=1 AND p.ID_Tipo_Anulacion IS NULL", "139.3104"},
+        {"SELECT SUM(Monto_Pago) AS Pagado FROM Pago WHERE ID_Comanda=997 AND Control=2 AND Num_Cuenta=1", "100"},
+        {"SELECT t.Nombre_Tipo_Pago, p.Monto_Pago, p.Propina FROM Pago p INNER JOIN Tipo_Pago t ON "
+         "t.ID_Tipo_Pago=p.ID_Tipo_Pago WHERE p.ID_Comanda=997 AND p.Control=2 AND p.Num_Cuenta=1", "Tarjeta"},
+        {"SELECT * FROM Tipo_Pago WHERE ID_Tipo_Pago>0", "1"},
+        {"SELECT CantHuespedes FROM Comanda WHERE ID_Comanda=996 AND Control=1", "3"},
+        {"UPDATE Comanda SET CantHuespedes=4 WHERE ID_Comanda=996 AND Control=1", {}},
     };
 }
 
