@@ -11,13 +11,10 @@
 #include "core/Form.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "payments/frmCaja.h"
-#include "platform/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 
 #include <cstdlib>
@@ -30,12 +27,7 @@ constexpr int kFolio = 900001;
 const QString& anioConCuentaLarga()
 {
     static const QString archivo = [] {
-        const QString copia = QFileInfo(sucursalDeUnAnio()).absolutePath() + "/CAJA_ANIO.db";
-        QFile::remove(copia);
-        if (!QFile::copy(sucursalDeUnAnio(), copia))
-            std::abort();
-        QString script = QString("BEGIN;"
-                                 "INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Tipo, ID_Empleado, EnUsoPor, "
+        QString script = QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Tipo, ID_Empleado, EnUsoPor, "
                                  "CantHuespedes) VALUES (%1, 1, 61, 'N', 1, 1, 6);"
                                  "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Num_Impresiones, Total) "
                                  "VALUES (%1, 1, 1, 1, 7412.4);"
@@ -48,11 +40,8 @@ const QString& anioConCuentaLarga()
             script += QString("INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador, "
                               "Impuesto_Modificador, Texto_Modificador) VALUES "
                               "(%1, 16, 18, 2.4828, 'Extra queso'), (%1, 18, 22, 3.0345, 'Extra tocino');")
-                          .arg(kFolio * 100 + linea);
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(copia, false);
-        conexion.executeScript(script + "COMMIT;");
-        return copia;
+                          .arg(kFolio * 1000 + linea);
+        return anioCon("CAJA_ANIO.db", script);
     }();
     return archivo;
 }

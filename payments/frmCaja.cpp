@@ -3,17 +3,24 @@
 #include "core/AlTocar.h"
 #include "core/BaseDatos.h"
 #include "core/General.h"
+#include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
+#include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
 #include "order/HuespedesTecleados.h"
 #include "order/frmComanda.h"
 #include "payments/CargaCaja.h"
+#include "payments/CierreComanda.h"
 #include "payments/FrmTecladoPago.h"
+#include "payments/RegistroPagos.h"
+#include "payments/RevisionCierre.h"
 #include "payments/TotalesCaja.h"
 #include "platform/Twips.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +43,9 @@ constexpr int kAltoFilaTipos = 32 * 20;  // 32 points
 
 constexpr int kTiposPorFila = 3;
 constexpr int kColumnasPorTipo = 3;  // the button, its key, its class
+
+// The terminal functions that write the tax payment fields and print the receipts at a closing.
+constexpr int kFuncionesComprobantes[] = {14, 19, 20};
 
 const QColor kAzul(0, 0, 255);
 const QColor kRojo(255, 0, 0);
@@ -71,6 +81,7 @@ frmCaja::frmCaja(QWidget* parent)
     , CmdMenosBotones(new QPushButton(QStringLiteral("▲"), FraBotones))
     , Label1(new QLabel(QStringLiteral("Num huespedes:"), this))
     , lblHuespedes(new QLabel(this))
+    , CtlSpooler1(kalvo.MnTerminal)
 {
     setObjectName(QStringLiteral("frmCaja"));
     setWindowTitle(QStringLiteral("Pago"));
@@ -130,6 +141,7 @@ frmCaja::frmCaja(QWidget* parent)
     setCancelButton(cmdCancelar);
     // Nothing reaches the database before "Aceptar": leaving drops what was entered.
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Unload(this); });
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmCaja::cmdAceptar_Click);
     connect(cmdBorrar, &QPushButton::clicked, this, &frmCaja::cmdBorrar_Click);
 
     fraFormasPago->setObjectName(QStringLiteral("fraFormasPago"));
@@ -319,6 +331,58 @@ void frmCaja::TocarTipo(int col, int row)
     }
     Unload(teclado);
     Activar();
+}
+
+void frmCaja::cmdAceptar_Click()
+{
+    if (fpsComanda->maxRows() < primeraNueva_) {
+        Salir();
+        return;
+    }
+    const CuentaEnCobro cuenta{comanda_, control_, cuenta_};
+    QList<PagoNuevo> pagos = PagosNuevos(*fpsComanda, primeraNueva_);
+    const Currency cambio = TotalesDePagos(nMonto, nResta, nPagos, nPorcentaje).cambio;
+    PagoNuevo* efectivo = nullptr;
+    if (cambio > Currency()) {
+        efectivo = PrimerPagoEnEfectivo(pagos);
+        if (!efectivo) {
+            MostrarMensaje(QStringLiteral("ERROR EN LAS CANTIDADES, NO ES POSIBLE DAR CAMBIO"), EstiloMsg::Aceptar);
+            return;
+        }
+        efectivo->monto -= cambio;
+    }
+    const RegistroDePagos registro = RegistrarPagos(cuenta, pagos, kalvo.MnIDEmpleado);
+    if (!registro.hecho) {
+        // Nothing was kept: the grid stays as typed, to correct and try again.
+        if (registro.rechazo)
+            AvisarRechazo(*registro.rechazo);
+        else
+            MostrarMensaje(QStringLiteral("No se pudieron registrar los pagos"), EstiloMsg::Critico);
+        return;
+    }
+    if (efectivo)
+        fpsComanda->setText(kMonto, efectivo->filaMonto, TextoMiles(efectivo->monto));
+    if (nPagos >= nResta && ComandaCubierta(comanda_, control_).value_or(false)
+        && MostrarMensaje(QStringLiteral("¿Cerrar la mesa?"), EstiloMsg::SiNo) == RespuestaMsg::Si)
+        CerrarMesa();
+    Salir();
+}
+
+void frmCaja::CerrarMesa()
+{
+    if (std::ranges::any_of(kFuncionesComprobantes, [](int funcion) { return kalvo.MbFunciones[funcion]; }))
+        ComprobantesDeLaComanda(CtlSpooler1, comanda_, control_);
+    const CierreDeComanda cierre = CerrarComanda({comanda_, control_, cuenta_}, kalvo.MnIDEmpleado);
+    if (cierre.rechazo)
+        AvisarRechazo(*cierre.rechazo);
+}
+
+void frmCaja::Salir()
+{
+    hide();
+    if (frmComanda* comanda = forms::loaded<frmComanda>())
+        comanda->cmdListaMesas->click();
+    Unload(this);
 }
 
 void frmCaja::cmdBorrar_Click()

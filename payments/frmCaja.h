@@ -4,10 +4,13 @@
 // one by one; the account loads once all three are set (not 0). Each
 // payment type touched opens the payment keypad, whose payment joins the
 // grid and the running totals; "Borrar" takes a new payment or tip off
-// again. "Cancelar" (also Esc) and the close box leave it with nothing
-// written; only a change of the guest count is written at once.
+// again. "Aceptar" records the new payments, may close the table and leaves
+// through the order screen's "Lista mesas". "Cancelar" (also Esc) and the
+// close box leave it with nothing written; only a change of the guest count
+// is written at once.
 
 #include "core/Form.h"
+#include "platform/CtlSpooler.h"
 #include "platform/Currency.h"
 #include "platform/Grid.h"
 
@@ -60,6 +63,7 @@ public:
     QPushButton* CmdMenosBotones;
     QLabel* Label1;
     QLabel* lblHuespedes;
+    CtlSpooler CtlSpooler1;  // the receipts
 
 protected:
     void onActivate() override;
@@ -72,6 +76,11 @@ private:
     int AgregarFila(const QString& etiqueta, const QString& monto);
     // Touching a cell of the type grid: a type's button opens the keypad.
     void TocarTipo(int col, int row);
+    void cmdAceptar_Click();
+    // Asked and answered "Si": the receipts, then the order closed.
+    void CerrarMesa();
+    // Hidden, the order screen's "Lista mesas" pressed, unloaded.
+    void Salir();
     void cmdBorrar_Click();
     void lblHuespedes_Click();
     void PintarTotales();

@@ -7,9 +7,18 @@
 
 #include "tests/core/BaseSucursal.h"
 
+#include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/Pantallas.h"
+#include "order/RegistrarPantallasComanda.h"
+#include "order/frmComanda.h"
+#include "payments/AbrirCaja.h"
 #include "payments/FrmTecladoPago.h"
+#include "payments/RegistrarPantallasPagos.h"
 #include "payments/frmCaja.h"
+#include "tables/RegistrarPantallasMesas.h"
+
+#include "core/Variante.h"
 
 #include <QPushButton>
 
@@ -22,6 +31,12 @@ protected:
     void SetUp() override
     {
         BaseSucursal::SetUp();
+        sembrar();
+    }
+
+    // The rows of the test, on a new branch too (nuevaSucursal).
+    virtual void sembrar()
+    {
         kalvo.MnTerminal = 1;
         kalvo.MnIDEmpleado = 1;
         ejecutar("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Tipo, ID_Empleado, EnUsoPor, CantHuespedes) "
@@ -32,6 +47,14 @@ protected:
         ejecutar("INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) VALUES (2001, 137.931)");
         ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, ID_Tipo_Pago, Propina) "
                  "VALUES (20, 1, 1, 1, 200, 1, 0), (20, 1, 1, 1, 100, 2, 25.5)");
+        ultimoPago_ = qint64(NumeroDeCampo("MAX(ID_Pago)", "Pago", ""));
+    }
+
+    // The payments recorded after the fixture's, in order.
+    QStringList nuevos() const
+    {
+        return filasDe("SELECT ID_Tipo_Pago, Monto_Pago, Propina, Referencia, Id_Empleado, comision FROM Pago "
+                       "WHERE ID_Pago > " + QString::number(ultimoPago_) + " ORDER BY ID_Pago");
     }
 
     static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
@@ -112,4 +135,56 @@ protected:
     }
 
     static Currency pesos(double monto) { return Currency::fromDouble(monto); }
+
+    // The order on the order screen (its "Lista mesas" frees it), then the
+    // cashier opened on the account through AbrirCaja and worked by
+    // `cobrar`, which ends it with "Aceptar" or "Cancelar". False when the
+    // screen stayed open after `cobrar` (it is then cancelled).
+    static bool cobrar(qint32 folio, qint16 control, qint16 cuenta, const std::function<void(frmCaja&)>& cobrar)
+    {
+        ConfigurarPantalla(nullptr);
+        RegistrarPantallasComanda();
+        RegistrarPantallasMesas();
+        RegistrarPantallasPagos();
+        frmComanda& comanda = forms::get<frmComanda>();
+        comanda.IDComanda(folio);
+        comanda.Control(control);
+        comanda.DatosEmpleado();
+        comanda.NumCuenta(cuenta);
+        comanda.show();
+        bool salio = true;
+        answerNextModal([&](QWidget* ventana) {
+            auto* caja = qobject_cast<frmCaja*>(ventana);
+            ASSERT_NE(caja, nullptr);
+            cobrar(*caja);
+            if (caja->isVisible()) {
+                salio = false;
+                caja->cmdCancelar->click();
+            }
+        });
+        AbrirCaja(folio, control, cuenta);
+        EXPECT_EQ(pendingModalAnswers(), 0);
+        return salio;
+    }
+
+    // The rows of a query, each as its values joined by "|".
+    static QStringList filasDe(const QString& sql)
+    {
+        QStringList textos;
+        const auto rows = MoConexion().query(sql);
+        for (const auto& row : rows->rows()) {
+            QStringList valores;
+            for (const QVariant& valor : row)
+                valores << TextoDeValor(valor);
+            textos << valores.join('|');
+        }
+        return textos;
+    }
+
+    static QStringList auditoria(const QString& comienzo)
+    {
+        return filasDe("SELECT Texto FROM Bitacora WHERE Texto LIKE '" + comienzo + "%' ORDER BY ID_Bitacora");
+    }
+
+    qint64 ultimoPago_ = 0;
 };
