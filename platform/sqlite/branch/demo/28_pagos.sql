@@ -15,6 +15,10 @@ INSERT INTO Tipo_Pago (ID_Tipo_Pago, Nombre_Tipo_Pago, Clase, Comision, SATMetod
 UPDATE Pago SET ID_Tipo_Pago = 1 WHERE ID_Comanda = 998;
 UPDATE Pago SET ID_Tipo_Pago = 2, Propina = 35, Referencia = '4321', comision = 2.5 WHERE ID_Comanda = 999;
 UPDATE Cuenta SET cfdi_codigo_unico = 'A1B2C3D4-0999-0001' WHERE ID_Comanda = 999;
+-- Both were closed at the cash desk, which writes the tax payment fields.
+UPDATE Cuenta SET cfdi_formapago = 'Pago en una sola exhibicion', SATMetodosDePago = '01' WHERE ID_Comanda = 998;
+UPDATE Cuenta SET cfdi_formapago = 'Pago en una sola exhibicion, Tarjeta:4321', SATMetodosDePago = '04'
+WHERE ID_Comanda = 999;
 
 -- Ana's open tables are ready to pay: their bills are printed. On table 2
 -- the set meal's articles carry tax rows of 0, so its tax is not whole;
