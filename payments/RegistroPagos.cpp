@@ -8,6 +8,8 @@
 #include "core/Variante.h"
 #include "platform/Grid.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kPropinaNueva = QStringLiteral("PROPINA");
