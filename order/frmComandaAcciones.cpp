@@ -3,6 +3,7 @@
 
 #include "order/frmComanda.h"
 
+#include "core/AlTocar.h"
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
@@ -10,7 +11,7 @@
 #include "core/Pantallas.h"
 #include "core/General.h"
 #include "core/Variante.h"
-#include "core/frmTecladoNumerico.h"
+#include "order/HuespedesTecleados.h"
 #include "order/Ocupado.h"
 #include "platform/TextBox.h"
 #include "staff/SalirSistema.h"
@@ -19,7 +20,6 @@
 #include "tables/PedirHuespedes.h"
 #include "tables/frmSelCuenta.h"
 
-#include <QEvent>
 
 #include <functional>
 #include <optional>
@@ -37,44 +37,6 @@ bool TienePermiso(int permiso)
                          "ID_Empleado=" + NumeroSQL(kalvo.MnIDEmpleado) + " AND ID_Permiso=" + NumeroSQL(permiso))
            != 0;
 }
-
-// The guest count typed on the keypad; nothing when it was cancelled or its
-// display holds no number.
-std::optional<qint16> HuespedesTecleados()
-{
-    frmTecladoNumerico& teclado = forms::get<frmTecladoNumerico>();
-    teclado.MsTituloForma = QStringLiteral("Número de Huéspedes");
-    teclado.exec();
-    bool esNumero = false;
-    const int huespedes = teclado.txtNumero->text().toInt(&esNumero);
-    const bool cancelado = teclado.Cancelado();
-    forms::unload<frmTecladoNumerico>();
-    if (cancelado || !esNumero || huespedes < 0)
-        return std::nullopt;
-    return static_cast<qint16>(huespedes);
-}
-
-// Calls `accion` at every release of a click on the watched control.
-class AlTocar : public QObject {
-public:
-    AlTocar(QWidget* control, std::function<void()> accion) : QObject(control), accion_(std::move(accion))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            accion_();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> accion_;
-};
 
 } // namespace
 

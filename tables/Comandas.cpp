@@ -62,6 +62,19 @@ QString AbiertaYLibrePara(qint16 empleado)
     return "Abierta=1 AND Fecha_Cierre IS NULL AND EnUsoPor IN (0," + NumeroSQL(empleado) + ")";
 }
 
+void CambiarSiDisponible(const QString& asignaciones, qint32 folio, qint16 control, qint16 empleado,
+                         std::optional<TomaDeComanda>& rechazo, const QString& reintentar)
+{
+    Exigir(ActualizarTabla(QStringLiteral("Comanda"), asignaciones,
+                           deLaComanda(folio, control) + " AND " + AbiertaYLibrePara(empleado)));
+    if (MoConexion().rowsChanged() > 0)
+        return;
+    rechazo = ImpedimentoDeComanda(folio, control, empleado);
+    if (!rechazo)
+        FallarTransaccion(reintentar);
+    Exigir(false);
+}
+
 TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado)
 {
     TomaDeComanda respuesta;

@@ -38,6 +38,12 @@ std::optional<TomaDeComanda> ImpedimentoDeComanda(qint32 folio, qint16 control, 
 // The condition that an order is open and free or already `empleado`'s,
 // for the statements that change it only then.
 QString AbiertaYLibrePara(qint16 empleado);
+// Inside EnTransaccion: sets `asignaciones` on the order in one statement,
+// only while it is open and free or already `empleado`'s. Otherwise the
+// transaction ends: with the reason in `rechazo`, or with `reintentar` told
+// when the order changed again before the reason could be read.
+void CambiarSiDisponible(const QString& asignaciones, qint32 folio, qint16 control, qint16 empleado,
+                         std::optional<TomaDeComanda>& rechazo, const QString& reintentar);
 // Takes the order's in-use lock for `empleado`. One statement takes it, and
 // only on an order that is open and free or already his: two terminals never
 // both hold it. Refused, the same transaction reads why.

@@ -56,20 +56,7 @@ bool totalizarCuentas(const MesaAbierta& destino)
     return true;
 }
 
-// Changes the order only while it is open and free or the employee's own;
-// otherwise the join ends, whole, with the reason read in its transaction.
-void cambiarSiDisponible(const QString& asignaciones, const MesaAbierta& mesa, qint16 empleado,
-                         std::optional<TomaDeComanda>& rechazo)
-{
-    Exigir(ActualizarTabla(QStringLiteral("Comanda"), asignaciones,
-                           deLaComanda(mesa.folio, mesa.control) + " AND " + AbiertaYLibrePara(empleado)));
-    if (MoConexion().rowsChanged() > 0)
-        return;
-    rechazo = ImpedimentoDeComanda(mesa.folio, mesa.control, empleado);
-    if (!rechazo)
-        FallarTransaccion(QStringLiteral("No se pudieron unir las mesas, intente de nuevo"));
-    Exigir(false);
-}
+const QString kReintentarUnion = QStringLiteral("No se pudieron unir las mesas, intente de nuevo");
 
 // The statements of a join, inside its transaction.
 void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado,
@@ -78,11 +65,13 @@ void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 
     const QString T = NumeroSQL(destino.folio);
     const QString TC = NumeroSQL(destino.control);
     const QString alDestino = "Id_Comanda=" + T + ", Control =" + TC;
-    cambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa), destino, empleado, rechazo);
+    CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa), destino.folio, destino.control, empleado, rechazo,
+                        kReintentarUnion);
     bool sinPagar = false;
     for (const MesaAbierta& fuente : fuentes) {
         // Closed first: nothing moves out of an order that is closed or that another screen works on.
-        cambiarSiDisponible(QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"), fuente, empleado, rechazo);
+        CambiarSiDisponible(QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"), fuente.folio, fuente.control,
+                            empleado, rechazo, kReintentarUnion);
         const QString condicion = deLaComanda(fuente.folio, fuente.control);
         copiarCuentas(destino, fuente);
         Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), alDestino, condicion));

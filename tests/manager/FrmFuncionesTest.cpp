@@ -440,7 +440,9 @@ TEST_F(Funciones, VerificacionPrintsOnlyForAnEmployeeWithoutOpenTables)
     EXPECT_EQ(trabajos[0].tipo, "T");
     EXPECT_EQ(trabajos[0].impresora, 4);
     EXPECT_EQ(trabajos[0].usuario, "ADMIN");
-    ASSERT_EQ(trabajos[0].textos.size(), 20) << "head, her eleven sales lines, the payments' heads, the end";
+    ASSERT_EQ(trabajos[0].textos.size(), 22)
+        << "head, her eleven sales lines, the payments' heads with her card payment on table 10, the end";
+    EXPECT_EQ(trabajos[0].textos[20], "10      Tarjeta   100.00   15.00");
     EXPECT_EQ(trabajos[0].textos[0], "<H>Verificacion del</H>");
     EXPECT_EQ(trabajos[0].textos[1], "<N><B>" + QString(11, ' ') + "Ana García" + QString(11, ' ') + "</b><N>");
     EXPECT_EQ(trabajos[0].textos[3], QString("Mesas:").rightJustified(16) + QString("2").rightJustified(16));

@@ -86,11 +86,12 @@ TEST_F(MesasAbiertas, TheTablesWhoseBillWasPrintedShowInBlue)
     ejecutar("UPDATE Cuenta SET Num_Impresiones=3 WHERE ID_Comanda=1002 AND Num_Cuenta=2");
     frmMesasAbiertas& pantalla = mesasDe(1);
     const Grid* grid = pantalla.sprMesas;
-    const int impresa = grid->searchCol(3, "8");
-    ASSERT_GT(impresa, 0);
+    ASSERT_GT(grid->searchCol(3, "8"), 0);
+    // Ana's tables 2 and 10 have their bills printed in the demo.
+    const QStringList impresas{"8", "2", "10"};
     for (int row = 1; row <= grid->maxRows(); ++row)
         for (int col = 1; col <= 8; ++col) {
-            const bool azul = row == impresa && col <= 7;
+            const bool azul = impresas.contains(grid->text(3, row)) && col <= 7;
             EXPECT_EQ(grid->foreColor(col, row) == QColor(0, 0, 255), azul) << row << "," << col;
         }
 }

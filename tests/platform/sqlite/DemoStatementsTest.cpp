@@ -1,4 +1,4 @@
-// The statement texts of start-up, sign-in and the orders and accounts, as
+// The statement texts of start-up, sign-in, the orders and accounts, the cashier and the closing, as
 // the statement routines build them, run on the demo branch database; and
 // how the engine finds the orders and lines they look for.
 
@@ -156,6 +156,42 @@ QList<Statement> statements()
         {"UPDATE Clientes SET RFC='XAXX010101000',Razon='D''ORO Y CÍA',DirCalle='CALLE 5',DirCol='COL. CENTRO',"
          "DirDelMun='' WHERE cvecliente=62", {}},
         {"SELECT Razon FROM Clientes WHERE CveCliente=62", "D'ORO Y CÍA"},
+        // The cashier: the account's total, taxes and payments, the payment types, the guests.
+        {"SELECT Total FROM Cuenta WHERE ID_Comanda=996 AND Control=1 AND Num_Cuenta=1", "1050"},
+        {"SELECT SUM(m.Impuesto_Modificador) AS Impuesto FROM Modificador m INNER JOIN ProductosXCuenta p ON "
+         "p.ID_ProductosXCuenta=m.ID_ProductosXCuenta WHERE p.ID_Comanda=996 AND p.Control=1 AND p.Num_Cuenta=1 AND "
+         "p.ID_Tipo_Anulacion IS NULL", "5.5173"},
+        {"SELECT SUM(i.Monto_ImpuestosXCuenta) AS Impuesto, COUNT(*) AS Filas, SUM(CASE WHEN i.Monto_ImpuestosXCuenta "
+         "IS NULL OR i.Monto_ImpuestosXCuenta=0 THEN 1 ELSE 0 END) AS SinImpuesto FROM ImpuestosXCuenta i INNER JOIN "
+         "ProductosXCuenta p ON p.ID_ProductosXCuenta=i.ID_ProductosXCuenta WHERE p.ID_Comanda=996 AND p.Control=1 "
+         "AND p.Num_Cuenta=1 AND p.ID_Tipo_Anulacion IS NULL", "139.3104"},
+        {"SELECT SUM(Monto_Pago) AS Pagado FROM Pago WHERE ID_Comanda=997 AND Control=2 AND Num_Cuenta=1", "100"},
+        {"SELECT t.Nombre_Tipo_Pago, p.Monto_Pago, p.Propina FROM Pago p INNER JOIN Tipo_Pago t ON "
+         "t.ID_Tipo_Pago=p.ID_Tipo_Pago WHERE p.ID_Comanda=997 AND p.Control=2 AND p.Num_Cuenta=1", "Tarjeta"},
+        {"SELECT * FROM Tipo_Pago WHERE ID_Tipo_Pago>0", "1"},
+        {"SELECT CantHuespedes FROM Comanda WHERE ID_Comanda=996 AND Control=1", "3"},
+        {"UPDATE Comanda SET CantHuespedes=4 WHERE ID_Comanda=996 AND Control=1", {}},
+        // Recording the payments and closing the table.
+        {"SELECT Comision FROM Tipo_Pago WHERE ID_Tipo_Pago=2", "2.5"},
+        {"INSERT INTO Pago(ID_Comanda,Control,Num_Cuenta,ID_Tipo_Pago,Monto_Pago,Propina,Referencia,Id_Empleado,"
+         "comision) VALUES(997,2,2,2,150.5,20,'4521',1,2.5)", {}},
+        {"INSERT INTO Bitacora(FechaHora,ID_Empleado,Texto) VALUES(GETDATE(),1,'Pago Com 997 cta 2 monto 150.5 prop 20')",
+         {}},
+        {"SELECT (SELECT SUM(Monto_Pago) FROM Pago WHERE ID_Comanda=997 AND Control=2) AS Pagos, (SELECT SUM(Total) "
+         "FROM Cuenta WHERE ID_Comanda=997 AND Control=2) AS TotalComanda", "250.5"},
+        {"SELECT Num_Cuenta FROM Cuenta WHERE ID_Comanda=997 AND Control=2", "1"},
+        {"SELECT tp.SATMetodoDePago, tp.Nombre_Tipo_Pago, p.Referencia, SUM(p.Monto_Pago) AS Monto FROM Pago p INNER "
+         "JOIN Tipo_Pago tp ON tp.ID_Tipo_Pago=p.ID_Tipo_Pago WHERE p.ID_Comanda=997 AND p.Control=2 AND "
+         "p.Num_Cuenta=2 GROUP BY tp.SATMetodoDePago, tp.Nombre_Tipo_Pago, p.Referencia ORDER BY SUM(p.Monto_Pago) "
+         "DESC", "04"},
+        {"UPDATE Cuenta SET cfdi_formapago='Pago en una sola exhibicion, Tarjeta:4521', SATMetodosDePago='04' WHERE "
+         "ID_Comanda=997 AND Control=2 AND Num_Cuenta=2", {}},
+        {"UPDATE Cuenta SET Num_Impresiones=Num_Impresiones+1 WHERE ID_Comanda=997 AND Control=2 AND Num_Cuenta=2", {}},
+        {"UPDATE Comanda SET Abierta=0, Fecha_Cierre='" + today("yyyy-MM-dd") + "T13:05:00' WHERE ID_Comanda=997 AND "
+         "Control=2 AND Abierta=1 AND Fecha_Cierre IS NULL AND EnUsoPor IN (0,1)", {}},
+        {"UPDATE Cuenta SET Pagada=1 WHERE ID_Comanda=997 AND Control=2 AND Num_Cuenta=2", {}},
+        {"SELECT Num_Impresiones, Pagada, SATMetodosDePago FROM Cuenta WHERE ID_Comanda=997 AND Control=2 AND "
+         "Num_Cuenta=2", "2"},
     };
 }
 

@@ -51,6 +51,10 @@ INSERT INTO FuncionesXTerminal (ID_Terminal, ID_Funcion) VALUES
 -- Terminal 1 keeps the keyboard in its barcode box between scans.
 INSERT INTO FuncionesXTerminal (ID_Terminal, ID_Funcion) VALUES (1, 12);
 
+-- Terminal 1 (the cash desk) writes the tax payment fields and prints a
+-- receipt for each account of a table it closes.
+INSERT INTO FuncionesXTerminal (ID_Terminal, ID_Funcion) VALUES (1, 14);
+
 INSERT INTO Empleado (ID_Empleado, Usuario, Nombre_Empleado, Apellido_Paterno, Apellido_Materno, Admin_Usuarios) VALUES
     (1, 'ADMIN',  'Ana',    'García', 'López', 1),
     (2, 'JPEREZ', 'Juan',   'Pérez',  'Soto',  0),

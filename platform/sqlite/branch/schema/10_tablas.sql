@@ -82,6 +82,8 @@ CREATE TABLE Cuenta (
     CveCliente        bigint NOT NULL DEFAULT 0,  -- card customers' keys have 15 digits
     cfdi_sincronizado int,
     cfdi_codigo_unico varchar(50),  -- the electronic invoice's code; empty until invoiced
+    cfdi_formapago    varchar(500),  -- the tax form of payment, with the payments' references, written at closing
+    SATMetodosDePago  varchar(50),   -- the tax payment-method code of the largest payment, '99' for none
     PRIMARY KEY (ID_Comanda, Control, Num_Cuenta)
 );
 
