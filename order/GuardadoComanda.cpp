@@ -66,7 +66,8 @@ bool GuardadoComanda::Ejecutar()
         transaccion.Confirmar();
         guardado = true;
     } catch (...) {
-        falla = FallaComanda::actual();
+        if (!rechazo_)
+            falla = FallaComanda::actual();
     }
     try {
         despacho::BorrarTabla(despacho::kBorrar);
@@ -81,6 +82,8 @@ bool GuardadoComanda::Ejecutar()
     } else {
         deshacer();
     }
+    if (rechazo_)
+        AvisarRechazo(*rechazo_);
     if (falla)
         informar(*falla);
     return guardado;
@@ -88,6 +91,12 @@ bool GuardadoComanda::Ejecutar()
 
 void GuardadoComanda::guardar()
 {
+    if (lineas_.renglones() == 0)
+        return;
+    // Nothing goes into an order that another terminal has closed, joined or taken meanwhile.
+    rechazo_ = ReservarComanda(pantalla_.MnIDComanda, pantalla_.MnControl, kalvo.MnIDEmpleado);
+    if (rechazo_)
+        throw ComandaNoDisponible{};
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
         const QString tipo = lineas_.tipo(renglon);
         const qint32 folio = static_cast<qint32>(numero(kFolio, renglon));
@@ -106,8 +115,6 @@ void GuardadoComanda::guardar()
             exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), QStringLiteral("Preparado=1"),
                                    "ID_ProductosXCuenta=" + NumeroSQL(folio)));
     }
-    if (lineas_.renglones() == 0)
-        return;
     const frmComanda& p = pantalla_;
     exigir(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
     exigir(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
@@ -126,9 +133,15 @@ void GuardadoComanda::guardarProducto(int renglon)
     const QString existencia = TextoDeValor(
         ObtenerCampo(QStringLiteral("Existencia"), QStringLiteral("Producto"), "Id_producto=" + NumeroSQL(linea.producto)));
     if (!existencia.isEmpty() && NumeroAlInicio(existencia) == 0) {
-        EscribirBitacora("Imposible Insertar_Producto " + nombre + "por no haber existencias");
-        avisar("No hay " + nombre + " en existencias", EstiloMsg::Aceptar);
-        return;
+        // The kitchen has a line sent from the screen already: it is kept on the bill all the same.
+        if (texto(kEstado, renglon) == kEnviado) {
+            avisar("No hay " + nombre + " en existencias; ya se envió a cocina y queda en la cuenta",
+                   EstiloMsg::Aceptar);
+        } else {
+            EscribirBitacora("Imposible Insertar_Producto " + nombre + "por no haber existencias");
+            avisar("No hay " + nombre + " en existencias", EstiloMsg::Aceptar);
+            return;
+        }
     }
     linea.nombre = nombre;
     linea.tipo = lineas_.tipo(renglon);

@@ -16,15 +16,23 @@
 // new-modifier marks it handled and draws the lines it sent as sent, so that
 // a second run saves nothing twice. After a failure the grid is as it was.
 // Its messages show once the transaction has ended.
+//
+// The run writes only while the order is open and free or the signed-in
+// employee's, held for the whole transaction: refused, nothing is written,
+// the lines stay new and the person is told why. A line whose product sold
+// out is refused, unless the kitchen has it already (sent from the screen):
+// that one is kept, the shortage told.
 
 #include "order/ComandoInsertarProducto.h"
 #include "order/FallaComanda.h"
+#include "tables/Comandas.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <utility>
 
 class frmComanda;
@@ -38,6 +46,9 @@ public:
     bool Ejecutar();
 
 private:
+    // Thrown inside the transaction when the order is not available.
+    struct ComandaNoDisponible {};
+
     // A line this run created.
     struct Creada {
         qint32 folio = 0;
@@ -76,4 +87,5 @@ private:
     QList<std::pair<int, qint32>> modificadores_;  // rows of modifiers handled, with their line's folio
     QList<std::pair<int, QVariant>> notasJuntadas_;  // rows folded into a line, with their column 1 before
     QList<std::pair<QString, qint32>> avisos_;     // messages, with their style
+    std::optional<TomaDeComanda> rechazo_;           // why the order could not be written into
 };

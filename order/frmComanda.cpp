@@ -8,6 +8,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
+#include "tables/Comandas.h"
 
 namespace {
 
@@ -110,6 +111,15 @@ void frmComanda::onDeactivate()
 bool frmComanda::GuardarAntesDeSeguir()
 {
     return !kalvo.MbFunciones[kGuardarAlSalir] || GuardarYPrepararNuevos();
+}
+
+bool frmComanda::DejarLaComanda()
+{
+    if (!GuardarAntesDeSeguir())
+        return false;
+    LiberarComanda(MnIDComanda, MnControl);
+    fpsComanda->setMaxRows(0);
+    return true;
 }
 
 void frmComanda::onUnload()

@@ -14,9 +14,9 @@ QString deLaComanda(qint32 folio, qint16 control)
     return "Id_Comanda = " + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control);
 }
 
-void auditarTransferencia(qint32 folio, qint16 destino)
+bool auditarTransferencia(qint32 folio, qint16 destino)
 {
-    Auditar("Comanda " + NumeroSQL(folio) + " transferida a " + NumeroSQL(destino));
+    return Auditar("Comanda " + NumeroSQL(folio) + " transferida a " + NumeroSQL(destino));
 }
 
 // The source's accounts whose numbers the target lacks, copied to it with their
@@ -57,7 +57,7 @@ bool totalizarCuentas(const MesaAbierta& destino)
 }
 
 // Changes the order only while it is open and free or the employee's own;
-// otherwise the join ends, whole, with the reason read in its transaction.
+// otherwise the transaction ends, whole, with the reason read in it.
 void cambiarSiDisponible(const QString& asignaciones, const MesaAbierta& mesa, qint16 empleado,
                          std::optional<TomaDeComanda>& rechazo)
 {
@@ -67,7 +67,7 @@ void cambiarSiDisponible(const QString& asignaciones, const MesaAbierta& mesa, q
         return;
     rechazo = ImpedimentoDeComanda(mesa.folio, mesa.control, empleado);
     if (!rechazo)
-        FallarTransaccion(QStringLiteral("No se pudieron unir las mesas, intente de nuevo"));
+        FallarTransaccion(QStringLiteral("No se pudo tomar la mesa, intente de nuevo"));
     Exigir(false);
 }
 
@@ -100,28 +100,30 @@ void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 
 
 } // namespace
 
-bool MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo)
+Transferencia MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo, qint16 empleado)
 {
-    if (!ActualizarTabla(QStringLiteral("Comanda"),
-                         "Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
-                         "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control)))
-        return false;
-    auditarTransferencia(folio, mesa);
-    return true;
+    Transferencia resultado;
+    resultado.hecha = EnTransaccion([&] {
+        cambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
+                            {folio, control, {}}, empleado, resultado.rechazo);
+        Exigir(auditarTransferencia(folio, mesa));
+    });
+    return resultado;
 }
 
-bool DarComandaA(qint32 folio, qint16 control, qint16 mesero)
+Transferencia DarComandaA(qint32 folio, qint16 control, qint16 mesero, qint16 empleado)
 {
-    if (!ActualizarTabla(QStringLiteral("Comanda"), "ID_Empleado=" + NumeroSQL(mesero),
-                         "ID_Comanda=" + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control)))
-        return false;
-    auditarTransferencia(folio, mesero);
-    return true;
+    Transferencia resultado;
+    resultado.hecha = EnTransaccion([&] {
+        cambiarSiDisponible("ID_Empleado=" + NumeroSQL(mesero), {folio, control, {}}, empleado, resultado.rechazo);
+        Exigir(auditarTransferencia(folio, mesero));
+    });
+    return resultado;
 }
 
-UnionDeMesas UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado)
+Transferencia UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado)
 {
-    UnionDeMesas resultado;
+    Transferencia resultado;
     resultado.hecha = EnTransaccion([&] { unir(destino, fuentes, mesa, empleado, resultado.rechazo); });
     return resultado;
 }

@@ -47,10 +47,18 @@ protected:
     void SetUp() override
     {
         GuardadoDePrueba::SetUp();
-        pantallas::imprimirCuenta.registrar([this](CtlSpooler&, qint32 folio, qint16 cuenta, qint16 control, bool pagos) {
+        pantallas::imprimirCuenta.registrar([this](CtlSpooler&, qint32 folio, qint16 cuenta, qint16 control, bool pagos,
+                                                   bool contar) {
             impresas_ << QString("%1/%2/%3/%4").arg(folio).arg(cuenta).arg(control).arg(pagos);
             if (fallaAlImprimir_)
                 throw db::DbError(db::kGeneralFailure, "Impresora perdida");
+            // The bill counts its print as its job closes.
+            if (imprime_ && contar)
+                MoConexion().execute(QString("UPDATE Cuenta SET Num_Impresiones=Num_Impresiones+1 WHERE ID_Comanda=%1 "
+                                             "AND Control=%2 AND Num_Cuenta=%3")
+                                         .arg(folio)
+                                         .arg(control)
+                                         .arg(cuenta));
             return imprime_;
         });
         pantallas::validaCliente.registrar([this] {

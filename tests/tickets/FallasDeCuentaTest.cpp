@@ -97,8 +97,8 @@ TEST_F(BillNotPrinted, TheScreensBelowReachTheBillThroughItsSlot)
     RegistrarPantallasTickets();
     linea("Agua mineral", "30.1724", "4.8276");
     CtlSpooler impresion(1);
-    EXPECT_TRUE(pantallas::imprimirCuenta(impresion, kFolio, 1, 1, false));
-    EXPECT_FALSE(pantallas::imprimirCuenta(impresion, 0, 1, 1, false));
+    EXPECT_TRUE(pantallas::imprimirCuenta(impresion, kFolio, 1, 1, false, false));
+    EXPECT_FALSE(pantallas::imprimirCuenta(impresion, 0, 1, 1, false, false));
     ASSERT_EQ(trabajosImpresos().size(), 1);
     EXPECT_EQ(trabajosImpresos()[0].textos[11], "Agua mineral" + b(15) + "35.00");
 }

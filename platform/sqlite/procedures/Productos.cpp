@@ -80,6 +80,14 @@ void insertarProducto(ProcedureContext& call)
     const qlonglong grupo = call.integer("@nIDGrupoImpresoras");
     const qlonglong tiempo = call.integer("@nTiempo");
     const QVariant paquete = tipo == QLatin1String("PA") ? call.value("@nIDPaquete") : QVariant();
+    // As a server's constraint would: no line goes into an order that is closed or gone.
+    if (db.query("SELECT COUNT(*) FROM Comanda WHERE ID_Comanda = ? AND Control = ? AND Abierta = 1 "
+                 "AND Fecha_Cierre IS NULL",
+                 {call.integer("@nIDComanda"), call.integer("@nControl")})
+            ->field(0)
+            .toLongLong()
+        == 0)
+        call.fail(QStringLiteral("La comanda %1 no está abierta.").arg(call.integer("@nIDComanda")));
     // One statement reads the highest folio and writes the next, holding the
     // database's write lock from its start: two terminals never share a folio.
     db.execute("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
