@@ -91,8 +91,8 @@ bool GuardadoComanda::Ejecutar()
 
 void GuardadoComanda::guardar()
 {
-    if (lineas_.renglones() == 0)
-        return;
+    if (!hayQueGuardar())
+        return;  // an order closed or taken meanwhile can still be left when nothing of it is new
     // Nothing goes into an order that another terminal has closed, joined or taken meanwhile.
     rechazo_ = ReservarComanda(pantalla_.MnIDComanda, pantalla_.MnControl, kalvo.MnIDEmpleado);
     if (rechazo_)
@@ -111,15 +111,30 @@ void GuardadoComanda::guardar()
         }
         if (texto(kModificadorNuevo, renglon) == QLatin1String("1"))
             guardarModificadorDeGuardada(renglon);
-        if (texto(kEstado, renglon) == kEnviado && esProducto(tipo))
+        if (texto(kEstado, renglon) == kEnviado && esProducto(tipo)) {
             exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), QStringLiteral("Preparado=1"),
                                    "ID_ProductosXCuenta=" + NumeroSQL(folio)));
+            preparadas_.append(renglon);
+        }
     }
     const frmComanda& p = pantalla_;
     exigir(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
     exigir(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
                                                  despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
                                                  p.MnIDComanda, p.MnHuespedes)));
+}
+
+bool GuardadoComanda::hayQueGuardar() const
+{
+    for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
+        const QString tipo = lineas_.tipo(renglon);
+        const bool nueva = numero(kFolio, renglon) == 0;
+        if ((nueva && (esProducto(tipo) || esTipo(tipo, kModificador)))
+            || (!nueva && texto(kModificadorNuevo, renglon) == QLatin1String("1"))
+            || (!nueva && esProducto(tipo) && texto(kEstado, renglon) == kEnviado))
+            return true;
+    }
+    return false;
 }
 
 // A product, a package or one of its articles.
@@ -290,6 +305,9 @@ void GuardadoComanda::terminar()
         grid->setValue(kFolio, renglon, folio);
         grid->setText(kModificadorNuevo, renglon, QString());
     }
+    // Saved as prepared: from now on they show it by their colour, as loaded lines do.
+    for (int renglon : preparadas_)
+        grid->setText(kEstado, renglon, QString());
 }
 
 void GuardadoComanda::deshacer()

@@ -15,6 +15,7 @@
 // lines are saved the run writes their folios into the grid, clears the
 // new-modifier marks it handled and draws the lines it sent as sent, so that
 // a second run saves nothing twice. After a failure the grid is as it was.
+// A run with nothing new writes nothing: no total, no kitchen call.
 // Its messages show once the transaction has ended.
 //
 // The run writes only while the order is open and free or the signed-in
@@ -58,6 +59,9 @@ private:
     };
 
     void guardar();
+    // Whether the grid holds anything the run writes: a new line or
+    // modifier, or a saved line sent from the screen.
+    bool hayQueGuardar() const;
     void guardarProducto(int renglon);
     void guardarConNotas(int renglon);
     void guardarModificador(int renglon);
@@ -85,6 +89,7 @@ private:
     ComandoInsertarProducto comando_;
     QHash<int, Creada> creadas_;                 // by row
     QList<std::pair<int, qint32>> modificadores_;  // rows of modifiers handled, with their line's folio
+    QList<int> preparadas_;                         // saved lines marked as prepared now
     QList<std::pair<int, QVariant>> notasJuntadas_;  // rows folded into a line, with their column 1 before
     QList<std::pair<QString, qint32>> avisos_;     // messages, with their style
     std::optional<TomaDeComanda> rechazo_;           // why the order could not be written into

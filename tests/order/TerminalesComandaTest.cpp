@@ -11,9 +11,12 @@
 #include "tests/core/OtraTerminal.h"
 
 #include "core/Variante.h"
+#include "core/frmTecladoNumerico.h"
 #include "order/FrmAnulaciones.h"
 #include "platform/Settings.h"
 #include "Spool.h"
+
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -187,6 +190,19 @@ TEST_F(TerminalesComanda, NothingIsWrittenIntoAnOrderThatIsNoLongerThisScreensAn
          {"SELECT Abierta, EnUsoPor FROM Comanda WHERE ID_Comanda=1001",
           "SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1001 AND ID_Producto=41"},
          {"true\t0", "1"}},
+        {"Lista mesas with nothing new, the order paid meanwhile: it leaves",
+         []() -> frmComanda& {
+             funciones({21});
+             kalvo.MnIDEmpleado = 2;
+             ejecutar("UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1001");
+             return cuenta(1001, 1);
+         },
+         "BEGIN", hace("UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1001"), true,
+         [](frmComanda& pantalla) {
+             pantalla.cmdListaMesas->click();
+             EXPECT_FALSE(pantalla.isVisible());
+         },
+         {}, {}, 0, {"SELECT Abierta, EnUsoPor FROM Comanda WHERE ID_Comanda=1001"}, {"false\t0"}},
         {"cancel vs cancel: the other first", []() -> frmComanda& { return arracheraEnLa2(); }, "BEGIN",
          hace(kMariaCancelaLaArrachera), true, cancelar, {kCambioEnOtra}, {}, 0, {kArrachera, kAuditoriaYAvisos},
          {"996\t1\t4\t3", "0\t0\t8"}},
@@ -217,6 +233,18 @@ TEST_F(TerminalesComanda, NothingIsWrittenIntoAnOrderThatIsNoLongerThisScreensAn
          },
          {"No hay Corona en existencias; ya se envió a cocina y queda en la cuenta"}, {}, 0,
          {kLineasDe1004, "SELECT Existencia FROM Producto WHERE ID_Producto=41", kCocina}, {"1", "0", "1"}},
+        {"guest count vs another terminal taking the order", []() -> frmComanda& { return arracheraEnLa2(); },
+         "BEGIN", hace("UPDATE Comanda SET EnUsoPor=3 WHERE ID_Comanda=996"), true,
+         [](frmComanda& pantalla) {
+             answerNextModal([](QWidget* modal) {
+                 auto* teclado = qobject_cast<frmTecladoNumerico*>(modal);
+                 teclado->cmdDigito[5]->click();
+                 teclado->cmdAceptar->click();
+             });
+             QTest::mouseClick(pantalla.lblHuespedes, Qt::LeftButton);
+         },
+         {"Mesa en uso por María Ruiz Peña"}, {}, 0, {"SELECT CantHuespedes FROM Comanda WHERE ID_Comanda=996"},
+         {"3"}},
         {"Preparar vs a join", []() -> frmComanda& { return coronaEnLa13({4}); }, "BEGIN", hace(kUneLa13),
          true, preparar, {"La Mesa ya fue cerrada!"}, {"Corona"}, 0, {kCocina}, {"0"}},
     };

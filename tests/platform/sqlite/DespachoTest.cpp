@@ -37,6 +37,8 @@ struct Linea {
     QVariant comentario = {};
     QVariant paquete = {};
     QVariant seccion = {};
+    qlonglong comanda = 996;
+    qlonglong control = 1;
 };
 
 class Despacho : public ::testing::Test {
@@ -52,8 +54,8 @@ protected:
     static qlonglong insertar(db::Connection& conexion, const Linea& linea)
     {
         QList<db::Parameter> parametros{
-            {"@nIDComanda", ParamType::Integer, ParamDirection::Input, 0, 996},
-            {"@nControl", ParamType::Integer, ParamDirection::Input, 0, 1},
+            {"@nIDComanda", ParamType::Integer, ParamDirection::Input, 0, linea.comanda},
+            {"@nControl", ParamType::Integer, ParamDirection::Input, 0, linea.control},
             {"@nIDProducto", ParamType::Integer, ParamDirection::Input, 0, linea.producto},
             {"@nNumCta", ParamType::Integer, ParamDirection::Input, 0, 1},
             {"@nComentario", ParamType::LongText, ParamDirection::Input, 2000, linea.comentario},
@@ -226,6 +228,32 @@ TEST_F(Despacho, WithoutTheDispatchTableNothingIsSaved)
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta>100303"), QVariant(0LL));
     EXPECT_EQ(scalar("SELECT Existencia FROM Producto WHERE ID_Producto=22"), QVariant(8LL));
+}
+
+TEST_F(Despacho, AnOrderThatIsNotOpenTakesNoLine)
+{
+    const struct {
+        const char* caso;
+        const char* cambio;
+        Linea linea;
+    } casos[] = {
+        {"closed", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=996", {}},
+        {"closed at zero", "UPDATE Comanda SET Abierta=0 WHERE ID_Comanda=996", {}},
+        {"a closing date on an open row", "UPDATE Comanda SET Fecha_Cierre=getdate() WHERE ID_Comanda=996", {}},
+        {"another terminal's control", "", {.control = 2}},
+        {"no such order", "", {.comanda = 9999}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        terminal1_.execute("UPDATE Comanda SET Abierta=1, Fecha_Cierre=NULL WHERE ID_Comanda=996");
+        if (*caso.cambio)
+            terminal1_.execute(caso.cambio);
+        terminal1_.execute("UPDATE Producto SET Existencia=8 WHERE ID_Producto=22");
+        EXPECT_THROW(insertar(caso.linea), db::DbError);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta>100303"), QVariant(0LL));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM #Tmp_Imprimir"), QVariant(0LL));
+        EXPECT_EQ(scalar("SELECT Existencia FROM Producto WHERE ID_Producto=22"), QVariant(8LL));
+    }
 }
 
 TEST_F(Despacho, TwoTerminalsNeverShareALineFolioOrSeeEachOthersRows)
