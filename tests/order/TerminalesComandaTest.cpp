@@ -70,28 +70,30 @@ protected:
         GuardadoDePrueba::TearDown();
     }
 
-    // Juan's table 13 on the screen, free as a new table is, with a new Corona.
-    static frmComanda& coronaEnLa13(std::initializer_list<int> encendidas = {})
+    // Juan's order on the screen (table `mesa`), with a new Corona unless `corona` is false.
+    static frmComanda& deJuan(qint32 folio, const QString& mesa, std::initializer_list<int> encendidas,
+                              bool corona = true)
     {
         funciones(encendidas);
         kalvo.MnIDEmpleado = 2;
-        kalvo.MsMesa = "13";
-        frmComanda& pantalla = cuenta(1004, 1);
-        agregar(pantalla, {{.id = 41, .texto = "Corona", .precio = "50", .grupo = "3", .neto = "43.1034"}});
+        kalvo.MsMesa = mesa;
+        frmComanda& pantalla = cuenta(folio, 1);
+        if (corona)
+            agregar(pantalla, {{.id = 41, .texto = "Corona", .precio = "50", .grupo = "3", .neto = "43.1034"}});
         return pantalla;
     }
 
-    // Juan's table 5 on the screen, held by him as the open tables leave it,
-    // with a new Corona; leaving the screen saves (function 21).
-    static frmComanda& coronaEnLa5()
+    // Table 13, free as a new table is, with a new Corona.
+    static frmComanda& coronaEnLa13(std::initializer_list<int> encendidas = {})
     {
-        funciones({21});
-        kalvo.MnIDEmpleado = 2;
-        kalvo.MsMesa = "5";
+        return deJuan(1004, "13", encendidas);
+    }
+
+    // Table 5, held by Juan as the open tables leave it; leaving the screen saves (function 21).
+    static frmComanda& la5(bool corona = true)
+    {
         ejecutar("UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1001");
-        frmComanda& pantalla = cuenta(1001, 1);
-        agregar(pantalla, {{.id = 41, .texto = "Corona", .precio = "50", .grupo = "3", .neto = "43.1034"}});
-        return pantalla;
+        return deJuan(1001, "5", {21}, corona);
     }
 
     // Ana's table 2 on the screen with its arrachera chosen; the stock of arrachera counted at 8.
@@ -178,25 +180,20 @@ TEST_F(TerminalesComanda, NothingIsWrittenIntoAnOrderThatIsNoLongerThisScreensAn
         {"save vs join: the join waits for the save", []() -> frmComanda& { return coronaEnLa13(); },
          "INSERT INTO ProductosXCuenta", hace(kUneLa13), false, pagar, {}, {}, 0,
          {kLineasDe1004, "SELECT Abierta FROM Comanda WHERE ID_Comanda=1004", kCocina}, {"1", "true", "1"}},
-        {"Lista mesas vs a join while its lines are saved", []() -> frmComanda& { return coronaEnLa5(); },
+        {"Lista mesas vs a join while its lines are saved", []() -> frmComanda& { return la5(); },
          "INSERT INTO ProductosXCuenta", hace(kMariaUneLa5), false,
          [](frmComanda& pantalla) { pantalla.cmdListaMesas->click(); }, {}, {}, 0,
          {"SELECT Abierta, EnUsoPor FROM Comanda WHERE ID_Comanda=1001",
           "SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1001 AND ID_Producto=41"},
          {"true\t0", "1"}},
-        {"Lista mesas vs a join between the save and the release", []() -> frmComanda& { return coronaEnLa5(); },
+        {"Lista mesas vs a join between the save and the release", []() -> frmComanda& { return la5(); },
          "EnUsoPor=0", hace(kMariaUneLa5), false, [](frmComanda& pantalla) { pantalla.cmdListaMesas->click(); }, {},
          {}, 0,
          {"SELECT Abierta, EnUsoPor FROM Comanda WHERE ID_Comanda=1001",
           "SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1001 AND ID_Producto=41"},
          {"true\t0", "1"}},
         {"Lista mesas with nothing new, the order paid meanwhile: it leaves",
-         []() -> frmComanda& {
-             funciones({21});
-             kalvo.MnIDEmpleado = 2;
-             ejecutar("UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1001");
-             return cuenta(1001, 1);
-         },
+         []() -> frmComanda& { return la5(false); },
          "BEGIN", hace("UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1001"), true,
          [](frmComanda& pantalla) {
              pantalla.cmdListaMesas->click();
@@ -302,7 +299,7 @@ TEST_F(TerminalesComanda, ACancellationThatMetAnotherTerminalShowsTheAccountAsIt
 
 TEST_F(TerminalesComanda, ListaMesasSavesBeforeItFreesTheOrderSoTheListReadsTheSavedTotal)
 {
-    frmComanda& pantalla = coronaEnLa5();
+    frmComanda& pantalla = la5();
     QStringList vistos;  // the lock and the total when the list is filled again
     mesas_.alLlenar = [&vistos] {
         vistos << TextoDeValor(ObtenerCampo("EnUsoPor", "Comanda", "ID_Comanda=1001"))

@@ -101,33 +101,35 @@ protected:
         dialogo.exec();
     }
 
-    // Ana moves table 5 to table 44 through "Transferir", "Mesa".
-    static void moverLa5()
+    // Ana's "Transferir" on table 5: the chooser's `boton`, then `pasos` on the dialog it opens.
+    static void transferirLa5(QPushButton* frmTransferir::*boton, const std::function<void(QWidget*)>& pasos)
     {
         frmMesasAbiertas& pantalla = mesasDe(1);
         elegir(pantalla, "5");
-        answerNextModal([](QWidget* modal) { qobject_cast<frmTransferir*>(modal)->CmdMesa->click(); });
-        answerNextModal([](QWidget* modal) {
+        answerNextModal([boton](QWidget* modal) { (qobject_cast<frmTransferir*>(modal)->*boton)->click(); });
+        answerNextModal(pasos);
+        pantalla.cmdTransferir->click();
+    }
+
+    // Ana moves table 5 to table 44.
+    static void moverLa5()
+    {
+        transferirLa5(&frmTransferir::CmdMesa, [](QWidget* modal) {
             auto* dialogo = qobject_cast<FrmTransferirMesa*>(modal);
             for (const int digito : {4, 4})
                 dialogo->cmdDigito[digito]->click();
             dialogo->cmdAceptar->click();
         });
-        pantalla.cmdTransferir->click();
     }
 
-    // Ana gives table 5 to Luis through "Transferir", "Vendedor".
+    // Ana gives table 5 to Luis.
     static void darLa5ALuis()
     {
-        frmMesasAbiertas& pantalla = mesasDe(1);
-        elegir(pantalla, "5");
-        answerNextModal([](QWidget* modal) { qobject_cast<frmTransferir*>(modal)->CmdMesero->click(); });
-        answerNextModal([](QWidget* modal) {
+        transferirLa5(&frmTransferir::CmdMesero, [](QWidget* modal) {
             auto* dialogo = qobject_cast<FrmTransferirMesero*>(modal);
             dialogo->sprEmpleados->setActiveCell(2, dialogo->sprEmpleados->searchCol(1, "4"));
             dialogo->cmdAceptar->click();
         });
-        pantalla.cmdTransferir->click();
     }
 
     // Ana closes table 13 at zero.
