@@ -239,10 +239,11 @@ void CancelacionComanda::terminar()
         despacho::BorrarTabla(despacho::kBorrarCancelacion);
         return;
     }
+    // Closed first thing after the commit: the shortest window in which a crash leaves a cancellation unprinted.
     anotarLineasDelTicket();
+    cerrarTicket();
     aplicarAlGrid();
     pantalla_.CalculaTotal();
-    cerrarTicket();
     despacho::BorrarTabla(despacho::kBorrarCancelacion);
     if (!cambiadas_.isEmpty()) {
         MostrarMensaje(QStringLiteral("Otra terminal cambió uno o más de los productos elegidos: no se cancelaron. "
