@@ -1,6 +1,7 @@
 #include "order/GuardadoComanda.h"
 
 #include "core/Auditoria.h"
+#include "core/Avisos.h"
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/General.h"
@@ -29,6 +30,7 @@ constexpr qint32 kGuardadoRetenido = 2;
 constexpr qint32 kSinGrupo = -1;
 const QString kFinDeRenglon = QStringLiteral("\r\n");
 const QString kMarcaRenglon = QStringLiteral("<N>");
+const QString kNoGuardadas = QStringLiteral("\nLos productos nuevos no se guardaron: siguen en pantalla.");
 
 bool esTipo(const QString& tipo, const QString& clase)
 {
@@ -55,6 +57,8 @@ bool GuardadoComanda::Ejecutar()
 {
     // A message of the run takes the focus: losing it must not start another save.
     const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    // A failure is told once, below: what the statement routines report meanwhile waits here.
+    AvisosRetenidos reportes;
     std::optional<FallaComanda> falla;
     bool guardado = false;
     try {
@@ -82,6 +86,8 @@ bool GuardadoComanda::Ejecutar()
     } else {
         deshacer();
     }
+    if (falla)
+        reportes.descartar();
     if (rechazo_)
         AvisarRechazo(*rechazo_);
     if (falla)
@@ -320,7 +326,7 @@ void GuardadoComanda::informar(const FallaComanda& falla) const
 {
     EscribirBitacora(QStringLiteral("**************ERROR GUARDARYPREPARARNUEVOS***************"));
     EscribirBitacora("GuardarYPrepararNuevos" + QString::number(falla.numero()) + falla.descripcion());
-    MostrarMensaje("Error: " + falla.descripcion(), EstiloMsg::Aceptar);
+    MostrarMensaje("Error: " + falla.descripcion() + kNoGuardadas, EstiloMsg::Aceptar);
 }
 
 void GuardadoComanda::avisar(const QString& texto, qint32 estilo)

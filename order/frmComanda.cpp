@@ -103,8 +103,9 @@ void frmComanda::onDeactivate()
 {
     if (MbOcupado)
         return;
-    if (kalvo.MbFunciones[kGuardarAlSalir])
-        GuardarYPrepararNuevos();
+    // A save that failed keeps its lines on the screen, for the waiter to try again.
+    if (kalvo.MbFunciones[kGuardarAlSalir] && !GuardarYPrepararNuevos())
+        return;
     fpsComanda->setMaxRows(0);
 }
 

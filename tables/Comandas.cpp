@@ -94,9 +94,7 @@ std::optional<TomaDeComanda> ReservarComanda(qint32 folio, qint16 control, qint1
         if (std::optional<TomaDeComanda> impedimento = ImpedimentoDeComanda(folio, control, empleado))
             return impedimento;
     }
-    // Told now; AvisarRechazo adds nothing to it.
-    MostrarMensaje(kNoSeTomo, EstiloMsg::Critico);
-    return TomaDeComanda{};
+    return TomaDeComanda{Toma::Disputada, {}};
 }
 
 bool AvisarRechazo(const TomaDeComanda& toma)
@@ -105,6 +103,8 @@ bool AvisarRechazo(const TomaDeComanda& toma)
         MostrarMensaje("Mesa en uso por " + toma.ocupante, EstiloMsg::Aceptar);
     else if (toma.toma == Toma::Cerrada)
         MostrarMensaje(QStringLiteral("La Mesa ya fue cerrada!"), EstiloMsg::Aceptar);
+    else if (toma.toma == Toma::Disputada)
+        MostrarMensaje(kNoSeTomo, EstiloMsg::Critico);
     return toma.toma != Toma::Tomada;
 }
 
@@ -121,7 +121,7 @@ bool CambiarHuespedes(qint32 folio, qint16 control, qint16 huespedes, qint16 emp
         Exigir(ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(huespedes),
                                deLaComanda(folio, control) + " AND " + AbiertaYLibrePara(empleado)));
         if (MoConexion().rowsChanged() == 0)
-            rechazo = ImpedimentoDeComanda(folio, control, empleado).value_or(TomaDeComanda{});
+            rechazo = ImpedimentoDeComanda(folio, control, empleado).value_or(TomaDeComanda{Toma::Disputada, {}});
     });
     if (rechazo)
         AvisarRechazo(*rechazo);

@@ -162,7 +162,7 @@ TEST_F(AccionesCuenta, AFailedSaveStopsTheBillAndTheSplitWithTheGridAsItWas)
     for (QPushButton* accion : {pantalla.cmdOperaciones, pantalla.cmdDividir}) {
         SCOPED_TRACE(accion->text().toStdString());
         const QStringList mostrados = mensajesDurante([&] { accion->click(); });
-        EXPECT_EQ(mostrados.value(mostrados.size() - 1), "Error: Falla de prueba") << comoTexto(mostrados);
+        EXPECT_EQ(mostrados, QStringList{kNoSeGuardo}) << comoTexto(mostrados);
         EXPECT_FALSE(mostrados.contains("FrmDividir")) << comoTexto(mostrados);
         EXPECT_EQ(filasDe(pantalla), antes) << "nothing reloaded";
         EXPECT_TRUE(impresas_.isEmpty());

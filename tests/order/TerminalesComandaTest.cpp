@@ -7,6 +7,7 @@
 // arrachera 99604 was sent. María (3) is the other terminal's waiter.
 
 #include "GuardadoDePrueba.h"
+#include "PerderElFoco.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/OtraTerminal.h"
 
@@ -61,6 +62,7 @@ protected:
         kalvo.MsUsuario = "ADMIN";
         pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
         mesas_.cargaAlMostrarse = true;
+        pantallas::funciones.registrar([this] { mesas_.pedidos << "funciones"; });
     }
 
     void TearDown() override
@@ -315,4 +317,49 @@ TEST_F(TerminalesComanda, ListaMesasSavesBeforeItFreesTheOrderSoTheListReadsTheS
     EXPECT_EQ(comoTexto(mesas_.pedidos), comoTexto({"mostrar", "DatosEmpleado", "Llenar_Spread"}));
     EXPECT_FALSE(pantalla.isVisible());
     EXPECT_EQ(pantalla.fpsComanda->maxRows(), 0);
+}
+
+TEST_F(TerminalesComanda, AWayOutWhoseSaveFailsKeepsTheScreenItsLinesAndTheLock)
+{
+    const struct {
+        const char* caso;
+        std::function<void(frmComanda&)> salir;
+        bool sale;  // a way out leaves the screen once the save is made
+    } salidas[] = {
+        {"Lista mesas", [](frmComanda& p) { p.cmdListaMesas->click(); }, true},
+        {"Utilerias", [](frmComanda& p) { p.cmdUtilierias->click(); }, true},
+        {"Salir", [](frmComanda& p) { p.cmdSalir->click(); }, true},
+        {"losing the focus to another window", [](frmComanda& p) { perderElFoco(&p); }, false},
+    };
+    for (const auto& salida : salidas) {
+        SCOPED_TRACE(salida.caso);
+        otra_.reset();
+        descargar();
+        nuevaSucursal();
+        otra_ = std::make_unique<OtraTerminal>();
+        mesas_.pedidos.clear();
+        frmComanda& pantalla = la5();
+        pantalla.mostrar();
+        // The other terminal holds the database's write lock.
+        otra_->conexion.beginTrans();
+        ASSERT_TRUE(otra_->ejecutar("UPDATE Terminal SET Reiniciar=0 WHERE ID_Terminal=2"));
+        const QStringList mensajes = mensajesDurante([&] { salida.salir(pantalla); }, false);
+        otra_->conexion.rollbackTrans();
+        ASSERT_EQ(mensajes.size(), 1) << comoTexto(mensajes);
+        EXPECT_TRUE(mensajes[0].startsWith("Error: ")) << mensajes[0].toStdString();
+        EXPECT_TRUE(mensajes[0].endsWith("Los productos nuevos no se guardaron: siguen en pantalla."));
+        EXPECT_TRUE(pantalla.isVisible());
+        EXPECT_EQ(comoTexto(nuevas(pantalla)), "Corona");
+        EXPECT_EQ(comoTexto(mesas_.pedidos), "");
+        EXPECT_EQ(comoTexto(otra_->filas("SELECT EnUsoPor FROM Comanda WHERE ID_Comanda=1001")), "2")
+            << "the lock stays with the waiter";
+
+        // Tried again once the other terminal is done: saved, and then left.
+        salida.salir(pantalla);
+        EXPECT_EQ(pantalla.isVisible(), !salida.sale);
+        EXPECT_EQ(pantalla.fpsComanda->maxRows(), 0);
+        EXPECT_EQ(comoTexto(otra_->filas("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1001 AND "
+                                         "ID_Producto=41")),
+                  "1");
+    }
 }
