@@ -136,7 +136,8 @@ TEST_F(Despacho, TaxesAreAtTheProductsRatesAndBringAMenuPriceBackToItsCent)
         Filas impuestos;
     } casos[] = {
         {"50 with 16 %", 41, 43.1034, {"6.8966|1"}},
-        {"an amount of four places", 41, 10.1234, {"1.6197|1"}},
+        {"an amount of four places: the tax takes it to the cent", 41, 10.1234, {"1.6166|1"}},
+        {"a net of two places, 450 typed with 16 %", 41, 387.93, {"62.07|1"}},
         {"45 with 16 % and 8 %", 45, 36.2903, {"5.8064|1", "2.9033|2"}},
         {"no taxes", 41, 0, {"0|1"}},
     };
