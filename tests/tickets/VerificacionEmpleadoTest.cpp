@@ -134,6 +134,23 @@ TEST_F(WaiterVerification, TheSalesTheirTipsAndThePaymentsOfTheWorkDate)
     EXPECT_EQ(impresos[22].size(), 32);
 }
 
+TEST_F(WaiterVerification, NetSalesLeaveOutTheTaxesOfPricedModifiersOfLiveLinesOnly)
+{
+    // The account's 638 holds a line of 500 + 80 tax and an extra of 58 with its 8 tax.
+    orden(5001, 12, 2, "638", "80");
+    ejecutar("INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador, "
+             "Impuesto_Modificador) VALUES (5001, 1, 58, 8)");
+    // A cancelled line's extra is in no total.
+    ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
+             "Precio_Neto, ID_Tipo_Anulacion) VALUES (5009, 5001, 1, 1, 1, 100, 1)");
+    ejecutar("INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador, "
+             "Impuesto_Modificador) VALUES (5009, 1, 116, 16)");
+    const QStringList impresos = imprimir();
+    ASSERT_GE(impresos.size(), 14);
+    EXPECT_EQ(impresos[7], venta("Ventas Netas:", "550"));
+    EXPECT_EQ(impresos[8], venta("10% Venta Neta:", "55"));
+}
+
 TEST_F(WaiterVerification, ThePercentageAndTheAverageOverGuests)
 {
     ejecutar("UPDATE Parametros SET Valor_Num=0.125 WHERE Id_Parametro='PORPROPINA'");
