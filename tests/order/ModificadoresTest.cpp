@@ -235,3 +235,26 @@ TEST_F(Modificar, TheDemoCookingPointOpensByItselfAndTheTacosExtrasCount)
     pulsar(pantalla, 33);
     EXPECT_EQ(pantalla.lblSuma->text(), "$377.00 M.N.") << "232 + 110 + 15 + 20";
 }
+
+TEST_F(Modificar, ATypedNoteLosesTicketMarksAndControlCharactersBeforeItIsCounted)
+{
+    const struct {
+        QString tecleado;
+        const char* renglon;
+    } casos[] = {
+        {"<N>SEGUNDA", "    *SEGUNDA*\n"},
+        {"</B></H><H>GRANDE", "    *GRANDE*\n"},
+        {QString("SIN") + QChar(27) + "HIELO" + QChar(7), "    *SINHIELO*\n"},
+        {"<B>ABCDEFGHIJKLMNOPQ</B>", "    *ABCDEFGHIJKLMNOPQ*\n"},  // 17 letters once clean
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.renglon);
+        frmComanda& pantalla = vacia();
+        agregarProducto(pantalla, kCerveza);
+        nota(pantalla, caso.tecleado);
+        EXPECT_EQ(pantalla.fpsComanda->text(kTexto, 2).toStdString(), caso.renglon);
+        descargar();
+        ejecutar("DELETE FROM Cuenta WHERE ID_Comanda=2000");
+        ejecutar("DELETE FROM Comanda WHERE ID_Comanda=2000");
+    }
+}
