@@ -219,21 +219,19 @@ void CancelacionComanda::cerrarTicket()
 void CancelacionComanda::terminar()
 {
     const frmComanda& p = pantalla_;
-    db::ProviderError error;
     std::optional<TomaDeComanda> rechazo;
-    const bool hecho = EnTransaccion([&] {
-        try {
-            // Nothing changes in an order that another terminal has closed, joined or taken meanwhile.
-            rechazo = ReservarComanda(p.MnIDComanda, p.MnControl, kalvo.MnIDEmpleado);
-            if (!rechazo)
-                cambiar();
-        } catch (...) {
-            error = MoConexion().errors().value(0);
-            throw;
-        }
-    });
-    if (!hecho)
-        throw FallaComanda(error.nativeError, error.description);
+    try {
+        Transaccion transaccion;
+        // Nothing changes in an order that another terminal has closed, joined or taken meanwhile.
+        rechazo = ReservarComanda(p.MnIDComanda, p.MnControl, kalvo.MnIDEmpleado);
+        if (!rechazo)
+            cambiar();
+        transaccion.Confirmar();
+    } catch (const db::DbError& error) {
+        // The transaction's own statements report nothing themselves; the screen's convention logs it.
+        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+        throw;
+    }
     if (rechazo && std::ranges::any_of(pasos_, [](const Paso& paso) { return cambiaLaBase(paso.accion); })) {
         AvisarRechazo(*rechazo);
         despacho::BorrarTabla(despacho::kBorrarCancelacion);
@@ -269,12 +267,12 @@ void CancelacionComanda::cambiar()
                 cambiadas_.insert(paso.renglon);
         } else if (paso.accion == Accion::BorrarProducto) {
             if (viva(linea, true))
-                Exigir(EjecutarSQL("Borrar_Producto " + NumeroSQL(linea)));
+                ExigirComanda(EjecutarSQL("Borrar_Producto " + NumeroSQL(linea)));
             else
                 cambiadas_.insert(paso.renglon);
         } else if (paso.accion == Accion::BorrarModificador) {
             if (viva(linea))
-                Exigir(BorrarDeTabla(QStringLiteral("Modificador"),
+                ExigirComanda(BorrarDeTabla(QStringLiteral("Modificador"),
                                      "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND ID_Tipo_Modificador="
                                          + NumeroSQL(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso.renglon))))));
             else
@@ -282,8 +280,8 @@ void CancelacionComanda::cambiar()
         }
     }
     const frmComanda& p = pantalla_;
-    Exigir(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
-    Exigir(EjecutarSQL(despacho::MandarImpresionC(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), kalvo.MsUsuario,
+    ExigirComanda(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    ExigirComanda(EjecutarSQL(despacho::MandarImpresionC(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), kalvo.MsUsuario,
                                                   p.MnIDComanda, p.MnHuespedes)));
 }
 
@@ -308,15 +306,15 @@ bool CancelacionComanda::anular(qint32 linea)
     const QString id = NumeroSQL(linea);
     // A line sent from the screen and never saved has no row: only its audit.
     const QString condicion = linea == 0 ? "ID_ProductosXCuenta=" + id : vivaEnLaCuenta(linea);
-    Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"),
+    ExigirComanda(ActualizarTabla(QStringLiteral("ProductosXCuenta"),
                            "ID_Tipo_Anulacion=" + NumeroSQL(razon_->Tipo_Anulacion()) + ",Empleado_Anulacion="
                                + NumeroSQL(kalvo.MnIDEmpleado)
                                + ",Hora_Anulacion=" + FechaHoraSQL(QDateTime::currentDateTime()),
                            condicion));
     if (linea != 0 && MoConexion().rowsChanged() == 0)
         return false;
-    Exigir(AuditarConHoraDelServidor("ID_ProdXCta " + id + " anulado"));
-    Exigir(EjecutarSQL("Agregar_Cancelacion " + id));
+    ExigirComanda(AuditarConHoraDelServidor("ID_ProdXCta " + id + " anulado"));
+    ExigirComanda(EjecutarSQL("Agregar_Cancelacion " + id));
     anuladas_.insert(linea);
     return true;
 }

@@ -118,14 +118,14 @@ void GuardadoComanda::guardar()
         if (texto(kModificadorNuevo, renglon) == QLatin1String("1"))
             guardarModificadorDeGuardada(renglon);
         if (texto(kEstado, renglon) == kEnviado && esProducto(tipo)) {
-            exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), QStringLiteral("Preparado=1"),
+            ExigirComanda(ActualizarTabla(QStringLiteral("ProductosXCuenta"), QStringLiteral("Preparado=1"),
                                    "ID_ProductosXCuenta=" + NumeroSQL(folio)));
             preparadas_.append(renglon);
         }
     }
     const frmComanda& p = pantalla_;
-    exigir(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
-    exigir(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
+    ExigirComanda(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    ExigirComanda(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
                                                  despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
                                                  p.MnIDComanda, p.MnHuespedes)));
 }
@@ -185,7 +185,7 @@ void GuardadoComanda::guardarProducto(int renglon)
                      + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado" + NumeroSQL(creadas_.value(renglon).folio));
-    exigir(Auditar("Producto ingresado " + producto + "  " + nombre + " " + TextoMoneda(numero(kNetoOHora, renglon))));
+    ExigirComanda(Auditar("Producto ingresado " + producto + "  " + nombre + " " + TextoMoneda(numero(kNetoOHora, renglon))));
 }
 
 // A product carrying the notes typed below it.
@@ -221,7 +221,7 @@ void GuardadoComanda::guardarModificador(int renglon)
                                          "ID_ProductosXCuenta=" + NumeroSQL(linea->folio)
                                              + " AND ID_Tipo_Modificador=" + NumeroSQL(tipo));
     if (iguales == 0)
-        exigir(EjecutarSQL(insertaModificador(linea->folio, tipo, MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
+        ExigirComanda(EjecutarSQL(insertaModificador(linea->folio, tipo, MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
                                               linea->sinEnviar, texto(kTexto, renglon), linea->grupo)));
     else
         avisar(QStringLiteral("No se pueden aplicar 2 modificadores iguales al mismo producto!"), EstiloMsg::Critico);
@@ -239,7 +239,7 @@ void GuardadoComanda::guardarModificadorDeGuardada(int renglon)
         QStringLiteral("ID_Grupo_Impresoras"),
         QStringLiteral("ProductosXCuenta INNER JOIN Producto ON ProductosXCuenta.ID_Producto = Producto.ID_Producto"),
         "ID_ProductosXCuenta=" + NumeroSQL(folio)));
-    exigir(EjecutarSQL(insertaModificador(folio, static_cast<qint32>(numero(kIdentificador, renglon)),
+    ExigirComanda(EjecutarSQL(insertaModificador(folio, static_cast<qint32>(numero(kIdentificador, renglon)),
                                           MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
                                           !esNumero || estado != 0, texto(kTexto, renglon), grupo)));
     modificadores_.append({renglon, folio});
@@ -251,10 +251,10 @@ void GuardadoComanda::contarArticulo(qint32 paquete, qint32 seccion)
     const QString condicion = "ID_ProductosXCuenta=" + NumeroSQL(paquete) + " AND ID_Seccion_Paquete=" + NumeroSQL(seccion);
     if (TextoDeValor(ObtenerCampo(QStringLiteral("ID_Seccion_Paquete"), QStringLiteral("Control_Paquetes"), condicion))
             .isEmpty())
-        exigir(InsertarEnTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("ID_ProductosXCuenta,ID_Seccion_Paquete"),
+        ExigirComanda(InsertarEnTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("ID_ProductosXCuenta,ID_Seccion_Paquete"),
                                NumeroSQL(paquete) + "," + NumeroSQL(seccion)));
     else
-        exigir(ActualizarTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("Ordenados=Ordenados+1"), condicion));
+        ExigirComanda(ActualizarTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("Ordenados=Ordenados+1"), condicion));
 }
 
 qint32 GuardadoComanda::paqueteDe(int articulo) const
@@ -287,15 +287,6 @@ void GuardadoComanda::crear(int renglon, ComandoInsertarProducto::Linea linea)
     linea.preparado = texto(kEstado, renglon).isEmpty() ? kSinEnviar : static_cast<qint32>(numero(kEstado, renglon));
     const qint32 folio = comando_.Ejecutar(linea);
     creadas_.insert(renglon, {folio, linea.grupo, linea.preparado == kSinEnviar, linea.preparado != kGuardadoRetenido});
-}
-
-void GuardadoComanda::exigir(bool hecho) const
-{
-    if (hecho)
-        return;
-    // The routine reported it; the connection still holds the provider's error.
-    const db::ProviderError error = MoConexion().errors().value(0);
-    throw FallaComanda(error.nativeError, error.description);
 }
 
 // Saved: the grid shows the lines as saved, and those it sent as sent.

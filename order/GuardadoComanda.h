@@ -73,8 +73,6 @@ private:
     // their rows marked as folded into it.
     QString juntarNotas(int renglon, const QString& separador);
     void crear(int renglon, ComandoInsertarProducto::Linea linea);
-    // A statement routine's result: its failure, already reported, ends the run.
-    void exigir(bool hecho) const;
 
     void terminar();
     void deshacer();

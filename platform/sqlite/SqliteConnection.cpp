@@ -143,10 +143,9 @@ db::DbError mapError(int code, const QString& message)
     case SQLITE_RANGE:
         return db::DbError(db::kCommandTextError, message, {{QStringLiteral("22000"), code, message}});
     case SQLITE_BUSY:
+    case SQLITE_LOCKED:
         // Another terminal kept its write lock past the wait: told as the server's command timeout.
         return db::DbError(db::kCommandTimeout, kTiempoAgotado, {{QStringLiteral("HYT00"), code, kTiempoAgotado}});
-    case SQLITE_LOCKED:
-        return general("40001");
     case SQLITE_CONSTRAINT:
         return general("23000");
     case SQLITE_CANTOPEN:

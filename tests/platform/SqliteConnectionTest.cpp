@@ -113,6 +113,18 @@ TEST_F(Sqlite, FailuresAreMappedToTheStationsNumbers)
                  throw;
              }
          }, db::kCommandTimeout, "HYT00"},
+        {"locked: a table still being read cannot be dropped", [&] {
+             sqlite3_stmt* leyendo = nullptr;
+             sqlite3_prepare_v2(connection_.handle(), "SELECT * FROM T", -1, &leyendo, nullptr);
+             sqlite3_step(leyendo);
+             try {
+                 connection_.execute("DROP TABLE T");
+             } catch (...) {
+                 sqlite3_finalize(leyendo);
+                 throw;
+             }
+             sqlite3_finalize(leyendo);
+         }, db::kCommandTimeout, "HYT00"},
     };
     for (const auto& c : cases) {
         const db::DbError error = failureOf(c.action);
