@@ -138,6 +138,8 @@ TEST_F(Modificar, ANoteOfMoreThan17LettersIsOfferedAgainCutAndCancellingAddsNoth
     EXPECT_EQ(ofrecido, "ABCDEFGHIJKLMNOPQ");
     EXPECT_EQ(otraVez, "ABCDEFGHIJKLMNOPQ");
     EXPECT_EQ(pantalla.fpsComanda->text(kTexto, 2), "    *ABCDEFGHIJKLMNOPQ*\n");
+    // Its one-line row does not show the line break (which would wrap into an empty second line).
+    EXPECT_EQ(pantalla.fpsComanda->shownText(kTexto, 2), "    *ABCDEFGHIJKLMNOPQ*");
     EXPECT_EQ(forms::loaded<frmTecladoLibre>(), nullptr) << "the keyboard is unloaded after the note";
 
     nota(pantalla, "");
