@@ -149,6 +149,14 @@ TEST_F(WaiterVerification, NetSalesLeaveOutTheTaxesOfPricedModifiersOfLiveLinesO
     ASSERT_GE(impresos.size(), 14);
     EXPECT_EQ(impresos[7], venta("Ventas Netas:", "550"));
     EXPECT_EQ(impresos[8], venta("10% Venta Neta:", "55"));
+
+    // Taxes of four places: every figure to the cent.
+    ejecutar("UPDATE Modificador SET Impuesto_Modificador=8.0345 WHERE ID_ProductosXCuenta=5001");
+    const QStringList otra = imprimir();
+    ASSERT_GE(otra.size(), 14);
+    EXPECT_EQ(otra[7], venta("Ventas Netas:", "549.97"));
+    EXPECT_EQ(otra[8], venta("10% Venta Neta:", "55"));
+    EXPECT_EQ(otra[12], venta("Balance Neto.:", "-55"));
 }
 
 TEST_F(WaiterVerification, ThePercentageAndTheAverageOverGuests)
@@ -161,7 +169,7 @@ TEST_F(WaiterVerification, ThePercentageAndTheAverageOverGuests)
     EXPECT_EQ(impresos[5], venta("Ventas:", "1001"));
     EXPECT_EQ(impresos[9], "12.5% Venta Brut" + QString("125.12").rightJustified(16))
         << "the label cut to 16; 125.125 rounds to the even digit";
-    EXPECT_EQ(impresos[13], venta("Balance Brut.:", "-125.125")) << "not rounded";
+    EXPECT_EQ(impresos[13], venta("Balance Brut.:", "-125.12")) << "to the cent, the half to the even digit";
 }
 
 TEST_F(WaiterVerification, ZeroLinesAtWidth40AndNoPrinter)
