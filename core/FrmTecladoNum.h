@@ -49,3 +49,7 @@ private:
     qint32 validar_ = 0;
     qint32 decimales_ = -1;
 };
+
+// The shared keypad shown modally on `inicial`, with no check, then
+// unloaded: the text it showed when it hid, empty after "Cancelar".
+QString TextoDelTecladoNum(const QString& inicial);

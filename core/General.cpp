@@ -6,8 +6,6 @@
 #include "platform/HostName.h"
 #include "platform/Settings.h"
 
-#include <QRegularExpression>
-
 #include <cstdint>
 #include <limits>
 
@@ -86,20 +84,6 @@ double NumeroAlInicio(const QString& texto)
         digitos();
     }
     return texto.mid(inicio, i - inicio).toDouble(); // nothing numeric gives 0
-}
-
-QString TextoSinMarcas(const QString& texto)
-{
-    static const QRegularExpression marca(QStringLiteral("<(N|B|/B|H|/H)>"), QRegularExpression::CaseInsensitiveOption);
-    QString limpio;
-    for (const QChar letra : texto)
-        if (letra >= u' ')
-            limpio += letra;
-    for (qsizetype antes = -1; antes != limpio.size();) {
-        antes = limpio.size();
-        limpio.remove(marca);
-    }
-    return limpio;
 }
 
 double Redondear(double valor)

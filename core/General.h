@@ -29,11 +29,6 @@ double ValorNumerico(const QString& texto);
 // 18.5); 0 when the text does not start with a number.
 double NumeroAlInicio(const QString& texto);
 
-// Text a person typed, made safe to store and to print: without the ticket
-// marks "<N>", "<B>", "</B>", "<H>" and "</H>" (in any case, also when
-// removing one forms another) and without characters below the blank.
-QString TextoSinMarcas(const QString& texto);
-
 // The station's amount rounding, on the amount's decimal value to four
 // places: a fraction above .9 gives the next whole number, below .1 the whole
 // number, otherwise two decimals with halves to the even hundredth. Throws

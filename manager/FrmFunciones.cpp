@@ -11,6 +11,9 @@
 #include "core/frmConfiguracion.h"
 #include "loyalty/frmClientes.h"
 #include "manager/BotonFuncion.h"
+#include "manager/FrmArtAnulados.h"
+#include "manager/FrmArtDisponibles.h"
+#include "manager/frmFacturaTicket.h"
 #include "platform/Twips.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
@@ -155,6 +158,8 @@ FrmFunciones::FrmFunciones()
         {31, CmdCortesia},
         {33, cmdPuertos},
         {33, cmdRedirigir},
+        {34, cmdArticulos},
+        {35, CmdAriticulosAnulados},
         {41, CmdMeserosFirmados},
         {43, CmdActivar},
         {44, CmdReimprimirCta},
@@ -168,8 +173,7 @@ FrmFunciones::FrmFunciones()
     // screen or service comes: 43 cmdApagarTerminal
     // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora
     // (ticket printing); 30 CmdAjustarPropinas
-    // (payment adjustment); 32 cmdRedGpo, 34 cmdArticulos,
-    // 35 CmdAriticulosAnulados, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
+    // (payment adjustment); 32 cmdRedGpo, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
     // 55 CmdRepHuespedes and 58 cmdVentasEmp (manager reports); 68 cmdAltaCliente (loyalty
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
@@ -183,8 +187,11 @@ FrmFunciones::FrmFunciones()
     connect(cmdMesasEnCero, &QPushButton::clicked, this, [this] { abrir<FrmMesasEnCero>(); });
     connect(cmdRedirigir, &QPushButton::clicked, this, [this] { abrir<FrmRedirigirImpresora>(); });
     connect(CmdReimprimirCta, &QPushButton::clicked, this, [this] { abrir<FrmReimprimircta>(); });
+    connect(cmdArticulos, &QPushButton::clicked, this, [this] { abrir<FrmArtDisponibles>(); });
+    connect(CmdAriticulosAnulados, &QPushButton::clicked, this, [this] { abrir<FrmArtAnulados>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
+    connect(cmdFactura, &QPushButton::clicked, this, &FrmFunciones::cmdFactura_Click);
     // The configuration opens over the menu, which stays loaded beneath it.
     connect(cmdSincroniza, &QPushButton::clicked, this, [] { forms::get<frmConfiguracion>().exec(); });
     connect(cmdPuertos, &QPushButton::clicked, this, [] { BuscarProceso(QStringLiteral("SPOOLER.EXE")); });
@@ -294,4 +301,12 @@ void FrmFunciones::cmdRegistrar_Click()
         clientes.limpiar();
         clientes.mostrarModal();
     } while (MostrarMensaje(QStringLiteral("Desea registrar otro cliente?"), EstiloMsg::SiNo) == RespuestaMsg::Si);
+}
+
+// The ticket search opens over the menu, which stays loaded beneath it.
+void FrmFunciones::cmdFactura_Click()
+{
+    frmFacturaTicket& busqueda = forms::get<frmFacturaTicket>();
+    busqueda.exec();
+    Unload(&busqueda);
 }

@@ -5,7 +5,7 @@
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Variante.h"
-#include "core/General.h"
+#include "core/TextoImprimible.h"
 #include "core/frmTecladoLibre.h"
 #include "order/Ocupado.h"
 #include "order/PanelProductos.h"
@@ -290,14 +290,14 @@ QString Modificadores::notaTecleada()
     teclado->MfTecladoQWERTY = true;
     teclado->exec();
     // What the ticket would read as its own marks, or a printer as commands, never reaches it.
-    QString nota = TextoSinMarcas(teclado->MsTexto);
+    QString nota = TextoImprimible(teclado->MsTexto);
     while (nota.size() > kLetrasDeNota) {
         avisar(QStringLiteral("Solo puede utilizar 17 letras"), EstiloMsg::Critico);
         // The keyboard empties its box as it shows: the letters go in once it is up.
         const QString primeras = nota.left(kLetrasDeNota);
         QTimer::singleShot(0, teclado, [teclado, primeras] { teclado->txtTexto->setText(primeras); });
         teclado->exec();
-        nota = TextoSinMarcas(teclado->MsTexto);
+        nota = TextoImprimible(teclado->MsTexto);
     }
     Unload(teclado);
     return nota;

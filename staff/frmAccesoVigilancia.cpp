@@ -6,6 +6,7 @@
 #include "core/BaseDatos.h"
 #include "core/Literales.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/PeticionEnCurso.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
 #include "platform/Apagado.h"
@@ -77,8 +78,11 @@ void mostrarFilas(Grid* lista, const db::Recordset& filas, const QList<int>& anc
 
 // A failed tick stops the watch's own duties, not the sign-in: the watch is
 // tried again now and then, and the first tick that succeeds restores it.
+// No tick runs while a request to the loyalty service waits for its reply.
 void frmAcceso::tmrMoverLogo_Timer()
 {
+    if (PeticionEnCurso::activa())
+        return;
     moverLogo();
     if (!kalvo.MbConectado) {
         crecerAvisoDesconectada();

@@ -62,24 +62,6 @@ TEST(NumeroAlInicio, ReadsTheNumberThatStartsTheText)
         EXPECT_EQ(NumeroAlInicio(caso.texto), caso.esperado) << "texto '" << caso.texto << "'";
 }
 
-TEST(TextoSinMarcas, TypedTextLosesTicketMarksAndControlCharacters)
-{
-    const struct {
-        QString tecleado;
-        QString guardado;
-    } casos[] = {
-        {"SIN PICANTE", "SIN PICANTE"},
-        {"<N>SEGUNDA", "SEGUNDA"},
-        {"</B></H><H>GRANDE", "GRANDE"},
-        {"<b>chica</b> <h>x</h> <n>", "chica x "},
-        {"<<N>N>doble", "doble"},
-        {QString("A") + QChar(27) + "B" + QChar(7) + "C\r\nD\t", "ABCD"},
-        {"<P> y 2<3", "<P> y 2<3"},
-    };
-    for (const auto& caso : casos)
-        EXPECT_EQ(TextoSinMarcas(caso.tecleado).toStdString(), caso.guardado.toStdString());
-}
-
 TEST(ConfigurarPantalla, FirstCallGivesTheFullLayoutLaterCallsTheSmallButtons)
 {
     ReiniciarEstadoGlobal();

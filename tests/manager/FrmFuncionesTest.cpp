@@ -11,6 +11,8 @@
 #include "core/Pantallas.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
 #include "loyalty/frmClientes.h"
+#include "manager/FrmArtAnulados.h"
+#include "manager/FrmArtDisponibles.h"
 #include "manager/FrmFunciones.h"
 #include "manager/RegistrarPantallasFunciones.h"
 #include "platform/ProcesosDePrueba.h"
@@ -29,6 +31,8 @@
 
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 class Funciones : public BaseSucursal {
 protected:
@@ -88,14 +92,16 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(9, {29, 50});
     empleadoCon(10, {33});
     empleadoCon(11, {44, 42});
+    empleadoCon(12, {34});
+    empleadoCon(13, {35});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
-         {"CmdAbrirMesa", "CmdActivar", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta", "Command1", "cmdContraseñaotro",
-          "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdSincroniza", "cmdUnirMesas",
-          "cmdVerificacion"}},
+         {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
+          "Command1", "cmdArticulos", "cmdContraseñaotro", "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar",
+          "cmdSincroniza", "cmdUnirMesas", "cmdVerificacion"}},
         {2, {"cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdContraseñaotro", "cmdSincroniza", "cmdUnirMesas"}},
@@ -103,6 +109,8 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         {9, {"CmdAbrirMesa", "cmdMesasEnCero"}},
         {10, {"cmdPuertos", "cmdRedirigir"}},
         {11, {"CmdReimprimirCta"}},
+        {12, {"cmdArticulos"}},
+        {13, {"CmdAriticulosAnulados"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -291,6 +299,36 @@ TEST_F(Funciones, ReimprimirCuentaShowsTheReprintScreenInPlaceOfTheMenu)
     EXPECT_EQ(forms::loaded<FrmReimprimircta>(), nullptr);
     ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
     EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
+}
+
+TEST_F(Funciones, ArticulosDisponiblesAndAnuladosShowTheirScreensInPlaceOfTheMenuAndComeBack)
+{
+    const struct {
+        QPushButton* FrmFunciones::*boton;
+        std::function<QWidget*()> pantalla;
+        std::function<void()> utilerias;
+        int renglones;
+    } casos[] = {
+        {&FrmFunciones::cmdArticulos, [] { return forms::loaded<FrmArtDisponibles>(); },
+         [] { forms::loaded<FrmArtDisponibles>()->cmdCancelar->click(); }, 61},
+        {&FrmFunciones::CmdAriticulosAnulados, [] { return forms::loaded<FrmArtAnulados>(); },
+         [] { forms::loaded<FrmArtAnulados>()->cmdCancelar->click(); }, 4},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.renglones);
+        (menuDe(1).*caso.boton)->click();
+        EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+        QWidget* pantalla = caso.pantalla();
+        ASSERT_NE(pantalla, nullptr);
+        EXPECT_TRUE(pantalla->isVisible());
+        EXPECT_EQ(pantalla->findChild<Grid*>("sprDatos")->maxRows(), caso.renglones);
+
+        caso.utilerias();
+        EXPECT_EQ(caso.pantalla(), nullptr);
+        ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
+        EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
+        Unload(forms::loaded<FrmFunciones>());
+    }
 }
 
 TEST_F(Funciones, AManagerReprintsTheBillOfADemoAccountFromTheMenu)

@@ -96,7 +96,7 @@ protected:
     }
 
     static double total(qint32 folio = 996) { return escalar(QString("SELECT Total FROM Cuenta WHERE ID_Comanda=%1").arg(folio)).toDouble(); }
-    static Filas anuladas() { return filas("SELECT ID_ProductosXCuenta, ID_Tipo_Anulacion, Empleado_Anulacion FROM ProductosXCuenta WHERE ID_Tipo_Anulacion IS NOT NULL ORDER BY ID_ProductosXCuenta"); }
+    static Filas anuladas() { return filas("SELECT ID_ProductosXCuenta, ID_Tipo_Anulacion, Empleado_Anulacion FROM ProductosXCuenta WHERE ID_Tipo_Anulacion IS NOT NULL AND ID_Comanda IN (996, 1001) ORDER BY ID_ProductosXCuenta"); }
     static Filas auditadas() { return filas("SELECT Texto FROM Bitacora WHERE Texto LIKE 'ID_ProdXCta%' ORDER BY ID_Bitacora"); }
     // The cancellation notices: printer and texts after the heading, joined by " / ".
     static Filas avisosDeCocina()
@@ -138,7 +138,7 @@ TEST_F(Cancelacion, AnEmptyGridOrNoSelectionShowsItsMessageAndStillEnds)
         EXPECT_FALSE(tablaDeCancelacion());
     }
     EXPECT_EQ(trabajosImpresos().size(), 0);
-    EXPECT_EQ(anuladas(), Filas{"100107|1|NULL"});
+    EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
 }
 
 TEST_F(Cancelacion, UnsentLinesLeaveWithoutChecksAndSavedOnesAreDeleted)
@@ -160,7 +160,7 @@ TEST_F(Cancelacion, UnsentLinesLeaveWithoutChecksAndSavedOnesAreDeleted)
     EXPECT_EQ(pantalla.cmdProductos[0]->text(), "Guacamole\n(1)") << "the count drops";
     EXPECT_EQ(filas("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta=99610"), Filas{"0"});
     EXPECT_NEAR(total(), antes - 245, 0.001) << "the fish was 211.2069 and its tax 33.7931";
-    EXPECT_EQ(anuladas(), Filas{"100107|1|NULL"});
+    EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
     EXPECT_EQ(trabajosImpresos().size(), 0);
     EXPECT_EQ(avisosDeCocina(), Filas{});
 }
@@ -194,7 +194,7 @@ TEST_F(Cancelacion, SentLinesAreCancelledWithOneReasonOneTicketAndOneNotice)
     EXPECT_EQ(cancelar(pantalla, "Demora"), QStringList{});
     const QDateTime hasta = QDateTime::currentDateTime();
 
-    EXPECT_EQ(anuladas(), (Filas{"99601|3|1", "99605|3|1", "100107|1|NULL"}));
+    EXPECT_EQ(anuladas(), (Filas{"99601|3|1", "99605|3|1", "100107|1|1"}));
     EXPECT_EQ(auditadas(), (Filas{"ID_ProdXCta 99601 anulado", "ID_ProdXCta 99605 anulado"}));
     EXPECT_NEAR(total(), antes - 288, 0.001) << "98 the guacamole, 190 the hamburger with both extras";
     EXPECT_EQ(avisosDeCocina(), (Filas{"2:ADMIN:<N><H><B>Hamburguesa</B></H> / <N><H><B>Extra queso</B></H> / "
@@ -231,7 +231,7 @@ TEST_F(Cancelacion, PaymentsStopThePressBeforeAnUnsentLineLeaves)
                                                      "es necesario anular los pagos"});
     EXPECT_EQ(textos(pantalla), antes);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta=99610"), Filas{"1"});
-    EXPECT_EQ(anuladas(), Filas{"100107|1|NULL"});
+    EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
     EXPECT_EQ(trabajosImpresos().size(), 0);
     EXPECT_FALSE(tablaDeCancelacion());
 }
@@ -263,7 +263,7 @@ TEST_F(Cancelacion, AFailedCheckChangesNothingAndPrintsNothing)
         seleccionar(pantalla, {"Pescado a la talla", "Guacamole", "Arrachera"});
         EXPECT_EQ(cancelar(pantalla, caso.razon, static_cast<int>(caso.mensajes.size())), caso.mensajes);
         EXPECT_EQ(textos(pantalla), antes);
-        EXPECT_EQ(anuladas(), Filas{"100107|1|NULL"});
+        EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
         EXPECT_EQ(auditadas(), Filas{});
         EXPECT_EQ(filas("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta=99610"), Filas{"1"});
         EXPECT_EQ(trabajosImpresos().size(), 0);
@@ -288,7 +288,7 @@ TEST_F(Cancelacion, AFailureRollsEverythingBackPrintsNothingAndTheNextPressWorks
         seleccionar(pantalla, {"Guacamole", "Arrachera"});
         EXPECT_EQ(cancelar(pantalla, "Demora", 1).size(), 1);
         EXPECT_FALSE(transaccionAbierta());
-        EXPECT_EQ(anuladas(), Filas{"100107|1|NULL"});
+        EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
         EXPECT_EQ(auditadas(), Filas{});
         EXPECT_EQ(total(), antes);
         EXPECT_EQ(avisosDeCocina(), Filas{});
@@ -309,7 +309,7 @@ TEST_F(Cancelacion, AFailureRollsEverythingBackPrintsNothingAndTheNextPressWorks
     frmComanda& otra = mesa2();
     seleccionar(otra, {"Guacamole", "Arrachera"});
     EXPECT_EQ(cancelar(otra, "Demora"), QStringList{});
-    EXPECT_EQ(anuladas(), (Filas{"99601|3|1", "99604|3|1", "100107|1|NULL"}));
+    EXPECT_EQ(anuladas(), (Filas{"99601|3|1", "99604|3|1", "100107|1|1"}));
     ASSERT_EQ(trabajosImpresos().size(), 1);
     EXPECT_EQ(trabajosImpresos()[0].textos.size(), 4);
 }
@@ -327,7 +327,7 @@ TEST_F(Cancelacion, ALinePreparedButNeverSavedTakesTheSentPathWithFolioZero)
     pantalla.fpsComanda->addSelection(GridBlock::rows(r, r));
     EXPECT_EQ(cancelar(pantalla, "Error d''Oro"), QStringList{});
 
-    EXPECT_EQ(anuladas(), Filas{"100107|1|NULL"});
+    EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
     EXPECT_EQ(auditadas(), Filas{"ID_ProdXCta 0 anulado"});
     EXPECT_EQ(avisosDeCocina(), Filas{});
     EXPECT_EQ(pantalla.fpsComanda->maxRows(), 0);

@@ -246,7 +246,7 @@ TEST_F(Modificar, ATypedNoteLosesTicketMarksAndControlCharactersBeforeItIsCounte
     } casos[] = {
         {"<N>SEGUNDA", "    *SEGUNDA*\n"},
         {"</B></H><H>GRANDE", "    *GRANDE*\n"},
-        {QString("SIN") + QChar(27) + "HIELO" + QChar(7), "    *SINHIELO*\n"},
+        {QString("SIN") + QChar(27) + "HIELO" + QChar(7), "    *SIN HIELO *\n"},
         {"<B>ABCDEFGHIJKLMNOPQ</B>", "    *ABCDEFGHIJKLMNOPQ*\n"},  // 17 letters once clean
     };
     for (const auto& caso : casos) {

@@ -84,11 +84,11 @@ TEST_F(BillHead, TheClosingTextShowsGuestsCustomerAndReprintsOfThisAccount)
         QString cierre;
     } casos[] = {
         {"CantHuespedes=0", mesa + "<N>Clientes: 0"},
-        {"CveCliente=5", mesa + "<N>Clientes: 2<N>Cliente: JuanPérezSoto" + b(10)},
-        {"CveCliente=6", mesa + "<N>Clientes: 2<N>Cliente: RosaLuna" + b(15)},
-        {"CveCliente=7", mesa + "<N>Clientes: 2<N>Cliente: " + b(23)},
-        {"CveCliente=8", mesa + "<N>Clientes: 2<N>Cliente: Alejandro MaximilianoVi"},
-        {"CveCliente=99", mesa + "<N>Clientes: 2"},
+        {"CveCliente=905", mesa + "<N>Clientes: 2<N>Cliente: JuanPérezSoto" + b(10)},
+        {"CveCliente=906", mesa + "<N>Clientes: 2<N>Cliente: RosaLuna" + b(15)},
+        {"CveCliente=907", mesa + "<N>Clientes: 2<N>Cliente: " + b(23)},
+        {"CveCliente=908", mesa + "<N>Clientes: 2<N>Cliente: Alejandro MaximilianoVi"},
+        {"CveCliente=999", mesa + "<N>Clientes: 2"},
         {"Num_Impresiones=2", mesa + "<N>Clientes: 2<N>Reimpresiones: 2"},
     };
     for (const auto& caso : casos) {
@@ -96,11 +96,11 @@ TEST_F(BillHead, TheClosingTextShowsGuestsCustomerAndReprintsOfThisAccount)
         nuevaSucursal();
         prepararCuenta();
         ejecutar("INSERT INTO Clientes (CveCliente, NombreCliente, ApPaterno, ApMaterno) VALUES "
-                 "(5, 'Juan', 'Pérez', 'Soto'), (6, 'Rosa', NULL, 'Luna'), (7, NULL, 'Vega', 'Mora'), "
-                 "(8, 'Alejandro Maximiliano', 'Villaseñor', 'Castañeda')");
+                 "(905, 'Juan', 'Pérez', 'Soto'), (906, 'Rosa', NULL, 'Luna'), (907, NULL, 'Vega', 'Mora'), "
+                 "(908, 'Alejandro Maximiliano', 'Villaseñor', 'Castañeda')");
         // The order's other account, printed three times for a customer, tells nothing.
         ejecutar("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Num_Impresiones, CveCliente) "
-                 "VALUES (4567, 1, 2, 3, 5)");
+                 "VALUES (4567, 1, 2, 3, 905)");
         const QString tabla = QString(caso.cambio).startsWith("Cant") ? "Comanda" : "Cuenta";
         ejecutar("UPDATE " + tabla + " SET " + caso.cambio + " WHERE ID_Comanda=4567 AND Control=1"
                  + (tabla == "Cuenta" ? " AND Num_Cuenta=1" : ""));

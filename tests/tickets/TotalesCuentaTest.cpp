@@ -52,7 +52,7 @@ protected:
         ejecutar("INSERT INTO Tipo_Cortesia (ID_Tipo_Cortesia, Tipo_Cortesia, Nombre_Tipo_Cortesia) VALUES "
                  "(1, 'P', 'Cumpleaños'), (2, 'E', 'Gerencia'), (3, 'A', 'Cuenta casa')");
         ejecutar("INSERT INTO Clientes (CveCliente, NombreCliente, ApPaterno, ApMaterno, NuevoSaldoP, NuevoSaldo) "
-                 "VALUES (5, 'Juan', 'Pérez', 'Soto', 1250.5, NULL)");
+                 "VALUES (905, 'Juan', 'Pérez', 'Soto', 1250.5, NULL)");
     }
 };
 
@@ -124,7 +124,7 @@ TEST_F(BillTotals, LoyaltyInvitesAnAccountWithoutACustomerAndShowsACustomersBala
                                               b(2) + "de los beneficios Morendalo" + b(2),
                                               "<N>" + estrellas + "<N>"}));
 
-    ejecutar("UPDATE Cuenta SET CveCliente=5 WHERE ID_Comanda=4567");
+    ejecutar("UPDATE Cuenta SET CveCliente=905 WHERE ID_Comanda=4567");
     const QStringList saldos = totales(sumas("245.50", "245.50"));
     EXPECT_EQ(saldos.mid(2),
               (QStringList{estrellas, "Velmo-Tantos:   " + b(10) + "1250.5", "Saldo Pesos:    " + b(15) + "0",
@@ -139,11 +139,11 @@ TEST_F(BillTotals, LoyaltyInvitesAnAccountWithoutACustomerAndShowsACustomersBala
 
 TEST_F(BillTotals, ChargesToCustomersAccountsOnlyWhenThereAreSome)
 {
-    cortesia(1, "20", 1, 5);  // not a charge: another kind
+    cortesia(1, "20", 1, 905);  // not a charge: another kind
     EXPECT_EQ(totales(sumas("100", "100")).size(), 2) << "no heading without charges";
 
-    cortesia(3, "150", 1, 5);
-    cortesia(3, "80", 2, 5);  // another order's
+    cortesia(3, "150", 1, 905);
+    cortesia(3, "80", 2, 905);  // another order's
     const QStringList cargos = totales(sumas("100", "100"));
     EXPECT_EQ(cargos.mid(2), (QStringList{QString(8, '*') + "CARGOS A CUENTA" + QString(8, '*'),
                                           "Juan Pérez Soto" + b(6) + " $" + b(5) + "150.00"}));

@@ -113,6 +113,49 @@ QList<Statement> statements()
         {"INSERT INTO Transacciones(Transaccion) VALUES('DELETE FROM Cuenta WHERE id_comanda=1 and control=1 AND "
          "Num_Cuenta=1')", {}},
         {"SELECT COUNT(*) FROM Transacciones", "1"},
+        // Customers: a new one under the next screen key (below the card numbers), read back, found,
+        // loaded and corrected; a card customer's key kept whole in an account.
+        {"INSERT INTO CLIENTES (CveCliente,nombrecliente,ApPaterno,ApMaterno,FechaNacimiento,dircalle,dircol,"
+         "dirdelmun,dircp,rfc,razon,tel,Numtarjeta,idtipocliente,Activo) SELECT ISNULL(MAX(CveCliente),0)+1,"
+         "'  ANA','O''NEIL ','PEÑA','','CALLE 1','','','03100','','','5512345678','0',2,1 FROM CLIENTES WHERE "
+         "CveCliente<100000000000000", {}},
+        {"SELECT MAX(cvecliente) FROM CLIENTES WHERE CveCliente<100000000000000", "61"},
+        {"SELECT cvecliente, numtarjeta, nombrecliente + ' ' + ISNULL(appaterno,'') AS Nombre, ISNULL(tel,'') AS tel "
+         "FROM clientes WHERE appaterno LIKE '%o''neil%' OR apmaterno LIKE '%o''neil%'", "61"},
+        {"SELECT cvecliente, numtarjeta, nombrecliente + ' ' + ISNULL(appaterno,'') AS Nombre, ISNULL(tel,'') AS tel "
+         "FROM clientes WHERE tel LIKE '%5550102%'", "600012345678901"},
+        {"SELECT Tel, NombreCliente, ApPaterno, ApMaterno, DirCalle, DirCol, DirDelMun, DirCP, RFC, Razon, "
+         "FechaNacimiento, Activo, Numtarjeta FROM Clientes WHERE CveCliente=61 AND Numtarjeta='0'", "5512345678"},
+        {"UPDATE Clientes SET nombrecliente='ANA',ApPaterno='O''NEIL ',ApMaterno='PEÑA',FechaNacimiento='',"
+         "dircalle='CALLE 1',dircol='',dirdelmun='',dircp='03100',rfc='',razon='',tel='5512345678',Activo=1 WHERE "
+         "CveCliente=45 AND ISNULL(Numtarjeta,'0')='0'", {}},
+        {"SELECT NombreCliente FROM Clientes WHERE CveCliente=45", "ANA"},
+        {"UPDATE Cuenta SET CveCliente=600012345678901 WHERE Id_Comanda =2 AND Num_Cuenta=1", {}},
+        {"SELECT CveCliente FROM Cuenta WHERE ID_Comanda=2 AND Num_Cuenta=1", "600012345678901"},
+        // Stock: the sections that hold products, the products, a stock written.
+        {"SELECT distinct sub.* FROM Submenu sub, productosxsubmenu pxs where pxs.id_submenu = sub.id_submenu ORDER BY "
+         "Nombre_Submenu", "6"},
+        {"SELECT * FROM Vw_Existencias ORDER BY Nombre_Cuenta", "Agua de horchata"},
+        {"SELECT * FROM Vw_Existencias WHERE Id_Categoria = 5 ORDER BY Nombre_Cuenta", "Churros"},
+        {"UPDATE Producto SET Existencia=-1 WHERE Id_Producto=22", {}},
+        // Cancelled items and the waiter their reprint names.
+        {"Vw_Anulaciones", "Corona"},
+        {"SELECT ISNULL(Nombre_Empleado,'') + ' ' + ISNULL(Apellido_Paterno,'') + ' ' + ISNULL(Apellido_Materno,'') "
+         "FROM Comanda,Empleado WHERE Comanda.ID_Empleado=Empleado.ID_Empleado AND ID_Comanda=1001 ANd Control = 1",
+         "Juan Pérez Soto"},
+        // The invoice screen: the whole table, a search by tax number and by key, the next key, a
+        // new customer under the key decided as it is written, its read-back and its corrections.
+        {"Clientes", "1"},
+        {"SELECT TOP 1 * FROM Clientes WHERE RFC LIKE '%ABC%' ESCAPE '\\' ORDER BY CveCliente DESC", "36"},
+        {"SELECT COUNT(*) FROM Clientes WHERE RFC LIKE '%A\\_C%' ESCAPE '\\'", "0"},
+        {"SELECT * FROM Clientes WHERE CveCliente=24 ORDER BY CVECLIENTE DESC", "24"},
+        {"SELECT ISNULL(MAX(cvecliente),0)+1 FROM Clientes WHERE CveCliente<100000000000000", "62"},
+        {"INSERT INTO Clientes (CveCliente,RFC,Razon,DirCalle,DirCol,DirDelMun) SELECT ISNULL(MAX(CveCliente),0)+1,"
+         "'XAXX010101000','D''ORO Y CÍA','CALLE 5','','' FROM Clientes WHERE CveCliente<100000000000000", {}},
+        {"SELECT MAX(CveCliente) FROM Clientes WHERE CveCliente<100000000000000", "62"},
+        {"UPDATE Clientes SET RFC='XAXX010101000',Razon='D''ORO Y CÍA',DirCalle='CALLE 5',DirCol='COL. CENTRO',"
+         "DirDelMun='' WHERE cvecliente=62", {}},
+        {"SELECT Razon FROM Clientes WHERE CveCliente=62", "D'ORO Y CÍA"},
     };
 }
 
@@ -189,6 +232,7 @@ TEST(DemoStatements, OrdersAndLinesAreFoundByIndexNeverByReadingThemAll)
         "SELECT Nombre_Boton FROM Vw_SeleccionarCta WHERE ID_Comanda=1001 AND Num_Cuenta=1",
         "UPDATE ProductosXCuenta SET Num_Cuenta=2 WHERE ID_Paquete=5",
         "SELECT Count(*) FROM Comanda WHERE Fecha_Cierre IS NOT NULL AND ID_Comanda=1001 AND Control=1",
+        "Vw_Anulaciones",
     };
     // A step that reads a whole table of orders or lines: "SCAN" it without an index.
     const QRegularExpression todas("^SCAN (Comanda|ProductosXCuenta|c|p)$");

@@ -79,7 +79,7 @@ CREATE TABLE Cuenta (
     Num_Tiempo        int NOT NULL DEFAULT 0,
     Ultimo_Tiempo     int NOT NULL DEFAULT 0,
     Facturada         bit NOT NULL DEFAULT 0,
-    CveCliente        int NOT NULL DEFAULT 0,
+    CveCliente        bigint NOT NULL DEFAULT 0,  -- card customers' keys have 15 digits
     cfdi_sincronizado int,
     cfdi_codigo_unico varchar(50),  -- the electronic invoice's code; empty until invoiced
     PRIMARY KEY (ID_Comanda, Control, Num_Cuenta)

@@ -1,0 +1,97 @@
+#include "manager/FrmArtAnulados.h"
+
+#include "core/Kalvo_Term_Globales.h"
+#include "manager/EnteroDeCelda.h"
+#include "manager/ReimpresionAnulacion.h"
+#include "platform/Twips.h"
+
+#include <array>
+
+namespace {
+
+// The view's columns, by position.
+constexpr int kColumnaArticulo = 1;
+constexpr int kColumnaRazon = 2;
+constexpr int kColumnaGerente = 3;
+constexpr int kColumnaHora = 4;
+constexpr int kColumnaMesa = 5;
+constexpr int kColumnaComanda = 6;
+constexpr int kColumnaControl = 7;
+
+// The first five columns' shares of the screen's width, in twelve-thousandths.
+constexpr std::array<int, 5> kAnchos{3100, 2800, 3300, 800, 800};
+
+} // namespace
+
+FrmArtAnulados::FrmArtAnulados()
+    : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      ListaDeMantenimiento(this, QStringLiteral("ARTICULOS ANULADOS")),
+      cmdImprimir(boton(QStringLiteral("Imprimir"), "cmdImprimir", QColor(0, 192, 192))),
+      cmdCancelar(boton(QStringLiteral("Utilerias"), "cmdCancelar", QColor(128, 128, 255))),
+      cmdLista(boton(QStringLiteral("Lista de mesas"), "cmdLista", QColor(255, 255, 128))),
+      cmdSalir(boton(QStringLiteral("Salir"), "cmdSalir", QColor(255, 81, 171))),
+      CtlSpooler1(kalvo.MnTerminal)
+{
+    setObjectName(QStringLiteral("FrmArtAnulados"));
+    setWindowTitle(QStringLiteral("Articulos anulados"));
+    sprMesas->setObjectName(QStringLiteral("sprDatos"));
+
+    connect(cmdImprimir, &QPushButton::clicked, this, &FrmArtAnulados::cmdImprimir_Click);
+    conectarSalidas(cmdLista, cmdCancelar, cmdSalir);
+    connect(cmdArriba, &QPushButton::clicked, this, &FrmArtAnulados::cmdArriba_Click);
+    connect(CmdAbajo, &QPushButton::clicked, this, &FrmArtAnulados::CmdAbajo_Click);
+
+    // Load
+    cargar();
+    llenarLista(QStringLiteral("Vw_Anulaciones"),
+                {QStringLiteral("Artículo"), QStringLiteral("Razón"), QStringLiteral("Gerente"), QStringLiteral("Hora"),
+                 QStringLiteral("Mesa"), QStringLiteral("Comanda"), QStringLiteral("Terminal")});
+    acomodarColumnas();
+}
+
+void FrmArtAnulados::resizeEvent(QResizeEvent* event)
+{
+    Form<QWidget>::resizeEvent(event);
+    colocarBotones();
+    colocarLista(twips::fromPixels(width()),
+                 twips::fromPixels(height()) - twips::fromPixels(FraBotones->height()) - 800, 300);
+    acomodarColumnas();
+}
+
+void FrmArtAnulados::acomodarColumnas()
+{
+    const int ancho = twips::fromPixels(width());
+    for (int columna = 1; columna <= static_cast<int>(kAnchos.size()); ++columna)
+        sprMesas->setColWidth(columna, ancho * kAnchos[columna - 1] / 12000);
+}
+
+// Nothing without a touched row, or with a folio or control that is no whole number.
+void FrmArtAnulados::cmdImprimir_Click()
+{
+    const int renglon = renglonElegido();
+    if (renglon == 0)
+        return;
+    const std::optional<qint32> comanda = EnteroDeCelda<qint32>(sprMesas->text(kColumnaComanda, renglon));
+    const std::optional<qint32> control = EnteroDeCelda<qint32>(sprMesas->text(kColumnaControl, renglon));
+    if (!comanda || !control)
+        return;
+    const auto celda = [&](int columna) { return sprMesas->text(columna, renglon); };
+    ReimprimirAnulacion(CtlSpooler1, {.hora = celda(kColumnaHora),
+                                      .articulo = celda(kColumnaArticulo),
+                                      .gerente = celda(kColumnaGerente),
+                                      .empleado = MeseroDeLaComanda(*comanda, *control),
+                                      .mesa = celda(kColumnaMesa),
+                                      .comanda = *comanda,
+                                      .razon = celda(kColumnaRazon)});
+}
+
+void FrmArtAnulados::CmdAbajo_Click()
+{
+    if (!todasCaben())
+        sprMesas->setTopRow(sprMesas->topRow() + 1);
+}
+
+void FrmArtAnulados::cmdArriba_Click()
+{
+    sprMesas->setTopRow(sprMesas->topRow() - 1);
+}
