@@ -26,6 +26,14 @@ FallaComanda FallaComanda::actual()
     }
 }
 
+void ExigirComanda(bool hecho)
+{
+    if (hecho)
+        return;
+    const db::ProviderError error = MoConexion().errors().value(0);
+    throw FallaComanda(error.nativeError, error.description);
+}
+
 std::unique_ptr<db::Recordset> FilasDe(const QString& sql)
 {
     auto filas = AbrirRecordset(sql);

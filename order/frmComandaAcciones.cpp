@@ -62,8 +62,8 @@ void frmComanda::cmdOperaciones_Click()
         MostrarProductosComandaActual();
         if (NumeroDeCampo(QStringLiteral("CantHuespedes"), QStringLiteral("Comanda"), deLaComanda()) == 0) {
             const qint16 huespedes = PedirHuespedes();
-            if (huespedes != 0)
-                ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(huespedes), deLaComanda());
+            if (huespedes != 0 && !CambiarHuespedes(MnIDComanda, MnControl, huespedes, kalvo.MnIDEmpleado))
+                return;  // the order is no longer this screen's to bill
         }
         cmdOperaciones->setEnabled(false);
         const QString deLaCuenta = deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta);
@@ -74,9 +74,9 @@ void frmComanda::cmdOperaciones_Click()
             MostrarMensaje(QStringLiteral("No tiene privilegios para reimprimir cuentas!"), EstiloMsg::Critico);
             return;
         }
-        if (!pantallas::imprimirCuenta(CtlSpooler1, MnIDComanda, MnNumCuenta, MnControl, false))
+        // Counted as its job closes: a crash cannot leave a printed bill uncounted.
+        if (!pantallas::imprimirCuenta(CtlSpooler1, MnIDComanda, MnNumCuenta, MnControl, false, true))
             return;
-        ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones+1"), deLaCuenta);
         if (kalvo.MbFunciones[kSalirAlImprimir])
             SalirSistema(this, false);
     });
@@ -180,7 +180,8 @@ void frmComanda::lblHuespedes_Click()
         const std::optional<qint16> huespedes = HuespedesTecleados();
         if (!huespedes)
             return;
-        ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(*huespedes), deLaComanda());
+        if (!CambiarHuespedes(MnIDComanda, MnControl, *huespedes, kalvo.MnIDEmpleado))
+            return;
         lblHuespedes->setText(QString::number(*huespedes) + " huéspedes");
     } catch (...) {
         // Trapped without a word.

@@ -14,9 +14,9 @@ QString deLaComanda(qint32 folio, qint16 control)
     return "Id_Comanda = " + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control);
 }
 
-void auditarTransferencia(qint32 folio, qint16 destino)
+bool auditarTransferencia(qint32 folio, qint16 destino)
 {
-    Auditar("Comanda " + NumeroSQL(folio) + " transferida a " + NumeroSQL(destino));
+    return Auditar("Comanda " + NumeroSQL(folio) + " transferida a " + NumeroSQL(destino));
 }
 
 // The source's accounts whose numbers the target lacks, copied to it with their
@@ -57,6 +57,7 @@ bool totalizarCuentas(const MesaAbierta& destino)
 }
 
 const QString kReintentarUnion = QStringLiteral("No se pudieron unir las mesas, intente de nuevo");
+const QString kReintentarToma = QStringLiteral("No se pudo tomar la mesa, intente de nuevo");
 
 // The statements of a join, inside its transaction.
 void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado,
@@ -89,28 +90,31 @@ void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 
 
 } // namespace
 
-bool MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo)
+Transferencia MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo, qint16 empleado)
 {
-    if (!ActualizarTabla(QStringLiteral("Comanda"),
-                         "Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
-                         "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control)))
-        return false;
-    auditarTransferencia(folio, mesa);
-    return true;
+    Transferencia resultado;
+    resultado.hecha = EnTransaccion([&] {
+        CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
+                            folio, control, empleado, resultado.rechazo, kReintentarToma);
+        Exigir(auditarTransferencia(folio, mesa));
+    });
+    return resultado;
 }
 
-bool DarComandaA(qint32 folio, qint16 control, qint16 mesero)
+Transferencia DarComandaA(qint32 folio, qint16 control, qint16 mesero, qint16 empleado)
 {
-    if (!ActualizarTabla(QStringLiteral("Comanda"), "ID_Empleado=" + NumeroSQL(mesero),
-                         "ID_Comanda=" + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control)))
-        return false;
-    auditarTransferencia(folio, mesero);
-    return true;
+    Transferencia resultado;
+    resultado.hecha = EnTransaccion([&] {
+        CambiarSiDisponible("ID_Empleado=" + NumeroSQL(mesero), folio, control, empleado, resultado.rechazo,
+                            kReintentarToma);
+        Exigir(auditarTransferencia(folio, mesero));
+    });
+    return resultado;
 }
 
-UnionDeMesas UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado)
+Transferencia UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado)
 {
-    UnionDeMesas resultado;
+    Transferencia resultado;
     resultado.hecha = EnTransaccion([&] { unir(destino, fuentes, mesa, empleado, resultado.rechazo); });
     return resultado;
 }

@@ -47,10 +47,18 @@ protected:
     void SetUp() override
     {
         GuardadoDePrueba::SetUp();
-        pantallas::imprimirCuenta.registrar([this](CtlSpooler&, qint32 folio, qint16 cuenta, qint16 control, bool pagos) {
+        pantallas::imprimirCuenta.registrar([this](CtlSpooler&, qint32 folio, qint16 cuenta, qint16 control, bool pagos,
+                                                   bool contar) {
             impresas_ << QString("%1/%2/%3/%4").arg(folio).arg(cuenta).arg(control).arg(pagos);
             if (fallaAlImprimir_)
                 throw db::DbError(db::kGeneralFailure, "Impresora perdida");
+            // The bill counts its print as its job closes.
+            if (imprime_ && contar)
+                MoConexion().execute(QString("UPDATE Cuenta SET Num_Impresiones=Num_Impresiones+1 WHERE ID_Comanda=%1 "
+                                             "AND Control=%2 AND Num_Cuenta=%3")
+                                         .arg(folio)
+                                         .arg(control)
+                                         .arg(cuenta));
             return imprime_;
         });
         pantallas::validaCliente.registrar([this] {
@@ -154,7 +162,7 @@ TEST_F(AccionesCuenta, AFailedSaveStopsTheBillAndTheSplitWithTheGridAsItWas)
     for (QPushButton* accion : {pantalla.cmdOperaciones, pantalla.cmdDividir}) {
         SCOPED_TRACE(accion->text().toStdString());
         const QStringList mostrados = mensajesDurante([&] { accion->click(); });
-        EXPECT_EQ(mostrados.value(mostrados.size() - 1), "Error: Falla de prueba") << comoTexto(mostrados);
+        EXPECT_EQ(mostrados, QStringList{kNoSeGuardo}) << comoTexto(mostrados);
         EXPECT_FALSE(mostrados.contains("FrmDividir")) << comoTexto(mostrados);
         EXPECT_EQ(filasDe(pantalla), antes) << "nothing reloaded";
         EXPECT_TRUE(impresas_.isEmpty());

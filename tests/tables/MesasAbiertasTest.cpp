@@ -81,6 +81,18 @@ TEST_F(MesasAbiertas, Permission42ShowsEveryOpenTableOrderedByNumberOthersSeeThe
     }
 }
 
+TEST_F(MesasAbiertas, TotalsShowAsMoneyToTheCent)
+{
+    ejecutar("UPDATE Cuenta SET Total=2065.7988 WHERE ID_Comanda=1001");
+    ejecutar("UPDATE Cuenta SET Total=1234567.5 WHERE ID_Comanda=1003");
+    const Grid* lista = mesasDe(1).sprMesas;
+    const auto total = [lista](const QString& mesa) { return lista->shownText(8, lista->searchCol(3, mesa)); };
+    EXPECT_EQ(total("5"), "$2065.80");
+    EXPECT_EQ(total("12"), "$1234567.50");
+    EXPECT_EQ(total("13"), "$0.00");
+    EXPECT_EQ(lista->cellKind(8, lista->searchCol(3, "5")), GridCellKind::Currency) << "right-aligned, printed as money";
+}
+
 TEST_F(MesasAbiertas, TheTablesWhoseBillWasPrintedShowInBlue)
 {
     ejecutar("UPDATE Cuenta SET Num_Impresiones=3 WHERE ID_Comanda=1002 AND Num_Cuenta=2");

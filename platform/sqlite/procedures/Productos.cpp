@@ -31,9 +31,9 @@ QStringList piezas(const QString& comentario)
     return piezas;
 }
 
-// The line's tax rows at its product's rates. A menu price holds its taxes
-// and the net price was worked out from it to four places: the last row takes
-// the ten-thousandths that bring the price with its taxes back to that cent.
+// The line's tax rows at its product's rates. A price holds its taxes and
+// the net price was worked out from it: the last row takes what brings the
+// net and its taxes back to that price, a whole number of cents.
 void agregarImpuestos(db::Connection& db, qlonglong folio, qlonglong producto, Currency neto)
 {
     const auto tasas = db.query("SELECT i.ID_Impuesto, i.Porcentaje FROM ImpuestosXProducto x "
@@ -51,9 +51,7 @@ void agregarImpuestos(db::Connection& db, qlonglong folio, qlonglong producto, C
         return;
     constexpr std::int64_t kCentavo = Currency::kScale / 100;
     const std::int64_t alCentavo = std::llround(double(conImpuestos.units()) / kCentavo) * kCentavo;
-    const std::int64_t faltante = alCentavo - conImpuestos.units();
-    if (std::abs(faltante) <= impuestos.size())
-        impuestos.last().second += Currency::fromUnits(faltante);
+    impuestos.last().second += Currency::fromUnits(alCentavo - conImpuestos.units());
     for (const auto& [impuesto, monto] : impuestos)
         db.execute("INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta, ID_Impuesto) "
                    "VALUES (?, ?, ?)",
@@ -80,6 +78,14 @@ void insertarProducto(ProcedureContext& call)
     const qlonglong grupo = call.integer("@nIDGrupoImpresoras");
     const qlonglong tiempo = call.integer("@nTiempo");
     const QVariant paquete = tipo == QLatin1String("PA") ? call.value("@nIDPaquete") : QVariant();
+    // As a server's constraint would: no line goes into an order that is closed or gone.
+    if (db.query("SELECT COUNT(*) FROM Comanda WHERE ID_Comanda = ? AND Control = ? AND Abierta = 1 "
+                 "AND Fecha_Cierre IS NULL",
+                 {call.integer("@nIDComanda"), call.integer("@nControl")})
+            ->field(0)
+            .toLongLong()
+        == 0)
+        call.fail(QStringLiteral("La comanda %1 no está abierta.").arg(call.integer("@nIDComanda")));
     // One statement reads the highest folio and writes the next, holding the
     // database's write lock from its start: two terminals never share a folio.
     db.execute("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "

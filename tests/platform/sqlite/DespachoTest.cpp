@@ -37,6 +37,8 @@ struct Linea {
     QVariant comentario = {};
     QVariant paquete = {};
     QVariant seccion = {};
+    qlonglong comanda = 996;
+    qlonglong control = 1;
 };
 
 class Despacho : public ::testing::Test {
@@ -52,8 +54,8 @@ protected:
     static qlonglong insertar(db::Connection& conexion, const Linea& linea)
     {
         QList<db::Parameter> parametros{
-            {"@nIDComanda", ParamType::Integer, ParamDirection::Input, 0, 996},
-            {"@nControl", ParamType::Integer, ParamDirection::Input, 0, 1},
+            {"@nIDComanda", ParamType::Integer, ParamDirection::Input, 0, linea.comanda},
+            {"@nControl", ParamType::Integer, ParamDirection::Input, 0, linea.control},
             {"@nIDProducto", ParamType::Integer, ParamDirection::Input, 0, linea.producto},
             {"@nNumCta", ParamType::Integer, ParamDirection::Input, 0, 1},
             {"@nComentario", ParamType::LongText, ParamDirection::Input, 2000, linea.comentario},
@@ -134,7 +136,8 @@ TEST_F(Despacho, TaxesAreAtTheProductsRatesAndBringAMenuPriceBackToItsCent)
         Filas impuestos;
     } casos[] = {
         {"50 with 16 %", 41, 43.1034, {"6.8966|1"}},
-        {"an amount of four places", 41, 10.1234, {"1.6197|1"}},
+        {"an amount of four places: the tax takes it to the cent", 41, 10.1234, {"1.6166|1"}},
+        {"a net of two places, 450 typed with 16 %", 41, 387.93, {"62.07|1"}},
         {"45 with 16 % and 8 %", 45, 36.2903, {"5.8064|1", "2.9033|2"}},
         {"no taxes", 41, 0, {"0|1"}},
     };
@@ -226,6 +229,32 @@ TEST_F(Despacho, WithoutTheDispatchTableNothingIsSaved)
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta>100303"), QVariant(0LL));
     EXPECT_EQ(scalar("SELECT Existencia FROM Producto WHERE ID_Producto=22"), QVariant(8LL));
+}
+
+TEST_F(Despacho, AnOrderThatIsNotOpenTakesNoLine)
+{
+    const struct {
+        const char* caso;
+        const char* cambio;
+        Linea linea;
+    } casos[] = {
+        {"closed", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=996", {}},
+        {"closed at zero", "UPDATE Comanda SET Abierta=0 WHERE ID_Comanda=996", {}},
+        {"a closing date on an open row", "UPDATE Comanda SET Fecha_Cierre=getdate() WHERE ID_Comanda=996", {}},
+        {"another terminal's control", "", {.control = 2}},
+        {"no such order", "", {.comanda = 9999}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        terminal1_.execute("UPDATE Comanda SET Abierta=1, Fecha_Cierre=NULL WHERE ID_Comanda=996");
+        if (*caso.cambio)
+            terminal1_.execute(caso.cambio);
+        terminal1_.execute("UPDATE Producto SET Existencia=8 WHERE ID_Producto=22");
+        EXPECT_THROW(insertar(caso.linea), db::DbError);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta>100303"), QVariant(0LL));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM #Tmp_Imprimir"), QVariant(0LL));
+        EXPECT_EQ(scalar("SELECT Existencia FROM Producto WHERE ID_Producto=22"), QVariant(8LL));
+    }
 }
 
 TEST_F(Despacho, TwoTerminalsNeverShareALineFolioOrSeeEachOthersRows)

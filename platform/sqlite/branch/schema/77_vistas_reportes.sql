@@ -9,7 +9,7 @@ CREATE INDEX Comanda_TrabajoEmpleado ON Comanda (fecha_trabajo, ID_Empleado);
 CREATE INDEX HorasxEmpleado_Trabajo ON HorasxEmpleado (Id_Empleado, Fecha_Trabajo, Id_Entrada);
 
 -- One row per order: Venta is its accounts' totals, Venta_neta the same
--- without the taxes of its live lines, prop_rep the tip PORPROPINA expects of
+-- without the taxes of its live lines and of their modifiers, prop_rep the tip PORPROPINA expects of
 -- Venta_neta, PROPINA the tips of its payments and prop_com their share of
 -- their types' Comision (a percentage).
 CREATE VIEW Vw_ControlPropina AS
@@ -33,7 +33,11 @@ FROM (SELECT c.ID_Empleado,
              IFNULL((SELECT SUM(x.Monto_ImpuestosXCuenta) FROM ProductosXCuenta p
                      JOIN ImpuestosXCuenta x ON x.ID_ProductosXCuenta = p.ID_ProductosXCuenta
                      WHERE p.ID_Comanda = c.ID_Comanda AND p.Control = c.Control
-                       AND p.ID_Tipo_Anulacion IS NULL), 0) AS Impuesto,
+                       AND p.ID_Tipo_Anulacion IS NULL), 0)
+             + IFNULL((SELECT SUM(m.Impuesto_Modificador) FROM ProductosXCuenta p
+                       JOIN Modificador m ON m.ID_ProductosXCuenta = p.ID_ProductosXCuenta
+                       WHERE p.ID_Comanda = c.ID_Comanda AND p.Control = c.Control
+                         AND p.ID_Tipo_Anulacion IS NULL), 0) AS Impuesto,
              IFNULL((SELECT SUM(g.Propina) FROM Pago g
                      WHERE g.ID_Comanda = c.ID_Comanda AND g.Control = c.Control), 0) AS PROPINA,
              IFNULL((SELECT SUM(g.Propina * IFNULL(t.Comision, 0) / 100) FROM Pago g

@@ -1,4 +1,4 @@
-#include "tickets/TextoImprimible.h"
+#include "core/TextoImprimible.h"
 
 #include <QRegularExpression>
 

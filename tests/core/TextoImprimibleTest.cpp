@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tickets/TextoImprimible.h"
+#include "core/TextoImprimible.h"
 
 TEST(TextoImprimible, RemovesEveryMarkAndBlanksEveryControlCharacter)
 {
