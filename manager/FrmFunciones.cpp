@@ -9,6 +9,7 @@
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
 #include "core/frmConfiguracion.h"
+#include "loyalty/FrmAnularCortesia.h"
 #include "loyalty/frmClientes.h"
 #include "manager/BotonFuncion.h"
 #include "manager/FrmArtAnulados.h"
@@ -155,6 +156,7 @@ FrmFunciones::FrmFunciones()
         {28, Command1},
         {29, CmdAbrirMesa},
         {31, CmdCortesia},
+        {32, cmdRedGpo},
         {33, cmdPuertos},
         {33, cmdRedirigir},
         {34, cmdArticulos},
@@ -172,7 +174,7 @@ FrmFunciones::FrmFunciones()
     // screen or service comes: 43 cmdApagarTerminal
     // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora
     // (ticket printing); 30 CmdAjustarPropinas
-    // (payment adjustment); 32 cmdRedGpo, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
+    // (payment adjustment); 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
     // 55 CmdRepHuespedes and 58 cmdVentasEmp (manager reports); 68 cmdAltaCliente (loyalty
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
@@ -188,6 +190,7 @@ FrmFunciones::FrmFunciones()
     connect(CmdReimprimirCta, &QPushButton::clicked, this, [this] { abrir<FrmReimprimircta>(); });
     connect(cmdArticulos, &QPushButton::clicked, this, [this] { abrir<FrmArtDisponibles>(); });
     connect(CmdAriticulosAnulados, &QPushButton::clicked, this, [this] { abrir<FrmArtAnulados>(); });
+    connect(cmdRedGpo, &QPushButton::clicked, this, [this] { abrir<FrmAnularCortesia>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     // The configuration opens over the menu, which stays loaded beneath it.

@@ -9,6 +9,7 @@
 #include "core/General.h"
 #include "core/frmConfiguracion.h"
 #include "core/Pantallas.h"
+#include "loyalty/FrmAnularCortesia.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
 #include "loyalty/frmClientes.h"
 #include "manager/FrmArtAnulados.h"
@@ -94,13 +95,14 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(11, {44, 42});
     empleadoCon(12, {34});
     empleadoCon(13, {35});
+    empleadoCon(14, {32});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
-          "Command1", "cmdArticulos", "cmdContraseñaotro", "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar",
+          "Command1", "cmdArticulos", "cmdContraseñaotro", "cmdMesasEnCero", "cmdPuertos", "cmdRedGpo", "cmdRedirigir", "cmdRegistrar",
           "cmdSincroniza", "cmdUnirMesas", "cmdVerificacion"}},
         {2, {"cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
@@ -111,6 +113,7 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         {11, {"CmdReimprimirCta"}},
         {12, {"cmdArticulos"}},
         {13, {"CmdAriticulosAnulados"}},
+        {14, {"cmdRedGpo"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -301,7 +304,7 @@ TEST_F(Funciones, ReimprimirCuentaShowsTheReprintScreenInPlaceOfTheMenu)
     EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
 }
 
-TEST_F(Funciones, ArticulosDisponiblesAndAnuladosShowTheirScreensInPlaceOfTheMenuAndComeBack)
+TEST_F(Funciones, ArticulosDisponiblesAnuladosAndAnularCortesiasShowTheirScreensInPlaceOfTheMenuAndComeBack)
 {
     const struct {
         QPushButton* FrmFunciones::*boton;
@@ -313,6 +316,8 @@ TEST_F(Funciones, ArticulosDisponiblesAndAnuladosShowTheirScreensInPlaceOfTheMen
          [] { forms::loaded<FrmArtDisponibles>()->cmdCancelar->click(); }, 61},
         {&FrmFunciones::CmdAriticulosAnulados, [] { return forms::loaded<FrmArtAnulados>(); },
          [] { forms::loaded<FrmArtAnulados>()->cmdCancelar->click(); }, 4},
+        {&FrmFunciones::cmdRedGpo, [] { return forms::loaded<FrmAnularCortesia>(); },
+         [] { forms::loaded<FrmAnularCortesia>()->cmdUtilierias->click(); }, 0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.renglones);
