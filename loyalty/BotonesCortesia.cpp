@@ -48,6 +48,7 @@ void Llenar(Grid& grid, int anchoTwips, const db::Recordset& tipos)
         }
         grid.setButton(col, renglon, TextoDeValor(tipo.at(tipos.indexOf(QStringLiteral("Nombre_Tipo_Cortesia")))));
         grid.setText(col + 1, renglon, TextoDeValor(tipo.at(tipos.indexOf(QStringLiteral("ID_Tipo_Cortesia")))));
+        teal(grid, GridBlock::cell(col + 1, renglon));
         col += 2;
     }
     if (renglon > 0 && col <= 2 * porRenglon)
