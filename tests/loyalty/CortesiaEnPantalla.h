@@ -1,6 +1,7 @@
 #pragma once
 
-// The courtesy screen on the demo branch's table 8 (folio 1002, terminal 2,
+// PantallasDeCortesia: the loyalty screens registered as the station does.
+// CortesiaEnPantalla: the courtesy screen on the demo branch's table 8 (folio 1002, terminal 2,
 // two accounts, free), opened by Ana (1) as the open-tables screen opens it.
 // Account 1: an arrachera of 100 with modifiers 10 and 5.5 (line 1), a flan
 // of 58 (line 2), a soda of 34.80 (line 3); account 2: an arrachera of 232
@@ -24,7 +25,9 @@ inline void PrintTo(const QString& texto, std::ostream* os)
     *os << '"' << texto.toStdString() << '"';
 }
 
-class CortesiaEnPantalla : public BaseSucursal {
+// The loyalty screens on the demo branch, the open-tables screen and the
+// utilities menu noting what is asked of them.
+class PantallasDeCortesia : public BaseSucursal {
 protected:
     void SetUp() override
     {
@@ -33,6 +36,34 @@ protected:
         RegistrarPantallasLealtad();
         pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
         pantallas::funciones.registrar([this] { pedidos_ << "funciones"; });
+    }
+
+    // Opens the courtesy screen as the open-tables screen does: control, then folio, then the table number.
+    static FrmVerComandaC& abrir(qint16 control = 2, qint32 folio = 1002, const QString& mesa = "8")
+    {
+        PantallaVerComandaC& pantalla = pantallas::verComandaC();
+        pantalla.Control(control);
+        pantalla.Comanda(folio);
+        pantalla.titulo().setText(pantalla.titulo().text() + " " + mesa);
+        pantalla.mostrar();
+        return static_cast<FrmVerComandaC&>(pantalla);
+    }
+
+    static void ejecutar(const QStringList& sentencias)
+    {
+        for (const QString& sentencia : sentencias)
+            MoConexion().execute(sentencia);
+    }
+
+    MesasAbiertasDePrueba mesas_;
+    QStringList pedidos_;
+};
+
+class CortesiaEnPantalla : public PantallasDeCortesia {
+protected:
+    void SetUp() override
+    {
+        PantallasDeCortesia::SetUp();
         kalvo.MnIDEmpleado = 1;
         ejecutar({"INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
                   "Nombre_Cuenta, Precio_Neto) VALUES (1, 1002, 2, 1, 1, 'Arrachera', 86.2069), "
@@ -44,23 +75,6 @@ protected:
                   "VALUES (1, 7, 10), (1, 8, 5.5)",
                   "UPDATE Cuenta SET CveCliente=600012345678901 WHERE ID_Comanda=1002 AND Num_Cuenta=2",
                   "Totalizar_Cuenta 1002,1,2", "Totalizar_Cuenta 1002,2,2"});
-    }
-
-    static void ejecutar(const QStringList& sentencias)
-    {
-        for (const QString& sentencia : sentencias)
-            MoConexion().execute(sentencia);
-    }
-
-    // Opens the screen as the open-tables screen does: control, then folio, then the table number.
-    static FrmVerComandaC& abrir(qint16 control = 2, qint32 folio = 1002, const QString& mesa = "8")
-    {
-        PantallaVerComandaC& pantalla = pantallas::verComandaC();
-        pantalla.Control(control);
-        pantalla.Comanda(folio);
-        pantalla.titulo().setText(pantalla.titulo().text() + " " + mesa);
-        pantalla.mostrar();
-        return static_cast<FrmVerComandaC&>(pantalla);
     }
 
     // The courtesy button with that caption.
@@ -103,7 +117,4 @@ protected:
         return NumeroDeCampo("Total", "Cuenta",
                              QString("ID_Comanda=1002 AND Control=%1 AND Num_Cuenta=%2").arg(control).arg(cuenta));
     }
-
-    MesasAbiertasDePrueba mesas_;
-    QStringList pedidos_;
 };

@@ -2,10 +2,9 @@
 // in force: 17 on folio 512 (terminal 1, account 2, table 30), and two on
 // table 8 (folio 1002, terminal 2). Employee 7 cancels.
 
-#include "tests/core/BaseSucursal.h"
 #include "tests/core/FallasDePrueba.h"
-#include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/OtraTerminal.h"
+#include "CortesiaEnPantalla.h"
 
 #include "core/General.h"
 #include "core/Pantallas.h"
@@ -19,17 +18,13 @@
 #include <QPointer>
 #include <QTest>
 
-class AnularCortesia : public BaseSucursal {
+class AnularCortesia : public PantallasDeCortesia {
 protected:
     void SetUp() override
     {
-        BaseSucursal::SetUp();
-        ConfigurarPantalla(nullptr);
-        RegistrarPantallasLealtad();
-        pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
-        pantallas::funciones.registrar([this] { pedidos_ << "funciones"; });
+        PantallasDeCortesia::SetUp();
         kalvo.MnIDEmpleado = 7;
-        for (const char* sql : {
+        ejecutar({
                  "INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Abierta, EnUsoPor) VALUES (512, 1, 30, 1, 0)",
                  "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (512, 1, 1), (512, 1, 2)",
                  "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
@@ -40,17 +35,16 @@ protected:
                  "(18, 100201, 11, 'Gerencia', 200, '2030-01-01T20:05:00'), "
                  "(19, 100202, 12, '', 15, '2030-01-01T20:10:00')",
                  "Totalizar_Cuenta 512,2,1",
-             })
-            MoConexion().execute(sql);
+             });
     }
 
     void TearDown() override
     {
         procedures::registerProcedure(procedures::Anular_Cortesia());
-        BaseSucursal::TearDown();
+        PantallasDeCortesia::TearDown();
     }
 
-    static FrmAnularCortesia& abrir()
+    static FrmAnularCortesia& abrirLista()
     {
         FrmAnularCortesia& pantalla = forms::get<FrmAnularCortesia>();
         pantalla.mostrar();
@@ -76,13 +70,11 @@ protected:
         return lineas;
     }
 
-    MesasAbiertasDePrueba mesas_;
-    QStringList pedidos_;
 };
 
 TEST_F(AnularCortesia, AnularCancelsTheTouchedCourtesyAndTakesOnlyItsRowOut)
 {
-    FrmAnularCortesia& pantalla = abrir();
+    FrmAnularCortesia& pantalla = abrirLista();
     EXPECT_EQ(pantalla.windowTitle(), "Anular cortesía");
     EXPECT_EQ(pantalla.lblTitulo->text(), "Anular cortesías");
     EXPECT_EQ(pantalla.sprMesas->maxCols(), 9);
@@ -96,7 +88,7 @@ TEST_F(AnularCortesia, AnularCancelsTheTouchedCourtesyAndTakesOnlyItsRowOut)
     EXPECT_EQ(NumeroDeCampo("Total", "Cuenta", "ID_Comanda=512 AND Num_Cuenta=2"), 50) << "the flan charged again";
     Unload(&pantalla);
 
-    EXPECT_EQ(filas(abrir()), (QStringList{"18 8 1002", "19 8 1002"})) << "gone at the next opening";
+    EXPECT_EQ(filas(abrirLista()), (QStringList{"18 8 1002", "19 8 1002"})) << "gone at the next opening";
     EXPECT_EQ(NumeroDeCampo("Count(*)", "Cortesia", "ID_ProductosXCuenta=51201"), 0)
         << "the order screen may cancel the line";
     EXPECT_NO_THROW(MoConexion().execute("Ingresar_Cortesia 51201,13,'',7")) << "the type may be given again";
@@ -104,7 +96,7 @@ TEST_F(AnularCortesia, AnularCancelsTheTouchedCourtesyAndTakesOnlyItsRowOut)
 
 TEST_F(AnularCortesia, AFailedCallKeepsTheRowAndAnEmptyListOrABadKeyMakesNone)
 {
-    FrmAnularCortesia& pantalla = abrir();
+    FrmAnularCortesia& pantalla = abrirLista();
     fallarCuando("BEFORE INSERT ON CortesiaAnulada");
     pantalla.sprMesas->setActiveCell(1, 1);
     EXPECT_EQ(mensajesDurante([&] { pantalla.cmdAceptar->click(); }).size(), 1) << "reported";
@@ -126,7 +118,7 @@ TEST_F(AnularCortesia, ARunTimeErrorIsShownAndLoggedAndWhatRanStays)
     procedures::registerProcedure({"Anular_Cortesia",
                                    procedures::Anular_Cortesia().parameters,
                                    [](procedures::ProcedureContext&) { throw FallaComanda(5, "Falla de prueba"); }});
-    FrmAnularCortesia& pantalla = abrir();
+    FrmAnularCortesia& pantalla = abrirLista();
     pantalla.sprMesas->setActiveCell(1, 2);
     EXPECT_EQ(mensajesDurante([&] { pantalla.cmdAceptar->click(); }),
               QStringList{"CmdAceptar_AnularCor5Falla de prueba"});
@@ -140,7 +132,7 @@ TEST_F(AnularCortesia, PagingByEightAndEscapeSignsOut)
     for (int i = 0; i < 40; ++i)
         MoConexion().execute(QString("INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, Monto) "
                                      "VALUES (100201, 12, %1)").arg(i));
-    QPointer<FrmAnularCortesia> pantalla = &abrir();
+    QPointer<FrmAnularCortesia> pantalla = &abrirLista();
     ASSERT_EQ(pantalla->sprMesas->maxRows(), 43);
     pantalla->CmdAbajo->click();
     EXPECT_EQ(pantalla->sprMesas->topRow(), 9);
@@ -161,7 +153,7 @@ TEST_F(AnularCortesia, PagingByEightAndEscapeSignsOut)
 // stays, and the courtesy was moved once.
 TEST_F(AnularCortesia, TwoTerminalsCancellingOneCourtesyMoveItOnce)
 {
-    FrmAnularCortesia& pantalla = abrir();
+    FrmAnularCortesia& pantalla = abrirLista();
     OtraTerminal otra;
     bool anulo = false;
     otra.entre("INSERT INTO CortesiaAnulada", [&] { anulo = otra.ejecutar("Anular_Cortesia 18,1002,2,1,3"); });

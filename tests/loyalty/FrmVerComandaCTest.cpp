@@ -2,9 +2,8 @@
 // (table 8 is folio 1002 of terminal 2, with two accounts; table 12 is folio
 // 1003 of terminal 2, held by Luis).
 
-#include "tests/core/BaseSucursal.h"
-#include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/Shots.h"
+#include "CortesiaEnPantalla.h"
 
 #include "core/General.h"
 #include "core/PantallaVerComandaC.h"
@@ -20,32 +19,9 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-class Cortesia : public BaseSucursal {
+class Cortesia : public PantallasDeCortesia {
 protected:
-    void SetUp() override
-    {
-        BaseSucursal::SetUp();
-        ConfigurarPantalla(nullptr);
-        RegistrarPantallasLealtad();
-        pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
-        pantallas::funciones.registrar([this] { pedidos_ << "funciones"; });
-    }
-
-    // Opens the screen as the open-tables screen does: control, then folio, then the table number.
-    static FrmVerComandaC& abrir(qint16 control, qint32 folio, const QString& mesa)
-    {
-        PantallaVerComandaC& pantalla = pantallas::verComandaC();
-        pantalla.Control(control);
-        pantalla.Comanda(folio);
-        pantalla.titulo().setText(pantalla.titulo().text() + " " + mesa);
-        pantalla.mostrar();
-        return static_cast<FrmVerComandaC&>(pantalla);
-    }
-
     static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
-
-    MesasAbiertasDePrueba mesas_;
-    QStringList pedidos_;
 };
 
 TEST_F(Cortesia, OpensTheOrdersFirstAccountWithItsLivePricedLines)
