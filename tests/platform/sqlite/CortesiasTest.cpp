@@ -135,3 +135,27 @@ TEST_F(Cortesias, AnularMovesTheCourtesyOutWithWhoAndWhenOnlyFromItsOwnAccount)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Cortesias, TheDemoDaysCourtesiesByTypeTheTypesOfferedAndTable3sBill)
+{
+    QStringList totales;
+    const auto filas = db_.query("SELECT Nombre_Tipo_Cortesia, SumaDeMonto FROM Vw_Cortesias_Totales "
+                                 "ORDER BY Nombre_Tipo_Cortesia");
+    for (const auto& fila : filas->rows())
+        totales << fila[0].toString() + " " + Currency::fromDouble(fila[1].toDouble()).toShortString();
+    EXPECT_EQ(totales, (QStringList{"ALIMENTO EMPLEADO 14.5", "DESCUENTO 4.5"}));
+    EXPECT_EQ(campo("SELECT COUNT(*) FROM Vw_Cortesias_Activas"), "6") << "the inactive type left out";
+    EXPECT_EQ(campo("SELECT COUNT(*) FROM Vw_Anular_Cortesias"), "0") << "table 3 is closed";
+
+    const auto ticket = db_.query("ImprimirTicket 998,1,1");
+    ASSERT_EQ(ticket->recordCount(), 1);
+    EXPECT_EQ(ticket->field(0).toString() + " " + Currency::fromDouble(ticket->field(2).toDouble()).toShortString(),
+              "Café 10");
+    EXPECT_EQ(campo("SELECT Total FROM Cuenta WHERE ID_Comanda=998"), "10");
+    db_.execute("Totalizar_Cuenta 998,1,1");
+    EXPECT_EQ(campo("SELECT Total FROM Cuenta WHERE ID_Comanda=998"), "10") << "the demo total is the engine's";
+}
+
+} // namespace
