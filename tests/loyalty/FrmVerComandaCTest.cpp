@@ -189,8 +189,9 @@ TEST_F(Cortesia, TheButtonGridFillsRowsOfNineAndLeavesNoEmptyButton)
             EXPECT_EQ(grid.text(4, 3), "11");
             EXPECT_TRUE(botones_cortesia::NoCaben(grid, 1000));
         }
-        if (tipos == 0)
+        if (tipos == 0) {
             EXPECT_FALSE(botones_cortesia::NoCaben(grid, 1000));
+        }
     }
 }
 
