@@ -163,3 +163,71 @@ void TomarYLiberar_RawSqlite(benchmark::State& state)
 BENCHMARK(TomarYLiberar_RawSqlite);
 
 } // namespace
+
+namespace {
+
+// A connection-local table's round, as a save or "Preparar" makes it: the
+// table created, one row written, read by a statement prepared in an earlier
+// round, and dropped. The counter "sentencias" is what SQLite runs for it.
+const char* const kCrearRonda =
+    "CREATE TABLE #Tmp_Ronda (ID Int IDENTITY (1, 1),Texto Varchar (500),ID_Impresora Int,Tipo Char(1), Tiempo Int)";
+const char* const kEscribirRonda = "INSERT INTO #Tmp_Ronda (Texto,ID_Impresora,Tipo,Tiempo) VALUES ('Flan',2,'P',1)";
+const char* const kLeerRonda = "SELECT ID_Impresora, Tipo, Texto FROM #Tmp_Ronda ORDER BY ID_Impresora, ID";
+const char* const kBorrarRonda = "DROP TABLE #Tmp_Ronda";
+
+void TablaTemporal_Layer(benchmark::State& state)
+{
+    demoBranchFile();
+    auto ronda = [] {
+        MoConexion().execute(kCrearRonda);
+        MoConexion().execute(kEscribirRonda);
+        benchmark::DoNotOptimize(MoConexion().query(kLeerRonda));
+        MoConexion().execute(kBorrarRonda);
+    };
+    ronda();
+    for (auto _ : state)
+        ronda();
+    state.counters["sentencias"] = sentencias(ronda);
+}
+BENCHMARK(TablaTemporal_Layer);
+
+// The same statements in SQLite's own dialect, each prepared once (SQLite
+// prepares the write and the read again after each definition), on a handle
+// as durable as the station's.
+void TablaTemporal_RawSqlite(benchmark::State& state)
+{
+    Raw crear("CREATE TEMP TABLE \"#Tmp_Ronda\" (ID INTEGER PRIMARY KEY AUTOINCREMENT, Texto Varchar (500) COLLATE "
+              "NOCASE, ID_Impresora Int, Tipo Char(1) COLLATE NOCASE, Tiempo Int)");
+    sqlite3* handle = crear.handle();
+    sqlite3_exec(handle, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_step(crear.statement());
+    sqlite3_reset(crear.statement());
+    sqlite3_stmt* escribir = nullptr;
+    sqlite3_stmt* leer = nullptr;
+    sqlite3_stmt* borrar = nullptr;
+    sqlite3_prepare_v2(handle, "INSERT INTO \"#Tmp_Ronda\" (Texto,ID_Impresora,Tipo,Tiempo) VALUES ('Flan',2,'P',1)", -1,
+                       &escribir, nullptr);
+    sqlite3_prepare_v2(handle, "SELECT ID_Impresora, Tipo, Texto FROM \"#Tmp_Ronda\" ORDER BY ID_Impresora, ID", -1,
+                       &leer, nullptr);
+    sqlite3_prepare_v2(handle, "DROP TABLE temp.\"#Tmp_Ronda\"", -1, &borrar, nullptr);
+    sqlite3_step(borrar);
+    sqlite3_reset(borrar);
+    for (auto _ : state) {
+        sqlite3_step(crear.statement());
+        sqlite3_reset(crear.statement());
+        sqlite3_step(escribir);
+        sqlite3_reset(escribir);
+        std::vector<std::vector<QVariant>> rows;
+        while (sqlite3_step(leer) == SQLITE_ROW)
+            rows.push_back({qlonglong(sqlite3_column_int64(leer, 0)), text(leer, 1), text(leer, 2)});
+        sqlite3_reset(leer);
+        benchmark::DoNotOptimize(rows);
+        sqlite3_step(borrar);
+        sqlite3_reset(borrar);
+    }
+    for (sqlite3_stmt* statement : {escribir, leer, borrar})
+        sqlite3_finalize(statement);
+}
+BENCHMARK(TablaTemporal_RawSqlite);
+
+} // namespace

@@ -148,3 +148,15 @@ void FrmTecladoNum::pressCancelar()
     txtPantalla->clear();
     reject();
 }
+
+QString TextoDelTecladoNum(const QString& inicial)
+{
+    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
+    teclado.Validar(0);
+    teclado.txtPantalla->setText(inicial);
+    teclado.exec();
+    const QString texto = teclado.txtPantalla->text();
+    teclado.bActivo = false;
+    Unload(&teclado);
+    return texto;
+}

@@ -47,3 +47,7 @@ private:
     double valorDefault_ = 0;
     qint32 validar_ = 0;
 };
+
+// The shared keypad shown modally on `inicial`, with no check, then
+// unloaded: the text it showed when it hid, empty after "Cancelar".
+QString TextoDelTecladoNum(const QString& inicial);

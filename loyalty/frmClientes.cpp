@@ -169,13 +169,7 @@ void frmClientes::teclear(TextBox* caja, Entrada entrada, const QString& titulo,
         Unload(&teclado);
         return;
     }
-    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
-    teclado.Validar(0);
-    teclado.txtPantalla->setText(caja->text());
-    teclado.exec();
-    caja->setText(teclado.txtPantalla->text());
-    teclado.bActivo = false;
-    Unload(&teclado);
+    caja->setText(TextoDelTecladoNum(caja->text()));
 }
 
 void frmClientes::buscar(TextBox* caja)

@@ -14,6 +14,7 @@
 #include "manager/BotonFuncion.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
+#include "manager/frmFacturaTicket.h"
 #include "platform/Twips.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
@@ -193,6 +194,7 @@ FrmFunciones::FrmFunciones()
     connect(cmdRedGpo, &QPushButton::clicked, this, [this] { abrir<FrmAnularCortesia>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
+    connect(cmdFactura, &QPushButton::clicked, this, &FrmFunciones::cmdFactura_Click);
     // The configuration opens over the menu, which stays loaded beneath it.
     connect(cmdSincroniza, &QPushButton::clicked, this, [] { forms::get<frmConfiguracion>().exec(); });
     connect(cmdPuertos, &QPushButton::clicked, this, [] { BuscarProceso(QStringLiteral("SPOOLER.EXE")); });
@@ -302,4 +304,12 @@ void FrmFunciones::cmdRegistrar_Click()
         clientes.limpiar();
         clientes.mostrarModal();
     } while (MostrarMensaje(QStringLiteral("Desea registrar otro cliente?"), EstiloMsg::SiNo) == RespuestaMsg::Si);
+}
+
+// The ticket search opens over the menu, which stays loaded beneath it.
+void FrmFunciones::cmdFactura_Click()
+{
+    frmFacturaTicket& busqueda = forms::get<frmFacturaTicket>();
+    busqueda.exec();
+    Unload(&busqueda);
 }

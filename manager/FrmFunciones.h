@@ -106,6 +106,7 @@ private:
     void cmdFirmar_Click();
     void CmdActivar_Click();
     void cmdRegistrar_Click();
+    void cmdFactura_Click();
 
     // The buttons that each permission enables.
     std::vector<Permiso> permisos_;

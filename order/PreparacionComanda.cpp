@@ -3,31 +3,19 @@
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
-#include "core/Literales.h"
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
+#include "platform/sqlite/procedures/Despacho.h"
 
 using namespace lineas;
 
 namespace {
 
-const QString kCierra = QStringLiteral("</B></H>");
-const QString kAbreBajoLinea = QStringLiteral("<N><H><B>");
-
 bool esTipo(const QString& tipo, const QString& clase)
 {
     return tipo.compare(clase, Qt::CaseInsensitive) == 0;
-}
-
-// One row of #Tmp_Imprimir for every existing printer of the group.
-QString renglonDeDespacho(const QString& texto, const QString& tipo, qint32 grupo, qint16 tiempo)
-{
-    return "INSERT INTO #Tmp_Imprimir (Texto,ID_Impresora,Tipo,Tiempo) SELECT " + TextoSQL(texto)
-           + ",ImpresorasXGrupo.ID_Impresora," + TextoSQL(tipo) + "," + NumeroSQL(tiempo)
-           + " FROM ImpresorasXGrupo INNER JOIN Impresora ON ImpresorasXGrupo.ID_Impresora = Impresora.ID_Impresora"
-             " WHERE ImpresorasXGrupo.ID_Grupo_Impresoras=" + NumeroSQL(grupo);
 }
 
 } // namespace
@@ -76,22 +64,20 @@ void PreparacionComanda::preparar(int renglon)
 
 void PreparacionComanda::despachar(int renglon, const QString& grupo)
 {
-    insertar(pantalla_.fpsComanda->text(kTexto, renglon) + kCierra, QStringLiteral("P"), grupo);
+    // Directly on the connection, unlogged; a line without a group has no printer.
+    const qint32 impresoras = static_cast<qint32>(NumeroAlInicio(grupo));
+    if (!grupo.isEmpty())
+        procedures::despacharLinea(MoConexion(), procedures::kDespachoPreparar, pantalla_.fpsComanda->text(kTexto, renglon),
+                                   impresoras, pantalla_.MnTiempoActual);
     enviados_ << renglon;
     // A course header after the line ends its group: it is no part of the line.
     for (int bajo = renglon + 1; bajo <= lineas_.finDelGrupo(renglon); ++bajo) {
-        insertar(kAbreBajoLinea + pantalla_.fpsComanda->text(kTexto, bajo) + kCierra, QStringLiteral("M"), grupo);
+        if (!grupo.isEmpty())
+            procedures::despacharBajoLinea(MoConexion(), procedures::kDespachoPreparar,
+                                           pantalla_.fpsComanda->text(kTexto, bajo), impresoras,
+                                           pantalla_.MnTiempoActual);
         enviados_ << bajo;
     }
-}
-
-// Directly on the connection, unlogged; a line without a group has no printer.
-void PreparacionComanda::insertar(const QString& texto, const QString& tipo, const QString& grupo)
-{
-    if (grupo.isEmpty())
-        return;
-    MoConexion().execute(renglonDeDespacho(texto, tipo, static_cast<qint32>(NumeroAlInicio(grupo)),
-                                           pantalla_.MnTiempoActual));
 }
 
 void PreparacionComanda::marcar(int renglon)

@@ -30,7 +30,6 @@ private:
     void preparar(int renglon);
     // The rows of `renglon` and of the modifiers and notes below it, on `grupo`'s printers.
     void despachar(int renglon, const QString& grupo);
-    void insertar(const QString& texto, const QString& tipo, const QString& grupo);
     void marcar(int renglon);
 
     frmComanda& pantalla_;

@@ -37,4 +37,9 @@ private:
     qint32 comanda_ = 0;
     qint16 control_ = 0;
     qint16 cuenta_ = 0;
+
+public:
+    // Shows the invoice screen for this account modally (frmCajaFactura.cpp);
+    // nothing on the screen calls it.
+    void AbrirFactura();
 };

@@ -1,6 +1,5 @@
 #include "platform/Grid.h"
 
-#include "platform/Database.h"
 #include "platform/GridCells.h"
 #include "platform/Twips.h"
 
@@ -104,15 +103,15 @@ Grid::Grid(QWidget* parent) : QWidget(parent), table_(new GridTable(this))
 
 // ---- contents
 
-void Grid::bind(const db::Recordset& recordset)
+void Grid::bind(const QStringList& fieldNames, const std::vector<std::vector<QVariant>>& rows)
 {
-    const auto& rows = recordset.rows();
+    const int columns = static_cast<int>(fieldNames.size());
     setMaxRows(0);
-    setMaxCols(recordset.fieldCount());
+    setMaxCols(columns);
     setMaxRows(static_cast<int>(rows.size()));
-    table_->setHorizontalHeaderLabels(recordset.fieldNames());
+    table_->setHorizontalHeaderLabels(fieldNames);
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
-        for (int col = 0; col < recordset.fieldCount() && col < static_cast<int>(rows[row].size()); ++col)
+        for (int col = 0; col < columns && col < static_cast<int>(rows[row].size()); ++col)
             setValue(col + 1, row + 1, rows[row][col]);
     bound_ = true;
 }

@@ -4,13 +4,15 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
+
+#include <vector>
 
 class QItemSelection;
 class QTableWidgetItem;
 class GridTable;
-namespace db { class Recordset; }
 
 // A rectangle of cells, corners included. kAll as a column or row means
 // every one of them.
@@ -67,7 +69,11 @@ public:
     explicit Grid(QWidget* parent = nullptr);
 
     // Contents
-    void bind(const db::Recordset& recordset);  // rows in order, column 1 = first field, headers = field names
+    // A recordset's rows (or those of anything with fieldNames() and rows())
+    // in order, column 1 = first field, headers = field names.
+    template <typename Recordset>
+    void bind(const Recordset& recordset) { bind(recordset.fieldNames(), recordset.rows()); }
+    void bind(const QStringList& fieldNames, const std::vector<std::vector<QVariant>>& rows);
     void unbind();                               // the rows shown stay
     bool isBound() const { return bound_; }
     int maxRows() const;

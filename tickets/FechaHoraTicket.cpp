@@ -6,6 +6,18 @@ namespace {
 
 const std::array<const char*, 12> kMeses{"ene", "feb", "mar", "abr", "may", "jun",
                                          "jul", "ago", "sep", "oct", "nov", "dic"};
+// By QDate::dayOfWeek(), Monday first.
+const std::array<const char*, 7> kDias{"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
+
+QString mes(const QDate& fecha)
+{
+    return QString::fromLatin1(kMeses[fecha.month() - 1]);
+}
+
+QString anio(const QDate& fecha)
+{
+    return QString::number(fecha.year()).rightJustified(4, u'0');
+}
 
 QString dosDigitos(int valor)
 {
@@ -32,14 +44,16 @@ QString FechaHoraTicket(const QDateTime& momento, FormatoTicket formato)
     const QTime hora = momento.time();
     switch (formato) {
     case FormatoTicket::Fecha:
-        return dosDigitos(fecha.day()) + u'/' + QString::fromLatin1(kMeses[fecha.month() - 1]) + u'/'
-               + QString::number(fecha.year()).rightJustified(4, u'0');
+        return dosDigitos(fecha.day()) + u'/' + mes(fecha) + u'/' + anio(fecha);
     case FormatoTicket::Hora:
         return dosDigitos(hora.hour()) + u':' + dosDigitos(hora.minute());
     case FormatoTicket::HoraSegundosAmPm:
         return horaAmPm(hora, true);
     case FormatoTicket::HoraAmPm:
         return horaAmPm(hora, false);
+    case FormatoTicket::FechaLarga:
+        return QString::fromUtf8(kDias[fecha.dayOfWeek() - 1]) + QStringLiteral(", ") + QString::number(fecha.day())
+               + u' ' + mes(fecha) + u' ' + anio(fecha);
     }
     return {};
 }

@@ -105,6 +105,10 @@ QVariant columnValue(sqlite3_stmt* statement, int column, ColumnKind kind)
 
 const QString kTiempoAgotado =
     QStringLiteral("Se agotó el tiempo de espera: otra terminal tiene ocupada la base de datos");
+const QString kLecturaVencida =
+    QStringLiteral("Otra terminal cambió la base de datos mientras esta la leía para cambiarla: vuelva a intentarlo");
+const QString kTablaEnUso =
+    QStringLiteral("La base de datos está bloqueada por otra operación en curso de esta terminal");
 
 // The name in SQLite's "no such column: t.x", without its qualifier.
 QString missingName(const QString& message)
@@ -143,10 +147,14 @@ db::DbError mapError(int code, const QString& message)
     case SQLITE_RANGE:
         return db::DbError(db::kCommandTextError, message, {{QStringLiteral("22000"), code, message}});
     case SQLITE_BUSY:
+        // A read that another terminal's commit made stale cannot become a
+        // write: SQLite says so at once, without waiting.
+        if (code == SQLITE_BUSY_SNAPSHOT)
+            return db::DbError(db::kGeneralFailure, kLecturaVencida, {{QStringLiteral("HY000"), code, kLecturaVencida}});
         // Another terminal kept its write lock past the wait: told as the server's command timeout.
         return db::DbError(db::kCommandTimeout, kTiempoAgotado, {{QStringLiteral("HYT00"), code, kTiempoAgotado}});
     case SQLITE_LOCKED:
-        return general("40001");
+        return db::DbError(db::kGeneralFailure, kTablaEnUso, {{QStringLiteral("HY000"), code, kTablaEnUso}});
     case SQLITE_CONSTRAINT:
         return general("23000");
     case SQLITE_CANTOPEN:
@@ -212,7 +220,7 @@ void SqliteConnection::openFile(const QString& path, bool create, int busyTimeou
         throw;
     }
     sqlite_dialect::registerExtensions(handle_);
-    catalog_ = tsql::Catalog::read(handle_);
+    readCatalog();
 }
 
 void SqliteConnection::close()
@@ -225,11 +233,37 @@ void SqliteConnection::close()
     }
 }
 
-// Translations depend on the catalog: both start over.
-void SqliteConnection::schemaChanged()
+void SqliteConnection::readCatalog()
 {
-    cache_.clear();
     catalog_ = tsql::Catalog::read(handle_);
+    ++catalogVersion_;
+    schemaChangedInTransaction_ = !sqlite3_get_autocommit(handle_);
+}
+
+// A connection-local table is known from its own statement; any other change
+// is read from the database.
+void SqliteConnection::followSchemaChange(const sqlite_dialect::Translation& translation)
+{
+    if (translation.createdTemporary)
+        catalog_.addTemporary(*translation.createdTemporary);
+    else if (!translation.droppedTemporary.isEmpty())
+        catalog_.removeTemporary(translation.droppedTemporary);
+    else
+        catalog_ = tsql::Catalog::read(handle_);
+    ++catalogVersion_;
+    schemaChangedInTransaction_ = schemaChangedInTransaction_ || !sqlite3_get_autocommit(handle_);
+}
+
+// Whether every name the entry's translation looked up still reads the same.
+bool SqliteConnection::stillHolds(Prepared& entry) const
+{
+    if (entry.checkedAt == catalogVersion_)
+        return true;
+    for (const auto& [name, seen] : entry.seen)
+        if (!(catalog_.view(name) == seen))
+            return false;
+    entry.checkedAt = catalogVersion_;
+    return true;
 }
 
 void SqliteConnection::fail(int code)
@@ -294,14 +328,23 @@ sqlite3_stmt* SqliteConnection::compile(const QString& sqliteText)
 std::shared_ptr<SqliteConnection::Prepared> SqliteConnection::prepared(const QString& sql)
 {
     requireOpen();
-    if (std::shared_ptr<Prepared> found = cache_.find(sql))
-        return found;
+    if (std::shared_ptr<Prepared> found = cache_.find(sql)) {
+        if (stillHolds(*found))
+            return found;
+        cache_.erase(sql);
+    }
     auto entry = std::make_shared<Prepared>();
+    QSet<QString> names;
     try {
+        const tsql::Catalog::Recording recording(catalog_, names);
         entry->translation = sqlite_dialect::translate(sql, catalog_);
     } catch (const db::DbError& error) {
         fail(error);
     }
+    entry->seen.reserve(names.size());
+    for (const QString& name : names)
+        entry->seen.emplace_back(name, catalog_.view(name));
+    entry->checkedAt = catalogVersion_;
     if (!entry->translation.isProcedureCall)
         entry->statement = compile(entry->translation.sql);
     cache_.insert(sql, entry, (sql.size() + entry->translation.sql.size()) * qsizetype(sizeof(QChar)));
@@ -433,7 +476,7 @@ int SqliteConnection::execute(const QString& sql, const QVariantList& positional
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (entry->translation.changesSchema)
-        schemaChanged();
+        followSchemaChange(entry->translation);
     return rowsChanged_;
 }
 
@@ -450,7 +493,7 @@ std::unique_ptr<db::Recordset> SqliteConnection::query(const QString& sql, const
     bind(entry->statement, positional);
     std::unique_ptr<db::Recordset> rows = snapshot(entry->statement);
     if (entry->translation.changesSchema)
-        schemaChanged();
+        followSchemaChange(entry->translation);
     return rows;
 }
 
@@ -458,9 +501,23 @@ std::unique_ptr<db::Recordset> SqliteConnection::callProcedure(const QString& na
 {
     errors_.clear();
     requireOpen();
+    // Outside a transaction the call takes the write lock before its first
+    // read, waiting for another terminal's as a statement does: a read that
+    // another terminal's commit made stale could not become a write.
+    const bool ownTransaction = sqlite3_get_autocommit(handle_);
     try {
-        return sqlite_dialect::runProcedure(*this, name, parameters);
+        if (ownTransaction)
+            runPlain("BEGIN IMMEDIATE");
+        std::unique_ptr<db::Recordset> rows = sqlite_dialect::runProcedure(*this, name, parameters);
+        if (ownTransaction)
+            runPlain("COMMIT");
+        return rows;
     } catch (const db::DbError& error) {
+        if (ownTransaction && !sqlite3_get_autocommit(handle_)) {
+            sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (schemaChangedInTransaction_)
+                readCatalog();
+        }
         fail(error);
     }
 }
@@ -477,13 +534,22 @@ void SqliteConnection::commitTrans()
     errors_.clear();
     requireOpen();
     runPlain("COMMIT");
+    schemaChangedInTransaction_ = false;
 }
 
 void SqliteConnection::rollbackTrans()
 {
     errors_.clear();
     requireOpen();
-    runPlain("ROLLBACK");
+    try {
+        runPlain("ROLLBACK");
+    } catch (const db::DbError&) {
+        if (schemaChangedInTransaction_)
+            readCatalog();
+        throw;
+    }
+    if (schemaChangedInTransaction_)
+        readCatalog();
 }
 
 void SqliteConnection::executeScript(const QString& sqliteScript)
@@ -493,10 +559,10 @@ void SqliteConnection::executeScript(const QString& sqliteScript)
     try {
         runPlain(sqliteScript.toUtf8().constData());
     } catch (const db::DbError&) {
-        schemaChanged();
+        readCatalog();
         throw;
     }
-    schemaChanged();
+    readCatalog();
 }
 
 } // namespace sqlite_engine

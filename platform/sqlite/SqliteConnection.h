@@ -3,7 +3,9 @@
 // The embedded engine: a SQLite database file standing in for the branch's
 // SQL Server. Every text goes through the T-SQL translator, which reads the
 // connection's catalog of the schema, before it is prepared; prepared
-// statements are kept by their original text in a bounded cache.
+// statements are kept by their original text in a bounded cache, each with
+// what its translation read of the catalog: it is translated again only
+// when one of those names changed.
 
 #include "platform/Database.h"
 #include "platform/sqlite/SqliteDialect.h"
@@ -13,6 +15,8 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,6 +46,8 @@ public:
 
     int execute(const QString& sql, const QVariantList& positional = {}) override;
     std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& positional = {}) override;
+    // Outside a transaction, a call runs in its own, begun with the write
+    // lock (BEGIN IMMEDIATE) before its first read.
     std::unique_ptr<db::Recordset> callProcedure(const QString& name, QList<db::Parameter>& parameters) override;
 
     void beginTrans() override;
@@ -63,10 +69,14 @@ private:
         ~Prepared();
         sqlite_dialect::Translation translation;
         sqlite3_stmt* statement = nullptr;  // null for a procedure call
+        std::vector<std::pair<QString, tsql::Catalog::View>> seen;  // the names the translation looked up
+        quint64 checkedAt = 0;  // the catalog's version when `seen` last held
     };
 
     std::shared_ptr<Prepared> prepared(const QString& sql);
-    void schemaChanged();
+    bool stillHolds(Prepared& entry) const;
+    void readCatalog();
+    void followSchemaChange(const sqlite_dialect::Translation& translation);
     sqlite3_stmt* compile(const QString& sqliteText);
     void bind(sqlite3_stmt* statement, const QVariantList& positional);
     int step(sqlite3_stmt* statement);
@@ -81,6 +91,9 @@ private:
 
     sqlite3* handle_ = nullptr;
     tsql::Catalog catalog_;
+    quint64 catalogVersion_ = 0;
+    // A schema change inside the open transaction: a rollback undoes it.
+    bool schemaChangedInTransaction_ = false;
     StatementCache<Prepared> cache_;
 };
 

@@ -8,13 +8,19 @@ namespace sqlite_dialect {
 
 Translation translate(const QString& tsql, const tsql::Catalog& catalog)
 {
-    const tsql::Statement statement = tsql::translate(tsql, catalog);
+    tsql::Statement statement = tsql::translate(tsql, catalog);
     // A lone name is a procedure when one of that name exists, else a table or view.
     const bool isCall = statement.kind == tsql::Statement::Kind::ProcedureCall
                         || (statement.kind == tsql::Statement::Kind::BareName && procedures::isRegistered(statement.name));
     if (isCall)
-        return Translation{QString(), true, statement.name, statement.arguments, false};
-    return Translation{statement.sql, false, QString(), QVariantList(), statement.changesSchema};
+        return Translation{QString(), true, statement.name, statement.arguments, false, std::nullopt, QString()};
+    return Translation{statement.sql,
+                       false,
+                       QString(),
+                       QVariantList(),
+                       statement.changesSchema,
+                       std::move(statement.createdTemporary),
+                       statement.droppedTemporary};
 }
 
 void registerExtensions(sqlite3* handle)

@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 
@@ -21,7 +22,9 @@ struct Translation {
     bool isProcedureCall = false;
     QString procedureName;
     QVariantList procedureArguments;  // positional literal arguments
-    bool changesSchema = false;       // CREATE, DROP or ALTER: the catalog is read again after it
+    bool changesSchema = false;       // CREATE, DROP or ALTER: the catalog follows it
+    std::optional<tsql::CatalogTable> createdTemporary;  // a connection-local table it creates
+    QString droppedTemporary;         // the connection-local table it drops
 };
 
 // Throws db::DbError (kCommandTextError) for a text it cannot read or one

@@ -45,6 +45,16 @@ public:
         }
     }
 
+    void erase(const QString& text)
+    {
+        const auto found = index_.find(text);
+        if (found == index_.end())
+            return;
+        bytes_ -= found->second->bytes;
+        order_.erase(found->second);
+        index_.erase(found);
+    }
+
     void clear()
     {
         index_.clear();

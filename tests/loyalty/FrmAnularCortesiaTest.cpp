@@ -148,7 +148,7 @@ TEST_F(AnularCortesia, PagingByEightAndEscapeSignsOut)
     EXPECT_TRUE(bitacora().contains("SalirSistema-FrmAnularCortesia"));
 }
 
-// Another terminal cancels the same courtesy just before this one does: this
+// Another terminal cancels the same courtesy as this one begins to: this
 // call fails (the reporter logs a refused call without a box), the row
 // stays, and the courtesy was moved once.
 TEST_F(AnularCortesia, TwoTerminalsCancellingOneCourtesyMoveItOnce)
@@ -156,7 +156,7 @@ TEST_F(AnularCortesia, TwoTerminalsCancellingOneCourtesyMoveItOnce)
     FrmAnularCortesia& pantalla = abrirLista();
     OtraTerminal otra;
     bool anulo = false;
-    otra.entre("INSERT INTO CortesiaAnulada", [&] { anulo = otra.ejecutar("Anular_Cortesia 18,1002,2,1,3"); });
+    otra.entre("BEGIN IMMEDIATE", [&] { anulo = otra.ejecutar("Anular_Cortesia 18,1002,2,1,3"); });
     pantalla.sprMesas->setActiveCell(1, 1);
     pantalla.cmdAceptar->click();
     EXPECT_TRUE(anulo);

@@ -6,17 +6,26 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "platform/Database.h"
 #include "platform/Grid.h"
+
+#include <vector>
 
 namespace {
 
-db::Recordset mesas()
+// Rows as a recordset holds them.
+struct Filas {
+    QStringList nombres;
+    std::vector<std::vector<QVariant>> filas;
+    const QStringList& fieldNames() const { return nombres; }
+    const std::vector<std::vector<QVariant>>& rows() const { return filas; }
+};
+
+Filas mesas()
 {
-    return db::Recordset({"ID_Comanda", "Mesa", "Total", "Apertura", "Nota"},
-                         {{qlonglong(101), QString("12"), 250.5, QDateTime(QDate(2026, 2, 1), QTime(13, 5)), QVariant()},
-                          {qlonglong(102), QString("7"), 80.0, QDateTime(QDate(2026, 2, 1), QTime(0, 0)), QString("x")},
-                          {qlonglong(103), QString("3"), 0.25, QDateTime(QDate(2026, 2, 2), QTime(9, 0)), QString()}});
+    return Filas{{"ID_Comanda", "Mesa", "Total", "Apertura", "Nota"},
+                 {{qlonglong(101), QString("12"), 250.5, QDateTime(QDate(2026, 2, 1), QTime(13, 5)), QVariant()},
+                  {qlonglong(102), QString("7"), 80.0, QDateTime(QDate(2026, 2, 1), QTime(0, 0)), QString("x")},
+                  {qlonglong(103), QString("3"), 0.25, QDateTime(QDate(2026, 2, 2), QTime(9, 0)), QString()}}};
 }
 
 // Fills rows 1..n of column 1 with "r1".."rn".
@@ -72,7 +81,7 @@ TEST(Grid, BoundRecordsetShowsItsRowsAndStaysAfterUnbind)
     EXPECT_EQ(grid.maxRows(), 0);
 
     // Binding again replaces everything.
-    grid.bind(db::Recordset({"Uno"}, {{QString("a")}}));
+    grid.bind(Filas{{"Uno"}, {{QString("a")}}});
     EXPECT_EQ(grid.maxCols(), 1);
     EXPECT_EQ(grid.maxRows(), 1);
     EXPECT_EQ(grid.text(1, 1), "a");

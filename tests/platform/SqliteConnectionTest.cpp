@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <map>
+#include <string>
+
 #include <sqlite3.h>
 
 using sqlite_engine::SqliteConnection;
@@ -97,6 +100,29 @@ TEST_F(Sqlite, FailuresAreMappedToTheStationsNumbers)
         QString sqlState;
     } cases[] = {
         {"syntax", [&] { connection_.query("SELECT FROM T"); }, db::kCommandTextError, "42000"},
+        // A read that another terminal's commit made stale cannot write: said at once, as what it is.
+        {"stale read", [&] {
+             sqlite3_exec(connection_.handle(), "BEGIN; SELECT COUNT(*) FROM T", nullptr, nullptr, nullptr);
+             other.execute("UPDATE T SET Texto='otra' WHERE ID=3");
+             try {
+                 connection_.execute("UPDATE T SET Texto='esta' WHERE ID=3");
+             } catch (...) {
+                 sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+                 throw;
+             }
+         }, db::kGeneralFailure, "HY000"},
+        // A table this connection is still reading cannot be dropped.
+        {"table in use", [&] {
+             sqlite3_stmt* reading = nullptr;
+             sqlite3_prepare_v2(connection_.handle(), "SELECT ID FROM T", -1, &reading, nullptr);
+             sqlite3_step(reading);
+             try {
+                 connection_.execute("DROP TABLE T");
+             } catch (...) {
+                 sqlite3_finalize(reading);
+                 throw;
+             }
+         }, db::kGeneralFailure, "HY000"},
         {"unknown column", [&] { connection_.query("SELECT Nada FROM T"); }, db::kCommandTextError, "42S22"},
         {"unknown table", [&] { connection_.query("SELECT * FROM Nada"); }, db::kObjectNotFound, "42S02"},
         {"unknown procedure", [&] { QList<db::Parameter> none; connection_.callProcedure("Nada", none); },
@@ -114,13 +140,20 @@ TEST_F(Sqlite, FailuresAreMappedToTheStationsNumbers)
              }
          }, db::kCommandTimeout, "HYT00"},
     };
+    std::map<std::string, QString> descriptions;
     for (const auto& c : cases) {
         const db::DbError error = failureOf(c.action);
         EXPECT_EQ(error.number(), c.number) << c.what;
         ASSERT_FALSE(error.providerErrors().isEmpty()) << c.what;
         EXPECT_EQ(error.providerErrors().first().sqlState, c.sqlState) << c.what;
+        descriptions[c.what] = error.description();
     }
     EXPECT_EQ(other.errors().first().sqlState, "HYT00");
+    EXPECT_EQ(descriptions["stale read"],
+              "Otra terminal cambió la base de datos mientras esta la leía para cambiarla: vuelva a intentarlo");
+    EXPECT_EQ(descriptions["table in use"], "La base de datos está bloqueada por otra operación en curso de esta terminal");
+    EXPECT_EQ(descriptions["busy"], "Se agotó el tiempo de espera: otra terminal tiene ocupada la base de datos");
+    EXPECT_EQ(connection_.query("SELECT Texto FROM T WHERE ID=3")->field(0), QVariant("otra"));
     EXPECT_EQ(connection_.query("SELECT COUNT(*) FROM T")->field(0), QVariant(qlonglong(3)));
     EXPECT_TRUE(connection_.errors().isEmpty());
 }
@@ -168,6 +201,61 @@ TEST_F(Sqlite, AKeptStatementFollowsTheSchema)
     const auto rows = connection_.query(select);
     EXPECT_EQ(rows->fieldCount(), 2);
     EXPECT_EQ(rows->field("Otro"), QVariant("nuevo"));
+}
+
+// Every statement SQLite runs on the connection while `action` runs.
+QStringList statementsOf(SqliteConnection& connection, const std::function<void()>& action)
+{
+    QStringList run;
+    sqlite3_trace_v2(
+        connection.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* into, void* statement, void*) {
+            static_cast<QStringList*>(into)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+            return 0;
+        },
+        &run);
+    action();
+    sqlite3_trace_v2(connection.handle(), 0, nullptr, nullptr);
+    return run;
+}
+
+TEST_F(Sqlite, AConnectionLocalTablesRoundReadsNoCatalog)
+{
+    auto round = [this] {
+        connection_.execute("CREATE TABLE #Ronda (ID Int IDENTITY (1, 1), Texto Varchar (5))");
+        connection_.execute("INSERT INTO #Ronda (Texto) SELECT Texto FROM T WHERE ID=1");
+        EXPECT_EQ(connection_.query("SELECT Texto FROM #Ronda")->field(0), QVariant("uno"));
+        EXPECT_EQ(connection_.query("SELECT COUNT(*) FROM T")->field(0), QVariant(qlonglong(3)));
+        connection_.execute("DROP TABLE #Ronda");
+    };
+    round();
+    for (int k = 0; k < 2; ++k) {
+        const QStringList run = statementsOf(connection_, round);
+        EXPECT_EQ(run.size(), 5) << run.join(" | ").toStdString();
+        for (const QString& statement : run)
+            EXPECT_FALSE(statement.contains("sqlite_schema") || statement.contains("pragma_table_info"))
+                << statement.toStdString();
+    }
+    // Its columns are known from its definition: a text too long for its column is refused.
+    connection_.execute("CREATE TABLE #Ronda (ID Int IDENTITY (1, 1), Texto Varchar (5))");
+    EXPECT_EQ(failureOf([&] { connection_.execute("INSERT INTO #Ronda (Texto) VALUES ('seis..')"); }).number(),
+              db::kDataTruncated);
+}
+
+TEST_F(Sqlite, ARolledBackDefinitionLeavesTheCatalogAsTheDatabase)
+{
+    connection_.execute("CREATE TABLE #Corto (Texto Varchar (3))");
+    connection_.beginTrans();
+    connection_.execute("DROP TABLE #Corto");
+    connection_.execute("CREATE TABLE #Corto (Texto Varchar (30))");
+    connection_.rollbackTrans();
+    EXPECT_EQ(failureOf([&] { connection_.execute("INSERT INTO #Corto (Texto) VALUES ('largo')"); }).number(),
+              db::kDataTruncated);
+    connection_.beginTrans();
+    connection_.execute("DROP TABLE #Corto");
+    connection_.commitTrans();
+    EXPECT_EQ(failureOf([&] { connection_.execute("INSERT INTO #Corto (Texto) VALUES ('x')"); }).number(),
+              db::kObjectNotFound);
 }
 
 TEST(BranchDatabase, DemoBranchHasTypedColumnsAndCollations)

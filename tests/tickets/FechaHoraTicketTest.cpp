@@ -42,9 +42,28 @@ TEST(FechaHoraTicket, EachFormatWithSpanishMonthsAndDesignatorsWhateverTheLocale
     QLocale::setDefault(antes);
 }
 
+TEST(FechaHoraTicket, TheLongDateNamesEveryWeekdayInSpanishWithTheDayWithoutLeadingZero)
+{
+    const struct {
+        QDate fecha;
+        const char* larga;
+    } casos[] = {
+        {QDate(2026, 1, 5), "lunes, 5 ene 2026"},       {QDate(2026, 2, 10), "martes, 10 feb 2026"},
+        {QDate(2026, 9, 30), "miércoles, 30 sep 2026"}, {QDate(2026, 10, 1), "jueves, 1 oct 2026"},
+        {QDate(2026, 11, 13), "viernes, 13 nov 2026"},  {QDate(2026, 12, 19), "sábado, 19 dic 2026"},
+        {QDate(999, 12, 25), "miércoles, 25 dic 0999"},    {QDate(2026, 3, 1), "domingo, 1 mar 2026"},
+    };
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const auto& caso : casos)
+        EXPECT_EQ(FechaHoraTicket(QDateTime(caso.fecha, QTime(23, 59)), FormatoTicket::FechaLarga),
+                  QString::fromUtf8(caso.larga));
+    QLocale::setDefault(antes);
+}
+
 TEST(FechaHoraTicket, AnInvalidMomentGivesAnEmptyText)
 {
-    for (const FormatoTicket formato :
-         {FormatoTicket::Fecha, FormatoTicket::Hora, FormatoTicket::HoraSegundosAmPm, FormatoTicket::HoraAmPm})
+    for (const FormatoTicket formato : {FormatoTicket::Fecha, FormatoTicket::Hora, FormatoTicket::HoraSegundosAmPm,
+                                        FormatoTicket::HoraAmPm, FormatoTicket::FechaLarga})
         EXPECT_EQ(FechaHoraTicket(QDateTime(), formato), "");
 }

@@ -18,6 +18,9 @@ TEST(TextoImprimible, RemovesEveryMarkAndBlanksEveryControlCharacter)
         {"<b>ana</b><n><h>x</h>", "anax"},                // in any case
         {"<<N>N>Corona", "Corona"},                        // a mark that removing one forms
         {"<<B>/B>", ""},
+        {"<<<B>/B>B>X", "X"},                              // formed twice over
+        {"<<N>H>A</<N>H>", "A"},
+        {QString("a") + QChar(0x7F) + "b", "a b"},         // DEL
         {"Té\r\nde hierbas\tcaliente", "Té  de hierbas caliente"},
         {QString("a") + QChar(0x1B) + "b" + QChar(0x85) + "c", "a b c"},  // ESC, NEL
         {QString("a") + QChar(0x2028) + "b", "a b"},

@@ -9,18 +9,6 @@ namespace {
 using db::ParamDirection;
 using db::ParamType;
 
-const QString kAbreRenglon = QStringLiteral("<N><H><B>");
-const QString kCierra = QStringLiteral("</B></H>");
-
-// A row of #Tmp_Imprimir_C for every printer of `grupo`.
-void despacharCancelacion(db::Connection& db, const QString& texto, const QString& tipo, const QVariant& grupo)
-{
-    db.execute("INSERT INTO #Tmp_Imprimir_C (Texto, ID_Impresora, Tipo) "
-               "SELECT ?, i.ID_Impresora, ? FROM ImpresorasXGrupo x "
-               "JOIN Impresora i ON i.ID_Impresora = x.ID_Impresora WHERE x.ID_Grupo_Impresoras = ?",
-               {texto, tipo, grupo});
-}
-
 // One unit back to a product whose stock is counted (-1 is no limit).
 void devolverExistencia(db::Connection& db, const QVariant& producto)
 {
@@ -39,15 +27,14 @@ void agregarCancelacion(ProcedureContext& call)
     if (linea->eof())
         return;
     const QVariant grupo = linea->field(1);
-    despacharCancelacion(db, linea->field(0).toString() + kCierra, QStringLiteral("P"), grupo);
+    despacharLinea(db, kDespachoCancelacion, linea->field(0).toString(), grupo);
     const auto modificadores = db.query("SELECT ISNULL(t.Nombre_Tipo_Modificador, m.Texto_Modificador) "
                                         "FROM Modificador m LEFT JOIN Tipo_Modificador t "
                                         "ON t.ID_Tipo_Modificador = m.ID_Tipo_Modificador "
                                         "WHERE m.ID_ProductosXCuenta = ? ORDER BY m.ID_Modificador",
                                         {folio});
     for (; !modificadores->eof(); modificadores->moveNext())
-        despacharCancelacion(db, kAbreRenglon + modificadores->field(0).toString().trimmed() + kCierra,
-                             QStringLiteral("M"), grupo);
+        despacharBajoLinea(db, kDespachoCancelacion, modificadores->field(0).toString().trimmed(), grupo);
     if (linea->field(3).toLongLong() != 0)
         devolverExistencia(db, linea->field(2));
 }
@@ -82,25 +69,7 @@ void borrarProducto(ProcedureContext& call)
 
 void mandarImpresionC(ProcedureContext& call)
 {
-    const auto renglones =
-        call.connection().query("SELECT ID_Impresora, Tipo, Texto FROM #Tmp_Imprimir_C ORDER BY ID_Impresora, ID");
-    const QStringList encabezado = encabezadoDeTrabajo(call, QStringLiteral("<H><B>CANCELACION</B></H>"));
-    qlonglong impresora = 0;
-    QStringList textos;
-    for (renglones->moveFirst(); !renglones->eof(); renglones->moveNext()) {
-        if (!textos.isEmpty() && renglones->field(0).toLongLong() != impresora) {
-            encolarTrabajo(call, QStringLiteral("C"), impresora, textos);
-            textos.clear();
-        }
-        if (textos.isEmpty())
-            textos = encabezado;
-        impresora = renglones->field(0).toLongLong();
-        const QString texto = renglones->field(2).toString();
-        const bool linea = renglones->field(1).toString().trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
-        textos << (linea ? kAbreRenglon + texto : texto);
-    }
-    if (!textos.isEmpty())
-        encolarTrabajo(call, QStringLiteral("C"), impresora, textos);
+    encolarDespacho(call, kDespachoCancelacion, QStringLiteral("C"), QStringLiteral("CANCELACION"));
 }
 
 } // namespace

@@ -9,17 +9,20 @@ namespace {
 using db::ParamDirection;
 using db::ParamType;
 
-// Texto of the saving terminal's #Tmp_Imprimir.
-constexpr qsizetype kAnchoDespacho = 500;
-const QString kAbreBajoLinea = QStringLiteral("<N><H><B>");
-const QString kCierra = QStringLiteral("</B></H>");
-
-void despachar(db::Connection& db, const QString& texto, const QString& tipo, qlonglong grupo, qlonglong tiempo)
+void despachar(db::Connection& db, const TablaDeDespacho& tabla, const QString& texto, const QString& tipo,
+               const QVariant& grupo, qlonglong tiempo)
 {
-    db.execute("INSERT INTO #Tmp_Imprimir (Texto, ID_Impresora, Tipo, Tiempo) "
-               "SELECT ?, i.ID_Impresora, ?, ? FROM ImpresorasXGrupo x "
-               "JOIN Impresora i ON i.ID_Impresora = x.ID_Impresora WHERE x.ID_Grupo_Impresoras = ?",
-               {texto, tipo, tiempo, grupo});
+    const QString destino = QLatin1String(tabla.nombre);
+    const QString deLasImpresoras = QStringLiteral(" FROM ImpresorasXGrupo x JOIN Impresora i "
+                                                   "ON i.ID_Impresora = x.ID_Impresora WHERE x.ID_Grupo_Impresoras = ?");
+    if (tabla.conTiempo)
+        db.execute("INSERT INTO " + destino + " (Texto, ID_Impresora, Tipo, Tiempo) SELECT ?, i.ID_Impresora, ?, ?"
+                       + deLasImpresoras,
+                   {texto, tipo, tiempo, grupo});
+    else
+        db.execute("INSERT INTO " + destino + " (Texto, ID_Impresora, Tipo) SELECT ?, i.ID_Impresora, ?"
+                       + deLasImpresoras,
+                   {texto, tipo, grupo});
 }
 
 // The title of a course on the ticket; course 0 works and goes out at once.
@@ -33,45 +36,53 @@ struct Trabajo {
     QStringList textos;
 };
 
-// The printers' jobs: the header, then each printer's rows by course and
-// insertion, a course title wherever the course changes.
-QList<Trabajo> trabajosDe(db::Recordset& renglones, const QStringList& encabezado)
+// The printers' jobs from rows (printer, course, type, text) in print order:
+// the heading, then each printer's rows, a course title wherever the course
+// changes when `conTiempo`.
+QList<Trabajo> trabajosDe(db::Recordset& renglones, const QStringList& encabezado, bool conTiempo)
 {
     QList<Trabajo> trabajos;
     qlonglong tiempo = 0;
     for (renglones.moveFirst(); !renglones.eof(); renglones.moveNext()) {
         const qlonglong impresora = renglones.field(0).toLongLong();
         const qlonglong tiempoDelRenglon = renglones.field(1).toLongLong();
-        if (trabajos.isEmpty() || trabajos.last().impresora != impresora) {
+        const bool nuevo = trabajos.isEmpty() || trabajos.last().impresora != impresora;
+        if (nuevo)
             trabajos.append({impresora, encabezado});
+        if (conTiempo && (nuevo || tiempoDelRenglon != tiempo))
             trabajos.last().textos << tituloDeTiempo(tiempoDelRenglon);
-        } else if (tiempoDelRenglon != tiempo) {
-            trabajos.last().textos << tituloDeTiempo(tiempoDelRenglon);
-        }
         tiempo = tiempoDelRenglon;
         const QString texto = renglones.field(3).toString();
         const bool linea = renglones.field(2).toString().trimmed().compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
-        trabajos.last().textos << (linea ? kAbreBajoLinea + texto : texto);
+        trabajos.last().textos << (linea ? kAbreRenglon + texto : texto);
     }
     return trabajos;
 }
 
 } // namespace
 
-QStringList encabezadoDeTrabajo(const ProcedureContext& call, const QString& titulo)
+QString tituloDeTrabajo(const QString& titulo)
 {
-    return {titulo,
-            "Mesa: " + QString::number(call.integer("@nMesa")) + "  Comanda: " + QString::number(call.integer("@nComanda")),
-            "Mesero: " + call.text("@sMesero") + "  Clientes: " + QString::number(call.integer("@nHuespedes")),
-            QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))};
+    return "<H><B>" + titulo + "</B></H>";
 }
 
-void encolarTrabajo(const ProcedureContext& call, const QString& clase, qlonglong impresora, const QStringList& textos)
+void despacharLinea(db::Connection& db, const TablaDeDespacho& tabla, const QString& nombre, const QVariant& grupo,
+                    qlonglong tiempo)
 {
-    encolarTrabajo(call.connection(),
-                   {impresora, clase, call.integer("@nComanda"), call.integer("@nMesa"), call.text("@sMesero"),
-                    call.integer("@nHuespedes")},
-                   textos);
+    despachar(db, tabla, nombre + kCierraRenglon, QStringLiteral("P"), grupo, tiempo);
+}
+
+void despacharBajoLinea(db::Connection& db, const TablaDeDespacho& tabla, const QString& texto,
+                        const QVariant& grupo, qlonglong tiempo)
+{
+    const QString cabe =
+        tabla.corte > 0 ? texto.left(tabla.corte - kAbreRenglon.size() - kCierraRenglon.size()) : texto;
+    despachar(db, tabla, kAbreRenglon + cabe + kCierraRenglon, QStringLiteral("M"), grupo, tiempo);
+}
+
+void exigirTablaDeDespacho(db::Connection& db)
+{
+    db.query("SELECT TOP 1 ID FROM #Tmp_Imprimir");
 }
 
 void encolarTrabajo(db::Connection& db, const TrabajoDeCocina& trabajo, const QStringList& textos)
@@ -87,21 +98,25 @@ void encolarTrabajo(db::Connection& db, const TrabajoDeCocina& trabajo, const QS
                    {numero, renglon + 1, textos[renglon]});
 }
 
-void exigirTablaDeDespacho(db::Connection& db)
+void encolarDespacho(const ProcedureContext& call, const TablaDeDespacho& tabla, const QString& clase,
+                     const QString& titulo)
 {
-    db.query("SELECT TOP 1 ID FROM #Tmp_Imprimir");
-}
-
-void despacharLinea(db::Connection& db, const QString& nombre, qlonglong grupo, qlonglong tiempo)
-{
-    despachar(db, nombre + kCierra, QStringLiteral("P"), grupo, tiempo);
-}
-
-void despacharBajoLinea(db::Connection& db, const QString& texto, qlonglong grupo, qlonglong tiempo)
-{
-    // A long note is cut rather than failing the whole save.
-    const QString cabe = texto.left(kAnchoDespacho - kAbreBajoLinea.size() - kCierra.size());
-    despachar(db, kAbreBajoLinea + cabe + kCierra, QStringLiteral("M"), grupo, tiempo);
+    db::Connection& db = call.connection();
+    const auto renglones =
+        db.query(tabla.conTiempo ? "SELECT ID_Impresora, ISNULL(Tiempo, 0), Tipo, Texto FROM " + QLatin1String(tabla.nombre)
+                                       + " ORDER BY ID_Impresora, ISNULL(Tiempo, 0), ID"
+                                 : "SELECT ID_Impresora, 0, Tipo, Texto FROM " + QLatin1String(tabla.nombre)
+                                       + " ORDER BY ID_Impresora, ID");
+    const QStringList encabezado{
+        tituloDeTrabajo(titulo),
+        "Mesa: " + QString::number(call.integer("@nMesa")) + "  Comanda: " + QString::number(call.integer("@nComanda")),
+        "Mesero: " + call.text("@sMesero") + "  Clientes: " + QString::number(call.integer("@nHuespedes")),
+        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))};
+    for (const Trabajo& trabajo : trabajosDe(*renglones, encabezado, tabla.conTiempo))
+        encolarTrabajo(db,
+                       {trabajo.impresora, clase, call.integer("@nComanda"), call.integer("@nMesa"),
+                        call.text("@sMesero"), call.integer("@nHuespedes")},
+                       trabajo.textos);
 }
 
 Procedure Mandar_Impresion()
@@ -112,13 +127,7 @@ Procedure Mandar_Impresion()
              {"@nComanda", ParamType::Integer},
              {"@nHuespedes", ParamType::Integer}},
             [](ProcedureContext& call) {
-                db::Connection& db = call.connection();
-                const auto renglones = db.query(
-                    "SELECT ID_Impresora, ISNULL(Tiempo, 0), Tipo, Texto FROM #Tmp_Imprimir ORDER BY ID_Impresora, "
-                    "ISNULL(Tiempo, 0), ID");
-                for (const Trabajo& trabajo :
-                     trabajosDe(*renglones, encabezadoDeTrabajo(call, QStringLiteral("<H><B>COMANDA</B></H>"))))
-                    encolarTrabajo(call, QStringLiteral("O"), trabajo.impresora, trabajo.textos);
+                encolarDespacho(call, kDespachoGuardado, QStringLiteral("O"), QStringLiteral("COMANDA"));
             }};
 }
 

@@ -96,9 +96,9 @@ void insertarProducto(ProcedureContext& call)
     agregarImpuestos(db, folio, producto, call.currency("@nPrecio"));
     db.execute("UPDATE Producto SET Existencia = Existencia - 1 WHERE ID_Producto = ? AND Existencia > 0", {producto});
     if (preparado == 0) {
-        despacharLinea(db, call.text("@sProducto"), grupo, tiempo);
+        despacharLinea(db, kDespachoGuardado, call.text("@sProducto"), grupo, tiempo);
         for (const QString& pieza : piezas(call.text("@nComentario")))
-            despacharBajoLinea(db, pieza, grupo, tiempo);
+            despacharBajoLinea(db, kDespachoGuardado, pieza, grupo, tiempo);
     }
     call.setValue("@nFolio", folio);
 }
@@ -122,7 +122,8 @@ void insertarModificador(ProcedureContext& call)
                 Currency::fromDouble(precio.toDouble() * tasa / (1 + tasa)).toDouble(), imprimir,
                 call.value("@sTexto"), call.integer("@nGrupo")});
     if (imprimir)
-        despacharBajoLinea(db, call.text("@sTexto"), call.integer("@nGrupo"), linea->field(1).toLongLong());
+        despacharBajoLinea(db, kDespachoGuardado, call.text("@sTexto"), call.integer("@nGrupo"),
+                           linea->field(1).toLongLong());
 }
 
 } // namespace

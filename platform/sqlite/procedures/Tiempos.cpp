@@ -31,7 +31,7 @@ Procedure Mandar_Tiempo()
                     return;
                 const QVariant mesa = db.query("SELECT Num_Mesa FROM Comanda WHERE ID_Comanda = ?", {comanda})->field(0);
                 const QString mesero = call.text("@sMesero");
-                const QStringList textos{"<H><B>SALE TIEMPO " + QString::number(tiempo) + "</B></H>",
+                const QStringList textos{tituloDeTrabajo("SALE TIEMPO " + QString::number(tiempo)),
                                          "Mesa: " + mesa.toString() + "  Comanda: " + QString::number(comanda),
                                          "Mesero: " + mesero,
                                          QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))};

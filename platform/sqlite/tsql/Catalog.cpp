@@ -124,6 +124,7 @@ Catalog Catalog::read(sqlite3* handle)
         eachRow(handle, list.constData(), {}, [&](sqlite3_stmt* row) {
             names.emplace_back(columnText(row, 0), columnText(row, 1));
         });
+        Schema& into = schemaName == u"temp" ? catalog.temporary_ : catalog.main_;
         for (const auto& [name, sql] : names) {
             CatalogTable table;
             table.name = name;
@@ -136,42 +137,109 @@ Catalog Catalog::read(sqlite3* handle)
                             table.identity = int(table.columns.size());
                         table.columns.push_back({columnText(row, 0), readDeclaredType(declared)});
                     });
-            catalog.add(std::move(table));
+            into.add(std::move(table));
         }
+        into.index();
     }
     return catalog;
 }
 
-void Catalog::add(CatalogTable table)
+void Catalog::Schema::add(CatalogTable table)
 {
-    addSpelling(table.name);
-    for (const CatalogColumn& column : table.columns)
-        addSpelling(column.name);
-    const QString key = foldedName(table.name);
-    if (!byName_.contains(key))
-        byName_.insert(key, int(tables_.size()));
-    tables_.push_back(std::move(table));
+    tables.push_back(std::make_shared<const CatalogTable>(std::move(table)));
 }
 
-void Catalog::addSpelling(const QString& name)
+void Catalog::Schema::index()
 {
-    const QString key = foldedName(name);
-    if (!spellings_.contains(key))
-        spellings_.insert(key, name);
+    byName.clear();
+    spellings.clear();
+    auto addSpelling = [this](const QString& name) { spellings.insert(foldedName(name), name); };
+    // Backwards, so that the first table of a name, and the first spelling, win.
+    for (int k = int(tables.size()) - 1; k >= 0; --k) {
+        const CatalogTable& table = *tables[k];
+        for (auto column = table.columns.rbegin(); column != table.columns.rend(); ++column)
+            addSpelling(column->name);
+        addSpelling(table.name);
+        byName.insert(foldedName(table.name), k);
+    }
+}
+
+const CatalogTable* Catalog::Schema::find(const QString& folded) const
+{
+    const auto found = byName.constFind(folded);
+    return found == byName.constEnd() ? nullptr : tables[*found].get();
+}
+
+void Catalog::addTemporary(CatalogTable table)
+{
+    removeTemporary(table.name);
+    temporary_.add(std::move(table));
+    temporary_.index();
+}
+
+void Catalog::removeTemporary(const QString& name)
+{
+    const QString folded = foldedName(name);
+    std::erase_if(temporary_.tables, [&](const auto& table) { return foldedName(table->name) == folded; });
+    temporary_.index();
+}
+
+void Catalog::note(const QString& folded) const
+{
+    if (recording_)
+        recording_->insert(folded);
 }
 
 const CatalogTable* Catalog::table(const QString& name) const
 {
-    const auto found = byName_.constFind(foldedName(name));
-    return found == byName_.constEnd() ? nullptr : &tables_[*found];
+    const QString folded = foldedName(name);
+    note(folded);
+    if (const CatalogTable* found = temporary_.find(folded))
+        return found;
+    return main_.find(folded);
 }
 
 const QString* Catalog::spelling(const QString& name) const
 {
-    const auto found = spellings_.constFind(foldedName(name));
-    if (found == spellings_.constEnd() || asciiLower(*found) == asciiLower(name))
-        return nullptr;
-    return &*found;
+    const QString folded = foldedName(name);
+    note(folded);
+    for (const Schema* schema : {&temporary_, &main_}) {
+        const auto found = schema->spellings.constFind(folded);
+        if (found != schema->spellings.constEnd())
+            return asciiLower(*found) == asciiLower(name) ? nullptr : &*found;
+    }
+    return nullptr;
+}
+
+Catalog::View Catalog::view(const QString& folded) const
+{
+    View seen;
+    for (const Schema* schema : {&temporary_, &main_}) {
+        if (!seen.table) {
+            const auto found = schema->byName.constFind(folded);
+            if (found != schema->byName.constEnd())
+                seen.table = schema->tables[*found];
+        }
+        if (seen.spelling.isNull())
+            seen.spelling = schema->spellings.value(folded);
+    }
+    return seen;
+}
+
+bool Catalog::View::operator==(const View& other) const
+{
+    const bool sameTable = table == other.table || (table && other.table && *table == *other.table);
+    return sameTable && spelling == other.spelling;
+}
+
+Catalog::Recording::Recording(const Catalog& catalog, QSet<QString>& names) : catalog_(catalog)
+{
+    catalog_.recording_ = &names;
+}
+
+Catalog::Recording::~Recording()
+{
+    catalog_.recording_ = nullptr;
 }
 
 } // namespace tsql

@@ -2,11 +2,15 @@
 
 // The branch schema as the translator needs it: every table and view with
 // its columns and their declared SQL Server types, read from the database
-// when a connection opens and again after it changes its schema.
+// when a connection opens and again after a script or a change to one of
+// them. A connection-local table (#name) is added and removed as its own
+// CREATE and DROP run, without reading the database.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -27,6 +31,7 @@ struct ColumnType {
     int scale = 0;
 
     bool isDate() const { return kind == Kind::DateTime || kind == Kind::SmallDateTime; }
+    bool operator==(const ColumnType&) const = default;
 };
 
 // A declared type ("varchar (30)", "money", "DATETIME") as the engine reads it.
@@ -41,6 +46,8 @@ QString serverTypeName(const QString& declared);
 struct CatalogColumn {
     QString name;
     ColumnType type;
+
+    bool operator==(const CatalogColumn&) const = default;
 };
 
 struct CatalogTable {
@@ -49,6 +56,7 @@ struct CatalogTable {
     int identity = -1;                   // the IDENTITY (rowid) column, or -1
 
     const CatalogColumn* column(const QString& name) const;
+    bool operator==(const CatalogTable&) const = default;
 };
 
 class Catalog {
@@ -63,13 +71,51 @@ public:
     // ignores by itself): "CONTRASEÑA" gives "Contraseña". Null otherwise.
     const QString* spelling(const QString& name) const;
 
-private:
-    void add(CatalogTable table);
-    void addSpelling(const QString& name);
+    // A connection-local table as its CREATE made it (one of its name is
+    // replaced), and taken out at its DROP.
+    void addTemporary(CatalogTable table);
+    void removeTemporary(const QString& name);
 
-    std::vector<CatalogTable> tables_;
-    QHash<QString, int> byName_;         // folded name -> index in tables_
-    QHash<QString, QString> spellings_;  // folded name -> spelling
+    // What a translation read of one name (folded): the table it names and
+    // its spelling. Two views of a name are equal when every lookup of that
+    // name answers the same.
+    struct View {
+        std::shared_ptr<const CatalogTable> table;
+        QString spelling;
+        bool operator==(const View& other) const;
+    };
+    View view(const QString& foldedName) const;
+
+    // While one lives, every name looked up in the catalog (found or not) is
+    // noted, folded, in `names`.
+    class Recording {
+    public:
+        Recording(const Catalog& catalog, QSet<QString>& names);
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+
+    private:
+        const Catalog& catalog_;
+    };
+
+private:
+    // The tables of one schema, the first of a name winning.
+    struct Schema {
+        std::vector<std::shared_ptr<const CatalogTable>> tables;
+        QHash<QString, int> byName;         // folded name -> index in tables
+        QHash<QString, QString> spellings;  // folded name -> spelling
+
+        void add(CatalogTable table);
+        void index();
+        const CatalogTable* find(const QString& folded) const;
+    };
+
+    void note(const QString& folded) const;
+
+    Schema temporary_;  // searched first: it hides the main schema
+    Schema main_;
+    mutable QSet<QString>* recording_ = nullptr;
 };
 
 // A name folded as the server's catalogue compares names: case ignored over

@@ -147,6 +147,7 @@ public:
     Printer(const Catalog& catalog, ValueTargets targets) : catalog_(catalog), targets_(std::move(targets)) {}
 
     QString take() { return std::move(out_); }
+    std::optional<CatalogTable> created() const { return created_; }
 
     void statement(const Nodes& nodes)
     {
@@ -174,6 +175,15 @@ private:
         const QString text = spelling(token);
         if (token.spaceBefore || (!text.isEmpty() && needsGap(last, text.front())))
             out_ += u' ';
+    }
+
+    // A name as SQLite stores it once written: without its quotes, in the schema's spelling.
+    QString storedName(const Token& token) const
+    {
+        const bool spelt = token.kind == TokenKind::QuotedName || (token.kind == TokenKind::Word && !isReserved(token));
+        if (const QString* own = spelt ? catalog_.spelling(token.text) : nullptr)
+            return *own;
+        return token.text;
     }
 
     QString spelling(const Token& token) const
@@ -408,6 +418,8 @@ private:
             return;
         }
         const Node& columns = nodes[3];
+        if (nodes[2].isKind(TokenKind::TempName))
+            created_ = CatalogTable{nodes[2].token->text, {}, -1};
         token(*columns.token);
         const Nodes& defs = columns.children;
         size_t begin = 0;
@@ -423,15 +435,20 @@ private:
         sequence(nodes, 4, nodes.size());
     }
 
-    // name type [(size)] [IDENTITY[(1, 1)]] [constraints]
+    // name type [(size)] [IDENTITY[(1, 1)]] [constraints]; a column also
+    // joins the table being created.
     void columnDefinition(const Nodes& nodes, size_t begin, size_t end)
     {
         if (end - begin < 2 || !isName(nodes[begin])) {
+            if (created_ && end - begin == 1 && isName(nodes[begin]))
+                created_->columns.push_back({storedName(*nodes[begin].token), {}});
             sequence(nodes, begin, end);
             return;
         }
         node(nodes[begin]);
         const Node& type = nodes[begin + 1];
+        if (created_)
+            created_->columns.push_back({storedName(*nodes[begin].token), readDeclaredType(declaredType(nodes, begin + 1, end))});
         size_t identity = end;
         bool collated = false;
         for (size_t k = begin + 2; k < end; ++k) {
@@ -458,6 +475,10 @@ private:
             ++skipTo;
         }
         raw(*type.token, QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
+        if (created_) {
+            created_->columns.back().type = {};
+            created_->identity = int(created_->columns.size()) - 1;
+        }
         for (size_t k = begin + 2; k < end; ++k) {
             if (k >= identity && k < skipTo)
                 continue;
@@ -467,6 +488,21 @@ private:
             }
             node(nodes[k]);
         }
+    }
+
+    // A column's type and its size, "varchar(20)".
+    static QString declaredType(const Nodes& nodes, size_t type, size_t end)
+    {
+        if (nodes[type].isGroup())
+            return {};
+        QString declared = nodes[type].token->text;
+        if (type + 1 < end && nodes[type + 1].isGroup()) {
+            declared += u'(';
+            for (const Node& part : nodes[type + 1].children)
+                declared += part.isGroup() ? QString() : part.token->text;
+            declared += u')';
+        }
+        return declared;
     }
 
     static bool isSeedOneStepOne(const Node& group)
@@ -487,14 +523,17 @@ private:
     const Catalog& catalog_;
     ValueTargets targets_;
     QString out_;
+    std::optional<CatalogTable> created_;
 };
 
 } // namespace
 
-QString printStatement(const Nodes& nodes, const Catalog& catalog)
+QString printStatement(const Nodes& nodes, const Catalog& catalog, std::optional<CatalogTable>* created)
 {
     Printer printer(catalog, findValueTargets(nodes, catalog));
     printer.statement(nodes);
+    if (created)
+        *created = printer.created();
     return printer.take();
 }
 

@@ -12,11 +12,14 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tsql {
 
 // Throws db::DbError (kCommandTextError) for a form it does not support, or
-// a date literal that is no date.
-QString printStatement(const Nodes& nodes, const Catalog& catalog);
+// a date literal that is no date. For the definition of a connection-local
+// table, `created` gets the table as SQLite will hold it.
+QString printStatement(const Nodes& nodes, const Catalog& catalog, std::optional<CatalogTable>* created = nullptr);
 
 // A name as SQLite reads it whatever it holds: "name", inner quotes doubled.
 QString quoteName(const QString& name);

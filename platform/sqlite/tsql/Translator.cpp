@@ -49,8 +49,13 @@ Statement translate(const QString& text, const Catalog& catalog)
     }
     if (isName(first))
         return procedureCall(tokens, 0);
-    Statement statement = sql(printStatement(buildTree(tokens), catalog));
+    const Nodes nodes = buildTree(tokens);
+    std::optional<CatalogTable> created;
+    Statement statement = sql(printStatement(nodes, catalog, &created));
     statement.changesSchema = first.isWord("CREATE") || first.isWord("DROP") || first.isWord("ALTER");
+    statement.createdTemporary = std::move(created);
+    if (nodes.size() == 3 && first.isWord("DROP") && nodes[1].isWord("TABLE") && nodes[2].isKind(TokenKind::TempName))
+        statement.droppedTemporary = nodes[2].token->text;
     return statement;
 }
 

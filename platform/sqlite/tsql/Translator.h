@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 namespace tsql {
 
 // The name of the registered function that stands for T-SQL's binary "+".
@@ -27,6 +29,9 @@ struct Statement {
     QString name;
     QVariantList arguments;  // positional literals: qlonglong, double, QString or null
     bool changesSchema = false;  // CREATE, DROP or ALTER
+    // A connection-local table's definition: the table it creates; its DROP: its name.
+    std::optional<CatalogTable> createdTemporary;
+    QString droppedTemporary;
 };
 
 // Throws db::DbError (kCommandTextError) for a text it cannot read, an empty

@@ -143,6 +143,19 @@ QList<Statement> statements()
         {"SELECT ISNULL(Nombre_Empleado,'') + ' ' + ISNULL(Apellido_Paterno,'') + ' ' + ISNULL(Apellido_Materno,'') "
          "FROM Comanda,Empleado WHERE Comanda.ID_Empleado=Empleado.ID_Empleado AND ID_Comanda=1001 ANd Control = 1",
          "Juan Pérez Soto"},
+        // The invoice screen: the whole table, a search by tax number and by key, the next key, a
+        // new customer under the key decided as it is written, its read-back and its corrections.
+        {"Clientes", "1"},
+        {"SELECT TOP 1 * FROM Clientes WHERE RFC LIKE '%ABC%' ESCAPE '\\' ORDER BY CveCliente DESC", "36"},
+        {"SELECT COUNT(*) FROM Clientes WHERE RFC LIKE '%A\\_C%' ESCAPE '\\'", "0"},
+        {"SELECT * FROM Clientes WHERE CveCliente=24 ORDER BY CVECLIENTE DESC", "24"},
+        {"SELECT ISNULL(MAX(cvecliente),0)+1 FROM Clientes WHERE CveCliente<100000000000000", "62"},
+        {"INSERT INTO Clientes (CveCliente,RFC,Razon,DirCalle,DirCol,DirDelMun) SELECT ISNULL(MAX(CveCliente),0)+1,"
+         "'XAXX010101000','D''ORO Y CÍA','CALLE 5','','' FROM Clientes WHERE CveCliente<100000000000000", {}},
+        {"SELECT MAX(CveCliente) FROM Clientes WHERE CveCliente<100000000000000", "62"},
+        {"UPDATE Clientes SET RFC='XAXX010101000',Razon='D''ORO Y CÍA',DirCalle='CALLE 5',DirCol='COL. CENTRO',"
+         "DirDelMun='' WHERE cvecliente=62", {}},
+        {"SELECT Razon FROM Clientes WHERE CveCliente=62", "D'ORO Y CÍA"},
     };
 }
 

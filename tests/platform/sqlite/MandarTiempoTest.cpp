@@ -12,7 +12,13 @@
 
 #include <QDateTime>
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,9 +31,9 @@ protected:
 
     void nuevaSucursal()
     {
-        const QString archivo = environment_.path() + "/sucursal" + QString::number(++sucursales_) + ".db";
-        sqlite_engine::createDemoDatabase(archivo);
-        terminal_.openFile(archivo, false);
+        archivo_ = environment_.path() + "/sucursal" + QString::number(++sucursales_) + ".db";
+        sqlite_engine::createDemoDatabase(archivo_);
+        terminal_.openFile(archivo_, false);
     }
 
     // Each job as printer|class|order|table|login|guests, then its texts after " / ", without the time.
@@ -49,10 +55,83 @@ protected:
         return textos;
     }
 
+    // The jobs as the other terminal reads them: number, class and order.
+    static Filas colaVistaDesde(sqlite_engine::SqliteConnection& otra)
+    {
+        Filas filas;
+        const auto cola = otra.query("SELECT ID_Trabajo, Clase, ID_Comanda FROM Cola_Cocina ORDER BY ID_Trabajo");
+        for (const auto& fila : cola->rows())
+            filas.push_back((fila[0].toString() + " " + fila[1].toString() + " " + fila[2].toString()).toStdString());
+        return filas;
+    }
+
     TempEnvironment environment_;
     sqlite_engine::SqliteConnection terminal_;
+    QString archivo_;
     int sucursales_ = 0;
 };
+
+// Another terminal saving: it holds the write lock and has queued a job of its own.
+const char* const kGuardadoDeOtraTerminal =
+    "INSERT INTO Cola_Cocina (ID_Trabajo, ID_Impresora, Clase, ID_Comanda, Mesa, Usuario, Huespedes, FechaHora, "
+    "Impreso) VALUES (1, 2, 'O', 997, 10, 'otra', 2, getdate(), 0)";
+
+TEST_F(MandarTiempo, WaitsWhileAnotherTerminalSavesAndThenSucceeds)
+{
+    sqlite_engine::SqliteConnection otra;
+    otra.openFile(archivo_, false);
+    otra.beginTrans();
+    otra.execute(kGuardadoDeOtraTerminal);
+    // The other terminal commits once this one's call has begun: between its
+    // first read and its first write, had the call not taken the lock first.
+    std::promise<void> empezo;
+    std::pair<std::promise<void>*, bool> aviso{&empezo, false};
+    sqlite3_trace_v2(
+        terminal_.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* contexto, void*, void*) {
+            auto* aviso = static_cast<std::pair<std::promise<void>*, bool>*>(contexto);
+            if (!std::exchange(aviso->second, true))
+                aviso->first->set_value();
+            return 0;
+        },
+        &aviso);
+    std::thread guardado([&] {
+        empezo.get_future().wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        otra.commitTrans();
+    });
+    EXPECT_NO_THROW(terminal_.execute("Mandar_Tiempo 996,1,'ADMIN',2"));
+    guardado.join();
+    sqlite3_trace_v2(terminal_.handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(colaVistaDesde(otra), (Filas{"1 O 997", "2 T 996", "3 T 996"}));
+}
+
+TEST_F(MandarTiempo, HeldPastTheWaitItIsToldAsTheTimeout)
+{
+    db::ConnectionSettings ajustes;
+    ajustes.sqliteFile = archivo_;
+    ajustes.lockWaitSeconds = 1;
+    sqlite_engine::SqliteConnection paciente;
+    paciente.open(ajustes);
+    sqlite_engine::SqliteConnection otra;
+    otra.openFile(archivo_, false);
+    otra.beginTrans();
+    otra.execute(kGuardadoDeOtraTerminal);
+    try {
+        paciente.execute("Mandar_Tiempo 996,1,'ADMIN',2");
+        ADD_FAILURE() << "no failure";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.number(), db::kCommandTimeout);
+        EXPECT_EQ(error.description(), "Se agotó el tiempo de espera: otra terminal tiene ocupada la base de datos");
+        ASSERT_FALSE(paciente.errors().isEmpty());
+        EXPECT_EQ(paciente.errors().first().sqlState, "HYT00");
+    }
+    otra.commitTrans();
+    EXPECT_EQ(colaVistaDesde(otra), (Filas{"1 O 997"}));
+    // Nothing is left open: the next call goes through.
+    paciente.execute("Mandar_Tiempo 996,1,'ADMIN',2");
+    EXPECT_EQ(colaVistaDesde(otra), (Filas{"1 O 997", "2 T 996", "3 T 996"}));
+}
 
 TEST_F(MandarTiempo, WritesACourseJobForEachPrinterServingTheCourse)
 {

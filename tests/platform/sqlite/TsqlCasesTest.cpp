@@ -285,6 +285,38 @@ const Case kGiftTable[] = {
     {"CREATE TABLE #tmpObs(Id_Promocion INT,Cantidad INT)", changed(0)},
 };
 
+// The catalog follows connection-local tables from their own CREATE and
+// DROP: a table made again with other columns is read with its new columns,
+// never through a translation of the old ones; a name missing until created.
+const Case kTempTableShapes[] = {
+    {"CREATE TABLE #Paso (ID Int IDENTITY (1, 1), Nota Varchar (5))", changed(0)},
+    {"INSERT INTO #Paso (Nota) VALUES ('abc')", changed(1)},
+    {"INSERT INTO #Paso (Nota) VALUES ('abcdefgh')", Failure{db::kDataTruncated, "22001"}},
+    {"INSERT INTO #Paso VALUES ('xy')", changed(1)},
+    {"SELECT ID, Nota FROM #Paso ORDER BY ID", Rows{{"1", "abc"}, {"2", "xy"}}},
+    {"DROP TABLE #Paso", changed(0)},
+    {"CREATE TABLE #Paso (Nota Varchar (20), Fecha Datetime)", changed(0)},
+    {"INSERT INTO #Paso VALUES ('xy', '01/02/2026 10:30')", changed(1)},
+    {"INSERT INTO #Paso (Nota) VALUES ('abcdefgh')", changed(1)},
+    {"SELECT Nota FROM #Paso WHERE Fecha = '01/02/2026 10:30'", Rows{{"xy"}}},
+    {"SELECT ID, Nota FROM #Paso ORDER BY ID", Failure{db::kCommandTextError, "42S22"}},
+    {"DROP TABLE #Paso", changed(0)},
+    {"INSERT INTO #Paso (Nota) VALUES ('abc')", Failure{db::kObjectNotFound}},
+    {"INSERT INTO #Luego (Fecha) VALUES ('01/02/2026')", Failure{db::kObjectNotFound}},
+    {"CREATE TABLE #Luego (Orden Int IDENTITY (1, 1), Fecha Smalldatetime)", changed(0)},
+    {"INSERT INTO #Luego (Fecha) VALUES ('01/02/2026 10:30:40')", changed(1)},
+    {"SELECT Orden, Fecha FROM #Luego", Rows{{"1", "01/02/2026 10:31:00"}}},
+};
+
+// A view over a main table that a script changes: statements kept from
+// before read the view's new column types.
+const char* const kViewOverBase =
+    "CREATE TABLE Base (ID int, Fecha datetime); INSERT INTO Base VALUES (1, '2026-02-01T10:00:00');"
+    "CREATE VIEW Vw_Base AS SELECT * FROM Base;";
+const char* const kBaseChanged =
+    "DROP TABLE Base; CREATE TABLE Base (ID int, Fecha varchar(20)); INSERT INTO Base VALUES (2, '01/02/2026 10:00');";
+const char* const kViewQuery = "SELECT ID FROM Vw_Base WHERE Fecha = '01/02/2026 10:00'";
+
 QString text(const QVariant& value)
 {
     if (value.isNull())
@@ -428,6 +460,15 @@ TEST_F(TsqlCases, ConnectionLocalTablesLiveUntilDropped)
 {
     checkInOrder(kTempTable);
     checkInOrder(kGiftTable);
+}
+
+TEST_F(TsqlCases, TheCatalogFollowsConnectionLocalTablesAndScripts)
+{
+    checkInOrder(kTempTableShapes);
+    connection_.executeScript(kViewOverBase);
+    check({kViewQuery, Rows{{"1"}}});
+    connection_.executeScript(kBaseChanged);
+    check({kViewQuery, Rows{{"2"}}});
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 -- The branch's customers: those recorded on the customer screen (keys from
 -- 1, their type 2; customer 17 left no telephone), an invoice customer (45)
 -- recorded by the invoice screen with its tax data alone, and two
--- loyalty-card customers keyed by their card numbers.
+-- loyalty-card customers keyed by their card numbers. Customers 24 and 36
+-- are invoiced too: their tax numbers share "ABC".
 
 INSERT INTO Clientes (CveCliente, NombreCliente, ApPaterno, ApMaterno, FechaNacimiento, DirCalle, DirCol, DirDelMun,
                       DirCP, RFC, Razon, Tel, Numtarjeta, IdTipoCliente, Activo) VALUES
@@ -28,7 +29,7 @@ INSERT INTO Clientes (CveCliente, NombreCliente, ApPaterno, ApMaterno, FechaNaci
     (21, 'JUAN', 'FLORES ', 'MENDOZA', '', 'CALLE NIÑOS HÉROES 63', 'COL. ROMA NORTE', '', '03310', '', '', '5512896131', '0', 2, 1),
     (22, 'MARÍA', 'VILLASEÑOR ', 'ORTIZ', '', 'AV. TLALPAN 66', 'COL. CONDESA', '', '03320', '', '', '5513034042', '0', 2, 1),
     (23, 'JOSÉ', 'GONZÁLEZ ', 'IBARRA', '', 'CALLE ZARAGOZA 69', 'COL. NARVARTE', '', '03330', '', '', '5513171953', '0', 2, 1),
-    (24, 'GUADALUPE', 'GÓMEZ ', 'BRAVO', '', 'AV. INSURGENTES SUR 72', 'COL. DEL VALLE', 'ENTRE CALLES', '03340', '', '', '5513309864', '0', 2, 1),
+    (24, 'GUADALUPE', 'GÓMEZ ', 'BRAVO', '', 'AV. INSURGENTES SUR 72', 'COL. DEL VALLE', 'ENTRE CALLES', '03340', 'ABC950714KJ2', 'ABC ALIMENTOS DEL BAJÍO SA DE CV', '5513309864', '0', 2, 1),
     (25, 'FRANCISCO', 'CASTAÑEDA ', 'JIMÉNEZ', '', 'CALLE MADERO 75', 'COL. CENTRO', '', '03350', '', '', '5513447775', '0', 2, 1),
     (26, 'ROSA', 'PÉREZ ', 'VARGAS', '', 'AV. REVOLUCIÓN 78', 'COL. NÁPOLES', '', '03360', '', '', '5513585686', '0', 2, 1),
     (27, 'ANTONIO', 'MUÑOZ ', 'CONTRERAS', '', 'CALLE PRIMAVERA 81', 'COL. ROMA NORTE', '', '03370', '', '', '5513723597', '0', 2, 1),
@@ -40,7 +41,7 @@ INSERT INTO Clientes (CveCliente, NombreCliente, ApPaterno, ApMaterno, FechaNaci
     (33, 'MIGUEL ÁNGEL', 'ORDÓÑEZ ', 'ROMERO', '', 'CALLE MADERO 99', 'COL. ROMA NORTE', '', '03430', '', '', '5514551063', '0', 2, 1),
     (34, 'ADRIANA', 'HERNÁNDEZ ', 'AGUILAR', '', 'AV. REVOLUCIÓN 102', 'COL. CONDESA', '', '03440', '', '', '5514688974', '0', 2, 1),
     (35, 'FERNANDO', 'RAMÍREZ ', 'CASTILLO', '', 'CALLE PRIMAVERA 105', 'COL. NARVARTE', '', '03450', '', '', '5514826885', '0', 2, 1),
-    (36, 'CLAUDIA', 'O''FARRILL ', 'CHÁVEZ', '', 'AV. UNIVERSIDAD 108', 'COL. DEL VALLE', 'ENTRE CALLES', '03460', '', '', '5514964796', '0', 2, 1),
+    (36, 'CLAUDIA', 'O''FARRILL ', 'CHÁVEZ', '', 'AV. UNIVERSIDAD 108', 'COL. DEL VALLE', 'ENTRE CALLES', '03460', 'OACC851130ABC', 'CLAUDIA O''FARRILL CHÁVEZ', '5514964796', '0', 2, 1),
     (37, 'RICARDO', 'MARTÍNEZ ', 'SALAZAR', '', 'CALLE NIÑOS HÉROES 111', 'COL. CENTRO', '', '03470', '', '', '5515102707', '0', 2, 1),
     (38, 'GABRIELA', 'CRUZ ', 'REYES', '', 'AV. TLALPAN 114', 'COL. NÁPOLES', '', '03480', '', '', '5515240618', '0', 2, 1),
     (39, 'EDUARDO', 'NÚÑEZ ', 'DÍAZ', '', 'CALLE ZARAGOZA 117', 'COL. ROMA NORTE', '', '03490', '', '', '5515378529', '0', 2, 1),

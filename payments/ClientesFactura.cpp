@@ -1,0 +1,89 @@
+#include "payments/ClientesFactura.h"
+
+#include "core/BaseDatos.h"
+#include "core/Literales.h"
+#include "core/Transaccion.h"
+#include "core/Variante.h"
+
+namespace {
+
+QString clavesDeFactura()
+{
+    return QStringLiteral("CveCliente<") + NumeroSQL(kClavesDeTarjeta);
+}
+
+qint64 claveDeValor(const QVariant& valor)
+{
+    return TextoDeValor(valor).toLongLong();
+}
+
+std::optional<DatosFiscales> primeraFila(const QString& sql)
+{
+    const auto filas = AbrirRecordset(sql);
+    if (!filas || filas->eof())
+        return std::nullopt;
+    const auto texto = [&filas](const char* columna) { return TextoDeValor(filas->field(QLatin1String(columna))); };
+    return DatosFiscales{claveDeValor(filas->field(QStringLiteral("CveCliente"))),
+                         texto("RFC"),
+                         texto("Razon"),
+                         texto("DirCalle"),
+                         texto("DirCol"),
+                         texto("DirDelMun")};
+}
+
+QString textos(const DatosFiscales& datos)
+{
+    return QStringList{TextoSQL(datos.rfc), TextoSQL(datos.razon), TextoSQL(datos.dir1), TextoSQL(datos.dir2),
+                       TextoSQL(datos.dir3)}
+        .join(u',');
+}
+
+} // namespace
+
+std::optional<DatosFiscales> PrimerClienteFactura()
+{
+    return primeraFila(QStringLiteral("Clientes"));
+}
+
+std::optional<DatosFiscales> BuscarClienteFactura(qint64 clave, const QString& rfc)
+{
+    if (!rfc.isEmpty())
+        return primeraFila(QStringLiteral("SELECT TOP 1 * FROM Clientes WHERE RFC LIKE ") + ContieneSQL(rfc)
+                           + QStringLiteral(" ORDER BY CveCliente DESC"));
+    return primeraFila(QStringLiteral("SELECT * FROM Clientes WHERE CveCliente=") + NumeroSQL(clave)
+                       + QStringLiteral(" ORDER BY CVECLIENTE DESC"));
+}
+
+qint64 SiguienteClaveFactura()
+{
+    return claveDeValor(ObtenerCampo(QStringLiteral("ISNULL(MAX(cvecliente),0)+1"), QStringLiteral("Clientes"),
+                                     clavesDeFactura()));
+}
+
+qint64 InsertarClienteFactura(const DatosFiscales& datos)
+{
+    const QString alta = QStringLiteral("INSERT INTO Clientes (CveCliente,RFC,Razon,DirCalle,DirCol,DirDelMun) SELECT "
+                                        "ISNULL(MAX(CveCliente),0)+1,")
+                         + textos(datos) + QStringLiteral(" FROM Clientes WHERE ") + clavesDeFactura();
+    qint64 clave = 0;
+    // The key read back is the row just written: another terminal's next
+    // customer waits for the commit, and a key written twice fails on the
+    // table's key.
+    const bool hecho = EnTransaccion([&] {
+        Exigir(EjecutarSQL(alta));
+        clave = claveDeValor(ObtenerCampo(QStringLiteral("MAX(CveCliente)"), QStringLiteral("Clientes"),
+                                          clavesDeFactura()));
+        Exigir(clave > 0);
+    });
+    return hecho ? clave : 0;
+}
+
+bool ActualizarClienteFactura(const DatosFiscales& datos)
+{
+    const QString cambios = QStringLiteral("RFC=") + TextoSQL(datos.rfc) + QStringLiteral(",Razon=")
+                            + TextoSQL(datos.razon) + QStringLiteral(",DirCalle=") + TextoSQL(datos.dir1)
+                            + QStringLiteral(",DirCol=") + TextoSQL(datos.dir2) + QStringLiteral(",DirDelMun=")
+                            + TextoSQL(datos.dir3);
+    return ActualizarTabla(QStringLiteral("Clientes"), cambios, QStringLiteral("cvecliente=") + NumeroSQL(datos.clave))
+           && MoConexion().rowsChanged() > 0;
+}
