@@ -9,6 +9,7 @@
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
 #include "core/frmConfiguracion.h"
+#include "loyalty/FrmAnularCortesia.h"
 #include "loyalty/frmClientes.h"
 #include "manager/ActivacionTarjeta.h"
 #include "manager/ApagadoTerminal.h"
@@ -161,6 +162,7 @@ FrmFunciones::FrmFunciones()
         {29, CmdAbrirMesa},
         {31, CmdCortesia},
         {33, cmdImpresora},
+        {32, cmdRedGpo},
         {33, cmdPuertos},
         {33, cmdRedirigir},
         {34, cmdArticulos},
@@ -178,7 +180,7 @@ FrmFunciones::FrmFunciones()
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen comes: 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 47 and 48
+    // screen comes: 30 CmdAjustarPropinas (payment adjustment); 47 and 48
     // cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal, 55 CmdRepHuespedes and 58
     // cmdVentasEmp (manager reports). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
@@ -194,6 +196,7 @@ FrmFunciones::FrmFunciones()
     connect(CmdReimprimirCta, &QPushButton::clicked, this, [this] { abrir<FrmReimprimircta>(); });
     connect(cmdArticulos, &QPushButton::clicked, this, [this] { abrir<FrmArtDisponibles>(); });
     connect(CmdAriticulosAnulados, &QPushButton::clicked, this, [this] { abrir<FrmArtAnulados>(); });
+    connect(cmdRedGpo, &QPushButton::clicked, this, [this] { abrir<FrmAnularCortesia>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     connect(cmdFactura, &QPushButton::clicked, this, &FrmFunciones::cmdFactura_Click);

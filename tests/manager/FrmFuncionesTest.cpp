@@ -7,6 +7,9 @@
 
 #include "core/FuncionesTerminal.h"
 #include "core/frmConfiguracion.h"
+#include "core/Pantallas.h"
+#include "loyalty/FrmAnularCortesia.h"
+#include "loyalty/RegistrarPantallasLealtad.h"
 #include "loyalty/frmClientes.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
@@ -43,6 +46,7 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(13, {35});
     empleadoCon(14, {43});
     empleadoCon(15, {68});
+    empleadoCon(16, {32});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
@@ -50,7 +54,7 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
           "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero",
-          "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdReiniciarTerminal", "cmdSincroniza", "cmdUnirMesas",
+          "cmdPuertos", "cmdRedGpo", "cmdRedirigir", "cmdRegistrar", "cmdReiniciarTerminal", "cmdSincroniza", "cmdUnirMesas",
           "cmdVerificacion"}},
         {2, {"cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
@@ -64,6 +68,7 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         {13, {"CmdAriticulosAnulados"}},
         {14, {"CmdActivar", "cmdApagarTerminal", "cmdReiniciarTerminal"}},
         {15, {"cmdAltaCliente"}},
+        {16, {"cmdRedGpo"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -254,7 +259,7 @@ TEST_F(Funciones, ReimprimirCuentaShowsTheReprintScreenInPlaceOfTheMenu)
     EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
 }
 
-TEST_F(Funciones, ArticulosDisponiblesAndAnuladosShowTheirScreensInPlaceOfTheMenuAndComeBack)
+TEST_F(Funciones, ArticulosDisponiblesAnuladosAndAnularCortesiasShowTheirScreensInPlaceOfTheMenuAndComeBack)
 {
     const struct {
         QPushButton* FrmFunciones::*boton;
@@ -266,6 +271,8 @@ TEST_F(Funciones, ArticulosDisponiblesAndAnuladosShowTheirScreensInPlaceOfTheMen
          [] { forms::loaded<FrmArtDisponibles>()->cmdCancelar->click(); }, 61},
         {&FrmFunciones::CmdAriticulosAnulados, [] { return forms::loaded<FrmArtAnulados>(); },
          [] { forms::loaded<FrmArtAnulados>()->cmdCancelar->click(); }, 4},
+        {&FrmFunciones::cmdRedGpo, [] { return forms::loaded<FrmAnularCortesia>(); },
+         [] { forms::loaded<FrmAnularCortesia>()->cmdUtilierias->click(); }, 0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.renglones);

@@ -3,6 +3,7 @@
 #include "platform/sqlite/procedures/Asistencia.h"
 #include "platform/sqlite/procedures/Cancelaciones.h"
 #include "platform/sqlite/procedures/Comandas.h"
+#include "platform/sqlite/procedures/Cortesias.h"
 #include "platform/sqlite/procedures/Despacho.h"
 #include "platform/sqlite/procedures/FinDia.h"
 #include "platform/sqlite/procedures/ProcedureRegistry.h"
@@ -20,6 +21,8 @@ void registerBuiltInProcedures()
         registerProcedure(procedure());
     registerProcedure(Mandar_Tiempo());
     for (Procedure (*procedure)() : {Agregar_Cancelacion, Borrar_Producto, Mandar_Impresion_C})
+        registerProcedure(procedure());
+    for (Procedure (*procedure)() : {Ingresar_Cortesia, Anular_Cortesia})
         registerProcedure(procedure());
 }
 

@@ -13,7 +13,8 @@ Procedure Abrir_Mesa();
 // Adds the next account to an existing order and gives its number (@nCuenta).
 Procedure Nueva_Cuenta();
 // Recomputes one account's total from its live lines, their taxes and their
-// modifiers. Arguments by position: folio, account, control.
+// modifiers, less their courtesies, each line at 0 at least
+// (Vw_TotalesImpuestos). Arguments by position: folio, account, control.
 Procedure Totalizar_Cuenta();
 
 } // namespace procedures

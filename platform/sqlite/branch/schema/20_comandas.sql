@@ -48,18 +48,26 @@ CREATE TABLE Modificador (
 );
 CREATE INDEX Modificador_Linea ON Modificador (ID_ProductosXCuenta);
 
--- What each live line adds to its account: Precio_Venta, its price with the
--- prices of its modifiers (which hold their own taxes), and Impuesto, its
--- taxes (0 without any). Without the order's columns: statements join it
--- with ProductosXCuenta and name those unqualified.
+-- What each live line adds to its account, Precio_Venta + Impuesto: its
+-- price with the prices of its modifiers (which hold their own taxes) and
+-- its taxes (0 without any), less its courtesies (Cortesia, 71_cortesias.sql,
+-- whose amounts hold taxes), never below 0. Precio_Venta takes the
+-- courtesies off; Impuesto stays the line's taxes. Without the order's
+-- columns: statements join it with ProductosXCuenta and name those
+-- unqualified.
 CREATE VIEW Vw_TotalesImpuestos AS
-SELECT p.ID_ProductosXCuenta,
-       p.Precio_Neto + IFNULL((SELECT SUM(m.Precio_Modificador) FROM Modificador m
-                               WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Precio_Venta,
-       IFNULL((SELECT SUM(i.Monto_ImpuestosXCuenta) FROM ImpuestosXCuenta i
-               WHERE i.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Impuesto
-FROM ProductosXCuenta p
-WHERE p.ID_Tipo_Anulacion IS NULL;
+SELECT l.ID_ProductosXCuenta,
+       MAX(l.Lista - l.Cortesias, -l.Impuesto) AS Precio_Venta,
+       l.Impuesto
+FROM (SELECT p.ID_ProductosXCuenta,
+             p.Precio_Neto + IFNULL((SELECT SUM(m.Precio_Modificador) FROM Modificador m
+                                     WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Lista,
+             IFNULL((SELECT SUM(i.Monto_ImpuestosXCuenta) FROM ImpuestosXCuenta i
+                     WHERE i.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Impuesto,
+             IFNULL((SELECT SUM(c.Monto) FROM Cortesia c
+                     WHERE c.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Cortesias
+      FROM ProductosXCuenta p
+      WHERE p.ID_Tipo_Anulacion IS NULL) l;
 
 -- How many articles of each section a package line has ordered.
 CREATE TABLE Control_Paquetes (
