@@ -2,8 +2,8 @@
 
 #include "DemoBranch.h"
 
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/BranchDatabase.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <QFile>
 #include <QFileInfo>

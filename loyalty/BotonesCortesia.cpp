@@ -3,7 +3,7 @@
 #include "core/EnteroDeCelda.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <algorithm>
 

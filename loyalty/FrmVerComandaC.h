@@ -11,7 +11,7 @@
 #include "core/RelojInactividad.h"
 #include "core/ctlComCliente.h"
 #include "platform/CtlSpooler.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 #include "platform/Grid.h"
 
 #include <QLabel>

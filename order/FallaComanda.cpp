@@ -2,7 +2,7 @@
 
 #include "core/BaseDatos.h"
 #include "platform/Currency.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <exception>
 

@@ -10,7 +10,7 @@
 #include "order/ProductosDelMenu.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
-#include "platform/sqlite/procedures/Despacho.h"
+#include "engine/sqlite/procedures/Despacho.h"
 #include "tables/Comandas.h"
 
 #include <optional>

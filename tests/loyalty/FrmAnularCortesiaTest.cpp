@@ -11,8 +11,8 @@
 #include "loyalty/FrmAnularCortesia.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
 #include "order/FallaComanda.h"
-#include "platform/sqlite/procedures/Cortesias.h"
-#include "platform/sqlite/procedures/ProcedureRegistry.h"
+#include "engine/sqlite/procedures/Cortesias.h"
+#include "engine/sqlite/procedures/ProcedureRegistry.h"
 #include "staff/frmAcceso.h"
 
 #include <QPointer>

@@ -8,9 +8,9 @@
 #include "core/RelojInactividad.h"
 #include "order/FrmElegirTiempo.h"
 #include "platform/TextBox.h"
-#include "platform/sqlite/procedures/Despacho.h"
-#include "platform/sqlite/procedures/ProcedureRegistry.h"
-#include "platform/sqlite/procedures/Tiempos.h"
+#include "engine/sqlite/procedures/Despacho.h"
+#include "engine/sqlite/procedures/ProcedureRegistry.h"
+#include "engine/sqlite/procedures/Tiempos.h"
 
 #include <QDateTime>
 #include <QTableWidget>

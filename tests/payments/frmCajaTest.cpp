@@ -11,7 +11,7 @@
 #include "payments/AbrirCaja.h"
 #include "payments/RegistrarPantallasPagos.h"
 #include "payments/frmCaja.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
 

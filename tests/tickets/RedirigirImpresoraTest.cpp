@@ -11,7 +11,7 @@
 #include "core/Pantallas.h"
 #include "core/ScreenFrame.h"
 #include "platform/Twips.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "staff/frmAcceso.h"
 #include "tickets/FrmEscogerImpresora.h"
 #include "tickets/FrmRedirigirImpresora.h"
