@@ -14,6 +14,8 @@
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
 #include "manager/frmFacturaTicket.h"
+#include "manager/frmResumen.h"
+#include "payments/FrmAjustarPropinas.h"
 #include "platform/Twips.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
@@ -155,6 +157,7 @@ FrmFunciones::FrmFunciones()
         {27, cmdContraseñaotro},
         {28, Command1},
         {29, CmdAbrirMesa},
+        {30, CmdAjustarPropinas},
         {31, CmdCortesia},
         {33, cmdPuertos},
         {33, cmdRedirigir},
@@ -164,6 +167,8 @@ FrmFunciones::FrmFunciones()
         {43, CmdActivar},
         {44, CmdReimprimirCta},
         {46, cmdVerificacion},
+        {47, cmdResumen},
+        {48, cmdResumen},
         {50, cmdMesasEnCero},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
@@ -172,8 +177,7 @@ FrmFunciones::FrmFunciones()
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen or service comes: 43 cmdApagarTerminal
     // and cmdReiniciarTerminal (shutdown and restart); 33 cmdImpresora
-    // (ticket printing); 30 CmdAjustarPropinas
-    // (payment adjustment); 32 cmdRedGpo, 47 and 48 cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal,
+    // (ticket printing); 32 cmdRedGpo, 51 CmdResumenVentas, 52 cmdVentasTotal,
     // 55 CmdRepHuespedes and 58 cmdVentasEmp (manager reports); 68 cmdAltaCliente (loyalty
     // cards). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
@@ -189,6 +193,11 @@ FrmFunciones::FrmFunciones()
     connect(CmdReimprimirCta, &QPushButton::clicked, this, [this] { abrir<FrmReimprimircta>(); });
     connect(cmdArticulos, &QPushButton::clicked, this, [this] { abrir<FrmArtDisponibles>(); });
     connect(CmdAriticulosAnulados, &QPushButton::clicked, this, [this] { abrir<FrmArtAnulados>(); });
+    connect(CmdAjustarPropinas, &QPushButton::clicked, this, [this] { abrir<FrmAjustarPropinas>(); });
+    connect(cmdResumen, &QPushButton::clicked, this, [this] {
+        UsrInactivo->setEnabled(false);
+        abrir<frmResumen>();
+    });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     connect(cmdFactura, &QPushButton::clicked, this, &FrmFunciones::cmdFactura_Click);

@@ -1,0 +1,56 @@
+#include "payments/AjustePagos.h"
+
+#include "core/BaseDatos.h"
+#include "core/EnteroDeCelda.h"
+#include "core/General.h"
+#include "core/Literales.h"
+#include "platform/Currency.h"
+#include "platform/Grid.h"
+
+namespace {
+
+constexpr int kPago = 1;
+constexpr int kTipo = 3;
+constexpr int kPropina = 7;
+
+QString CondicionDePago(qint32 pago)
+{
+    return "ID_Pago=" + NumeroSQL(pago);
+}
+
+} // namespace
+
+std::optional<qint32> PagoDelRenglon(const Grid& lista, int renglon)
+{
+    if (renglon < 1 || renglon > lista.maxRows())
+        return std::nullopt;
+    return EnteroDeCelda<qint32>(lista.text(kPago, renglon));
+}
+
+bool CambiarPropina(Grid& lista, int renglon, const QString& pantalla)
+{
+    const std::optional<qint32> pago = PagoDelRenglon(lista, renglon);
+    if (!pago)
+        return false;
+    Currency propina;
+    try {
+        propina = Currency::fromDouble(NumeroAlInicio(pantalla));
+    } catch (const CurrencyRangeError&) {
+        return false;
+    }
+    if (!ActualizarTabla(QStringLiteral("Pago"), "Propina=" + MonedaSQL(propina), CondicionDePago(*pago)))
+        return false;
+    lista.setValue(kPropina, renglon, propina.toDouble());
+    return true;
+}
+
+bool CambiarTipoDePago(Grid& lista, int renglon, qint16 tipo, const QString& nombre)
+{
+    const std::optional<qint32> pago = PagoDelRenglon(lista, renglon);
+    if (!pago)
+        return false;
+    if (!ActualizarTabla(QStringLiteral("Pago"), "ID_Tipo_Pago=" + NumeroSQL(tipo), CondicionDePago(*pago)))
+        return false;
+    lista.setText(kTipo, renglon, nombre);
+    return true;
+}
