@@ -15,6 +15,8 @@
 #include "manager/FrmArtDisponibles.h"
 #include "manager/FrmFunciones.h"
 #include "manager/RegistrarPantallasFunciones.h"
+#include "manager/frmResumen.h"
+#include "payments/FrmAjustarPropinas.h"
 #include "platform/ProcesosDePrueba.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
@@ -29,6 +31,7 @@
 #include "tickets/FrmReimprimircta.h"
 #include "Spool.h"
 
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -94,14 +97,16 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(11, {44, 42});
     empleadoCon(12, {34});
     empleadoCon(13, {35});
+    empleadoCon(14, {30});
+    empleadoCon(15, {48});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
-         {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
-          "Command1", "cmdArticulos", "cmdContraseñaotro", "cmdMesasEnCero", "cmdPuertos", "cmdRedirigir", "cmdRegistrar",
-          "cmdSincroniza", "cmdUnirMesas", "cmdVerificacion"}},
+         {"CmdAbrirMesa", "CmdActivar", "CmdAjustarPropinas", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados",
+          "CmdReimprimirCta", "Command1", "cmdArticulos", "cmdContraseñaotro", "cmdMesasEnCero", "cmdPuertos",
+          "cmdRedirigir", "cmdRegistrar", "cmdResumen", "cmdSincroniza", "cmdUnirMesas", "cmdVerificacion"}},
         {2, {"cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdContraseñaotro", "cmdSincroniza", "cmdUnirMesas"}},
@@ -111,6 +116,8 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         {11, {"CmdReimprimirCta"}},
         {12, {"cmdArticulos"}},
         {13, {"CmdAriticulosAnulados"}},
+        {14, {"CmdAjustarPropinas"}},
+        {15, {"cmdResumen"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -536,4 +543,34 @@ TEST_F(Funciones, ConfigurarTerminalOpensOverTheMenuAndProbarPuertosLooksForTheQ
     menu.cmdPuertos->click();
     EXPECT_EQ(procesos.consultas, 1);
     EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu) << "the result changes nothing";
+}
+
+TEST_F(Funciones, AjusteDePagosAndResumenPagosShowTheirScreensInPlaceOfTheMenu)
+{
+    (menuDe(1).CmdAjustarPropinas)->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmAjustarPropinas* ajuste = forms::loaded<FrmAjustarPropinas>();
+    ASSERT_NE(ajuste, nullptr);
+    EXPECT_TRUE(ajuste->isVisible());
+    EXPECT_EQ(ajuste->sprPagos->maxRows(), 2) << "the demo's two payments";
+    ajuste->cmdUtilierias->click();
+    EXPECT_EQ(forms::loaded<FrmAjustarPropinas>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
+    Unload(forms::loaded<FrmFunciones>());
+
+    FrmFunciones& menu = menuDe(1);
+    const QPointer<RelojInactividad> reloj = menu.UsrInactivo;
+    ASSERT_TRUE(reloj->Enabled());
+    menu.cmdResumen->click();
+    if (reloj) {
+        EXPECT_FALSE(reloj->Enabled()) << "the menu's clock switched off";
+    }
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    frmResumen* resumen = forms::loaded<frmResumen>();
+    ASSERT_NE(resumen, nullptr);
+    EXPECT_TRUE(resumen->isVisible());
+    EXPECT_EQ(resumen->sprDatos->text(1, 1), "BALANCE Efectivo");
+    resumen->cmdUtilierias->click();
+    EXPECT_EQ(forms::loaded<frmResumen>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
 }
