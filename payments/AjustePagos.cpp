@@ -4,6 +4,7 @@
 #include "core/EnteroDeCelda.h"
 #include "core/General.h"
 #include "core/Literales.h"
+#include "core/MostrarMensaje.h"
 #include "platform/Currency.h"
 #include "platform/Grid.h"
 
@@ -13,9 +14,16 @@ constexpr int kPago = 1;
 constexpr int kTipo = 3;
 constexpr int kPropina = 7;
 
-QString CondicionDePago(qint32 pago)
+// One statement on the payment; false when it failed (reported) or the
+// payment is gone, deleted meanwhile on another terminal (said here).
+bool ActualizarPago(qint32 pago, const QString& asignacion)
 {
-    return "ID_Pago=" + NumeroSQL(pago);
+    if (!ActualizarTabla(QStringLiteral("Pago"), asignacion, "ID_Pago=" + NumeroSQL(pago)))
+        return false;
+    if (MoConexion().rowsChanged() > 0)
+        return true;
+    MostrarMensaje(QStringLiteral("El pago ya no existe, fue borrado en otra terminal"), EstiloMsg::Exclamacion);
+    return false;
 }
 
 } // namespace
@@ -38,7 +46,7 @@ bool CambiarPropina(Grid& lista, int renglon, const QString& pantalla)
     } catch (const CurrencyRangeError&) {
         return false;
     }
-    if (!ActualizarTabla(QStringLiteral("Pago"), "Propina=" + MonedaSQL(propina), CondicionDePago(*pago)))
+    if (!ActualizarPago(*pago, "Propina=" + MonedaSQL(propina)))
         return false;
     lista.setValue(kPropina, renglon, propina.toDouble());
     return true;
@@ -49,7 +57,7 @@ bool CambiarTipoDePago(Grid& lista, int renglon, qint16 tipo, const QString& nom
     const std::optional<qint32> pago = PagoDelRenglon(lista, renglon);
     if (!pago)
         return false;
-    if (!ActualizarTabla(QStringLiteral("Pago"), "ID_Tipo_Pago=" + NumeroSQL(tipo), CondicionDePago(*pago)))
+    if (!ActualizarPago(*pago, "ID_Tipo_Pago=" + NumeroSQL(tipo)))
         return false;
     lista.setText(kTipo, renglon, nombre);
     return true;

@@ -2,7 +2,8 @@
 
 // The changes of the payment adjustment, on a row of its list (the columns
 // of Vw_Ajuste_Pagos: 1 the payment, 3 its type's name, 7 its tip). A
-// cell is rewritten only once its statement has run; a row whose first
+// cell is rewritten only once its statement has changed the payment (one
+// deleted meanwhile on another terminal is said so); a row whose first
 // column holds no payment number changes nothing.
 
 #include <QString>

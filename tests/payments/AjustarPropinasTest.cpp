@@ -176,6 +176,47 @@ TEST_F(AjustarPagos, TheTipChangesOnTheKeypadOnlyOnceStored)
     EXPECT_TRUE(IsLoaded(&pantalla));
 }
 
+// The payment deleted on another terminal just before the tip or the type
+// is written: nothing comes back, the cells stay, and the user is told.
+TEST_F(AjustarPagos, AChangeToAPaymentDeletedMeanwhileIsNotShownAsStored)
+{
+    FrmAjustarPropinas& pantalla = ajuste();
+    pantalla.sprPagos->setActiveCell(1, 2);
+    const struct {
+        const char* caso;
+        std::function<void()> responder;  // the keypad or the chooser
+        QPushButton* boton;
+    } casos[] = {
+        {"tip", [] { responderTeclado("15"); }, pantalla.cmdAjustarPago},
+        {"type",
+         [] {
+             answerNextModal([](QWidget* dialogo) {
+                 auto* tipos = qobject_cast<FrmAjustarPagos*>(dialogo);
+                 ASSERT_NE(tipos, nullptr);
+                 tipos->sprBotones->findChildren<QPushButton*>().at(0)->click();
+                 pressButton(tipos, "cmdAceptar");
+             });
+         },
+         pantalla.cmdAjustarTipo},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ejecutar("INSERT OR IGNORE INTO Pago (ID_Pago, ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, "
+                 "ID_Tipo_Pago, Propina) VALUES (2, 999, 1, 1, 3, 232, 2, 35)");
+        OtraTerminal otra;
+        otra.entre("UPDATE Pago", [&] { EXPECT_TRUE(otra.ejecutar("DELETE FROM Pago WHERE ID_Pago=2")); });
+        caso.responder();
+        QStringList mensajes;
+        responderMensaje(mensajes);
+        caso.boton->click();
+        EXPECT_TRUE(otra.pasoDado());
+        EXPECT_EQ(mensajes, QStringList{"El pago ya no existe, fue borrado en otra terminal"});
+        EXPECT_EQ(pantalla.sprPagos->text(3, 2), "Tarjeta");
+        EXPECT_EQ(pantalla.sprPagos->text(7, 2), "35");
+        EXPECT_TRUE(otra.filas("SELECT * FROM Pago WHERE ID_Pago=2").isEmpty()) << "nothing written back";
+    }
+}
+
 TEST_F(AjustarPagos, AKeypadClosedByTheProgramSignsOut)
 {
     FrmAjustarPropinas& pantalla = ajuste();
