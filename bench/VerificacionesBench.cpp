@@ -1,13 +1,18 @@
 // The waiter's verification and the exit verification of one waiter, on the
 // demo branch and on the branch grown to a year (SucursalDeUnAnio.h) printing
 // its last work date: each statement the two reports run, then each whole
-// report into the spool folder. Each should take as long on either branch.
+// report into the spool folder; and the loads of the payment adjustment and
+// the payments summary for a waiter (his own payments) and for Ana (65:
+// everyone's). Each should take as long on either branch.
 
 #include "DemoBranch.h"
 #include "SucursalDeUnAnio.h"
 
 #include "core/BaseDatos.h"
+#include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "manager/frmResumen.h"
+#include "payments/FrmAjustarPropinas.h"
 #include "platform/CtlSpooler.h"
 #include "engine/sqlite/SqliteConnection.h"
 #include "tickets/VerificacionEmpleado.h"
@@ -15,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +79,33 @@ void EnSucursal(benchmark::State& state, bool anio, const std::function<int(qint
     conectarA(demoBranchFile());
 }
 
+// One load of the screen as the utilities menu shows it (the summary's rows
+// built as it first shows), unloaded; its rows, and statements per load.
+template <class Pantalla>
+void CargarPantalla(benchmark::State& state, bool anio, qint16 empleado)
+{
+    aplicacion();
+    if (kalvo.MnAnchoPantalla == 0)
+        ConfigurarPantalla(nullptr);
+    kalvo.MnTerminal = 1;
+    conectarA(anio ? anioDeReportes() : demoBranchFile());
+    kalvo.MnIDEmpleado = empleado;
+    int filas = 0;
+    int porCarga = 0;
+    for (auto _ : state) {
+        porCarga = sentencias([&] {
+            Pantalla& pantalla = forms::get<Pantalla>();
+            pantalla.mostrar();
+            filas = pantalla.ListaDeMantenimiento::sprMesas->maxRows();
+            forms::unload<Pantalla>();
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["filas"] = filas;
+    state.counters["sentencias"] = porCarga;
+    conectarA(demoBranchFile());
+}
+
 [[maybe_unused]] const bool registradas = [] {
     for (const bool anio : {false, true}) {
         const std::string sucursal = anio ? "/anio" : "/demo";
@@ -101,6 +134,19 @@ void EnSucursal(benchmark::State& state, bool anio, const std::function<int(qint
         benchmark::RegisterBenchmark(("Verificaciones/ImprimirVerificacionSalida" + sucursal).c_str(),
                                      reporte(&ImprimirVerificacionSalida))
             ->Unit(benchmark::kMillisecond);
+        const qint16 mesero = anio ? kPrimerMeseroDelAnio : kMeseroDemo;
+        for (const auto& [quien, empleado] : {std::pair{"/mesero", mesero}, std::pair{"/con65", qint16(1)}}) {
+            benchmark::RegisterBenchmark(("AjustarPropinas/Cargar" + sucursal + quien).c_str(),
+                                         [anio, empleado](benchmark::State& state) {
+                                             CargarPantalla<FrmAjustarPropinas>(state, anio, empleado);
+                                         })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("ResumenPagos/Cargar" + sucursal + quien).c_str(),
+                                         [anio, empleado](benchmark::State& state) {
+                                             CargarPantalla<frmResumen>(state, anio, empleado);
+                                         })
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     return true;
 }();

@@ -19,6 +19,8 @@
 #include "manager/FrmArtDisponibles.h"
 #include "manager/frmFacturaTicket.h"
 #include "manager/PruebaImpresoras.h"
+#include "manager/frmResumen.h"
+#include "payments/FrmAjustarPropinas.h"
 #include "platform/Twips.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
@@ -160,6 +162,7 @@ FrmFunciones::FrmFunciones()
         {27, cmdContraseñaotro},
         {28, Command1},
         {29, CmdAbrirMesa},
+        {30, CmdAjustarPropinas},
         {31, CmdCortesia},
         {33, cmdImpresora},
         {32, cmdRedGpo},
@@ -173,6 +176,8 @@ FrmFunciones::FrmFunciones()
         {43, cmdReiniciarTerminal},
         {44, CmdReimprimirCta},
         {46, cmdVerificacion},
+        {47, cmdResumen},
+        {48, cmdResumen},
         {50, cmdMesasEnCero},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
@@ -180,8 +185,7 @@ FrmFunciones::FrmFunciones()
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen comes: 30 CmdAjustarPropinas (payment adjustment); 47 and 48
-    // cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal, 55 CmdRepHuespedes and 58
+    // screen comes: 51 CmdResumenVentas, 52 cmdVentasTotal, 55 CmdRepHuespedes and 58
     // cmdVentasEmp (manager reports). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
@@ -197,6 +201,11 @@ FrmFunciones::FrmFunciones()
     connect(cmdArticulos, &QPushButton::clicked, this, [this] { abrir<FrmArtDisponibles>(); });
     connect(CmdAriticulosAnulados, &QPushButton::clicked, this, [this] { abrir<FrmArtAnulados>(); });
     connect(cmdRedGpo, &QPushButton::clicked, this, [this] { abrir<FrmAnularCortesia>(); });
+    connect(CmdAjustarPropinas, &QPushButton::clicked, this, [this] { abrir<FrmAjustarPropinas>(); });
+    connect(cmdResumen, &QPushButton::clicked, this, [this] {
+        UsrInactivo->setEnabled(false);
+        abrir<frmResumen>();
+    });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     connect(cmdFactura, &QPushButton::clicked, this, &FrmFunciones::cmdFactura_Click);

@@ -7,21 +7,12 @@
 // Modal: the caller shows it, reads getAceptar and getTiempo once it hides
 // and unloads it. Enter accepts, Esc cancels.
 
-#include "core/Form.h"
-
-#include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-
-class Grid;
-class RelojInactividad;
-class TextBox;
+#include "core/SelectorDeBotones.h"
 
 // Num_Tiempos of Parametros; 0 when it is missing or is no course count.
 qint16 NumeroDeTiempos();
 
-class FrmElegirTiempo : public Form<QDialog> {
+class FrmElegirTiempo : public SelectorDeBotones {
     Q_OBJECT
 
 public:
@@ -30,17 +21,13 @@ public:
     qint16 getTiempo() const { return MnTiempo; }
     bool getAceptar() const { return MbAceptar; }
 
-    QLabel* Label1;
-    QGroupBox* fraFormasPago;
-    Grid* sprBotones;  // a cell's value is its course
-    TextBox* txtPago;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdCancelar;
-    RelojInactividad* UsrInactivo;
+    // sprBotones: a cell's value is its course.
+
+protected:
+    void celdaTocada(int columna, int renglon) override;
 
 private:
     void llenarBotones(qint16 tiempos);
-    void sprBotones_Click();
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 

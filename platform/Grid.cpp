@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 
+#include "platform/Currency.h"
 #include "platform/GridCells.h"
 #include "platform/Twips.h"
 
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QPersistentModelIndex>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -32,6 +34,15 @@ QString textOf(const QVariant& value)
     default:
         return value.toString();
     }
+}
+
+// A column's letters as its number: A 1, Z 26, AA 27.
+int columnOfLetters(const QString& letters)
+{
+    int col = 0;
+    for (const QChar letter : letters)
+        col = col * 26 + (letter.toUpper().unicode() - 'A' + 1);
+    return col;
 }
 
 } // namespace
@@ -122,7 +133,12 @@ void Grid::unbind()
 }
 
 int Grid::maxRows() const { return table_->rowCount(); }
-void Grid::setMaxRows(int rows) { table_->setRowCount(std::max(rows, 0)); }
+void Grid::setMaxRows(int rows)
+{
+    table_->setRowCount(std::max(rows, 0));
+    hasFormulas_ = hasFormulas_ && rows > 0;
+    recalculate();
+}
 int Grid::maxCols() const { return table_->columnCount(); }
 void Grid::setMaxCols(int cols) { table_->setColumnCount(std::max(cols, 0)); }
 
@@ -139,8 +155,10 @@ QString Grid::text(int col, int row) const
 void Grid::setText(int col, int row, const QString& text)
 {
     if (QTableWidgetItem* cell = item(col, row)) {
+        cell->setData(kGridFormulaRole, {});
         cell->setData(kGridValueRole, {});
         cell->setText(text);
+        recalculate();
     }
 }
 
@@ -159,9 +177,67 @@ QVariant Grid::value(int col, int row) const
 void Grid::setValue(int col, int row, const QVariant& value)
 {
     if (QTableWidgetItem* cell = item(col, row)) {
+        cell->setData(kGridFormulaRole, {});
         cell->setText(textOf(value));
         cell->setData(kGridValueRole, value);
+        recalculate();
     }
+}
+
+void Grid::setFormula(int col, int row, const QString& formula)
+{
+    if (QTableWidgetItem* cell = item(col, row)) {
+        cell->setData(kGridFormulaRole, formula);
+        hasFormulas_ = true;
+        recalculate();
+    }
+}
+
+QString Grid::formula(int col, int row) const
+{
+    const QTableWidgetItem* cell = itemOrNull(col, row);
+    return cell ? cell->data(kGridFormulaRole).toString() : QString();
+}
+
+void Grid::recalculate()
+{
+    if (!hasFormulas_)
+        return;
+    static const QRegularExpression sum(QStringLiteral(R"(^\s*SUM\(\s*([A-Z]+)(\d+)\s*:\s*([A-Z]+)(\d+)\s*\)\s*$)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (int row = 1; row <= maxRows(); ++row)
+        for (int col = 1; col <= maxCols(); ++col) {
+            QTableWidgetItem* cell = table_->item(row - 1, col - 1);
+            if (!cell || !cell->data(kGridFormulaRole).isValid())
+                continue;
+            const QRegularExpressionMatch parts = sum.match(cell->data(kGridFormulaRole).toString());
+            if (!parts.hasMatch()) {
+                cell->setData(kGridValueRole, {});
+                cell->setText({});
+                continue;
+            }
+            const int col1 = columnOfLetters(parts.captured(1));
+            const int col2 = columnOfLetters(parts.captured(3));
+            const int row1 = parts.captured(2).toInt();
+            const int row2 = parts.captured(4).toInt();
+            Currency total;
+            for (int r = std::min(row1, row2); r <= std::max(row1, row2) && r <= maxRows(); ++r)
+                for (int c = std::min(col1, col2); c <= std::max(col1, col2) && c <= maxCols(); ++c) {
+                    if (!formula(c, r).isEmpty())
+                        continue;
+                    bool number = false;
+                    const double amount = value(c, r).toDouble(&number);
+                    if (!number)
+                        continue;
+                    try {
+                        total += Currency::fromDouble(amount);
+                    } catch (const CurrencyRangeError&) {
+                        // Too large to add: it adds nothing.
+                    }
+                }
+            cell->setData(kGridValueRole, total.toDouble());
+            cell->setText(textOf(total.toDouble()));
+        }
 }
 
 void Grid::insertRows(int row, int count)
@@ -169,6 +245,7 @@ void Grid::insertRows(int row, int count)
     const int at = std::clamp(row, 1, maxRows() + 1) - 1;
     for (int i = 0; i < count; ++i)
         table_->insertRow(at);
+    recalculate();
 }
 
 void Grid::deleteRows(int row, int count)
@@ -177,6 +254,7 @@ void Grid::deleteRows(int row, int count)
         return;
     for (int i = 0; i < count && row <= maxRows(); ++i)
         table_->removeRow(row - 1);
+    recalculate();
 }
 
 QString Grid::clip(int row) const

@@ -89,6 +89,14 @@ public:
     void deleteRows(int row, int count);  // later rows move up; maxRows drops by the rows removed
     // The row's cells as text, separated by TAB.
     QString clip(int row) const;
+    // Formula cells: "SUM(B1:B4)" (column letters, rows from 1) holds the sum
+    // of the numbers of that block, to the ten-thousandth, kept up to date as
+    // cells change; a cell without a number, or with a formula, adds nothing.
+    // The cell keeps its kind (a currency cell shows the sum as an amount);
+    // text() and value() give the sum, empty for a formula it cannot read.
+    // Writing the cell's text or value ends its formula.
+    void setFormula(int col, int row, const QString& formula);
+    QString formula(int col, int row) const;  // empty for any other cell
     // The first row after `afterRow`, up to `lastRow` (kAll: the last), whose text in `col` is `text`; -1 when none.
     int searchCol(int col, const QString& text, int afterRow = 0, int lastRow = GridBlock::kAll) const;
 
@@ -177,8 +185,12 @@ private:
     QList<QTableWidgetItem*> blockItems(const GridBlock& block);
 
     QItemSelection blockSelection(const GridBlock& block) const;
+    // Writes every formula cell's sum again.
+    void recalculate();
+
 
     GridTable* table_;
     bool bound_ = false;
+    bool hasFormulas_ = false;
     QString tag_;
 };

@@ -15,6 +15,8 @@
 
 // Where a cell keeps the value behind its text.
 inline constexpr int kGridValueRole = Qt::UserRole + 1;
+// Where a formula cell keeps its formula.
+inline constexpr int kGridFormulaRole = Qt::UserRole + 2;
 
 // The amount of a currency cell: its value, else its text read as a number.
 std::optional<double> gridAmountOf(const QModelIndex& index);

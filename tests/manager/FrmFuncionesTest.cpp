@@ -13,6 +13,10 @@
 #include "loyalty/frmClientes.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
+#include "manager/FrmFunciones.h"
+#include "manager/RegistrarPantallasFunciones.h"
+#include "manager/frmResumen.h"
+#include "payments/FrmAjustarPropinas.h"
 #include "platform/ProcesosDePrueba.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
@@ -26,6 +30,7 @@
 #include "tickets/FrmReimprimircta.h"
 #include "Spool.h"
 
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -47,14 +52,16 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(14, {43});
     empleadoCon(15, {68});
     empleadoCon(16, {32});
+    empleadoCon(17, {30});
+    empleadoCon(18, {48});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
-         {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
+         {"CmdAbrirMesa", "CmdActivar", "CmdAjustarPropinas", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
           "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero",
-          "cmdPuertos", "cmdRedGpo", "cmdRedirigir", "cmdRegistrar", "cmdReiniciarTerminal", "cmdSincroniza", "cmdUnirMesas",
+          "cmdPuertos", "cmdRedGpo", "cmdRedirigir", "cmdRegistrar", "cmdReiniciarTerminal", "cmdResumen", "cmdSincroniza", "cmdUnirMesas",
           "cmdVerificacion"}},
         {2, {"cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
@@ -69,6 +76,8 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         {14, {"CmdActivar", "cmdApagarTerminal", "cmdReiniciarTerminal"}},
         {15, {"cmdAltaCliente"}},
         {16, {"cmdRedGpo"}},
+        {17, {"CmdAjustarPropinas"}},
+        {18, {"cmdResumen"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -498,4 +507,34 @@ TEST_F(Funciones, ConfigurarTerminalOpensOverTheMenuAndProbarPuertosLooksForTheQ
     menu.cmdPuertos->click();
     EXPECT_EQ(procesos.consultas, 1);
     EXPECT_EQ(forms::loaded<FrmFunciones>(), &menu) << "the result changes nothing";
+}
+
+TEST_F(Funciones, AjusteDePagosAndResumenPagosShowTheirScreensInPlaceOfTheMenu)
+{
+    (menuDe(1).CmdAjustarPropinas)->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmAjustarPropinas* ajuste = forms::loaded<FrmAjustarPropinas>();
+    ASSERT_NE(ajuste, nullptr);
+    EXPECT_TRUE(ajuste->isVisible());
+    EXPECT_EQ(ajuste->sprPagos->maxRows(), 2) << "the demo's two payments";
+    ajuste->cmdUtilierias->click();
+    EXPECT_EQ(forms::loaded<FrmAjustarPropinas>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
+    Unload(forms::loaded<FrmFunciones>());
+
+    FrmFunciones& menu = menuDe(1);
+    const QPointer<RelojInactividad> reloj = menu.UsrInactivo;
+    ASSERT_TRUE(reloj->Enabled());
+    menu.cmdResumen->click();
+    if (reloj) {
+        EXPECT_FALSE(reloj->Enabled()) << "the menu's clock switched off";
+    }
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    frmResumen* resumen = forms::loaded<frmResumen>();
+    ASSERT_NE(resumen, nullptr);
+    EXPECT_TRUE(resumen->isVisible());
+    EXPECT_EQ(resumen->sprDatos->text(1, 1), "BALANCE Efectivo");
+    resumen->cmdUtilierias->click();
+    EXPECT_EQ(forms::loaded<frmResumen>(), nullptr);
+    ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);
 }

@@ -347,3 +347,40 @@ TEST(Grid, CellBordersCoverTheirBlockAndTheRowsAddedLater)
     grid.resize(400, 200);
     EXPECT_FALSE(grid.grab().isNull());
 }
+
+TEST(Grid, SumFormulasAddTheNumbersOfTheirBlockAndFollowTheCells)
+{
+    Grid grid;
+    grid.setMaxCols(3);
+    grid.setCurrencyCells(GridBlock::cols(2, 3), {2, ",", true});
+    grid.setMaxRows(6);
+    grid.setText(1, 1, "BALANCE EFECTIVO");
+    grid.setValue(2, 1, 0.1);
+    grid.setValue(2, 2, 0.2);
+    grid.setText(2, 3, "sin monto");  // a text adds nothing
+    grid.setValue(2, 4, 1234.005);
+    grid.setFormula(2, 6, "SUM(B1:B4)");
+    grid.setFormula(3, 6, "sum(c1:c4)");
+    EXPECT_EQ(grid.formula(2, 6), "SUM(B1:B4)");
+    EXPECT_EQ(grid.formula(2, 1), "");
+    EXPECT_EQ(grid.text(2, 6), "1234.305") << "added to the ten-thousandth, not as doubles";
+    EXPECT_EQ(grid.value(2, 6), QVariant(1234.305));
+    EXPECT_EQ(grid.shownText(2, 6), "$1,234.31");
+    EXPECT_EQ(grid.cellKind(2, 6), GridCellKind::Currency) << "the cell keeps its kind";
+    EXPECT_EQ(grid.text(3, 6), "0") << "an empty block sums to 0";
+
+    // The sum follows its cells; a formula in its own block adds nothing.
+    grid.setValue(2, 2, 10);
+    EXPECT_EQ(grid.text(2, 6), "1244.105");
+    grid.deleteRows(1, 1);
+    EXPECT_EQ(grid.text(2, 5), "1244.005") << "the formula stays on its block, now one row shorter";
+    grid.setFormula(2, 1, "SUM(B1:B5)");
+    EXPECT_EQ(grid.text(2, 1), "1234.005");
+
+    // Writing the cell ends its formula; a formula that is no sum shows nothing.
+    grid.setText(2, 5, "7");
+    EXPECT_EQ(grid.formula(2, 5), "");
+    EXPECT_EQ(grid.text(2, 1), "1241.005") << "a plain cell again, it adds";
+    grid.setFormula(3, 5, "AVG(B1:B2)");
+    EXPECT_EQ(grid.text(3, 5), "");
+}

@@ -62,6 +62,11 @@ WHERE c.fecha_trabajo = (SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = '
 GROUP BY g.ID_Empleado, g.ID_Tipo_Pago, t.Nombre_Tipo_Pago, t.Clase
 ORDER BY g.ID_Empleado, g.ID_Tipo_Pago;
 
+-- The same rows led by the employee, for the payments summary.
+CREATE VIEW Vw_Resumen_Pagos_Emp AS
+SELECT ID_Empleado, Nombre_Tipo_Pago, Total, Propina, Clase
+FROM Vw_Resumen_Pagos;
+
 -- The work date's payments in the order recorded. The payment adjustment
 -- reads it by position: the payment first, the type third, the amount
 -- sixth, the tip seventh and the employee who recorded it eighth.

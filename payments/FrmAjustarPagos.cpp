@@ -1,0 +1,103 @@
+#include "payments/FrmAjustarPagos.h"
+
+#include "core/BaseDatos.h"
+#include "core/EnteroDeCelda.h"
+#include "core/Pictures.h"
+#include "core/ScreenFrame.h"
+#include "payments/AjustePagos.h"
+#include "platform/Grid.h"
+#include "platform/TextBox.h"
+#include "platform/Twips.h"
+
+namespace {
+
+// Each type takes three cells: its button, its key and its class.
+constexpr int kCeldasPorTipo = 3;
+constexpr int kAltoPaginado = 1000;
+constexpr int kLadoFlecha = 900;
+
+} // namespace
+
+FrmAjustarPagos::FrmAjustarPagos(Grid& pagos)
+    : SelectorDeBotones("FrmAjustarPagos", QStringLiteral("Ajustar Tipo de Pago"), QStringLiteral("Tipos de pago"))
+    , FraBotones(new QWidget(this))
+    , CmdMasBotones(PictureButton(FraBotones, "CmdMasBotones", PictureArrow(false), QStringLiteral("Más")))
+    , CmdMenosBotones(PictureButton(FraBotones, "CmdMenosBotones", PictureArrow(true), QStringLiteral("Menos")))
+    , pagos_(pagos)
+{
+    FraBotones->setObjectName(QStringLiteral("FraBotones"));
+    FraBotones->setGeometry(twips::rect(240, kArribaMarco + kAltoMarco, kAncho - 480, kAltoPaginado));
+    CmdMenosBotones->setGeometry(twips::rect(kAncho / 2 - 240 - kLadoFlecha - 60, 50, kLadoFlecha, kLadoFlecha));
+    CmdMasBotones->setGeometry(twips::rect(kAncho / 2 - 240 + 60, 50, kLadoFlecha, kLadoFlecha));
+    PaintTeal(FraBotones);
+    PaintTeal(fraFormasPago);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &FrmAjustarPagos::cmdAceptar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { hide(); });
+    connect(CmdMasBotones, &QPushButton::clicked, this, &FrmAjustarPagos::CmdMasBotones_Click);
+    connect(CmdMenosBotones, &QPushButton::clicked, this, &FrmAjustarPagos::CmdMenosBotones_Click);
+
+    llenarBotones();
+    // The paging frame, when shown, pushes the choice and the buttons down.
+    const bool paginar = sprBotones->maxRows() / 2.0 > paresQueCaben();
+    FraBotones->setVisible(paginar);
+    if (paginar) {
+        for (QWidget* abajo : {static_cast<QWidget*>(txtPago), static_cast<QWidget*>(cmdAceptar),
+                               static_cast<QWidget*>(cmdCancelar)})
+            abajo->move(abajo->x(), abajo->y() + twips::toPixels(kAltoPaginado));
+    }
+    resize(width(), twips::toPixels(kAlto + (paginar ? kAltoPaginado : 0)));
+}
+
+void FrmAjustarPagos::llenarBotones()
+{
+    const auto tipos = AbrirRecordset(QStringLiteral("Select * from Tipo_Pago where id_tipo_pago > 0"));
+    const int cuantos = tipos ? tipos->recordCount() : 0;
+    prepararBotones(kColumnas * kCeldasPorTipo, (cuantos + kColumnas - 1) / kColumnas);
+    for (int columna = 1; columna <= sprBotones->maxCols(); ++columna)
+        sprBotones->setColHidden(columna, columna % kCeldasPorTipo != 1);
+    for (int celda = 0; tipos && !tipos->eof(); ++celda, tipos->moveNext()) {
+        const int columna = celda % kColumnas * kCeldasPorTipo + 1;
+        const int renglon = celda / kColumnas + 1;
+        sprBotones->setButton(columna, renglon, tipos->field(QStringLiteral("Nombre_Tipo_Pago")).toString());
+        sprBotones->setValue(columna + 1, renglon, tipos->field(QStringLiteral("ID_Tipo_Pago")));
+        sprBotones->setValue(columna + 2, renglon, tipos->field(QStringLiteral("Clase")));
+    }
+}
+
+double FrmAjustarPagos::paresQueCaben() const
+{
+    const int par = sprBotones->rowHeight(1) + sprBotones->rowHeight(2);
+    return par > 0 ? static_cast<double>(twips::fromPixels(sprBotones->height())) / par : 0;
+}
+
+void FrmAjustarPagos::celdaTocada(int columna, int renglon)
+{
+    const QString nombre = sprBotones->buttonText(columna, renglon);
+    if (nombre.isEmpty())
+        return;
+    const std::optional<qint16> tipo = EnteroDeCelda<qint16>(sprBotones->text(columna + 1, renglon));
+    if (!tipo)
+        return;
+    txtPago->setText(nombre);
+    tipo_ = tipo;
+    cmdAceptar->setFocus();
+}
+
+void FrmAjustarPagos::cmdAceptar_Click()
+{
+    if (tipo_)
+        CambiarTipoDePago(pagos_, pagos_.activeRow(), *tipo_, txtPago->text());
+    hide();
+}
+
+void FrmAjustarPagos::CmdMasBotones_Click()
+{
+    if (sprBotones->maxRows() / 2.0 + 2 >= paresQueCaben())
+        sprBotones->setTopRow(sprBotones->topRow() + 2);
+}
+
+void FrmAjustarPagos::CmdMenosBotones_Click()
+{
+    sprBotones->setTopRow(sprBotones->topRow() - 1);
+}

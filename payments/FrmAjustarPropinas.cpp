@@ -1,0 +1,188 @@
+#include "payments/FrmAjustarPropinas.h"
+
+#include "core/BaseDatos.h"
+#include "core/FrmTecladoNum.h"
+#include "core/General.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
+#include "core/MostrarMensaje.h"
+#include "core/ScreenFrame.h"
+#include "payments/AjustePagos.h"
+#include "payments/FrmAjustarPagos.h"
+#include "platform/TextBox.h"
+#include "platform/Twips.h"
+#include "staff/SalirSistema.h"
+#include "tickets/ImprimirSpread.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The view's columns, by position.
+constexpr int kTipo = 3;
+constexpr int kPago = 6;
+constexpr int kPropina = 7;
+constexpr std::array kNoImpresas{1, 4, 5, 8};
+
+constexpr int kPermisoTodos = 47;
+constexpr int kPermisoTodosGeneral = 65;
+constexpr int kPermisoBorrar = 56;
+constexpr int kPaso = 8;
+constexpr int kLargoPropina = 10;
+
+// Columns 2 to 8 in character widths per twelve-thousandth of the screen's width.
+constexpr std::array kAnchos{7, 12, 30, 10, 12, 12, 7};
+constexpr int kTwipsPorCaracter = 120;
+constexpr int kTwipsPorPunto = 20;
+
+const QStringList kEncabezados{"ID_Pago", "MESA", "TIPO", "ID_Comanda", "Num_Cuenta", "PAGO", "PROPINA", "id_empleado"};
+
+bool TienePermiso(const QString& permisos)
+{
+    const auto filas = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado="
+                                      + NumeroSQL(kalvo.MnIDEmpleado) + " AND ID_Permiso " + permisos);
+    return filas && !filas->eof();
+}
+
+} // namespace
+
+FrmAjustarPropinas::FrmAjustarPropinas()
+    : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      ListaDeMantenimiento(this, QStringLiteral("AJUSTAR PAGO")),
+      sprPagos(sprMesas),
+      sprReportePago(new Grid(this)),
+      cmdAjustarTipo(boton(QStringLiteral("Ajustar Tipo"), "cmdAjustarTipo", QColor(0, 192, 192))),
+      cmdAjustarPago(boton(QStringLiteral("Ajustar Propina"), "cmdAjustarPago", QColor(0, 192, 192))),
+      cmdBorrar(boton(QStringLiteral("Borrar"), "cmdBorrar", QColor(255, 128, 0))),
+      cmdPrint(boton(QStringLiteral("Imprimir"), "cmdPrint", QColor(0, 192, 192))),
+      cmdListaMesas(boton(QStringLiteral("Lista mesas"), "cmdListaMesas", QColor(255, 255, 128))),
+      cmdUtilierias(boton(QStringLiteral("Utlierias"), "cmdUtilierias", QColor(128, 128, 255))),
+      cmdCancelar(boton(QStringLiteral("Salir"), "cmdCancelar", QColor(255, 81, 171))),
+      CtlSpooler(kalvo.MnTerminal)
+{
+    setObjectName(QStringLiteral("FrmAjustarPropinas"));
+    setWindowTitle(QStringLiteral("Ajustar propina"));
+    sprPagos->setObjectName(QStringLiteral("sprPagos"));
+    sprReportePago->setObjectName(QStringLiteral("sprReportePago"));
+    sprReportePago->hide();
+    cmdBorrar->setEnabled(false);
+    setDefaultButton(cmdAjustarPago);
+
+    connect(cmdAjustarPago, &QPushButton::clicked, this, &FrmAjustarPropinas::cmdAjustarPago_Click);
+    connect(cmdAjustarTipo, &QPushButton::clicked, this, &FrmAjustarPropinas::cmdAjustarTipo_Click);
+    connect(cmdBorrar, &QPushButton::clicked, this, &FrmAjustarPropinas::cmdBorrar_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &FrmAjustarPropinas::cmdPrint_Click);
+    conectarSalidas(cmdListaMesas, cmdUtilierias, cmdCancelar);
+    connect(cmdArriba, &QPushButton::clicked, this, &FrmAjustarPropinas::cmdArriba_Click);
+    connect(CmdAbajo, &QPushButton::clicked, this, &FrmAjustarPropinas::CmdAbajo_Click);
+
+    // Load
+    cargar();
+    SetBackColor(lblTitulo, kTeal);
+    const bool todos = TienePermiso("in (" + NumeroSQL(kPermisoTodos) + "," + NumeroSQL(kPermisoTodosGeneral) + ")");
+    llenarLista(todos ? QStringLiteral("Vw_Ajuste_Pagos")
+                      : "SELECT * FROM Vw_Ajuste_Pagos WHERE id_empleado=" + NumeroSQL(kalvo.MnIDEmpleado),
+                kEncabezados);
+    cmdBorrar->setEnabled(TienePermiso("=" + NumeroSQL(kPermisoBorrar)));
+    acomodarColumnas();
+}
+
+void FrmAjustarPropinas::resizeEvent(QResizeEvent* event)
+{
+    Form<QWidget>::resizeEvent(event);
+    colocarBotones();
+    colocarLista(twips::fromPixels(width()),
+                 twips::fromPixels(height()) - twips::fromPixels(FraBotones->height()) - 800, 300);
+    acomodarColumnas();
+}
+
+void FrmAjustarPropinas::acomodarColumnas()
+{
+    const double alto = twips::fromPixels(height()) / 9000.0;
+    const double ancho = twips::fromPixels(width()) / 12000.0;
+    sprPagos->setRowHeight(0, static_cast<int>(24 * kTwipsPorPunto * alto));
+    for (int columna = 2; columna <= 8; ++columna)
+        sprPagos->setColWidth(columna, static_cast<int>(kAnchos[columna - 2] * ancho * kTwipsPorCaracter));
+}
+
+void FrmAjustarPropinas::cmdAjustarPago_Click()
+{
+    const int renglon = sprPagos->activeRow();
+    if (renglon < 2) {
+        MostrarMensaje(QStringLiteral("Seleccione alguna cuenta para modificar!"), EstiloMsg::Exclamacion);
+        return;
+    }
+    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
+    teclado.ValorDefault(NumeroAlInicio(sprPagos->text(kPropina, renglon)));
+    teclado.Validar(0);
+    teclado.txtPantalla->setMaxLength(kLargoPropina);
+    teclado.exec();
+    if (!teclado.bActivo) {
+        Unload(&teclado);
+        SalirSistema(this, true);
+        return;
+    }
+    teclado.bActivo = false;
+    const QString pantalla = teclado.txtPantalla->text();
+    Unload(&teclado);
+    if (!pantalla.isEmpty())
+        CambiarPropina(*sprPagos, renglon, pantalla);
+}
+
+void FrmAjustarPropinas::cmdAjustarTipo_Click()
+{
+    const int renglon = sprPagos->activeRow();
+    if (renglon < 2)
+        return;
+    const auto tipos = std::make_unique<FrmAjustarPagos>(*sprPagos);
+    tipos->txtPago->setText(sprPagos->text(kTipo, renglon));
+    tipos->exec();
+}
+
+void FrmAjustarPropinas::cmdBorrar_Click()
+{
+    const int renglon = renglonElegido();
+    const std::optional<qint32> pago = PagoDelRenglon(*sprPagos, renglon);
+    if (!pago)
+        return;
+    if (MostrarMensaje(QStringLiteral("¿Esta seguro de querer borrar el pago?"), EstiloMsg::SiNo) != RespuestaMsg::Si)
+        return;
+    if (BorrarPago(*pago) != BorradoDePago::Hecho)
+        return;
+    sprPagos->deleteRows(renglon, 1);
+    MostrarMensaje(QStringLiteral("La mesa fue reabierta"), EstiloMsg::Informacion);
+}
+
+// The list as it shows, with the changes made here.
+void FrmAjustarPropinas::cmdPrint_Click()
+{
+    std::vector<std::vector<QVariant>> filas;
+    for (int renglon = 1; renglon <= sprPagos->maxRows(); ++renglon) {
+        std::vector<QVariant> fila;
+        for (int columna = 1; columna <= sprPagos->maxCols(); ++columna)
+            fila.push_back(sprPagos->value(columna, renglon));
+        filas.push_back(std::move(fila));
+    }
+    QStringList encabezados;
+    for (int columna = 1; columna <= sprPagos->maxCols(); ++columna)
+        encabezados << sprPagos->text(columna, 0);
+    sprReportePago->bind(encabezados, filas);
+    for (const int columna : kNoImpresas)
+        sprReportePago->setColHidden(columna, true);
+    sprReportePago->setCurrencyCells(GridBlock::cols(kPago, kPropina), GridCurrency{2, QStringLiteral(","), true});
+    ImprimirSpread(CtlSpooler, *sprReportePago, false, true);
+}
+
+void FrmAjustarPropinas::cmdArriba_Click()
+{
+    sprPagos->setTopRow(sprPagos->topRow() - kPaso);
+}
+
+void FrmAjustarPropinas::CmdAbajo_Click()
+{
+    const double renglonesVisibles =
+        static_cast<double>(twips::fromPixels(sprPagos->height())) / (21.0 * sprPagos->rowHeight(0) / kTwipsPorPunto);
+    if (sprPagos->maxRows() - sprPagos->topRow() >= renglonesVisibles)
+        sprPagos->setTopRow(sprPagos->topRow() + kPaso);
+}
