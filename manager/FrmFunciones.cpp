@@ -16,6 +16,7 @@
 #include "manager/CierreDia.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
+#include "manager/FrmVentas.h"
 #include "manager/frmFacturaTicket.h"
 #include "manager/PruebaImpresoras.h"
 #include "platform/Twips.h"
@@ -172,6 +173,7 @@ FrmFunciones::FrmFunciones()
         {44, CmdReimprimirCta},
         {46, cmdVerificacion},
         {50, cmdMesasEnCero},
+        {51, CmdResumenVentas},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
         {68, cmdAltaCliente},
@@ -179,8 +181,8 @@ FrmFunciones::FrmFunciones()
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen comes: 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 47 and 48
-    // cmdResumen, 51 CmdResumenVentas, 52 cmdVentasTotal, 55 CmdRepHuespedes and 58
-    // cmdVentasEmp (manager reports). cmdCerrarDia and cmdFactura are never enabled.
+    // cmdResumen, 52 cmdVentasTotal, 55 CmdRepHuespedes and 58 cmdVentasEmp (manager
+    // reports). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
     connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
@@ -194,6 +196,10 @@ FrmFunciones::FrmFunciones()
     connect(CmdReimprimirCta, &QPushButton::clicked, this, [this] { abrir<FrmReimprimircta>(); });
     connect(cmdArticulos, &QPushButton::clicked, this, [this] { abrir<FrmArtDisponibles>(); });
     connect(CmdAriticulosAnulados, &QPushButton::clicked, this, [this] { abrir<FrmArtAnulados>(); });
+    connect(CmdResumenVentas, &QPushButton::clicked, this, [this] {
+        FrmVentas::Empleado(kalvo.MnIDEmpleado);
+        abrir<FrmVentas>();
+    });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     connect(cmdFactura, &QPushButton::clicked, this, &FrmFunciones::cmdFactura_Click);

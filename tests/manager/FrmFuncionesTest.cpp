@@ -49,10 +49,10 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     } casos[] = {
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
-          "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero",
+          "CmdResumenVentas", "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero",
           "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdReiniciarTerminal", "cmdSincroniza", "cmdUnirMesas",
           "cmdVerificacion"}},
-        {2, {"cmdVerificacion"}},
+        {2, {"CmdResumenVentas", "cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdApagarTerminal", "cmdContraseñaotro", "cmdReiniciarTerminal", "cmdSincroniza",
              "cmdUnirMesas"}},
@@ -89,7 +89,8 @@ TEST_F(Funciones, AButtonIsNeverDisabledAgainWhileTheMenuStaysLoaded)
     EXPECT_EQ(habilitadas(menu), deAna);
 
     Unload(&menu);
-    EXPECT_EQ(habilitadas(menuDe(2)), QStringList{"cmdVerificacion"}) << "a new showing starts disabled";
+    EXPECT_EQ(habilitadas(menuDe(2)), (QStringList{"CmdResumenVentas", "cmdVerificacion"}))
+        << "a new showing starts disabled";
 }
 
 TEST_F(Funciones, TheHiddenButtonsNeverShowAndFicharSalidaShowsWithTerminalFunction15)
