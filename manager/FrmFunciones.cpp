@@ -16,6 +16,7 @@
 #include "manager/CierreDia.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
+#include "manager/FrmElegirMesero.h"
 #include "manager/FrmVentas.h"
 #include "manager/frmFacturaTicket.h"
 #include "manager/PruebaImpresoras.h"
@@ -176,13 +177,13 @@ FrmFunciones::FrmFunciones()
         {51, CmdResumenVentas},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
+        {58, cmdVentasEmp},
         {68, cmdAltaCliente},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen comes: 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 47 and 48
-    // cmdResumen, 52 cmdVentasTotal, 55 CmdRepHuespedes and 58 cmdVentasEmp (manager
-    // reports). cmdCerrarDia and cmdFactura are never enabled.
+    // cmdResumen, 52 cmdVentasTotal and 55 CmdRepHuespedes (manager reports). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
     connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
@@ -199,6 +200,10 @@ FrmFunciones::FrmFunciones()
     connect(CmdResumenVentas, &QPushButton::clicked, this, [this] {
         FrmVentas::Empleado(kalvo.MnIDEmpleado);
         abrir<FrmVentas>();
+    });
+    connect(cmdVentasEmp, &QPushButton::clicked, this, [this] {
+        forms::get<FrmElegirMesero>().lblTitulo->setText(QStringLiteral("Elegir Mesero"));
+        abrir<FrmElegirMesero>();
     });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
