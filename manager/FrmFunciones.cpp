@@ -17,6 +17,7 @@
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
 #include "manager/FrmElegirMesero.h"
+#include "manager/FrmRepHuespedes.h"
 #include "manager/FrmVentas.h"
 #include "manager/frmFacturaTicket.h"
 #include "manager/PruebaImpresoras.h"
@@ -177,13 +178,14 @@ FrmFunciones::FrmFunciones()
         {51, CmdResumenVentas},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
+        {55, CmdRepHuespedes},
         {58, cmdVentasEmp},
         {68, cmdAltaCliente},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
     // screen comes: 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 47 and 48
-    // cmdResumen, 52 cmdVentasTotal and 55 CmdRepHuespedes (manager reports). cmdCerrarDia and cmdFactura are never enabled.
+    // cmdResumen and 52 cmdVentasTotal (manager reports). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
     connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
@@ -201,6 +203,7 @@ FrmFunciones::FrmFunciones()
         FrmVentas::Empleado(kalvo.MnIDEmpleado);
         abrir<FrmVentas>();
     });
+    connect(CmdRepHuespedes, &QPushButton::clicked, this, [this] { abrir<FrmRepHuespedes>(); });
     connect(cmdVentasEmp, &QPushButton::clicked, this, [this] {
         forms::get<FrmElegirMesero>().lblTitulo->setText(QStringLiteral("Elegir Mesero"));
         abrir<FrmElegirMesero>();

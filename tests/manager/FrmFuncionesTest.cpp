@@ -49,7 +49,7 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     } casos[] = {
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
-          "CmdResumenVentas", "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero",
+          "CmdRepHuespedes", "CmdResumenVentas", "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero",
           "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdReiniciarTerminal", "cmdSincroniza", "cmdUnirMesas",
           "cmdVentasEmp", "cmdVerificacion"}},
         {2, {"CmdResumenVentas", "cmdVerificacion"}},
