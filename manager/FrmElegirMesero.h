@@ -34,6 +34,4 @@ protected:
 private:
     void cmdAceptar_Click();
     void cmdCancelar_Click();
-    void cmdArriba_Click();
-    void CmdAbajo_Click();
 };
