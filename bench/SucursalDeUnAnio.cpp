@@ -5,8 +5,6 @@
 #include "platform/sqlite/BranchDatabase.h"
 #include "platform/sqlite/SqliteConnection.h"
 
-#include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -107,21 +105,6 @@ const QString& sucursalDeUnAnio()
         conexion.openFile(anio, false);
         conexion.executeScript(historia());
         return anio;
-    }();
-    return archivo;
-}
-
-const QString& anioDeReportes()
-{
-    static const QString archivo = [] {
-        const QString copia = QFileInfo(sucursalDeUnAnio()).absolutePath() + "/ANIO_REPORTES.db";
-        QFile::remove(copia);
-        QFile::copy(sucursalDeUnAnio(), copia);
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(copia, false);
-        conexion.execute("UPDATE Parametros SET Valor_Cad=? WHERE Id_Parametro='FECHA_TRABAJO'",
-                         {QDate::currentDate().addDays(-1).toString("ddMMyyyy")});
-        return copia;
     }();
     return archivo;
 }

@@ -13,8 +13,5 @@
 // The database file; the first call makes it.
 const QString& sucursalDeUnAnio();
 
-// A copy of it whose work date is the last day of its history, for the reports.
-const QString& anioDeReportes();
-
 // The waiters added, numbered from here.
 inline constexpr int kPrimerMeseroDelAnio = 101;

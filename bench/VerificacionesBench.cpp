@@ -9,10 +9,15 @@
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "platform/CtlSpooler.h"
+#include "platform/sqlite/SqliteConnection.h"
 #include "tickets/VerificacionEmpleado.h"
 #include "tickets/VerificacionSalida.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <string>
@@ -20,6 +25,22 @@
 namespace {
 
 constexpr qint16 kMeseroDemo = 2;
+
+// The year's branch copied, its work date the last day of its history.
+const QString& anioDeReportes()
+{
+    static const QString archivo = [] {
+        const QString copia = QFileInfo(sucursalDeUnAnio()).absolutePath() + "/ANIO_REPORTES.db";
+        QFile::remove(copia);
+        QFile::copy(sucursalDeUnAnio(), copia);
+        sqlite_engine::SqliteConnection conexion;
+        conexion.openFile(copia, false);
+        conexion.execute("UPDATE Parametros SET Valor_Cad=? WHERE Id_Parametro='FECHA_TRABAJO'",
+                         {QDate::currentDate().addDays(-1).toString("ddMMyyyy")});
+        return copia;
+    }();
+    return archivo;
+}
 
 const QString kDelDia = "Fecha_Trabajo=(SELECT Valor_Cad FROM Parametros WHERE Id_Parametro='FECHA_TRABAJO')";
 
