@@ -13,7 +13,7 @@
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 

@@ -29,19 +29,7 @@ const QString& sucursalConCuentaDe60Lineas()
                                  "INSERT INTO Parametros (Id_Parametro, Valor_Cad) VALUES "
                                  "('QOR_MORENDALO1', 'Visite Morendalo');")
                              .arg(kFolio);
-        for (int linea = 0; linea < 60; ++linea) {
-            const int producto = linea % 40 + 1;
-            const int id = kFolio * 100 + linea;
-            script += QString("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
-                              "ID_Producto, Nombre_Cuenta, Precio_Neto) VALUES (%1, %2, 1, 1, %3, 'Platillo %3', %4);"
-                              "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
-                              "VALUES (%1, %5);")
-                          .arg(id)
-                          .arg(kFolio)
-                          .arg(producto)
-                          .arg(100 + producto)
-                          .arg((100 + producto) * 0.16);
-        }
+        script += lineasConImpuesto(kFolio, 60);
         return demoBranchWith("CUENTA_IMPRESA.db", script);
     }();
     return archivo;

@@ -6,8 +6,8 @@
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "platform/CtlSpooler.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/BranchDatabase.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <sqlite3.h>
 
@@ -48,6 +48,25 @@ QString demoBranchWith(const QString& nombre, const QString& script)
     return ruta;
 }
 
+QString lineasConImpuesto(int folio, int lineas, int cuenta)
+{
+    QString script;
+    for (int linea = 0; linea < lineas; ++linea) {
+        const int producto = linea % 40 + 1;
+        script += QString("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+                          "ID_Producto, Nombre_Cuenta, Precio_Neto) VALUES (%1, %2, 1, %6, %3, 'Platillo %3', %4);"
+                          "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
+                          "VALUES (%1, %5);")
+                      .arg(folio * 1000 + (cuenta - 1) * 100 + linea)
+                      .arg(folio)
+                      .arg(producto)
+                      .arg(100 + producto)
+                      .arg((100 + producto) * 0.16)
+                      .arg(cuenta);
+    }
+    return script;
+}
+
 void conectarA(const QString& archivo)
 {
     db::ConnectionSettings ajustes = ConfiguracionConexion();
@@ -73,19 +92,28 @@ QApplication& aplicacion()
     return *app;
 }
 
-int sentencias(const std::function<void()>& accion)
+QMap<QString, int> sentenciasPorClase(const std::function<void()>& accion)
 {
-    int cuenta = 0;
+    QMap<QString, int> clases;
     sqlite3* handle = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion()).handle();
     sqlite3_trace_v2(
         handle, SQLITE_TRACE_STMT,
-        [](unsigned, void* contador, void*, void*) {
-            ++*static_cast<int*>(contador);
+        [](unsigned, void* contador, void*, void* texto) {
+            const QString sentencia = QString::fromUtf8(static_cast<const char*>(texto)).trimmed();
+            ++(*static_cast<QMap<QString, int>*>(contador))[sentencia.section(' ', 0, 0).toUpper()];
             return 0;
         },
-        &cuenta);
+        &clases);
     accion();
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return clases;
+}
+
+int sentencias(const std::function<void()>& accion)
+{
+    int cuenta = 0;
+    for (const int veces : sentenciasPorClase(accion))
+        cuenta += veces;
     return cuenta;
 }
 

@@ -16,7 +16,7 @@
 #include "order/LineasComanda.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -11,8 +11,8 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/BranchDatabase.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
 

@@ -2,10 +2,13 @@
 
 #include "DemoBranch.h"
 
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/BranchDatabase.h"
+#include "engine/sqlite/SqliteConnection.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdlib>
 
 namespace {
 
@@ -107,4 +110,16 @@ const QString& sucursalDeUnAnio()
         return anio;
     }();
     return archivo;
+}
+
+QString anioCon(const QString& nombre, const QString& script)
+{
+    const QString copia = QFileInfo(sucursalDeUnAnio()).absolutePath() + "/" + nombre;
+    QFile::remove(copia);
+    if (!QFile::copy(sucursalDeUnAnio(), copia))
+        std::abort();
+    sqlite_engine::SqliteConnection conexion;
+    conexion.openFile(copia, false);
+    conexion.executeScript("BEGIN;" + script + "COMMIT;");
+    return copia;
 }

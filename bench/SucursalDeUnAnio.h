@@ -12,6 +12,9 @@
 
 // The database file; the first call makes it.
 const QString& sucursalDeUnAnio();
+// A copy of it named `nombre` beside it, with `script` run on it in one
+// transaction; answers its path.
+QString anioCon(const QString& nombre, const QString& script);
 
 // The waiters added, numbered from here.
 inline constexpr int kPrimerMeseroDelAnio = 101;

@@ -9,7 +9,7 @@
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "platform/CtlSpooler.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "tickets/VerificacionEmpleado.h"
 #include "tickets/VerificacionSalida.h"
 

@@ -3,9 +3,9 @@
 // it (translation kept by the connection) beside the same statement written
 // directly in SQLite's dialect.
 
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
-#include "platform/sqlite/tsql/Translator.h"
+#include "engine/sqlite/BranchDatabase.h"
+#include "engine/sqlite/SqliteConnection.h"
+#include "engine/sqlite/tsql/Translator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -48,9 +48,16 @@ void MostrarAviso(const QString& texto, QMessageBox::Icon icono, const QString& 
         mostrar({texto, icono, titulo});
 }
 
-AvisosRetenidos::AvisosRetenidos()
+AvisosRetenidos::AvisosRetenidos() : desde_(retencion().pendientes.size())
 {
     ++retencion().niveles;
+}
+
+void AvisosRetenidos::descartar()
+{
+    std::vector<Aviso>& pendientes = retencion().pendientes;
+    if (pendientes.size() > desde_)
+        pendientes.resize(desde_);
 }
 
 AvisosRetenidos::~AvisosRetenidos()

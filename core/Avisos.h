@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <cstddef>
+
 // The platform's standard message box with the single button "Aceptar";
 // without a title it carries the program's own. Where no screen can exist
 // (a command-line tool) the text goes to the standard error instead.
@@ -20,4 +22,11 @@ public:
     ~AvisosRetenidos();
     AvisosRetenidos(const AvisosRetenidos&) = delete;
     AvisosRetenidos& operator=(const AvisosRetenidos&) = delete;
+
+    // Drops the boxes held since this hold began: the caller tells the
+    // failure once, in its own words (they are in the log already).
+    void descartar();
+
+private:
+    std::size_t desde_;  // boxes held before this hold
 };

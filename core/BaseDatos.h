@@ -6,7 +6,7 @@
 // routines add nothing to them. What they log passes through
 // OcultarCredenciales, and so do the errors they report.
 
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <QString>
 #include <QVariant>

@@ -5,7 +5,7 @@
 // again when the day, the prefix or the root folder changes. The file and the
 // folders the log creates are readable by their owner only.
 
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/Credenciales.h"
 
-#include "platform/tsql/Tokenizer.h"
+#include "engine/tsql/Tokenizer.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <QString>
 

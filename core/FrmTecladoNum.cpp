@@ -105,12 +105,20 @@ bool FrmTecladoNum::onQueryUnload(UnloadMode mode)
     return cancelInsteadOfUnload(mode, &bActivo);
 }
 
+void FrmTecladoNum::Decimales(qint32 maximo)
+{
+    decimales_ = maximo;
+}
+
 void FrmTecladoNum::pressKey(int index)
 {
     const QString shown = txtPantalla->text();
+    const qsizetype punto = shown.indexOf('.');
     if (index == kAtras)
         txtPantalla->setText(shown.left(shown.size() - 1));
-    else if (index == kPunto && shown.contains('.'))
+    else if (index == kPunto && punto >= 0)
+        return;
+    else if (index != kPunto && punto >= 0 && decimales_ >= 0 && shown.size() - punto - 1 >= decimales_)
         return;
     else
         txtPantalla->setText(shown + caption(index));

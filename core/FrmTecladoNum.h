@@ -23,6 +23,7 @@ public:
     // Inputs
     void ValorDefault(double value);  // the reference value, also put in the display
     void Validar(qint32 check);       // 1 not smaller, 2 not greater, 3 equal, other no check
+    void Decimales(qint32 maximo);    // the most digits after the point; -1 (when loaded) any
 
     bool bActivo = true;  // cleared by the refused unload from code; callers read and clear it
 
@@ -46,6 +47,7 @@ private:
 
     double valorDefault_ = 0;
     qint32 validar_ = 0;
+    qint32 decimales_ = -1;
 };
 
 // The shared keypad shown modally on `inicial`, with no check, then

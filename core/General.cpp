@@ -49,7 +49,10 @@ qint16 TerminalConfigurada()
     return static_cast<qint16>(terminal);
 }
 
-double ValorNumerico(const QString& texto)
+namespace {
+
+// The digits and the first point of a formatted amount, in order.
+QString CifrasDeMonto(const QString& texto)
 {
     QString numero;
     bool punto = false;
@@ -63,7 +66,20 @@ double ValorNumerico(const QString& texto)
             numero += c;
         }
     }
-    return numero.toDouble(); // "" and "." give 0
+    return numero;
+}
+
+} // namespace
+
+double ValorNumerico(const QString& texto)
+{
+    return CifrasDeMonto(texto).toDouble(); // "" and "." give 0
+}
+
+Currency MontoNumerico(const QString& texto)
+{
+    Currency monto;
+    return Currency::parse(CifrasDeMonto(texto), monto) ? monto : Currency();
 }
 
 double NumeroAlInicio(const QString& texto)

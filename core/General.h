@@ -3,6 +3,8 @@
 // Small shared routines: the layout sizes of the touch screen, this
 // computer's name, amount parsing and rounding, and the server's clock.
 
+#include "platform/Currency.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -23,6 +25,9 @@ qint16 TerminalConfigurada();
 // The number written in a formatted amount ("$1,234.50" gives 1234.5): only
 // digits and points count, reading stops at a second point, never negative.
 double ValorNumerico(const QString& texto);
+// The same number as money, read straight from its digits ("1,250.50" gives
+// 1250.5 exactly); 0 when it holds none or the currency cannot hold it.
+Currency MontoNumerico(const QString& texto);
 
 // The number at the start of a text, as parameters and keypad displays are
 // read: leading blanks, a sign, digits, a point and digits ("18.5 MXN" gives

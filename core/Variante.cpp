@@ -38,6 +38,22 @@ QString TextoMoneda(double value)
     return (value < 0 && cifra != QLatin1String("0.00") ? "-$" : "$") + cifra;
 }
 
+QString TextoMiles(Currency monto)
+{
+    QString cifra = monto.toString(2);
+    const bool negativo = cifra.startsWith(u'-');
+    const qsizetype inicio = negativo ? 1 : 0;
+    for (qsizetype coma = cifra.indexOf(u'.') - 3; coma > inicio; coma -= 3)
+        cifra.insert(coma, u',');
+    return cifra;
+}
+
+QString TextoMoneda(Currency monto)
+{
+    const QString cifra = TextoMiles(monto);
+    return cifra.startsWith(u'-') ? "-$" + cifra.mid(1) : "$" + cifra;
+}
+
 QString TextoFechaHora(const QDateTime& moment)
 {
     return moment.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));

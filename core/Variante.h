@@ -23,6 +23,9 @@ QString TextoNumero(double value);
 
 // An amount as "$#,##0.00": "$1,234.50", "-$0.25".
 QString TextoMoneda(double value);
+QString TextoMoneda(Currency monto);
+// An amount as "#,##0.00": "1,250.50", "-50.00".
+QString TextoMiles(Currency monto);
 
 // The station's one form of a date and time: "dd/MM/yyyy HH:mm:ss".
 QString TextoFechaHora(const QDateTime& moment);

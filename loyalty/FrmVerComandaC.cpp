@@ -1,15 +1,20 @@
 #include "loyalty/FrmVerComandaC.h"
 
-#include "core/Literales.h"
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/ListaMesas.h"
+#include "core/Literales.h"
 #include "core/Pantallas.h"
+#include "core/Pictures.h"
 #include "core/ScreenFrame.h"
+#include "core/EnteroDeCelda.h"
+#include "loyalty/AplicarCortesia.h"
+#include "loyalty/BotonesCortesia.h"
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
 #include "tables/Comandas.h"
+#include "tickets/ImprimirCuenta.h"
 
 #include <QHash>
 #include <QScreen>
@@ -22,6 +27,7 @@ constexpr int kAltoEtiqueta = 400;
 constexpr int kIzquierdaGrid = 60;
 constexpr int kArribaGrid = 720;
 constexpr int kAnchoGrid = 11000;
+constexpr int kLadoFlecha = 900;
 
 QLabel* etiqueta(const QString& texto, QWidget* padre, const char* nombre)
 {
@@ -42,6 +48,20 @@ QPushButton* boton(const QString& texto, QWidget* padre, const char* nombre, con
     return button;
 }
 
+QPushButton* flecha(QWidget* padre, const char* nombre, bool arriba)
+{
+    QPushButton* button = PictureButton(padre, nombre, PictureArrow(arriba), arriba ? "Arriba" : "Abajo");
+    button->resize(twips::toPixels(kLadoFlecha), twips::toPixels(kLadoFlecha));
+    return button;
+}
+
+QWidget* marco(QWidget* padre, const char* nombre)
+{
+    auto* widget = new QWidget(padre);
+    widget->setObjectName(QLatin1String(nombre));
+    return widget;
+}
+
 } // namespace
 
 FrmVerComandaC::FrmVerComandaC()
@@ -52,9 +72,20 @@ FrmVerComandaC::FrmVerComandaC()
     , lblTituloCta(etiqueta(QStringLiteral("Cuenta:"), this, "lblTituloCta"))
     , lblCuenta(etiqueta({}, this, "lblCuenta"))
     , sprCuenta(new Grid(this))
+    , sprBotones(new Grid(this))
+    , FraScroll(marco(this, "FraScroll"))
+    , cmdArriba(flecha(this, "cmdArriba", true))
+    , CmdAbajo(flecha(this, "CmdAbajo", false))
+    , FraBotones(marco(this, "FraBotones"))
+    , CmdMasBotones(flecha(FraBotones, "CmdMasBotones", false))
+    , CmdMenosBotones(flecha(FraBotones, "CmdMenosBotones", true))
+    , cmdAnterior(boton(QStringLiteral("Anterior"), this, "cmdAnterior", QColor(255, 255, 128)))
+    , cmdSiguiente(boton(QStringLiteral("Siguiente"), this, "cmdSiguiente", QColor(255, 255, 128)))
+    , cmdImprimir(boton(QStringLiteral("Imprimir"), this, "cmdImprimir", QColor(0, 192, 192)))
     , cmdCancelar(boton(QStringLiteral("Utilerias"), this, "cmdCancelar", QColor(128, 128, 255)))
     , cmdMesas(boton(QStringLiteral("Lista de Mesas"), this, "cmdMesas", QColor(0, 192, 192)))
     , cmdSalir(boton(QStringLiteral("Salir"), this, "cmdSalir", QColor(255, 81, 171)))
+    , UsrImpresion(kalvo.MnTerminal)
     , UsrInactivo(new RelojInactividad(this))
     , connRemo(new ctlComCliente(this))
 {
@@ -69,12 +100,34 @@ FrmVerComandaC::FrmVerComandaC()
     sprCuenta->setRowHeadersVisible(false);
     sprCuenta->setSelectionKind(Grid::Selection::ExtendedRows);
     sprCuenta->setFont(StationFont(QStringLiteral("Arial"), kalvo.MnFuenteListas));
+    sprBotones->setObjectName(QStringLiteral("sprBotones"));
+    sprBotones->setColHeadersVisible(false);
+    sprBotones->setRowHeadersVisible(false);
+    sprBotones->setGridLinesVisible(false);
+    sprBotones->setScrollBarsVisible(false);
+    sprBotones->setBorderVisible(false);
+    sprBotones->setSelectionKind(Grid::Selection::None);
+    sprBotones->setBackColor(kTeal);
+    sprBotones->setGrayAreaBackColor(kTeal);
+    SetBackColor(FraScroll, Qt::white);
+    FraBotones->hide();
+
+    connect(sprBotones, &Grid::ButtonClicked, this, &FrmVerComandaC::sprBotones_ButtonClicked);
+    connect(cmdAnterior, &QPushButton::clicked, this, [this] { moverCuenta(-1); });
+    connect(cmdSiguiente, &QPushButton::clicked, this, [this] { moverCuenta(1); });
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprCuenta->setTopRow(sprCuenta->topRow() - 1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, &FrmVerComandaC::CmdAbajo_Click);
+    connect(CmdMasBotones, &QPushButton::clicked, this,
+            [this] { botones_cortesia::Mas(*sprBotones, twips::fromPixels(sprBotones->height())); });
+    connect(CmdMenosBotones, &QPushButton::clicked, this, [this] { botones_cortesia::Menos(*sprBotones); });
+    connect(cmdImprimir, &QPushButton::clicked, this, &FrmVerComandaC::cmdImprimir_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmVerComandaC::cmdCancelar_Click);
     connect(cmdMesas, &QPushButton::clicked, this, &FrmVerComandaC::cmdMesas_Click);
     connect(cmdSalir, &QPushButton::clicked, this, &FrmVerComandaC::cmdSalir_Click);
 
     // Load
     PaintTeal(this);
+    SetBackColor(FraBotones, kTeal);
     JoinClock(*UsrInactivo, this);
     resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
 }
@@ -86,16 +139,44 @@ void FrmVerComandaC::resizeEvent(QResizeEvent* event)
     const int alto = twips::fromPixels(height());
     const int arribaBotones = alto - kAltoBoton - 100;
     const int arribaCuenta = arribaBotones - kAltoEtiqueta - 100;
+    const int altoGrid = alto - kAltoBoton - kAltoEtiqueta - 1500;
     lblTitulo->setGeometry(twips::rect(0, 120, ancho, kAltoEtiqueta));
     Label1->setGeometry(twips::rect(kIzquierdaGrid, 120, 2400, kAltoEtiqueta));
     lblNumCtas->setGeometry(twips::rect(kIzquierdaGrid + 2400, 120, 800, kAltoEtiqueta));
     lblTituloCta->setGeometry(twips::rect(kIzquierdaGrid, arribaCuenta, 1200, kAltoEtiqueta));
     lblCuenta->setGeometry(twips::rect(kIzquierdaGrid + 1200, arribaCuenta, 800, kAltoEtiqueta));
-    sprCuenta->setGeometry(
-        twips::rect(kIzquierdaGrid, kArribaGrid, kAnchoGrid, alto - kAltoBoton - kAltoEtiqueta - 1500));
+    sprCuenta->setGeometry(twips::rect(kIzquierdaGrid, kArribaGrid, kAnchoGrid, altoGrid));
     sprCuenta->setColWidth(3, 2200);
     sprCuenta->setColWidth(2, kAnchoGrid - 2200 - 60);
-    PlaceButtonRow({cmdCancelar, cmdMesas, cmdSalir}, ancho / 2, arribaBotones, 45);
+
+    // The arrows right of the list, the white strip behind them.
+    const int izquierdaFlechas = kAnchoGrid + 80;
+    cmdArriba->move(twips::toPixels(izquierdaFlechas), twips::toPixels(kArribaGrid));
+    CmdAbajo->move(twips::toPixels(izquierdaFlechas), twips::toPixels(kArribaGrid + altoGrid - kLadoFlecha));
+    FraScroll->setGeometry(twips::rect(izquierdaFlechas - 50, kArribaGrid, kLadoFlecha + 100, altoGrid - kLadoFlecha));
+    cmdArriba->raise();
+    CmdAbajo->raise();
+
+    const int izquierdaBotones = kAnchoGrid + twips::fromPixels(FraScroll->width()) + 85;
+    sprBotones->setGeometry(twips::rect(izquierdaBotones, kArribaGrid, ancho - 50 - izquierdaBotones, altoGrid));
+    FraBotones->resize(twips::toPixels(2 * kLadoFlecha + 100), twips::toPixels(kLadoFlecha + 100));
+    CmdMenosBotones->move(twips::toPixels(50), twips::toPixels(50));
+    CmdMasBotones->move(twips::toPixels(kLadoFlecha + 50), twips::toPixels(50));
+    FraBotones->move(twips::toPixels(ancho - 100) - FraBotones->width(),
+                     twips::toPixels(altoGrid + kAltoEtiqueta + 600));
+    colocarBotones();
+
+    PlaceButtonRow({cmdAnterior, cmdSiguiente, cmdImprimir, cmdCancelar, cmdMesas, cmdSalir}, ancho / 2,
+                   arribaBotones, 45);
+}
+
+void FrmVerComandaC::colocarBotones()
+{
+    const auto tipos = AbrirRecordset(QStringLiteral("SELECT * FROM Vw_Cortesias_Activas ORDER BY Nombre_Tipo_Cortesia"));
+    botones_cortesia::Llenar(*sprBotones, twips::fromPixels(sprBotones->width()),
+                             tipos ? *tipos : db::Recordset({}, {}));
+    FraBotones->setVisible(botones_cortesia::NoCaben(*sprBotones, twips::fromPixels(sprBotones->height())));
+    FraBotones->raise();
 }
 
 void FrmVerComandaC::Control(qint16 control)
@@ -110,6 +191,16 @@ void FrmVerComandaC::Comanda(qint32 folio)
                               + " AND Control=" + NumeroSQL(control_) + " ORDER BY Num_Cuenta");
     lblNumCtas->setText(QString::number(cuentas_ ? cuentas_->recordCount() : 0));
     lblCuenta->setText(cuentas_ && !cuentas_->eof() ? cuentas_->field(0).toString() : QString());
+    Llenar_Spread();
+}
+
+void FrmVerComandaC::moverCuenta(int paso)
+{
+    if (!cuentas_ || cuentas_->recordCount() == 0)
+        return;
+    const int posicion = std::clamp(cuentas_->position() + paso, 0, cuentas_->recordCount() - 1);
+    cuentas_->move(posicion - cuentas_->position());
+    lblCuenta->setText(cuentas_->field(0).toString());
     Llenar_Spread();
 }
 
@@ -152,6 +243,29 @@ void FrmVerComandaC::mostrar()
 {
     setGeometry(screen()->geometry());
     showFullScreen();
+}
+
+void FrmVerComandaC::sprBotones_ButtonClicked(int col, int row)
+{
+    const std::optional<qint32> tipo = botones_cortesia::TipoDelBoton(*sprBotones, col, row);
+    if (!tipo)
+        return;
+    const CuentaDeCortesia cuenta{folio_, control_, EnteroDeCelda<qint16>(lblCuenta->text()).value_or(0)};
+    if (AplicarCortesia(cuenta, *sprCuenta, *tipo, sprBotones->buttonText(col, row)) == FinDeCortesia::Hecha)
+        Llenar_Spread();
+}
+
+void FrmVerComandaC::CmdAbajo_Click()
+{
+    if (static_cast<double>(twips::fromPixels(sprCuenta->height())) / sprCuenta->rowHeight(0)
+        <= sprCuenta->maxRows() + 1)
+        sprCuenta->setTopRow(sprCuenta->topRow() + 1);
+}
+
+// The bill of the account shown, without payments and not counted.
+void FrmVerComandaC::cmdImprimir_Click()
+{
+    ImprimirCuenta(UsrImpresion, folio_, EnteroDeCelda<qint16>(lblCuenta->text()).value_or(0), control_, false);
 }
 
 void FrmVerComandaC::cmdCancelar_Click()

@@ -1,15 +1,17 @@
 #pragma once
 
 // The courtesy screen "Ve Comanda para cortesia": the accounts of one order,
-// one at a time, with the lines of the account shown. The open-tables screen
-// opens it on an order whose lock it has taken; every way out frees the lock
-// and unloads the screen.
+// one at a time, with the lines of the account shown, and a button for
+// every courtesy type offered. The open-tables screen opens it on an order
+// whose lock it has taken; every way out frees the lock and unloads the
+// screen. Its inactivity clock stays on under its dialogs.
 
 #include "core/Form.h"
 #include "core/PantallaVerComandaC.h"
 #include "core/RelojInactividad.h"
 #include "core/ctlComCliente.h"
-#include "platform/Database.h"
+#include "platform/CtlSpooler.h"
+#include "engine/Database.h"
 #include "platform/Grid.h"
 
 #include <QLabel>
@@ -32,7 +34,7 @@ public:
     void mostrar() override;
 
     // Fills the grid with the live lines of the account shown, each priced
-    // with its taxes and its live modifiers.
+    // with its taxes and its live modifiers, less its courtesies.
     void Llenar_Spread();
 
     QLabel* lblTitulo;
@@ -41,9 +43,20 @@ public:
     QLabel* lblTituloCta;
     QLabel* lblCuenta;
     Grid* sprCuenta;
-    QPushButton* cmdCancelar;
+    Grid* sprBotones;
+    QWidget* FraScroll;
+    QPushButton* cmdArriba;
+    QPushButton* CmdAbajo;
+    QWidget* FraBotones;
+    QPushButton* CmdMasBotones;
+    QPushButton* CmdMenosBotones;
+    QPushButton* cmdAnterior;
+    QPushButton* cmdSiguiente;
+    QPushButton* cmdImprimir;
+    QPushButton* cmdCancelar;  // "Utilerias"
     QPushButton* cmdMesas;
     QPushButton* cmdSalir;
+    CtlSpooler UsrImpresion;  // the print queue of the bill
     RelojInactividad* UsrInactivo;
     ctlComCliente* connRemo;  // a terminal link that the screen never calls
 
@@ -51,6 +64,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The courtesy buttons, laid out anew for the grid's width.
+    void colocarBotones();
+    void moverCuenta(int paso);
+    void sprBotones_ButtonClicked(int col, int row);
+    void CmdAbajo_Click();
+    void cmdImprimir_Click();
     void cmdCancelar_Click();
     void cmdMesas_Click();
     void cmdSalir_Click();

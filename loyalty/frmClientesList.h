@@ -6,7 +6,7 @@
 // "Aceptar" picks the touched row (row 1 when none was), "Cancelar" none.
 
 #include "core/Form.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "manager/FrmArtAnulados.h"
 
 #include "core/Kalvo_Term_Globales.h"
-#include "manager/EnteroDeCelda.h"
+#include "core/EnteroDeCelda.h"
 #include "manager/ReimpresionAnulacion.h"
 #include "platform/Twips.h"
 

@@ -8,7 +8,7 @@
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
 #include "core/frmTecladoNumerico.h"
-#include "manager/EnteroDeCelda.h"
+#include "core/EnteroDeCelda.h"
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
 #include "tables/ListaDeComandas.h"

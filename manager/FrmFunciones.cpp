@@ -9,6 +9,7 @@
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
 #include "core/frmConfiguracion.h"
+#include "loyalty/FrmAnularCortesia.h"
 #include "loyalty/frmClientes.h"
 #include "manager/ActivacionTarjeta.h"
 #include "manager/ApagadoTerminal.h"
@@ -164,6 +165,7 @@ FrmFunciones::FrmFunciones()
         {29, CmdAbrirMesa},
         {31, CmdCortesia},
         {33, cmdImpresora},
+        {32, cmdRedGpo},
         {33, cmdPuertos},
         {33, cmdRedirigir},
         {34, cmdArticulos},
@@ -184,8 +186,8 @@ FrmFunciones::FrmFunciones()
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen comes: 30 CmdAjustarPropinas (payment adjustment); 32 cmdRedGpo, 47 and 48
-    // cmdResumen and 52 cmdVentasTotal (manager reports). cmdCerrarDia and cmdFactura are never enabled.
+    // screen comes: 30 CmdAjustarPropinas (payment adjustment); 47 and 48 cmdResumen and
+    // 52 cmdVentasTotal (manager reports). cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
     connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
@@ -208,6 +210,7 @@ FrmFunciones::FrmFunciones()
         forms::get<FrmElegirMesero>().lblTitulo->setText(QStringLiteral("Elegir Mesero"));
         abrir<FrmElegirMesero>();
     });
+    connect(cmdRedGpo, &QPushButton::clicked, this, [this] { abrir<FrmAnularCortesia>(); });
     connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
     connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
     connect(cmdFactura, &QPushButton::clicked, this, &FrmFunciones::cmdFactura_Click);

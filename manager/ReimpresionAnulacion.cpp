@@ -7,7 +7,7 @@
 #include "core/Variante.h"
 #include "platform/CtlSpooler.h"
 #include "tickets/FallaDeReporte.h"
-#include "tickets/TextoImprimible.h"
+#include "core/TextoImprimible.h"
 
 namespace {
 

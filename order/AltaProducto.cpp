@@ -8,16 +8,12 @@
 #include "order/Ocupado.h"
 #include "order/ProductosDelMenu.h"
 #include "order/frmComanda.h"
+#include "platform/Currency.h"
 #include "platform/Grid.h"
 
-#include <cmath>
+#include <algorithm>
 
 using namespace lineas;
-
-double RedondeoPar(double valor)
-{
-    return std::nearbyint(valor * 100) / 100;
-}
 
 // ---- the screen's procedure
 
@@ -83,9 +79,9 @@ void AltaProducto::escribirPrecios(int renglon, qint32 producto, const QString& 
     double precio = 0;
     double neto = 0;
     if (tipo != kArticulo && menu.abierto) {
-        const double tecleado = precioTecleado();
-        precio = Redondear(tecleado);
-        neto = RedondeoPar(tecleado / (1 + PorcentajeDeImpuestos(producto)));
+        // The net of the price shown, so that the line and its taxes come to that price.
+        precio = Redondear(precioTecleado());
+        neto = Currency::fromDouble(precio / (1 + PorcentajeDeImpuestos(producto))).toDouble();
     } else if (tipo != kArticulo) {
         precio = Redondear(menu.precioConImpuestos);
         neto = menu.precioNeto;
@@ -100,7 +96,9 @@ double AltaProducto::precioTecleado()
     const Ocupado ocupado(pantalla_.MbOcupado);
     FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
     teclado.txtPantalla->clear();
+    teclado.Decimales(2);  // a price, to the cent
     teclado.exec();
+    teclado.Decimales(-1);
     return NumeroAlInicio(teclado.txtPantalla->text());
 }
 

@@ -15,9 +15,6 @@
 class frmComanda;
 struct ProductoDelMenu;
 
-// A value rounded to two decimals, halves to the even hundredth.
-double RedondeoPar(double valor);
-
 class AltaProducto {
 public:
     explicit AltaProducto(frmComanda& pantalla) : pantalla_(pantalla) {}

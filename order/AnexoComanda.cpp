@@ -4,7 +4,7 @@
 #include "core/Literales.h"
 #include "core/Variante.h"
 #include "order/FallaComanda.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 namespace {
 

@@ -35,6 +35,12 @@ bool esTipo(const QString& tipo, const QString& clase)
     return tipo.compare(clase, Qt::CaseInsensitive) == 0;
 }
 
+bool cambiaLaBase(CancelacionComanda::Accion accion)
+{
+    using Accion = CancelacionComanda::Accion;
+    return accion == Accion::Anular || accion == Accion::BorrarProducto || accion == Accion::BorrarModificador;
+}
+
 } // namespace
 
 CancelacionComanda::CancelacionComanda(frmComanda& pantalla) : pantalla_(pantalla), lineas_(pantalla.lineas_) {}
@@ -181,42 +187,69 @@ void CancelacionComanda::abrirTicket()
                                            mesero, kalvo.MsMesa,
                                            NumeroSQL(p.MnIDComanda) + AnexoComanda(p.MnIDComanda, p.MnControl),
                                            razon_->Nombre_Anulacion()}));
+}
+
+// The texts of the lines cancelled now, read before they leave the grid.
+void CancelacionComanda::anotarLineasDelTicket()
+{
     for (const Paso& paso : pasos_) {
-        if (paso.accion != Accion::Anular || esTipo(lineas_.tipo(paso.renglon), kNota))
+        if (paso.accion != Accion::Anular || cambiadas_.contains(paso.renglon)
+            || esTipo(lineas_.tipo(paso.renglon), kNota))
             continue;
         const double monto = pantalla_.fpsComanda->value(kPrecio, paso.renglon).toDouble();
-        impresion.AgregarLinea(*trabajo_, TextoLineaCancelacion(texto(kTexto, paso.renglon), monto, kalvo.MnAnchoTicket));
+        lineasDelTicket_ << TextoLineaCancelacion(texto(kTexto, paso.renglon), monto, kalvo.MnAnchoTicket);
         total_ += monto;
     }
 }
 
+// Those lines, then the total. A job with none stays open: it never prints.
 void CancelacionComanda::cerrarTicket()
 {
-    if (!trabajo_)
+    if (!trabajo_ || lineasDelTicket_.isEmpty())
         return;
-    pantalla_.CtlSpooler1.AgregarLinea(*trabajo_, TextoTotalCancelacion(total_, kalvo.MnAnchoTicket));
-    pantalla_.CtlSpooler1.CerrarTrabajo(*trabajo_);
+    CtlSpooler& impresion = pantalla_.CtlSpooler1;
+    for (const QString& linea : lineasDelTicket_)
+        impresion.AgregarLinea(*trabajo_, linea);
+    impresion.AgregarLinea(*trabajo_, TextoTotalCancelacion(total_, kalvo.MnAnchoTicket));
+    impresion.CerrarTrabajo(*trabajo_);
 }
 
 // ---- the changes
 
 void CancelacionComanda::terminar()
 {
-    db::ProviderError error;
-    const bool hecho = EnTransaccion([this, &error] {
-        try {
+    const frmComanda& p = pantalla_;
+    std::optional<TomaDeComanda> rechazo;
+    try {
+        Transaccion transaccion;
+        // Nothing changes in an order that another terminal has closed, joined or taken meanwhile.
+        rechazo = ReservarComanda(p.MnIDComanda, p.MnControl, kalvo.MnIDEmpleado);
+        if (!rechazo)
             cambiar();
-        } catch (...) {
-            error = MoConexion().errors().value(0);
-            throw;
-        }
-    });
-    if (!hecho)
-        throw FallaComanda(error.nativeError, error.description);
+        transaccion.Confirmar();
+    } catch (const db::DbError& error) {
+        // The transaction's own statements report nothing themselves; the screen's convention logs it.
+        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+        throw;
+    }
+    if (rechazo && std::ranges::any_of(pasos_, [](const Paso& paso) { return cambiaLaBase(paso.accion); })) {
+        AvisarRechazo(*rechazo);
+        despacho::BorrarTabla(despacho::kBorrarCancelacion);
+        return;
+    }
+    // Closed first thing after the commit: the shortest window in which a crash leaves a cancellation unprinted.
+    anotarLineasDelTicket();
+    cerrarTicket();
     aplicarAlGrid();
     pantalla_.CalculaTotal();
-    cerrarTicket();
     despacho::BorrarTabla(despacho::kBorrarCancelacion);
+    if (!cambiadas_.isEmpty()) {
+        MostrarMensaje(QStringLiteral("Otra terminal cambió uno o más de los productos elegidos: no se cancelaron. "
+                                      "La cuenta se muestra como está ahora."),
+                       EstiloMsg::Exclamacion);
+        if (!lineas_.hayNuevas())
+            pantalla_.MostrarProductosComandaActual();
+    }
     pantalla_.MostrarProductosSubMenu(QString::number(pantalla_.menus_.MnSubMenu));
 }
 
@@ -224,37 +257,79 @@ void CancelacionComanda::cambiar()
 {
     for (const Paso& paso : pasos_) {
         const QString tipo = lineas_.tipo(paso.renglon);
-        if (paso.accion == Accion::Anular && esProducto(tipo))
-            anular(folio(paso.renglon));
-        else if (paso.accion == Accion::BorrarProducto)
-            Exigir(EjecutarSQL("Borrar_Producto " + NumeroSQL(folio(paso.renglon))));
-        else if (paso.accion == Accion::BorrarModificador)
-            Exigir(BorrarDeTabla(QStringLiteral("Modificador"),
-                                 "ID_ProductosXCuenta=" + NumeroSQL(folio(paso.renglon)) + " AND ID_Tipo_Modificador="
-                                     + NumeroSQL(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso.renglon))))));
+        const qint32 linea = folio(paso.renglon);
+        if (paso.accion == Accion::Anular && esProducto(tipo)) {
+            if (!anular(linea))
+                cambiadas_.insert(paso.renglon);
+        } else if (paso.accion == Accion::Anular && esTipo(tipo, kModificador)) {
+            // Printed with its line: only while that line is live here or cancelled by this press.
+            if (linea != 0 && !anuladas_.contains(linea) && !viva(linea))
+                cambiadas_.insert(paso.renglon);
+        } else if (paso.accion == Accion::BorrarProducto) {
+            if (viva(linea, true))
+                ExigirComanda(EjecutarSQL("Borrar_Producto " + NumeroSQL(linea)));
+            else
+                cambiadas_.insert(paso.renglon);
+        } else if (paso.accion == Accion::BorrarModificador) {
+            if (viva(linea))
+                ExigirComanda(BorrarDeTabla(QStringLiteral("Modificador"),
+                                     "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND ID_Tipo_Modificador="
+                                         + NumeroSQL(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso.renglon))))));
+            else
+                cambiadas_.insert(paso.renglon);
+        }
     }
     const frmComanda& p = pantalla_;
-    Exigir(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
-    Exigir(EjecutarSQL(despacho::MandarImpresionC(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), kalvo.MsUsuario,
+    ExigirComanda(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    ExigirComanda(EjecutarSQL(despacho::MandarImpresionC(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), kalvo.MsUsuario,
                                                   p.MnIDComanda, p.MnHuespedes)));
 }
 
-void CancelacionComanda::anular(qint32 linea)
+QString CancelacionComanda::vivaEnLaCuenta(qint32 linea) const
+{
+    const frmComanda& p = pantalla_;
+    return "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND " + p.deLaComanda()
+           + " AND Num_Cuenta=" + NumeroSQL(p.MnNumCuenta) + " AND ID_Tipo_Anulacion IS NULL";
+}
+
+bool CancelacionComanda::viva(qint32 linea, bool sinEnviar) const
+{
+    return NumeroDeCampo(QStringLiteral("COUNT(*)"), QStringLiteral("ProductosXCuenta"),
+                         vivaEnLaCuenta(linea) + (sinEnviar ? QStringLiteral(" AND Preparado=0") : QString()))
+           > 0;
+}
+
+// Cancelled once: the update changes the line only while it is live on the
+// order and account shown; false when it no longer was, and nothing follows.
+bool CancelacionComanda::anular(qint32 linea)
 {
     const QString id = NumeroSQL(linea);
-    Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"),
+    // A line sent from the screen and never saved has no row: only its audit.
+    const QString condicion = linea == 0 ? "ID_ProductosXCuenta=" + id : vivaEnLaCuenta(linea);
+    ExigirComanda(ActualizarTabla(QStringLiteral("ProductosXCuenta"),
                            "ID_Tipo_Anulacion=" + NumeroSQL(razon_->Tipo_Anulacion()) + ",Empleado_Anulacion="
                                + NumeroSQL(kalvo.MnIDEmpleado)
                                + ",Hora_Anulacion=" + FechaHoraSQL(QDateTime::currentDateTime()),
-                           "ID_ProductosXCuenta=" + id));
-    Exigir(AuditarConHoraDelServidor("ID_ProdXCta " + id + " anulado"));
-    Exigir(EjecutarSQL("Agregar_Cancelacion " + id));
+                           condicion));
+    if (linea != 0 && MoConexion().rowsChanged() == 0)
+        return false;
+    ExigirComanda(AuditarConHoraDelServidor("ID_ProdXCta " + id + " anulado"));
+    ExigirComanda(EjecutarSQL("Agregar_Cancelacion " + id));
+    anuladas_.insert(linea);
+    return true;
 }
 
 // Done: the rows go from the bottom up, so the rows above keep their numbers.
 void CancelacionComanda::aplicarAlGrid()
 {
     for (auto paso = pasos_.crbegin(); paso != pasos_.crend(); ++paso) {
+        if (cambiadas_.contains(paso->renglon)) {
+            // Changed on another terminal: the line leaves the grid with its modifiers and notes.
+            lineas_.seleccionar(paso->renglon, paso->renglon, false);
+            const int hasta = esProducto(lineas_.tipo(paso->renglon)) ? lineas_.finDelGrupo(paso->renglon) : paso->renglon;
+            pantalla_.fpsComanda->deleteRows(paso->renglon, hasta - paso->renglon + 1);
+            continue;
+        }
         if (paso->cuenta)
             pantalla_.menus_.descontarAgregado(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso->renglon))),
                                                *paso->cuenta);

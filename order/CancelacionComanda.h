@@ -12,9 +12,18 @@
 // the kitchen notice run in one transaction; only after it the ticket is
 // closed and the grid rows go. A failure rolls everything back and reaches
 // the caller, the ticket never closed.
+//
+// The transaction first holds the order while it is open and free or the
+// employee's (else nothing changes and the person is told why). A line is
+// changed only while it is live on the order and account shown: one that
+// another terminal cancelled, sent or moved meanwhile is left alone (no
+// stock, no notice, no ticket line), leaves the grid, and the person is told;
+// the grid is read again unless it holds lines not saved yet.
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -31,7 +40,6 @@ public:
     // table unless it fails (then the next press drops it).
     void Ejecutar();
 
-private:
     enum class Accion {
         Anular,              // a sent line: cancelled and printed
         BorrarProducto,      // a saved product line not sent: Borrar_Producto
@@ -39,6 +47,8 @@ private:
         Quitar,              // only leaves the grid
         Deseleccionar,       // stays in the grid
     };
+
+private:
     struct Paso {
         Paso(int r, Accion a, std::optional<bool> c = std::nullopt) : renglon(r), accion(a), cuenta(c) {}
         int renglon;
@@ -55,8 +65,12 @@ private:
     bool revisar();
     void abrirTicket();
     void cambiar();
-    void anular(qint32 folio);
+    // Inside the transaction: false when the line was no longer live on the account shown.
+    bool anular(qint32 folio);
+    QString vivaEnLaCuenta(qint32 linea) const;
+    bool viva(qint32 linea, bool sinEnviar = false) const;
     void terminar();
+    void anotarLineasDelTicket();
     void aplicarAlGrid();
     void cerrarTicket();
 
@@ -69,5 +83,8 @@ private:
     FrmAnulaciones* razon_ = nullptr;
     qint32 impresora_ = 0;
     std::optional<qint32> trabajo_;
+    QStringList lineasDelTicket_;
     double total_ = 0;
+    QSet<int> cambiadas_;    // rows whose line another terminal changed: left alone
+    QSet<qint32> anuladas_;  // lines this press cancelled
 };

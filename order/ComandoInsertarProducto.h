@@ -7,7 +7,7 @@
 // nothing carries over from the line before.
 
 #include "platform/Currency.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <QList>
 #include <QVariant>

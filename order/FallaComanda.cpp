@@ -2,7 +2,7 @@
 
 #include "core/BaseDatos.h"
 #include "platform/Currency.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <exception>
 
@@ -24,6 +24,14 @@ FallaComanda FallaComanda::actual()
     } catch (const std::exception& error) {
         return {kErrorLlamada, QString::fromLocal8Bit(error.what())};
     }
+}
+
+void ExigirComanda(bool hecho)
+{
+    if (hecho)
+        return;
+    const db::ProviderError error = MoConexion().errors().value(0);
+    throw FallaComanda(error.nativeError, error.description);
 }
 
 std::unique_ptr<db::Recordset> FilasDe(const QString& sql)

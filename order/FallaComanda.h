@@ -37,6 +37,11 @@ inline constexpr qint32 kErrorDesbordamiento = 6;  // an amount beyond the curre
 inline constexpr qint32 kErrorSinObjeto = 91;      // rows that could not be read
 inline constexpr qint32 kErrorNulo = 94;           // a value that is missing
 
+// A statement routine's result inside an order-screen procedure: its
+// failure, reported by the routine, goes on as the FallaComanda of the
+// provider's error the connection still holds.
+void ExigirComanda(bool hecho);
+
 // The rows of a query that a procedure cannot go on without
 // (AbrirRecordset, which reports a failure); rows that cannot be read are
 // the failure kErrorSinObjeto.

@@ -4,7 +4,7 @@
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 #include "platform/Twips.h"
 
 #include <algorithm>

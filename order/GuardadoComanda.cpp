@@ -1,6 +1,7 @@
 #include "order/GuardadoComanda.h"
 
 #include "core/Auditoria.h"
+#include "core/Avisos.h"
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/General.h"
@@ -29,6 +30,7 @@ constexpr qint32 kGuardadoRetenido = 2;
 constexpr qint32 kSinGrupo = -1;
 const QString kFinDeRenglon = QStringLiteral("\r\n");
 const QString kMarcaRenglon = QStringLiteral("<N>");
+const QString kNoGuardadas = QStringLiteral("\nLos productos nuevos no se guardaron: siguen en pantalla.");
 
 bool esTipo(const QString& tipo, const QString& clase)
 {
@@ -55,6 +57,8 @@ bool GuardadoComanda::Ejecutar()
 {
     // A message of the run takes the focus: losing it must not start another save.
     const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    // A failure is told once, below: what the statement routines report meanwhile waits here.
+    AvisosRetenidos reportes;
     std::optional<FallaComanda> falla;
     bool guardado = false;
     try {
@@ -66,7 +70,8 @@ bool GuardadoComanda::Ejecutar()
         transaccion.Confirmar();
         guardado = true;
     } catch (...) {
-        falla = FallaComanda::actual();
+        if (!rechazo_)
+            falla = FallaComanda::actual();
     }
     try {
         despacho::BorrarTabla(despacho::kBorrar);
@@ -82,12 +87,22 @@ bool GuardadoComanda::Ejecutar()
         deshacer();
     }
     if (falla)
+        reportes.descartar();
+    if (rechazo_)
+        AvisarRechazo(*rechazo_);
+    if (falla)
         informar(*falla);
     return guardado;
 }
 
 void GuardadoComanda::guardar()
 {
+    if (!hayQueGuardar())
+        return;  // an order closed or taken meanwhile can still be left when nothing of it is new
+    // Nothing goes into an order that another terminal has closed, joined or taken meanwhile.
+    rechazo_ = ReservarComanda(pantalla_.MnIDComanda, pantalla_.MnControl, kalvo.MnIDEmpleado);
+    if (rechazo_)
+        throw ComandaNoDisponible{};
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
         const QString tipo = lineas_.tipo(renglon);
         const qint32 folio = static_cast<qint32>(numero(kFolio, renglon));
@@ -102,17 +117,30 @@ void GuardadoComanda::guardar()
         }
         if (texto(kModificadorNuevo, renglon) == QLatin1String("1"))
             guardarModificadorDeGuardada(renglon);
-        if (texto(kEstado, renglon) == kEnviado && esProducto(tipo))
-            exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), QStringLiteral("Preparado=1"),
+        if (texto(kEstado, renglon) == kEnviado && esProducto(tipo)) {
+            ExigirComanda(ActualizarTabla(QStringLiteral("ProductosXCuenta"), QStringLiteral("Preparado=1"),
                                    "ID_ProductosXCuenta=" + NumeroSQL(folio)));
+            preparadas_.append(renglon);
+        }
     }
-    if (lineas_.renglones() == 0)
-        return;
     const frmComanda& p = pantalla_;
-    exigir(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
-    exigir(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
+    ExigirComanda(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    ExigirComanda(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
                                                  despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
                                                  p.MnIDComanda, p.MnHuespedes)));
+}
+
+bool GuardadoComanda::hayQueGuardar() const
+{
+    for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
+        const QString tipo = lineas_.tipo(renglon);
+        const bool nueva = numero(kFolio, renglon) == 0;
+        if ((nueva && (esProducto(tipo) || esTipo(tipo, kModificador)))
+            || (!nueva && texto(kModificadorNuevo, renglon) == QLatin1String("1"))
+            || (!nueva && esProducto(tipo) && texto(kEstado, renglon) == kEnviado))
+            return true;
+    }
+    return false;
 }
 
 // A product, a package or one of its articles.
@@ -126,9 +154,15 @@ void GuardadoComanda::guardarProducto(int renglon)
     const QString existencia = TextoDeValor(
         ObtenerCampo(QStringLiteral("Existencia"), QStringLiteral("Producto"), "Id_producto=" + NumeroSQL(linea.producto)));
     if (!existencia.isEmpty() && NumeroAlInicio(existencia) == 0) {
-        EscribirBitacora("Imposible Insertar_Producto " + nombre + "por no haber existencias");
-        avisar("No hay " + nombre + " en existencias", EstiloMsg::Aceptar);
-        return;
+        // The kitchen has a line sent from the screen already: it is kept on the bill all the same.
+        if (texto(kEstado, renglon) == kEnviado) {
+            avisar("No hay " + nombre + " en existencias; ya se envió a cocina y queda en la cuenta",
+                   EstiloMsg::Aceptar);
+        } else {
+            EscribirBitacora("Imposible Insertar_Producto " + nombre + "por no haber existencias");
+            avisar("No hay " + nombre + " en existencias", EstiloMsg::Aceptar);
+            return;
+        }
     }
     linea.nombre = nombre;
     linea.tipo = lineas_.tipo(renglon);
@@ -151,7 +185,7 @@ void GuardadoComanda::guardarProducto(int renglon)
                      + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado" + NumeroSQL(creadas_.value(renglon).folio));
-    exigir(Auditar("Producto ingresado " + producto + "  " + nombre + " " + TextoMoneda(numero(kNetoOHora, renglon))));
+    ExigirComanda(Auditar("Producto ingresado " + producto + "  " + nombre + " " + TextoMoneda(numero(kNetoOHora, renglon))));
 }
 
 // A product carrying the notes typed below it.
@@ -187,7 +221,7 @@ void GuardadoComanda::guardarModificador(int renglon)
                                          "ID_ProductosXCuenta=" + NumeroSQL(linea->folio)
                                              + " AND ID_Tipo_Modificador=" + NumeroSQL(tipo));
     if (iguales == 0)
-        exigir(EjecutarSQL(insertaModificador(linea->folio, tipo, MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
+        ExigirComanda(EjecutarSQL(insertaModificador(linea->folio, tipo, MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
                                               linea->sinEnviar, texto(kTexto, renglon), linea->grupo)));
     else
         avisar(QStringLiteral("No se pueden aplicar 2 modificadores iguales al mismo producto!"), EstiloMsg::Critico);
@@ -205,7 +239,7 @@ void GuardadoComanda::guardarModificadorDeGuardada(int renglon)
         QStringLiteral("ID_Grupo_Impresoras"),
         QStringLiteral("ProductosXCuenta INNER JOIN Producto ON ProductosXCuenta.ID_Producto = Producto.ID_Producto"),
         "ID_ProductosXCuenta=" + NumeroSQL(folio)));
-    exigir(EjecutarSQL(insertaModificador(folio, static_cast<qint32>(numero(kIdentificador, renglon)),
+    ExigirComanda(EjecutarSQL(insertaModificador(folio, static_cast<qint32>(numero(kIdentificador, renglon)),
                                           MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
                                           !esNumero || estado != 0, texto(kTexto, renglon), grupo)));
     modificadores_.append({renglon, folio});
@@ -217,10 +251,10 @@ void GuardadoComanda::contarArticulo(qint32 paquete, qint32 seccion)
     const QString condicion = "ID_ProductosXCuenta=" + NumeroSQL(paquete) + " AND ID_Seccion_Paquete=" + NumeroSQL(seccion);
     if (TextoDeValor(ObtenerCampo(QStringLiteral("ID_Seccion_Paquete"), QStringLiteral("Control_Paquetes"), condicion))
             .isEmpty())
-        exigir(InsertarEnTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("ID_ProductosXCuenta,ID_Seccion_Paquete"),
+        ExigirComanda(InsertarEnTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("ID_ProductosXCuenta,ID_Seccion_Paquete"),
                                NumeroSQL(paquete) + "," + NumeroSQL(seccion)));
     else
-        exigir(ActualizarTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("Ordenados=Ordenados+1"), condicion));
+        ExigirComanda(ActualizarTabla(QStringLiteral("Control_Paquetes"), QStringLiteral("Ordenados=Ordenados+1"), condicion));
 }
 
 qint32 GuardadoComanda::paqueteDe(int articulo) const
@@ -255,15 +289,6 @@ void GuardadoComanda::crear(int renglon, ComandoInsertarProducto::Linea linea)
     creadas_.insert(renglon, {folio, linea.grupo, linea.preparado == kSinEnviar, linea.preparado != kGuardadoRetenido});
 }
 
-void GuardadoComanda::exigir(bool hecho) const
-{
-    if (hecho)
-        return;
-    // The routine reported it; the connection still holds the provider's error.
-    const db::ProviderError error = MoConexion().errors().value(0);
-    throw FallaComanda(error.nativeError, error.description);
-}
-
 // Saved: the grid shows the lines as saved, and those it sent as sent.
 void GuardadoComanda::terminar()
 {
@@ -277,6 +302,9 @@ void GuardadoComanda::terminar()
         grid->setValue(kFolio, renglon, folio);
         grid->setText(kModificadorNuevo, renglon, QString());
     }
+    // Saved as prepared: from now on they show it by their colour, as loaded lines do.
+    for (int renglon : preparadas_)
+        grid->setText(kEstado, renglon, QString());
 }
 
 void GuardadoComanda::deshacer()
@@ -289,7 +317,7 @@ void GuardadoComanda::informar(const FallaComanda& falla) const
 {
     EscribirBitacora(QStringLiteral("**************ERROR GUARDARYPREPARARNUEVOS***************"));
     EscribirBitacora("GuardarYPrepararNuevos" + QString::number(falla.numero()) + falla.descripcion());
-    MostrarMensaje("Error: " + falla.descripcion(), EstiloMsg::Aceptar);
+    MostrarMensaje("Error: " + falla.descripcion() + kNoGuardadas, EstiloMsg::Aceptar);
 }
 
 void GuardadoComanda::avisar(const QString& texto, qint32 estilo)

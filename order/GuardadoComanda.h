@@ -15,16 +15,25 @@
 // lines are saved the run writes their folios into the grid, clears the
 // new-modifier marks it handled and draws the lines it sent as sent, so that
 // a second run saves nothing twice. After a failure the grid is as it was.
+// A run with nothing new writes nothing: no total, no kitchen call.
 // Its messages show once the transaction has ended.
+//
+// The run writes only while the order is open and free or the signed-in
+// employee's, held for the whole transaction: refused, nothing is written,
+// the lines stay new and the person is told why. A line whose product sold
+// out is refused, unless the kitchen has it already (sent from the screen):
+// that one is kept, the shortage told.
 
 #include "order/ComandoInsertarProducto.h"
 #include "order/FallaComanda.h"
+#include "tables/Comandas.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <utility>
 
 class frmComanda;
@@ -38,6 +47,9 @@ public:
     bool Ejecutar();
 
 private:
+    // Thrown inside the transaction when the order is not available.
+    struct ComandaNoDisponible {};
+
     // A line this run created.
     struct Creada {
         qint32 folio = 0;
@@ -47,6 +59,9 @@ private:
     };
 
     void guardar();
+    // Whether the grid holds anything the run writes: a new line or
+    // modifier, or a saved line sent from the screen.
+    bool hayQueGuardar() const;
     void guardarProducto(int renglon);
     void guardarConNotas(int renglon);
     void guardarModificador(int renglon);
@@ -58,8 +73,6 @@ private:
     // their rows marked as folded into it.
     QString juntarNotas(int renglon, const QString& separador);
     void crear(int renglon, ComandoInsertarProducto::Linea linea);
-    // A statement routine's result: its failure, already reported, ends the run.
-    void exigir(bool hecho) const;
 
     void terminar();
     void deshacer();
@@ -74,6 +87,8 @@ private:
     ComandoInsertarProducto comando_;
     QHash<int, Creada> creadas_;                 // by row
     QList<std::pair<int, qint32>> modificadores_;  // rows of modifiers handled, with their line's folio
+    QList<int> preparadas_;                         // saved lines marked as prepared now
     QList<std::pair<int, QVariant>> notasJuntadas_;  // rows folded into a line, with their column 1 before
     QList<std::pair<QString, qint32>> avisos_;     // messages, with their style
+    std::optional<TomaDeComanda> rechazo_;           // why the order could not be written into
 };

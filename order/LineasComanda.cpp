@@ -119,6 +119,18 @@ QList<int> LineasComanda::seleccionados() const
     return filas;
 }
 
+bool LineasComanda::hayNuevas() const
+{
+    for (int renglon = 1; renglon <= renglones(); ++renglon) {
+        const QString clase = tipo(renglon);
+        const bool sinFolio = grid_->value(kFolio, renglon).toInt() == 0;
+        if ((esProducto(clase) && sinFolio)
+            || (esDelGrupo(clase) && (sinFolio || !grid_->text(kModificadorNuevo, renglon).isEmpty())))
+            return true;
+    }
+    return false;
+}
+
 double LineasComanda::sumaPrecios() const
 {
     double suma = 0;

@@ -88,6 +88,9 @@ public:
     // The selected rows, top to bottom.
     QList<int> seleccionados() const;
 
+    // Whether a row holds something not saved yet: a new line, or a modifier
+    // or note added on the screen.
+    bool hayNuevas() const;
     // The sum of the price column over every row (empty cells count 0).
     double sumaPrecios() const;
 

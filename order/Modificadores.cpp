@@ -5,6 +5,7 @@
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Variante.h"
+#include "core/TextoImprimible.h"
 #include "core/frmTecladoLibre.h"
 #include "order/Ocupado.h"
 #include "order/PanelProductos.h"
@@ -288,14 +289,15 @@ QString Modificadores::notaTecleada()
     teclado->txtTexto->clear();
     teclado->MfTecladoQWERTY = true;
     teclado->exec();
-    QString nota = teclado->MsTexto;
+    // What the ticket would read as its own marks, or a printer as commands, never reaches it.
+    QString nota = TextoImprimible(teclado->MsTexto);
     while (nota.size() > kLetrasDeNota) {
         avisar(QStringLiteral("Solo puede utilizar 17 letras"), EstiloMsg::Critico);
         // The keyboard empties its box as it shows: the letters go in once it is up.
         const QString primeras = nota.left(kLetrasDeNota);
         QTimer::singleShot(0, teclado, [teclado, primeras] { teclado->txtTexto->setText(primeras); });
         teclado->exec();
-        nota = teclado->MsTexto;
+        nota = TextoImprimible(teclado->MsTexto);
     }
     Unload(teclado);
     return nota;

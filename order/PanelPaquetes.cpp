@@ -148,7 +148,8 @@ void PanelPaquetes::pulsarBoton(int indice)
     const QList<RenglonDeLista> lista = paquete ? articulos() : productosDeLaCuenta();
     SetTag(p.FraPaquetes, paquete ? kArticulos : kProductosDeLaCuenta);
     menus.MnPaqueteSecciones = menus.MnIDPaquete;
-    p.FraPaquetes->setTitle(menus.MsNombrePaquete);
+    // The button's whole caption on one line: a frame's title shows only its first.
+    p.FraPaquetes->setTitle(QString(menus.MsNombrePaquete).replace(u'\n', u' '));
     MostrarLista(lista, menus.MnPaginaPaquetes, FlatButtonColor(p.cmdProductos[0]));
 }
 

@@ -23,7 +23,7 @@ int redondeado(double valor)
     return static_cast<int>(std::nearbyint(valor));
 }
 
-// The products of a submenu with how many lines of each the account holds.
+// The products of a submenu with how many live lines of each the account holds.
 QString consultaDeProductos(qint32 submenu, qint32 comanda, qint16 control, qint16 cuenta)
 {
     return "SELECT Producto.ID_Producto, Producto.Nombre_Boton, Producto.Existencia, "
@@ -33,7 +33,7 @@ QString consultaDeProductos(qint32 submenu, qint32 comanda, qint16 control, qint
            "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(comanda)
            + " AND ProductosXCuenta.Control = " + NumeroSQL(control)
            + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(cuenta)
-           + " WHERE Producto.Estado = 'A' AND productosxsubmenu.id_submenu = " + NumeroSQL(submenu)
+           + " AND ProductosXCuenta.ID_Tipo_Anulacion IS NULL WHERE Producto.Estado = 'A' AND productosxsubmenu.id_submenu = " + NumeroSQL(submenu)
            + " GROUP BY Producto.ID_Producto, Producto.Nombre_Boton, Producto.Existencia";
 }
 

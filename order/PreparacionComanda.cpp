@@ -3,11 +3,17 @@
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/MostrarMensaje.h"
+#include "core/Transaccion.h"
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
+#include "order/ProductosDelMenu.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
-#include "platform/sqlite/procedures/Despacho.h"
+#include "engine/sqlite/procedures/Despacho.h"
+#include "tables/Comandas.h"
+
+#include <optional>
 
 using namespace lineas;
 
@@ -31,9 +37,24 @@ void PreparacionComanda::Ejecutar()
         for (int renglon = 1; renglon <= renglones; ++renglon)
             if (p.fpsComanda->isRowSelected(renglon) && !lineas_.enviado(kEstado, renglon))
                 preparar(renglon);
-        const bool recibidos = EjecutarSQL(despacho::MandarImpresion(
-            static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
-            p.MnIDComanda, p.MnHuespedes));
+        bool recibidos = false;
+        std::optional<TomaDeComanda> rechazo;
+        {
+            // The kitchen gets them only while the order is open and this screen's to work on.
+            Transaccion transaccion;
+            rechazo = ReservarComanda(p.MnIDComanda, p.MnControl, kalvo.MnIDEmpleado);
+            if (!rechazo
+                && EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
+                                                         despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
+                                                         p.MnIDComanda, p.MnHuespedes))) {
+                transaccion.Confirmar();
+                recibidos = true;
+            }
+        }
+        if (rechazo)
+            AvisarRechazo(*rechazo);
+        if (agotado_)
+            MostrarMensaje(QStringLiteral("Producto agotado!"), EstiloMsg::Exclamacion);
         if (recibidos)
             for (int renglon : enviados_)
                 marcar(renglon);
@@ -51,6 +72,12 @@ void PreparacionComanda::Ejecutar()
 void PreparacionComanda::preparar(int renglon)
 {
     const QString tipo = lineas_.tipo(renglon);
+    // A new line whose product sold out meanwhile is refused, as adding it would be.
+    if (esProducto(tipo) && !esTipo(tipo, kPaquete) && NumeroAlInicio(pantalla_.fpsComanda->text(kFolio, renglon)) == 0
+        && ProductoAgotado(static_cast<qint32>(NumeroAlInicio(pantalla_.fpsComanda->text(kIdentificador, renglon))))) {
+        agotado_ = true;
+        return;
+    }
     if (esTipo(tipo, kArticulo)) {
         int paquete = renglon - 1;
         while (paquete > 0 && !esTipo(lineas_.tipo(paquete), kPaquete))

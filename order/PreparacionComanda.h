@@ -9,6 +9,9 @@
 // rows are they drawn as sent (state "1", orange), which the next save keeps.
 // A package article draws its package line as sent too, without a row of its
 // own; a line without a printer group sends no row, nor do the rows below it.
+// A new line whose product is sold out is not sent ("Producto agotado!"); the
+// server takes the rows only while the order is open and free or the
+// employee's, else the person is told why and nothing is marked.
 
 #include <QList>
 #include <QString>
@@ -35,4 +38,5 @@ private:
     frmComanda& pantalla_;
     LineasComanda& lineas_;
     QList<int> enviados_;  // rows to draw as sent once the server has them
+    bool agotado_ = false; // a new line was refused: its product sold out
 };

@@ -8,6 +8,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
+#include "tables/Comandas.h"
 
 namespace {
 
@@ -102,14 +103,24 @@ void frmComanda::onDeactivate()
 {
     if (MbOcupado)
         return;
-    if (kalvo.MbFunciones[kGuardarAlSalir])
-        GuardarYPrepararNuevos();
+    // A save that failed keeps its lines on the screen, for the waiter to try again.
+    if (kalvo.MbFunciones[kGuardarAlSalir] && !GuardarYPrepararNuevos())
+        return;
     fpsComanda->setMaxRows(0);
 }
 
 bool frmComanda::GuardarAntesDeSeguir()
 {
     return !kalvo.MbFunciones[kGuardarAlSalir] || GuardarYPrepararNuevos();
+}
+
+bool frmComanda::DejarLaComanda()
+{
+    if (!GuardarAntesDeSeguir())
+        return false;
+    LiberarComanda(MnIDComanda, MnControl);
+    fpsComanda->setMaxRows(0);
+    return true;
 }
 
 void frmComanda::onUnload()

@@ -243,6 +243,12 @@ private:
     // frmComanda.cpp: with terminal function 21 on, saves and sends the new
     // lines before an action; false when that save failed and the action stops.
     bool GuardarAntesDeSeguir();
+    // Leaving the order for another screen: the new lines saved (function
+    // 21) while this employee still holds the order, then the lock freed and
+    // the grid emptied, so the screen shown next reads the saved total and
+    // the deactivation finds nothing left to save. False, the lock kept and
+    // the lines on the screen, when that save failed or was refused.
+    bool DejarLaComanda();
 
     // frmComandaCancelar.cpp
     void cmdCancelar_Click();

@@ -3,6 +3,7 @@
 
 #include "order/frmComanda.h"
 
+#include "core/AlTocar.h"
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
@@ -10,7 +11,7 @@
 #include "core/Pantallas.h"
 #include "core/General.h"
 #include "core/Variante.h"
-#include "core/frmTecladoNumerico.h"
+#include "order/HuespedesTecleados.h"
 #include "order/Ocupado.h"
 #include "platform/TextBox.h"
 #include "staff/SalirSistema.h"
@@ -19,7 +20,6 @@
 #include "tables/PedirHuespedes.h"
 #include "tables/frmSelCuenta.h"
 
-#include <QEvent>
 
 #include <functional>
 #include <optional>
@@ -37,44 +37,6 @@ bool TienePermiso(int permiso)
                          "ID_Empleado=" + NumeroSQL(kalvo.MnIDEmpleado) + " AND ID_Permiso=" + NumeroSQL(permiso))
            != 0;
 }
-
-// The guest count typed on the keypad; nothing when it was cancelled or its
-// display holds no number.
-std::optional<qint16> HuespedesTecleados()
-{
-    frmTecladoNumerico& teclado = forms::get<frmTecladoNumerico>();
-    teclado.MsTituloForma = QStringLiteral("Número de Huéspedes");
-    teclado.exec();
-    bool esNumero = false;
-    const int huespedes = teclado.txtNumero->text().toInt(&esNumero);
-    const bool cancelado = teclado.Cancelado();
-    forms::unload<frmTecladoNumerico>();
-    if (cancelado || !esNumero || huespedes < 0)
-        return std::nullopt;
-    return static_cast<qint16>(huespedes);
-}
-
-// Calls `accion` at every release of a click on the watched control.
-class AlTocar : public QObject {
-public:
-    AlTocar(QWidget* control, std::function<void()> accion) : QObject(control), accion_(std::move(accion))
-    {
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            accion_();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> accion_;
-};
 
 } // namespace
 
@@ -100,8 +62,8 @@ void frmComanda::cmdOperaciones_Click()
         MostrarProductosComandaActual();
         if (NumeroDeCampo(QStringLiteral("CantHuespedes"), QStringLiteral("Comanda"), deLaComanda()) == 0) {
             const qint16 huespedes = PedirHuespedes();
-            if (huespedes != 0)
-                ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(huespedes), deLaComanda());
+            if (huespedes != 0 && !CambiarHuespedes(MnIDComanda, MnControl, huespedes, kalvo.MnIDEmpleado))
+                return;  // the order is no longer this screen's to bill
         }
         cmdOperaciones->setEnabled(false);
         const QString deLaCuenta = deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta);
@@ -112,9 +74,9 @@ void frmComanda::cmdOperaciones_Click()
             MostrarMensaje(QStringLiteral("No tiene privilegios para reimprimir cuentas!"), EstiloMsg::Critico);
             return;
         }
-        if (!pantallas::imprimirCuenta(CtlSpooler1, MnIDComanda, MnNumCuenta, MnControl, false))
+        // Counted as its job closes: a crash cannot leave a printed bill uncounted.
+        if (!pantallas::imprimirCuenta(CtlSpooler1, MnIDComanda, MnNumCuenta, MnControl, false, true))
             return;
-        ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones+1"), deLaCuenta);
         if (kalvo.MbFunciones[kSalirAlImprimir])
             SalirSistema(this, false);
     });
@@ -218,7 +180,8 @@ void frmComanda::lblHuespedes_Click()
         const std::optional<qint16> huespedes = HuespedesTecleados();
         if (!huespedes)
             return;
-        ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(*huespedes), deLaComanda());
+        if (!CambiarHuespedes(MnIDComanda, MnControl, *huespedes, kalvo.MnIDEmpleado))
+            return;
         lblHuespedes->setText(QString::number(*huespedes) + " huéspedes");
     } catch (...) {
         // Trapped without a word.

@@ -8,6 +8,7 @@
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Variante.h"
+#include "core/TextoImprimible.h"
 #include "core/frmTecladoLibre.h"
 #include "order/Ocupado.h"
 #include "order/frmResultBusqueda.h"
@@ -23,7 +24,7 @@ void frmComanda::cmdBuscar_Click()
         teclado->txtTexto->clear();
         teclado->MfTecladoQWERTY = true;
         teclado->exec();
-        const QString texto = teclado->txtTexto->text();
+        const QString texto = TextoImprimible(teclado->txtTexto->text());
         Unload(teclado);
         if (texto.isEmpty())
             return;

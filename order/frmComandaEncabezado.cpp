@@ -80,14 +80,18 @@ void frmComanda::LeerDatosDeLaComanda()
 
 // The order arrows and the account chooser change the key without
 // DatosEmpleado: the header then follows the account now shown, so that new
-// lines never take another order's course.
+// lines never take another order's course, and so do the product buttons'
+// counts (another order starts its visit's counts anew).
 void frmComanda::RefrescarEncabezado()
 {
     if (clave() == claveDelEncabezado_)
         return;
     LeerDatosDeLaComanda();
     kalvo.MsMesa = TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), deLaComanda()));
+    if (MnIDComanda != claveDelEncabezado_.comanda || MnControl != claveDelEncabezado_.control)
+        menus_.sinAgregados();
     claveDelEncabezado_ = clave();
+    MostrarProductosSubMenu(QString());
 }
 
 void frmComanda::DatosCliente()

@@ -1,7 +1,9 @@
 // Leaving the order screen, and putting another order on it: the open
 // tables, the utilities menu, sign-out, a new table and the arrows to the
-// waiter's next and previous open order. Every way out frees the order's
-// lock when this employee holds it; an arrow moves only onto a free order.
+// waiter's next and previous open order. Every way out saves the new lines
+// first (function 21) and then frees the order's lock when this employee
+// holds it; a save that fails keeps the screen, its lines and the lock. An
+// arrow moves only onto a free order.
 
 #include "order/frmComanda.h"
 
@@ -54,9 +56,10 @@ void frmComanda::ConectarSalidas()
 void frmComanda::cmdListaMesas_Click()
 {
     try {
-        LiberarComanda(MnIDComanda, MnControl);
-        ListaMesas();
-        hide();
+        if (DejarLaComanda()) {
+            ListaMesas();
+            hide();
+        }
     } catch (...) {
         // Trapped without a word.
     }
@@ -66,7 +69,8 @@ void frmComanda::cmdListaMesas_Click()
 void frmComanda::cmdUtilierias_Click()
 {
     Atrapar(QStringLiteral("cmdUtilierias"), TrasFalla::Quedarse, [this] {
-        LiberarComanda(MnIDComanda, MnControl);
+        if (!DejarLaComanda())
+            return;
         pantallas::funciones();
         hide();
     });
@@ -74,7 +78,8 @@ void frmComanda::cmdUtilierias_Click()
 
 void frmComanda::cmdSalir_Click()
 {
-    LiberarComanda(MnIDComanda, MnControl);
+    if (!DejarLaComanda())
+        return;
     SalirSistema(this, false);
 }
 

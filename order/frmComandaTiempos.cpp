@@ -8,10 +8,14 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
+#include "core/Transaccion.h"
 #include "order/DespachoCocina.h"
 #include "order/FrmElegirTiempo.h"
 #include "order/Ocupado.h"
 #include "platform/Grid.h"
+#include "tables/Comandas.h"
+
+#include <optional>
 
 using namespace lineas;
 
@@ -59,7 +63,21 @@ void frmComanda::cmdSigTiempo_Click()
         // The save told its failure: the course of lines that were not kept is not sent.
         if (!GuardarYPrepararNuevos())
             return;
-        MoConexion().execute(despacho::MandarTiempo(MnIDComanda, MnNumCuenta, kalvo.MsUsuario, tiempo));
+        std::optional<TomaDeComanda> rechazo;
+        {
+            // Sent only while the order is still open and this screen's to work on.
+            Transaccion transaccion;
+            rechazo = ReservarComanda(MnIDComanda, MnControl, kalvo.MnIDEmpleado);
+            if (!rechazo) {
+                MoConexion().execute(despacho::MandarTiempo(MnIDComanda, MnNumCuenta, kalvo.MsUsuario, tiempo));
+                transaccion.Confirmar();
+            }
+        }
+        if (rechazo) {
+            const Ocupado ocupado(MbOcupado);
+            AvisarRechazo(*rechazo);
+            return;
+        }
         MostrarProductosComandaActual();
         EnfocarCodigoBarras();
     } catch (...) {

@@ -121,6 +121,8 @@ void frmResultBusqueda::Buscar()
             fpsResultados->setValue(kColumnaPrecio, renglon, Redondear(filas->field(kColumnaPrecio - 1).toDouble()));
         }
         lblNum->setText(QString::number(fpsResultados->maxRows()));
+        // No product is offered as chosen: only a touched row is.
+        fpsResultados->clearSelection();
     } catch (...) {
         // A search that fails leaves the list and its count as they were.
     }
@@ -156,14 +158,14 @@ void frmResultBusqueda::cmdArriba_Click()
     cmdArriba->setEnabled(false);
 }
 
-// Without a row selected nothing is chosen.
+// Without a row touched nothing is chosen and the results stay.
 void frmResultBusqueda::cmdSeleccionar_Click()
 {
     const QList<GridBlock> seleccion = fpsResultados->selectionBlocks();
-    if (!seleccion.isEmpty()) {
-        const QString producto = fpsResultados->text(1, seleccion.first().row);
-        if (!producto.isEmpty())
-            MnIDProducto = producto.toInt();
-    }
+    if (seleccion.isEmpty())
+        return;
+    const QString producto = fpsResultados->text(1, seleccion.first().row);
+    if (!producto.isEmpty())
+        MnIDProducto = producto.toInt();
     accept();
 }

@@ -7,7 +7,7 @@
 #include "tickets/FallaDeReporte.h"
 #include "tickets/FechaHoraTicket.h"
 #include "tickets/PiezasTicket.h"
-#include "tickets/TextoImprimible.h"
+#include "core/TextoImprimible.h"
 #include "tickets/TotalesFactura.h"
 
 QStringList LineasClienteFactura(const QDate& fecha, qint32 comanda, qint16 cuenta, const DatosFiscales& cliente)

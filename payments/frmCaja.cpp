@@ -1,11 +1,26 @@
 #include "payments/frmCaja.h"
 
+#include "core/AlTocar.h"
 #include "core/BaseDatos.h"
 #include "core/General.h"
+#include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
+#include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
+#include "order/HuespedesTecleados.h"
+#include "order/frmComanda.h"
+#include "payments/CargaCaja.h"
+#include "payments/CierreComanda.h"
+#include "payments/FrmTecladoPago.h"
+#include "payments/RegistroPagos.h"
+#include "payments/RevisionCierre.h"
+#include "payments/TotalesCaja.h"
 #include "platform/Twips.h"
+
+#include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,30 +30,188 @@ constexpr int kAlto = 6600;
 constexpr int kMargen = 120;
 constexpr int kAnchoBoton = 1575;
 constexpr int kAltoBoton = 855;
+constexpr int kAnchoPagos = 4260;
+constexpr int kAltoPagos = 2880;
+constexpr int kArribaTotales = 3120;
+constexpr int kAltoFilaTotal = 300;
+constexpr int kArribaAcciones = 4200;
+constexpr int kArribaHuespedes = 5400;
+constexpr int kIzquierdaTipos = 5760;
+constexpr int kAnchoTipos = 5160;
+constexpr int kAltoTipos = 4320;
+constexpr int kAltoFilaTipos = 32 * 20;  // 32 points
+
+constexpr int kTiposPorFila = 3;
+constexpr int kColumnasPorTipo = 3;  // the button, its key, its class
+
+// The terminal functions that write the tax payment fields and print the receipts at a closing.
+constexpr int kFuncionesComprobantes[] = {14, 19, 20};
+
+const QColor kAzul(0, 0, 255);
+const QColor kRojo(255, 0, 0);
+
+const QString kMontoCuenta = QStringLiteral("MONTO CUENTA");
+const QString kPropinaNueva = QStringLiteral("PROPINA");
+const QString kPropinaRegistrada = QStringLiteral("Propina");
+
+// Each payment column: 1 label, 2 amount, 3 type key, 4 class, 5 reference.
+enum ColumnaPago { kEtiqueta = 1, kMonto, kTipo, kClase, kReferencia };
+
+double AlturaEnTwips(const QWidget* control)
+{
+    return twips::fromPixels(control->height());
+}
 
 } // namespace
 
 frmCaja::frmCaja(QWidget* parent)
     : Form<QDialog>(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , fpsComanda(new Grid(this))
+    , sprTotal(new Grid(this))
+    , cmdArriba(new QPushButton(QStringLiteral("▲"), this))
+    , CmdAbajo(new QPushButton(QStringLiteral("▼"), this))
     , frmBotonesAcciones(new QWidget(this))
+    , cmdAceptar(new QPushButton(QStringLiteral("Aceptar"), frmBotonesAcciones))
     , cmdCancelar(new QPushButton(QStringLiteral("Cancelar"), frmBotonesAcciones))
+    , cmdBorrar(new QPushButton(QStringLiteral("Borrar"), frmBotonesAcciones))
+    , fraFormasPago(new QWidget(this))
+    , sprBotones(new Grid(fraFormasPago))
+    , FraBotones(new QWidget(this))
+    , CmdMasBotones(new QPushButton(QStringLiteral("▼"), FraBotones))
+    , CmdMenosBotones(new QPushButton(QStringLiteral("▲"), FraBotones))
+    , Label1(new QLabel(QStringLiteral("Num huespedes:"), this))
+    , lblHuespedes(new QLabel(this))
+    , CtlSpooler1(kalvo.MnTerminal)
 {
     setObjectName(QStringLiteral("frmCaja"));
     setWindowTitle(QStringLiteral("Pago"));
     setFixedSize(twips::toPixels(kAncho), twips::toPixels(kAlto));
+    const QFont letra = StationFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+
+    fpsComanda->setObjectName(QStringLiteral("fpsComanda"));
+    fpsComanda->setGeometry(twips::rect(kMargen, kMargen, kAnchoPagos, kAltoPagos));
+    fpsComanda->setMaxCols(kReferencia);
+    fpsComanda->setColHeadersVisible(false);
+    fpsComanda->setRowHeadersVisible(false);
+    fpsComanda->setSelectionKind(Grid::Selection::Row);
+    fpsComanda->setColWidth(kEtiqueta, 2280);
+    fpsComanda->setColWidth(kMonto, 1800);
+    for (int col : {kTipo, kClase, kReferencia})
+        fpsComanda->setColHidden(col, true);
+    fpsComanda->setCellKind(GridBlock::cols(kMonto, kMonto), GridCellKind::Text);
+    cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
+    CmdAbajo->setObjectName(QStringLiteral("CmdAbajo"));
+    cmdArriba->setGeometry(twips::rect(kMargen * 2 + kAnchoPagos, kMargen, 855, 855));
+    CmdAbajo->setGeometry(twips::rect(kMargen * 2 + kAnchoPagos, kMargen + kAltoPagos - 855, 855, 855));
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { fpsComanda->setTopRow(fpsComanda->topRow() - 1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] {
+        if (AlturaEnTwips(fpsComanda) / fpsComanda->rowHeight(1) <= fpsComanda->maxRows() + 1)
+            fpsComanda->setTopRow(fpsComanda->topRow() + 1);
+    });
+
+    sprTotal->setObjectName(QStringLiteral("sprTotal"));
+    sprTotal->setGeometry(twips::rect(kMargen, kArribaTotales, kAnchoPagos, kAltoFilaTotal * 3 + 30));
+    sprTotal->setMaxCols(4);
+    sprTotal->setMaxRows(3);
+    sprTotal->setColHeadersVisible(false);
+    sprTotal->setRowHeadersVisible(false);
+    sprTotal->setScrollBarsVisible(false);
+    sprTotal->setSelectionKind(Grid::Selection::None);
+    sprTotal->setRowHeight(GridBlock::kAll, kAltoFilaTotal);
+    for (int col = 1; col <= 4; ++col)
+        sprTotal->setColWidth(col, kAnchoPagos / 4);
+    sprTotal->setCurrencyCells(GridBlock::cols(2, 2), {2, QStringLiteral(","), true});
+    sprTotal->setCurrencyCells(GridBlock::cols(4, 4), {2, QStringLiteral(","), true});
+    const char* const etiquetas[3][2] = {{"Pago", "Subtotal"}, {"Propina", "Impuesto"}, {"Cambio", "Total"}};
+    for (int row = 1; row <= 3; ++row) {
+        sprTotal->setText(1, row, QString::fromLatin1(etiquetas[row - 1][0]));
+        sprTotal->setText(3, row, QString::fromLatin1(etiquetas[row - 1][1]));
+    }
+
     frmBotonesAcciones->setObjectName(QStringLiteral("frmBotonesAcciones"));
-    frmBotonesAcciones->setGeometry(
-        twips::rect(kMargen, kAlto - kMargen - kAltoBoton, kAnchoBoton, kAltoBoton));
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(twips::rect(0, 0, kAnchoBoton, kAltoBoton));
-    cmdCancelar->setAutoDefault(false);
+    frmBotonesAcciones->setGeometry(twips::rect(kMargen, kArribaAcciones, kAnchoBoton * 3 + kMargen * 2, kAltoBoton));
+    int izquierda = 0;
+    for (QPushButton* boton : {cmdAceptar, cmdCancelar, cmdBorrar}) {
+        boton->setObjectName("cmd" + boton->text());
+        boton->setGeometry(twips::rect(izquierda, 0, kAnchoBoton, kAltoBoton));
+        boton->setAutoDefault(false);
+        boton->setFont(letra);
+        izquierda += kAnchoBoton + kMargen;
+    }
     setCancelButton(cmdCancelar);
     // Nothing reaches the database before "Aceptar": leaving drops what was entered.
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Unload(this); });
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmCaja::cmdAceptar_Click);
+    connect(cmdBorrar, &QPushButton::clicked, this, &frmCaja::cmdBorrar_Click);
+
+    fraFormasPago->setObjectName(QStringLiteral("fraFormasPago"));
+    fraFormasPago->setGeometry(twips::rect(kIzquierdaTipos, kMargen, kAnchoTipos, kAltoTipos + 480));
+    auto* titulo = new QLabel(QStringLiteral("Tipos de pago"), fraFormasPago);
+    titulo->setFont(letra);
+    SetForeColor(titulo, Qt::white);
+    titulo->setGeometry(twips::rect(kMargen, 0, kAnchoTipos - kMargen * 2, 360));
+    sprBotones->setObjectName(QStringLiteral("sprBotones"));
+    sprBotones->setGeometry(twips::rect(0, 420, kAnchoTipos, kAltoTipos));
+    sprBotones->setColHeadersVisible(false);
+    sprBotones->setRowHeadersVisible(false);
+    sprBotones->setScrollBarsVisible(false);
+    sprBotones->setSelectionKind(Grid::Selection::None);
+    sprBotones->setMaxCols(kTiposPorFila * kColumnasPorTipo);
+    for (int col = 1; col <= kTiposPorFila * kColumnasPorTipo; ++col) {
+        if (col % kColumnasPorTipo == 1)
+            sprBotones->setColWidth(col, kAnchoTipos / kTiposPorFila - 30);
+        else
+            sprBotones->setColHidden(col, true);
+    }
+    connect(sprBotones, &Grid::ButtonClicked, this, &frmCaja::TocarTipo);
+    connect(sprBotones, &Grid::Click, this, &frmCaja::TocarTipo);
+
+    FraBotones->setObjectName(QStringLiteral("FraBotones"));
+    FraBotones->setGeometry(twips::rect(kIzquierdaTipos, kAltoTipos + 720, kAnchoTipos, kAltoBoton));
+    CmdMasBotones->setObjectName(QStringLiteral("CmdMasBotones"));
+    CmdMenosBotones->setObjectName(QStringLiteral("CmdMenosBotones"));
+    CmdMenosBotones->setGeometry(twips::rect(kAnchoTipos / 2 - kAnchoBoton - kMargen, 0, kAnchoBoton, kAltoBoton));
+    CmdMasBotones->setGeometry(twips::rect(kAnchoTipos / 2 + kMargen, 0, kAnchoBoton, kAltoBoton));
+    connect(CmdMenosBotones, &QPushButton::clicked, this, [this] { sprBotones->setTopRow(sprBotones->topRow() - 1); });
+    connect(CmdMasBotones, &QPushButton::clicked, this, [this] {
+        const double filasVisibles = AlturaEnTwips(sprBotones) / (sprBotones->rowHeight(1) + sprBotones->rowHeight(2));
+        if (sprBotones->maxRows() / 2.0 + 2 >= filasVisibles)
+            sprBotones->setTopRow(sprBotones->topRow() + 2);
+    });
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(letra);
+    SetForeColor(Label1, Qt::white);
+    Label1->setGeometry(twips::rect(kMargen, kArribaHuespedes, 1800, 480));
+    lblHuespedes->setObjectName(QStringLiteral("lblHuespedes"));
+    lblHuespedes->setFont(letra);
+    lblHuespedes->setFrameShape(QFrame::Box);
+    lblHuespedes->setAlignment(Qt::AlignCenter);
+    SetForeColor(lblHuespedes, Qt::white);
+    lblHuespedes->setGeometry(twips::rect(kMargen + 1920, kArribaHuespedes, 1080, 480));
+    new AlTocar(lblHuespedes, [this] { lblHuespedes_Click(); });
 
     // Load
     PaintTeal(this);
-    SetBackColor(frmBotonesAcciones, kTeal);
+    for (QWidget* marco : {fraFormasPago, static_cast<QWidget*>(Label1), FraBotones, frmBotonesAcciones})
+        SetBackColor(marco, kTeal);
+    CargarTipos();
+}
+
+void frmCaja::CargarTipos()
+{
+    const QList<TipoDePago> tipos = TiposDePago();
+    sprBotones->setMaxRows(int((tipos.size() + kTiposPorFila - 1) / kTiposPorFila));
+    sprBotones->setRowHeight(GridBlock::kAll, kAltoFilaTipos);
+    for (int i = 0; i < tipos.size(); ++i) {
+        const int row = i / kTiposPorFila + 1;
+        const int col = i % kTiposPorFila * kColumnasPorTipo + 1;
+        sprBotones->setButton(col, row, tipos[i].nombre);
+        sprBotones->setText(col + 1, row, tipos[i].id);
+        sprBotones->setText(col + 2, row, tipos[i].clase);
+    }
+    const double filasVisibles = AlturaEnTwips(sprBotones) / (sprBotones->rowHeight(1) + sprBotones->rowHeight(2));
+    FraBotones->setVisible(sprBotones->maxRows() / 2.0 > filasVisibles);
 }
 
 void frmCaja::Numero_Comanda(qint32 comanda)
@@ -67,10 +240,200 @@ void frmCaja::CargarSiCompleta()
 
 void frmCaja::CargarCuenta()
 {
-    const auto cuenta = AbrirRecordset("SELECT Total FROM Cuenta WHERE ID_Comanda=" + NumeroSQL(comanda_)
-                                       + " AND Control=" + NumeroSQL(control_) + " AND Num_Cuenta=" + NumeroSQL(cuenta_));
-    if (!cuenta)
-        throw db::DbError(db::kGeneralFailure, QStringLiteral("No se pudo cargar la cuenta"));
-    nMonto = cuenta->eof() ? Currency()
-                           : Currency::fromDouble(Redondear(MonedaDeValor(cuenta->field(QStringLiteral("Total"))).toDouble()));
+    const CuentaEnCaja cuenta = CargarCuentaEnCaja(comanda_, control_, cuenta_);
+    nMonto = cuenta.monto;
+    nPorcentaje = cuenta.porcentaje;
+    nResta = nMonto - cuenta.pagado;
+    nPagos = Currency();
+    nPropina = Currency();
+    nTotal = Currency();
+
+    fpsComanda->setMaxRows(0);
+    AgregarFila(kMontoCuenta, TextoMiles(nResta));
+    for (const PagoRegistrado& pago : cuenta.pagos) {
+        const int nombre = AgregarFila(pago.tipo, {});
+        int ultima = AgregarFila({}, TextoMoneda(pago.monto));
+        if (pago.propina > Currency())
+            ultima = AgregarFila(kPropinaRegistrada, TextoMoneda(pago.propina));
+        fpsComanda->setBlockForeColor(GridBlock::rows(nombre, ultima), kAzul);
+    }
+    primeraNueva_ = qint16(fpsComanda->maxRows() + 1);
+
+    sprTotal->setBlockForeColor(GridBlock::cell(3, 2), cuenta.faltaImpuesto ? kRojo : QColor(Qt::black));
+    MostrarDesglose(nMonto);
+}
+
+int frmCaja::AgregarFila(const QString& etiqueta, const QString& monto)
+{
+    const int row = fpsComanda->maxRows() + 1;
+    fpsComanda->setMaxRows(row);
+    fpsComanda->setText(kEtiqueta, row, etiqueta);
+    fpsComanda->setText(kMonto, row, monto);
+    return row;
+}
+
+void frmCaja::onActivate()
+{
+    Activar();
+}
+
+void frmCaja::Activar()
+{
+    try {
+        lblHuespedes->setText(TextoDeValor(ObtenerCampo(
+            QStringLiteral("CantHuespedes"), QStringLiteral("Comanda"),
+            "ID_Comanda=" + NumeroSQL(comanda_) + " AND Control=" + NumeroSQL(control_))));
+        cmdAceptar->setFocus();
+    } catch (...) {
+        // The guest label is only shown; nothing of this step may stop the cashier.
+    }
+}
+
+void frmCaja::resizeEvent(QResizeEvent* event)
+{
+    Form<QDialog>::resizeEvent(event);
+    frmBotonesAcciones->move(fpsComanda->x(), frmBotonesAcciones->y());
+}
+
+void frmCaja::Bloquear(bool bloquear)
+{
+    for (QWidget* control : {static_cast<QWidget*>(cmdAceptar), static_cast<QWidget*>(cmdCancelar),
+                             static_cast<QWidget*>(cmdBorrar), static_cast<QWidget*>(sprBotones),
+                             static_cast<QWidget*>(CmdMasBotones), static_cast<QWidget*>(CmdMenosBotones)})
+        control->setEnabled(!bloquear);
+}
+
+void frmCaja::TocarTipo(int col, int row)
+{
+    const QString nombre = sprBotones->buttonText(col, row);
+    if (nombre.isEmpty())
+        return;
+    const QString clase = sprBotones->text(col + 2, row);
+    QPointer<FrmTecladoPago> teclado = new FrmTecladoPago;
+    teclado->setWindowTitle(nombre);
+    teclado->PorPagar(nResta - nPagos);
+    const int tipo = AgregarFila(nombre, {});
+    fpsComanda->setText(kTipo, tipo, sprBotones->text(col + 1, row));
+    fpsComanda->setText(kClase, tipo, clase);
+    if (clase == QLatin1String("E"))
+        teclado->cmdPropina->setEnabled(false);
+    if (teclado->exec() == QDialog::Accepted) {
+        fpsComanda->setText(kReferencia, tipo, teclado->txtReferencia->text());
+        AgregarFila({}, teclado->txtCuenta->text());
+        nPagos += teclado->Monto();
+        if (teclado->Propina() != Currency()) {
+            AgregarFila(kPropinaNueva, teclado->txtPropina->text());
+            nPropina += teclado->Propina();
+        }
+        PintarTotales();
+    } else {
+        fpsComanda->deleteRows(tipo, 1);
+    }
+    Unload(teclado);
+    Activar();
+}
+
+void frmCaja::cmdAceptar_Click()
+{
+    if (fpsComanda->maxRows() < primeraNueva_) {
+        Salir();
+        return;
+    }
+    const CuentaEnCobro cuenta{comanda_, control_, cuenta_};
+    QList<PagoNuevo> pagos = PagosNuevos(*fpsComanda, primeraNueva_);
+    const Currency cambio = TotalesDePagos(nMonto, nResta, nPagos, nPorcentaje).cambio;
+    PagoNuevo* efectivo = nullptr;
+    if (cambio > Currency()) {
+        efectivo = PrimerPagoEnEfectivo(pagos);
+        if (!efectivo) {
+            MostrarMensaje(QStringLiteral("ERROR EN LAS CANTIDADES, NO ES POSIBLE DAR CAMBIO"), EstiloMsg::Aceptar);
+            return;
+        }
+        efectivo->monto -= cambio;
+    }
+    const RegistroDePagos registro = RegistrarPagos(cuenta, pagos, kalvo.MnIDEmpleado);
+    if (!registro.hecho) {
+        // Nothing was kept: the grid stays as typed, to correct and try again.
+        if (registro.rechazo)
+            AvisarRechazo(*registro.rechazo);
+        else
+            MostrarMensaje(QStringLiteral("No se pudieron registrar los pagos"), EstiloMsg::Critico);
+        return;
+    }
+    if (efectivo)
+        fpsComanda->setText(kMonto, efectivo->filaMonto, TextoMiles(efectivo->monto));
+    if (nPagos >= nResta && ComandaCubierta(comanda_, control_).value_or(false)
+        && MostrarMensaje(QStringLiteral("¿Cerrar la mesa?"), EstiloMsg::SiNo) == RespuestaMsg::Si)
+        CerrarMesa();
+    Salir();
+}
+
+void frmCaja::CerrarMesa()
+{
+    if (std::ranges::any_of(kFuncionesComprobantes, [](int funcion) { return kalvo.MbFunciones[funcion]; }))
+        ComprobantesDeLaComanda(CtlSpooler1, comanda_, control_);
+    const CierreDeComanda cierre = CerrarComanda({comanda_, control_, cuenta_}, kalvo.MnIDEmpleado);
+    if (cierre.rechazo)
+        AvisarRechazo(*cierre.rechazo);
+}
+
+void frmCaja::Salir()
+{
+    hide();
+    if (frmComanda* comanda = forms::loaded<frmComanda>())
+        comanda->cmdListaMesas->click();
+    Unload(this);
+}
+
+void frmCaja::cmdBorrar_Click()
+{
+    const int row = fpsComanda->activeRow();
+    if (row < primeraNueva_ || row > fpsComanda->maxRows())
+        return;
+    const QString etiqueta = fpsComanda->text(kEtiqueta, row);
+    if (etiqueta == kPropinaNueva) {
+        nPropina -= MontoNumerico(fpsComanda->text(kMonto, row));
+        fpsComanda->deleteRows(row, 1);
+    } else {
+        const int tipo = etiqueta.isEmpty() ? row - 1 : row;
+        int filas = 2;
+        nPagos -= MontoNumerico(fpsComanda->text(kMonto, tipo + 1));
+        if (fpsComanda->text(kEtiqueta, tipo + 2) == kPropinaNueva) {
+            nPropina -= MontoNumerico(fpsComanda->text(kMonto, tipo + 2));
+            ++filas;
+        }
+        fpsComanda->deleteRows(tipo, filas);
+    }
+    PintarTotales();
+}
+
+void frmCaja::lblHuespedes_Click()
+{
+    const std::optional<qint16> huespedes = HuespedesTecleados();
+    Activar();
+    if (!huespedes)
+        return;
+    ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(*huespedes),
+                    "ID_Comanda=" + NumeroSQL(comanda_) + " AND Control=" + NumeroSQL(control_));
+    lblHuespedes->setText(QString::number(*huespedes));
+    if (frmComanda* comanda = forms::loaded<frmComanda>())
+        comanda->lblHuespedes->setText(QString::number(*huespedes) + " huéspedes");
+}
+
+void frmCaja::PintarTotales()
+{
+    const TotalesCaja totales = TotalesDePagos(nMonto, nResta, nPagos, nPorcentaje);
+    nTotal = totales.cubierto;
+    sprTotal->setText(2, 1, nPagos.toShortString());
+    sprTotal->setText(2, 2, nPropina.toShortString());
+    sprTotal->setText(2, 3, totales.cambio.toShortString());
+    MostrarDesglose(nTotal);
+}
+
+void frmCaja::MostrarDesglose(Currency total)
+{
+    const Desglose desglose = DesgloseDe(total, nPorcentaje);
+    sprTotal->setText(4, 1, desglose.subtotal.toShortString());
+    sprTotal->setText(4, 2, desglose.impuesto.toShortString());
+    sprTotal->setText(4, 3, desglose.total.toShortString());
 }

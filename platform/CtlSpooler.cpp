@@ -186,6 +186,12 @@ void CtlSpooler::CerrarTrabajo(qint32 trabajo)
     if (!QFile::rename(datos.archivo, cerrado))
         throw SpoolError("No se puede cerrar el trabajo " + cerrado);
     trabajos_.erase(trabajo);
+    // The rename itself on the disk: a power cut right after the close keeps the closed job.
+    const int carpeta = ::open(QFileInfo(cerrado).absolutePath().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+    if (carpeta >= 0) {
+        ::fsync(carpeta);
+        ::close(carpeta);
+    }
 }
 
 CtlSpooler::Trabajo& CtlSpooler::abierto(qint32 trabajo)

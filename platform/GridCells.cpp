@@ -75,9 +75,25 @@ const GridBorder* GridDelegate::borderOf(int col, int row) const
     return nullptr;
 }
 
+namespace {
+
+QString sinSaltoFinal(QString text)
+{
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString GridDelegate::displayText(const QVariant& value, const QLocale& locale) const
+{
+    return sinSaltoFinal(QStyledItemDelegate::displayText(value, locale));
+}
+
 QString GridDelegate::shown(const QModelIndex& index) const
 {
-    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString text = sinSaltoFinal(index.data(Qt::DisplayRole).toString());
     if (text.isEmpty())
         return text;
     if (kindOf(index.column() + 1, index.row() + 1) == GridCellKind::Percent)

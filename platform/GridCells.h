@@ -43,8 +43,10 @@ public:
     // The format of a currency cell; nullptr for any other.
     const GridCurrency* currencyOf(int col, int row) const;
     const GridBorder* borderOf(int col, int row) const;
-    // The text the cell shows, from 0-based model coordinates.
+    // The text the cell shows, from 0-based model coordinates: a closing
+    // line break (a stored note's) is not shown, so a one-line row reads whole.
     QString shown(const QModelIndex& index) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
 };

@@ -3,11 +3,6 @@ set -euo pipefail
 
 KALVO_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# The compiler cache keys on paths below the source folder, so a fresh clone
-# of a commit built elsewhere compiles from the cache.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$KALVO_SOURCE}"
-export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-
 KALVO_PACKAGES=(
   cmake ninja-build g++ ccache
   qt6-base-dev libsqlite3-dev unixodbc unixodbc-dev libsqliteodbc tdsodbc

@@ -1,8 +1,8 @@
 #include "staff/SucursalDemo.h"
 
 #include "platform/clsLlaves.h"
-#include "platform/sqlite/BranchDatabase.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/BranchDatabase.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "staff/IdentificarEmpleado.h"
 
 #include <stdexcept>

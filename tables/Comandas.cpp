@@ -12,6 +12,7 @@ namespace {
 // Takes of an order that read free after a refused take: on a server another
 // terminal may free it between the two statements.
 constexpr int kIntentosToma = 3;
+const QString kNoSeTomo = QStringLiteral("No se pudo tomar la mesa, intente de nuevo");
 
 // The condition that picks one order out of Comanda or its accounts.
 QString deLaComanda(qint32 folio, qint16 control)
@@ -62,6 +63,19 @@ QString AbiertaYLibrePara(qint16 empleado)
     return "Abierta=1 AND Fecha_Cierre IS NULL AND EnUsoPor IN (0," + NumeroSQL(empleado) + ")";
 }
 
+void CambiarSiDisponible(const QString& asignaciones, qint32 folio, qint16 control, qint16 empleado,
+                         std::optional<TomaDeComanda>& rechazo, const QString& reintentar)
+{
+    Exigir(ActualizarTabla(QStringLiteral("Comanda"), asignaciones,
+                           deLaComanda(folio, control) + " AND " + AbiertaYLibrePara(empleado)));
+    if (MoConexion().rowsChanged() > 0)
+        return;
+    rechazo = ImpedimentoDeComanda(folio, control, empleado);
+    if (!rechazo)
+        FallarTransaccion(reintentar);
+    Exigir(false);
+}
+
 TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado)
 {
     TomaDeComanda respuesta;
@@ -78,9 +92,22 @@ TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado)
                 return;
             }
         }
-        FallarTransaccion(QStringLiteral("No se pudo tomar la mesa, intente de nuevo"));
+        FallarTransaccion(kNoSeTomo);
     });
     return decidida ? respuesta : TomaDeComanda{};
+}
+
+std::optional<TomaDeComanda> ReservarComanda(qint32 folio, qint16 control, qint16 empleado)
+{
+    for (int intento = 0; intento < kIntentosToma; ++intento) {
+        MoConexion().execute("UPDATE Comanda SET EnUsoPor=EnUsoPor WHERE " + deLaComanda(folio, control) + " AND "
+                             + AbiertaYLibrePara(empleado));
+        if (MoConexion().rowsChanged() > 0)
+            return std::nullopt;
+        if (std::optional<TomaDeComanda> impedimento = ImpedimentoDeComanda(folio, control, empleado))
+            return impedimento;
+    }
+    return TomaDeComanda{Toma::Disputada, {}};
 }
 
 bool AvisarRechazo(const TomaDeComanda& toma)
@@ -89,6 +116,8 @@ bool AvisarRechazo(const TomaDeComanda& toma)
         MostrarMensaje("Mesa en uso por " + toma.ocupante, EstiloMsg::Aceptar);
     else if (toma.toma == Toma::Cerrada)
         MostrarMensaje(QStringLiteral("La Mesa ya fue cerrada!"), EstiloMsg::Aceptar);
+    else if (toma.toma == Toma::Disputada)
+        MostrarMensaje(kNoSeTomo, EstiloMsg::Critico);
     return toma.toma != Toma::Tomada;
 }
 
@@ -96,6 +125,20 @@ bool LiberarComanda(qint32 folio, qint16 control)
 {
     return ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("EnUsoPor=0"),
                            deLaComanda(folio, control) + " AND EnUsoPor=" + NumeroSQL(kalvo.MnIDEmpleado));
+}
+
+bool CambiarHuespedes(qint32 folio, qint16 control, qint16 huespedes, qint16 empleado)
+{
+    std::optional<TomaDeComanda> rechazo;
+    const bool hecho = EnTransaccion([&] {
+        Exigir(ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(huespedes),
+                               deLaComanda(folio, control) + " AND " + AbiertaYLibrePara(empleado)));
+        if (MoConexion().rowsChanged() == 0)
+            rechazo = ImpedimentoDeComanda(folio, control, empleado).value_or(TomaDeComanda{Toma::Disputada, {}});
+    });
+    if (rechazo)
+        AvisarRechazo(*rechazo);
+    return hecho && !rechazo;
 }
 
 int NumeroDeCuentas(qint32 folio, qint16 control)

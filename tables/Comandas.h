@@ -23,6 +23,7 @@ enum class Toma {
     EnUso,       // another employee holds it open on a screen
     Cerrada,     // no longer open (closed, joined, closed at zero) or gone
     SinDecidir,  // the database could not answer (told to the person)
+    Disputada,   // another terminal kept changing it: to be tried again
 };
 struct TomaDeComanda {
     Toma toma = Toma::SinDecidir;
@@ -38,16 +39,35 @@ std::optional<TomaDeComanda> ImpedimentoDeComanda(qint32 folio, qint16 control, 
 // The condition that an order is open and free or already `empleado`'s,
 // for the statements that change it only then.
 QString AbiertaYLibrePara(qint16 empleado);
+// Inside EnTransaccion: sets `asignaciones` on the order in one statement,
+// only while it is open and free or already `empleado`'s. Otherwise the
+// transaction ends: with the reason in `rechazo`, or with `reintentar` told
+// when the order changed again before the reason could be read.
+void CambiarSiDisponible(const QString& asignaciones, qint32 folio, qint16 control, qint16 empleado,
+                         std::optional<TomaDeComanda>& rechazo, const QString& reintentar);
 // Takes the order's in-use lock for `empleado`. One statement takes it, and
 // only on an order that is open and free or already his: two terminals never
 // both hold it. Refused, the same transaction reads why.
 TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado);
+// Inside a transaction, before it writes into the order: holds the order's
+// row until the transaction ends (one statement that checks and writes it,
+// so no other terminal closes, joins, moves or takes the order meanwhile)
+// while it is open and free or already `empleado`'s; the lock itself stays
+// as it was. Otherwise nothing is held and the answer says why (EnUso with
+// the holder's name, Cerrada, or Disputada when another terminal kept
+// changing it). Throws db::DbError.
+std::optional<TomaDeComanda> ReservarComanda(qint32 folio, qint16 control, qint16 empleado);
 // Tells the person why the order was refused: "Mesa en uso por " and the
-// holder's name, or "La Mesa ya fue cerrada!". False once it was taken.
+// holder's name, "La Mesa ya fue cerrada!", or to try again. False once it
+// was taken.
 bool AvisarRechazo(const TomaDeComanda& toma);
 // Frees the order's in-use lock when the signed-in employee holds it; another
 // employee's lock stays.
 bool LiberarComanda(qint32 folio, qint16 control);
+// Writes the order's guest count while it is open and free or `empleado`'s,
+// in the statement that writes it; otherwise tells why (AvisarRechazo).
+// False when nothing was written (a failure reported).
+bool CambiarHuespedes(qint32 folio, qint16 control, qint16 huespedes, qint16 empleado);
 // How many accounts the order has.
 int NumeroDeCuentas(qint32 folio, qint16 control);
 // The name of the waiter whose open order has that table number; nothing

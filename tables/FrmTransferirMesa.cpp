@@ -70,7 +70,14 @@ void FrmTransferirMesa::mover(char tipo, const std::optional<QString>& ocupante)
         cmdCancelar_Click();  // no order to move
         return;
     }
-    if (!MoverComanda(mesa->folio, mesa->control, MnMesa, tipo)) {
+    const Transferencia movida = MoverComanda(mesa->folio, mesa->control, MnMesa, tipo, kalvo.MnIDEmpleado);
+    if (movida.rechazo) {
+        // Another screen has the order, or it closed: no other number would do.
+        AvisarRechazo(*movida.rechazo);
+        cmdCancelar_Click();
+        return;
+    }
+    if (!movida.hecha) {
         MostrarMensaje("La mesa " + mesa->mesa + " no pudo ser transferida a " + n, EstiloMsg::Exclamacion);
         txtMesa->clear();
         return;
@@ -96,7 +103,7 @@ void FrmTransferirMesa::unir(const std::optional<QString>& ocupante)
         cmdCancelar_Click();
         return;
     }
-    const UnionDeMesas hecha = UnirComandas(elegidas.first(), elegidas.mid(1), MnMesa, kalvo.MnIDEmpleado);
+    const Transferencia hecha = UnirComandas(elegidas.first(), elegidas.mid(1), MnMesa, kalvo.MnIDEmpleado);
     // Done or refused, the join list is read again with nothing chosen.
     pantalla->Llenar_Spread();
     if (hecha.hecha) {

@@ -54,7 +54,10 @@ void FrmTransferirMesero::cmdAceptar_Click()
     if (!mesero)
         return;  // no waiter touched: the dialog waits for one
     frmMesasAbiertas* mesas = forms::loaded<frmMesasAbiertas>();
-    if (const std::optional<MesaAbierta> mesa = mesas ? mesas->mesaElegida() : std::nullopt)
-        DarComandaA(mesa->folio, mesa->control, *mesero);
+    if (const std::optional<MesaAbierta> mesa = mesas ? mesas->mesaElegida() : std::nullopt) {
+        const Transferencia dada = DarComandaA(mesa->folio, mesa->control, *mesero, kalvo.MnIDEmpleado);
+        if (dada.rechazo)
+            AvisarRechazo(*dada.rechazo);
+    }
     hide();
 }

@@ -5,7 +5,7 @@
 // table number first), the order a row stands for, and the flat buttons of
 // their bars.
 
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <QColor>
 #include <QString>

@@ -14,9 +14,9 @@ QString deLaComanda(qint32 folio, qint16 control)
     return "Id_Comanda = " + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control);
 }
 
-void auditarTransferencia(qint32 folio, qint16 destino)
+bool auditarTransferencia(qint32 folio, qint16 destino)
 {
-    Auditar("Comanda " + NumeroSQL(folio) + " transferida a " + NumeroSQL(destino));
+    return Auditar("Comanda " + NumeroSQL(folio) + " transferida a " + NumeroSQL(destino));
 }
 
 // The source's accounts whose numbers the target lacks, copied to it with their
@@ -56,20 +56,8 @@ bool totalizarCuentas(const MesaAbierta& destino)
     return true;
 }
 
-// Changes the order only while it is open and free or the employee's own;
-// otherwise the join ends, whole, with the reason read in its transaction.
-void cambiarSiDisponible(const QString& asignaciones, const MesaAbierta& mesa, qint16 empleado,
-                         std::optional<TomaDeComanda>& rechazo)
-{
-    Exigir(ActualizarTabla(QStringLiteral("Comanda"), asignaciones,
-                           deLaComanda(mesa.folio, mesa.control) + " AND " + AbiertaYLibrePara(empleado)));
-    if (MoConexion().rowsChanged() > 0)
-        return;
-    rechazo = ImpedimentoDeComanda(mesa.folio, mesa.control, empleado);
-    if (!rechazo)
-        FallarTransaccion(QStringLiteral("No se pudieron unir las mesas, intente de nuevo"));
-    Exigir(false);
-}
+const QString kReintentarUnion = QStringLiteral("No se pudieron unir las mesas, intente de nuevo");
+const QString kReintentarToma = QStringLiteral("No se pudo tomar la mesa, intente de nuevo");
 
 // The statements of a join, inside its transaction.
 void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado,
@@ -78,11 +66,13 @@ void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 
     const QString T = NumeroSQL(destino.folio);
     const QString TC = NumeroSQL(destino.control);
     const QString alDestino = "Id_Comanda=" + T + ", Control =" + TC;
-    cambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa), destino, empleado, rechazo);
+    CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa), destino.folio, destino.control, empleado, rechazo,
+                        kReintentarUnion);
     bool sinPagar = false;
     for (const MesaAbierta& fuente : fuentes) {
         // Closed first: nothing moves out of an order that is closed or that another screen works on.
-        cambiarSiDisponible(QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"), fuente, empleado, rechazo);
+        CambiarSiDisponible(QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"), fuente.folio, fuente.control,
+                            empleado, rechazo, kReintentarUnion);
         const QString condicion = deLaComanda(fuente.folio, fuente.control);
         copiarCuentas(destino, fuente);
         Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), alDestino, condicion));
@@ -100,28 +90,31 @@ void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 
 
 } // namespace
 
-bool MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo)
+Transferencia MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo, qint16 empleado)
 {
-    if (!ActualizarTabla(QStringLiteral("Comanda"),
-                         "Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
-                         "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control)))
-        return false;
-    auditarTransferencia(folio, mesa);
-    return true;
+    Transferencia resultado;
+    resultado.hecha = EnTransaccion([&] {
+        CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
+                            folio, control, empleado, resultado.rechazo, kReintentarToma);
+        Exigir(auditarTransferencia(folio, mesa));
+    });
+    return resultado;
 }
 
-bool DarComandaA(qint32 folio, qint16 control, qint16 mesero)
+Transferencia DarComandaA(qint32 folio, qint16 control, qint16 mesero, qint16 empleado)
 {
-    if (!ActualizarTabla(QStringLiteral("Comanda"), "ID_Empleado=" + NumeroSQL(mesero),
-                         "ID_Comanda=" + NumeroSQL(folio) + " AND Control = " + NumeroSQL(control)))
-        return false;
-    auditarTransferencia(folio, mesero);
-    return true;
+    Transferencia resultado;
+    resultado.hecha = EnTransaccion([&] {
+        CambiarSiDisponible("ID_Empleado=" + NumeroSQL(mesero), folio, control, empleado, resultado.rechazo,
+                            kReintentarToma);
+        Exigir(auditarTransferencia(folio, mesero));
+    });
+    return resultado;
 }
 
-UnionDeMesas UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado)
+Transferencia UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado)
 {
-    UnionDeMesas resultado;
+    Transferencia resultado;
     resultado.hecha = EnTransaccion([&] { unir(destino, fuentes, mesa, empleado, resultado.rechazo); });
     return resultado;
 }

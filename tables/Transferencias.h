@@ -9,20 +9,21 @@
 #include <QList>
 #include <QString>
 
-// Moves the order to table `mesa` as an order of type `tipo` and audits the
-// move; false when the update failed (reported).
-bool MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo);
-
-// Gives the order to the waiter `mesero`; the move is audited once the update
-// has succeeded. False when it failed (reported).
-bool DarComandaA(qint32 folio, qint16 control, qint16 mesero);
-
-// What became of a join.
-struct UnionDeMesas {
+// What became of a move, a waiter transfer or a join.
+struct Transferencia {
     bool hecha = false;
-    // Refused: a chosen order that another employee holds open, or that is no longer open.
+    // Refused: an order that another employee holds open, or that is no longer open.
     std::optional<TomaDeComanda> rechazo;
 };
+
+// Moves the order to table `mesa` as an order of type `tipo` and audits the
+// move, in one transaction, only while the order is open and free or
+// `empleado`'s own: a refusal or a failure (reported) moves nothing.
+Transferencia MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo, qint16 empleado);
+
+// Gives the order to the waiter `mesero` and audits it, under the same rule
+// as a move.
+Transferencia DarComandaA(qint32 folio, qint16 control, qint16 mesero, qint16 empleado);
 
 // Joins the orders `fuentes` into `destino`, which takes the table number
 // `mesa`: each source is closed on the server's clock, its accounts that the
@@ -33,4 +34,4 @@ struct UnionDeMesas {
 // totalled. All in one transaction, where the target and each source change
 // only while they are open and free or `empleado`'s own: a failure
 // (reported) or a refusal leaves every order as it was.
-UnionDeMesas UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado);
+Transferencia UnirComandas(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado);

@@ -201,6 +201,9 @@ void frmMesasAbiertas::Llenar_Spread()
     for (int renglon = 1; renglon <= sprMesas->maxRows(); ++renglon)
         sprMesas->setRowHeight(renglon, alto);
     sprMesas->unbind();
+    // Money as the station shows it: "$", two decimals, right-aligned.
+    if (sprMesas->maxRows() > 0)
+        sprMesas->setCurrencyCells({kColumnaTotal, 1, kColumnaTotal, sprMesas->maxRows()});
     acomodarColumnas();
     colorearMesas();
 }

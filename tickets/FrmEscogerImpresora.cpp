@@ -70,15 +70,19 @@ void FrmEscogerImpresora::setImpresora(qint32 impresora)
 {
     impresora_ = impresora;
     MostrarImpresoras(*sprImpresoras, QStringLiteral("SELECT Id_Impresora, Nombre_Impresora FROM Impresora"));
+    // No printer is offered as chosen: only a touched row is.
+    sprImpresoras->clearSelection();
     // The name takes the width the number leaves, less the list's border.
     sprImpresoras->setColWidth(2, kAnchoLista - sprImpresoras->colWidth(1) - 100);
 }
 
 void FrmEscogerImpresora::cmdAceptar_Click()
 {
-    const std::optional<qint32> destino = ImpresoraDelRenglon(*sprImpresoras, sprImpresoras->activeRow());
+    const QList<GridBlock> tocado = sprImpresoras->selectionBlocks();
+    const std::optional<qint32> destino =
+        tocado.isEmpty() ? std::nullopt : ImpresoraDelRenglon(*sprImpresoras, tocado.first().row);
     if (!destino)
-        return;  // an empty list: nothing to choose
+        return;  // no row touched: nothing chosen yet
     ActualizarTabla(QStringLiteral("Impresora"), "Redirigido=" + NumeroSQL(*destino) + ", Estado_Impresora='A'",
                     "ID_Impresora=" + NumeroSQL(impresora_));
     abierto_ = false;

@@ -10,6 +10,7 @@
 #include "staff/SalirSistema.h"
 #include "tickets/ImprimirCuenta.h"
 
+#include <QFontMetrics>
 #include <QScreen>
 
 #include <algorithm>
@@ -36,6 +37,9 @@ constexpr int kPaso = 8;
 constexpr int kColumnaFolio = 1;
 constexpr int kColumnaCuenta = 3;
 constexpr int kColumnaControl = 7;
+constexpr int kColumnaMesero = 4;
+constexpr int kColumnaTotal = 5;
+constexpr int kMargenDeCelda = 16;  // pixels around a cell's text
 
 QPushButton* boton(const QString& texto, QWidget* barra, const char* nombre, const QColor& color, int orden)
 {
@@ -133,6 +137,28 @@ void FrmReimprimircta::Llenar_Spread()
     sprMesas->setFont(StationFont(QStringLiteral("Arial"), kPuntos * escala));
     if (sprMesas->maxRows() > 0)
         sprMesas->setActiveCell(1, 1);
+    acomodarColumnas();
+}
+
+void FrmReimprimircta::acomodarColumnas()
+{
+    if (sprMesas->maxRows() > 0)
+        sprMesas->setCurrencyCells({kColumnaTotal, 1, kColumnaTotal, sprMesas->maxRows()});
+    const QFontMetrics medida(sprMesas->font());
+    int usado = 0;
+    for (int columna = 1; columna <= sprMesas->maxCols(); ++columna) {
+        int ancho = medida.horizontalAdvance(sprMesas->text(columna, 0));
+        for (int renglon = 1; renglon <= sprMesas->maxRows(); ++renglon)
+            ancho = std::max(ancho, medida.horizontalAdvance(sprMesas->shownText(columna, renglon)));
+        const int enTwips = twips::fromPixels(ancho + kMargenDeCelda);
+        sprMesas->setColWidth(columna, enTwips);
+        if (columna != kColumnaMesero)
+            usado += enTwips;
+    }
+    // Less a little for the grid's border, so the row fits without a scroll bar.
+    const int resto = twips::fromPixels(sprMesas->width() - 4) - usado;
+    if (sprMesas->maxCols() >= kColumnaMesero && resto > sprMesas->colWidth(kColumnaMesero))
+        sprMesas->setColWidth(kColumnaMesero, resto);
 }
 
 void FrmReimprimircta::resizeEvent(QResizeEvent* event)
@@ -149,6 +175,7 @@ void FrmReimprimircta::resizeEvent(QResizeEvent* event)
     CmdAbajo->move(twips::toPixels(izquierdaFlechas), twips::toPixels(kArribaGrid + altoGrid - kAltoFlecha));
     FraScroll->setGeometry(twips::rect(izquierdaFlechas, kArribaGrid, kAnchoFlecha, altoGrid - kAltoFlecha));
     PlaceAtFoot(FraBotones, this, 25);
+    acomodarColumnas();
 }
 
 void FrmReimprimircta::CmdAceptar_Click()

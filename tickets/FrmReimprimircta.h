@@ -43,6 +43,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Each column as wide as its header and its widest cell, the waiter's
+    // name taking the width left; the total shown as money.
+    void acomodarColumnas();
     void CmdAceptar_Click();
     void cmdArriba_Click();
     void CmdAbajo_Click();

@@ -130,7 +130,7 @@ private:
 
 } // namespace
 
-bool ImprimirCuenta(CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16 control, bool conPagos)
+bool ImprimirCuenta(CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16 control, bool conPagos, bool contar)
 {
     if (comanda == 0)
         return false;
@@ -158,7 +158,19 @@ bool ImprimirCuenta(CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16
             }
         }
         ticket.factura();
-        impresion.CerrarTrabajo(trabajo);
+        const QString deLaCuenta = "ID_Comanda=" + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control)
+                                   + " AND Num_Cuenta=" + NumeroSQL(cuenta);
+        if (contar && !ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones+1"),
+                                       deLaCuenta))
+            return false;  // reported; the job stays open, so nothing is printed uncounted
+        try {
+            impresion.CerrarTrabajo(trabajo);
+        } catch (...) {
+            if (contar)
+                ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones-1"),
+                                deLaCuenta);
+            throw;
+        }
         return true;
     } catch (...) {
         const FallaComanda falla = FallaComanda::actual();

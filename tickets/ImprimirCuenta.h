@@ -10,11 +10,15 @@
 // a ticket printer (its message shown), and after any failure on the way:
 // "Error al imprimir el ticket: " and the error's description are shown, the
 // log gets "Imprimir ticket " with its number and description, and the job
-// stays open, so nothing of it is printed. Callers count a print only on
-// True.
+// stays open, so nothing of it is printed.
+//
+// `contar` counts the print in the account's Num_Impresiones as the job
+// closes: the count is written first and taken back when the job cannot be
+// closed, so a printed bill is never left uncounted.
 
 #include <QtGlobal>
 
 class CtlSpooler;
 
-bool ImprimirCuenta(CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16 control, bool conPagos);
+bool ImprimirCuenta(CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16 control, bool conPagos,
+                    bool contar = false);

@@ -6,7 +6,7 @@
 // run-time errors a ticket raises (order/FallaComanda.h carries them).
 
 #include "platform/Currency.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <QString>
 #include <QStringList>

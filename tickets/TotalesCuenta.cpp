@@ -151,7 +151,10 @@ void TotalesCuenta(CtlSpooler& impresion, qint32 trabajo, const SumasCuenta& sum
     totales.total(total);
     if (kalvo.MbFunciones[10])
         totales.dolares(total);
-    totales.agregar(MontoANombre(total, QStringLiteral("ESPAÑOL"), QStringLiteral("pesos")) + " M.N. " + kSalto);
+    // In words, the total as it prints: to the cent.
+    Currency impreso = total;
+    Currency::parse(Importe(total), impreso);
+    totales.agregar(MontoANombre(impreso, QStringLiteral("ESPAÑOL"), QStringLiteral("pesos")) + " M.N. " + kSalto);
     if (kalvo.MbFunciones[19])
         totales.lealtad(sumas.lista);
     totales.cargos();

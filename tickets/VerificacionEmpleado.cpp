@@ -85,9 +85,10 @@ public:
             {QStringLiteral("Balance Neto.:"), cifra("Balance")},
             {QStringLiteral("Balance Brut.:"), cifra("Propina") - brutoDePropina},
         };
+        // Money to the cent, in the general number form.
         for (const auto& [etiqueta, valor] : lineas)
             agregar(Ajustado(etiqueta, mitad_, Alineacion::Derecha)
-                    + Ajustado(TextoNumero(valor), mitad_, Alineacion::Derecha));
+                    + Ajustado(TextoNumero(RedondeoPar(valor, 2)), mitad_, Alineacion::Derecha));
     }
 
     void resumenDePagos()

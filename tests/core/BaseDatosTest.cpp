@@ -1,8 +1,8 @@
 #include "BaseSucursal.h"
 
 #include "core/Credenciales.h"
-#include "platform/odbc/OdbcConnection.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/odbc/OdbcConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <sqlite3.h>
 

@@ -12,7 +12,7 @@
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
-#include "platform/sqlite/BranchDatabase.h"
+#include "engine/sqlite/BranchDatabase.h"
 #include "DailyLog.h"
 #include "EstadoGlobal.h"
 #include "Mensajes.h"

@@ -5,7 +5,7 @@
 // made to fail a number of times.
 
 #include "core/PantallaComanda.h"
-#include "platform/Database.h"
+#include "engine/Database.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // and what a failure leaves behind on it.
 
 #include "core/BaseDatos.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <sqlite3.h>
 

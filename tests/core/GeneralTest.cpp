@@ -45,8 +45,13 @@ TEST(ValorNumerico, KeepsDigitsAndOnePoint)
         {"$1,234.50", 1234.5}, {"1.2.3", 1.2}, {"-5", 5},   {"", 0},         {"abc", 0},
         {".", 0},              {"5.", 5},      {".25", 0.25}, {"$ 1 000 M.N.", 1000},
     };
-    for (const auto& caso : casos)
+    for (const auto& caso : casos) {
         EXPECT_EQ(ValorNumerico(caso.texto), caso.esperado) << "texto '" << caso.texto << "'";
+        EXPECT_EQ(MontoNumerico(caso.texto), Currency::fromDouble(caso.esperado)) << "texto '" << caso.texto << "'";
+    }
+    // Money is read from the digits, never through a double.
+    EXPECT_EQ(MontoNumerico("922,337,203,685.4775").units(), 9223372036854775);
+    EXPECT_EQ(MontoNumerico("99999999999999999999"), Currency());
 }
 
 TEST(NumeroAlInicio, ReadsTheNumberThatStartsTheText)

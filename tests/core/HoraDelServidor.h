@@ -5,7 +5,7 @@
 // the server's date and time.
 
 #include "core/BaseDatos.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

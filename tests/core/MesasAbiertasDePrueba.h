@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class MesasAbiertasDePrueba : public PantallaMesasAbiertas {
 public:
     void mostrar() override
@@ -16,8 +18,13 @@ public:
         kalvo.MbMesasAbiertasCargada = kalvo.MbMesasAbiertasCargada || cargaAlMostrarse;
     }
     void DatosEmpleado() override { pedidos << "DatosEmpleado"; }
-    void Llenar_Spread() override { pedidos << "Llenar_Spread"; }
+    void Llenar_Spread() override
+    {
+        pedidos << "Llenar_Spread";
+        alLlenar();
+    }
 
     bool cargaAlMostrarse = false;
+    std::function<void()> alLlenar = [] {};
     QStringList pedidos;
 };

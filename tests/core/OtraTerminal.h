@@ -8,7 +8,7 @@
 // statement and the one before it, whatever the timing.
 
 #include "core/BaseDatos.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #include "BaseSucursal.h"
 
 #include "core/Transaccion.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <sqlite3.h>
 

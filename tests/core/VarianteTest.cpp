@@ -59,6 +59,15 @@ TEST(Variante, AmountsShowWithThousandsAndTwoDecimals)
     } cases[] = {
         {0, "$0.00"}, {1234.5, "$1,234.50"}, {1234567.891, "$1,234,567.89"}, {-0.25, "-$0.25"}, {-0.001, "$0.00"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(TextoMoneda(c.value), c.text) << c.value;
+        EXPECT_EQ(TextoMoneda(Currency::fromDouble(c.value)), c.text) << c.value;
+    }
+    const struct {
+        std::int64_t units;
+        QString text;
+    } miles[] = {{0, "0.00"}, {12505000, "1,250.50"}, {9990000, "999.00"}, {-500000, "-50.00"},
+                 {-12345678900, "-1,234,567.89"}, {1000000000, "100,000.00"}, {-49, "0.00"}};
+    for (const auto& c : miles)
+        EXPECT_EQ(TextoMiles(Currency::fromUnits(c.units)), c.text) << c.units;
 }

@@ -2,46 +2,26 @@
 // (table 8 is folio 1002 of terminal 2, with two accounts; table 12 is folio
 // 1003 of terminal 2, held by Luis).
 
-#include "tests/core/BaseSucursal.h"
-#include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/Shots.h"
+#include "CortesiaEnPantalla.h"
 
 #include "core/General.h"
 #include "core/PantallaVerComandaC.h"
 #include "core/Pantallas.h"
+#include "core/ScreenFrame.h"
+#include "loyalty/BotonesCortesia.h"
 #include "loyalty/FrmVerComandaC.h"
+#include "platform/Twips.h"
+#include "Spool.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
 #include "staff/frmAcceso.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
-class Cortesia : public BaseSucursal {
+class Cortesia : public PantallasDeCortesia {
 protected:
-    void SetUp() override
-    {
-        BaseSucursal::SetUp();
-        ConfigurarPantalla(nullptr);
-        RegistrarPantallasLealtad();
-        pantallas::mesasAbiertas.registrar([this]() -> PantallaMesasAbiertas& { return mesas_; });
-        pantallas::funciones.registrar([this] { pedidos_ << "funciones"; });
-    }
-
-    // Opens the screen as the open-tables screen does: control, then folio, then the table number.
-    static FrmVerComandaC& abrir(qint16 control, qint32 folio, const QString& mesa)
-    {
-        PantallaVerComandaC& pantalla = pantallas::verComandaC();
-        pantalla.Control(control);
-        pantalla.Comanda(folio);
-        pantalla.titulo().setText(pantalla.titulo().text() + " " + mesa);
-        pantalla.mostrar();
-        return static_cast<FrmVerComandaC&>(pantalla);
-    }
-
     static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
-
-    MesasAbiertasDePrueba mesas_;
-    QStringList pedidos_;
 };
 
 TEST_F(Cortesia, OpensTheOrdersFirstAccountWithItsLivePricedLines)
@@ -133,4 +113,104 @@ TEST_F(Cortesia, EveryWayOutFreesTheOrderAndLeavesTheScreen)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(bitacora().contains("SalirSistema-FrmVerComandaC"));
+}
+
+TEST_F(Cortesia, AnteriorAndSiguienteWalkTheAccountsWithoutWrapping)
+{
+    ejecutar("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1002, 2, 3)");
+    ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
+             "Nombre_Cuenta, Precio_Neto) VALUES (1, 1002, 2, 3, 41, 'Refresco', 25)");
+    FrmVerComandaC& pantalla = abrir(2, 1002, "8");
+    EXPECT_EQ(pantalla.lblNumCtas->text(), "3");
+    const struct {
+        QPushButton* FrmVerComandaC::*boton;
+        QString cuenta;
+        int renglones;
+    } pasos[] = {
+        {&FrmVerComandaC::cmdAnterior, "1", 0},  {&FrmVerComandaC::cmdSiguiente, "2", 0},
+        {&FrmVerComandaC::cmdSiguiente, "3", 1}, {&FrmVerComandaC::cmdSiguiente, "3", 1},
+        {&FrmVerComandaC::cmdAnterior, "2", 0},
+    };
+    for (const auto& paso : pasos) {
+        ejecutar("UPDATE ProductosXCuenta SET Nombre_Cuenta='Refresco' WHERE ID_ProductosXCuenta=1");
+        (pantalla.*paso.boton)->click();
+        EXPECT_EQ(pantalla.lblCuenta->text(), paso.cuenta);
+        EXPECT_EQ(pantalla.sprCuenta->maxRows(), paso.renglones) << "the grid filled for the account";
+    }
+}
+
+TEST_F(Cortesia, OneButtonPerActiveTypeLaidOutAgainWithoutDoubling)
+{
+    FrmVerComandaC& pantalla = abrir(2, 1002, "8");
+    const auto botones = [&] {
+        QStringList nombres;
+        for (int renglon = 1; renglon <= pantalla.sprBotones->maxRows(); ++renglon)
+            for (int col = 1; col <= pantalla.sprBotones->maxCols(); ++col)
+                if (pantalla.sprBotones->isButton(col, renglon))
+                    nombres << pantalla.sprBotones->buttonText(col, renglon) + "="
+                                   + pantalla.sprBotones->text(col + 1, renglon);
+        return nombres;
+    };
+    const QStringList activos{"ALIMENTO EMPLEADO=12", "CORTESIA GERENTE=11", "DESCUENTO=14",
+                              "MONEDERO=15",          "POSTRE CUMPLEAÑOS=13", "PROMOCION=16"};
+    EXPECT_EQ(botones(), activos) << "by name, the inactive type left out";
+    EXPECT_EQ(pantalla.sprBotones->backColor(2, 1), kTeal);
+    EXPECT_EQ(pantalla.sprBotones->foreColor(2, 1), kTeal) << "the identifier out of sight";
+    EXPECT_FALSE(pantalla.FraBotones->isVisible());
+    pantalla.resize(pantalla.width() - 40, pantalla.height());
+    EXPECT_EQ(botones(), activos);
+    saveShot(&pantalla, "FrmVerComandaC-botones");
+}
+
+// The button grid itself, 17,940 twips wide: 9 buttons a row.
+TEST_F(Cortesia, TheButtonGridFillsRowsOfNineAndLeavesNoEmptyButton)
+{
+    for (int tipos : {11, 12, 1, 0}) {
+        SCOPED_TRACE(tipos);
+        std::vector<std::vector<QVariant>> filas;
+        for (int tipo = 1; tipo <= tipos; ++tipo)
+            filas.push_back({tipo, QString("TIPO %1").arg(tipo)});
+        Grid grid;
+        grid.resize(twips::toPixels(17940), twips::toPixels(1000));
+        botones_cortesia::Llenar(grid, 17940, db::Recordset({"ID_Tipo_Cortesia", "Nombre_Tipo_Cortesia"}, filas));
+        botones_cortesia::Llenar(grid, 17940, db::Recordset({"ID_Tipo_Cortesia", "Nombre_Tipo_Cortesia"}, filas));
+        EXPECT_EQ(grid.maxCols(), 18);
+        EXPECT_EQ(grid.maxRows(), tipos == 0 ? 0 : tipos <= 9 ? 2 : 4) << "a second pass starts empty";
+        QList<qint32> pulsados;
+        for (int renglon = 1; renglon <= grid.maxRows(); ++renglon)
+            for (int col = 1; col <= 18; ++col)
+                if (const std::optional<qint32> tipo = botones_cortesia::TipoDelBoton(grid, col, renglon))
+                    pulsados << *tipo;
+        EXPECT_EQ(pulsados.size(), tipos);
+        if (tipos == 11) {
+            EXPECT_TRUE(grid.isButton(3, 3));
+            EXPECT_FALSE(grid.isButton(5, 3));
+            EXPECT_EQ(grid.backColor(5, 3), kTeal) << "static from column 5";
+            EXPECT_EQ(grid.text(4, 3), "11");
+            EXPECT_TRUE(botones_cortesia::NoCaben(grid, 1000));
+        }
+        if (tipos == 0) {
+            EXPECT_FALSE(botones_cortesia::NoCaben(grid, 1000));
+        }
+    }
+}
+
+TEST_F(Cortesia, ImprimirPrintsTheShownAccountsBillWithoutPaymentsNorCountingIt)
+{
+    ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
+             "Nombre_Cuenta, Precio_Neto) VALUES (1, 1002, 2, 2, 41, 'Limonada', 40)");
+    kalvo.MnTerminal = 1;
+    kalvo.MnAnchoTicket = 40;
+    FrmVerComandaC& pantalla = abrir(2, 1002, "8");
+    pantalla.cmdSiguiente->click();
+    EXPECT_EQ(mensajesDurante([&] { pantalla.cmdImprimir->click(); }), QStringList{});
+    const QList<TrabajoImpreso> trabajos = trabajosImpresos();
+    ASSERT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(trabajos[0].tipo, "T");
+    const QString texto = trabajos[0].textos.join("\n");
+    EXPECT_TRUE(texto.contains("Folio: 1002-2")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Limonada"));
+    EXPECT_FALSE(texto.contains("Pagos Realizados"));
+    EXPECT_EQ(NumeroDeCampo("Num_Impresiones", "Cuenta", "ID_Comanda=1002 AND Num_Cuenta=2"), 0);
+    EXPECT_TRUE(IsLoaded(&pantalla));
 }

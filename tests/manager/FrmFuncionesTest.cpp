@@ -7,6 +7,9 @@
 
 #include "core/FuncionesTerminal.h"
 #include "core/frmConfiguracion.h"
+#include "core/Pantallas.h"
+#include "loyalty/FrmAnularCortesia.h"
+#include "loyalty/RegistrarPantallasLealtad.h"
 #include "loyalty/frmClientes.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
@@ -43,15 +46,16 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     empleadoCon(13, {35});
     empleadoCon(14, {43});
     empleadoCon(15, {68});
+    empleadoCon(16, {32});
     const struct {
         qint16 empleado;
         QStringList habilitadas;
     } casos[] = {
         {1,
          {"CmdAbrirMesa", "CmdActivar", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
-          "CmdRepHuespedes", "CmdResumenVentas", "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero",
-          "cmdPuertos", "cmdRedirigir", "cmdRegistrar", "cmdReiniciarTerminal", "cmdSincroniza", "cmdUnirMesas",
-          "cmdVentasEmp", "cmdVerificacion"}},
+          "CmdRepHuespedes", "CmdResumenVentas", "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro",
+          "cmdImpresora", "cmdMesasEnCero", "cmdPuertos", "cmdRedGpo", "cmdRedirigir", "cmdRegistrar",
+          "cmdReiniciarTerminal", "cmdSincroniza", "cmdUnirMesas", "cmdVentasEmp", "cmdVerificacion"}},
         {2, {"CmdResumenVentas", "cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdApagarTerminal", "cmdContraseñaotro", "cmdReiniciarTerminal", "cmdSincroniza",
@@ -64,6 +68,7 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         {13, {"CmdAriticulosAnulados"}},
         {14, {"CmdActivar", "cmdApagarTerminal", "cmdReiniciarTerminal"}},
         {15, {"cmdAltaCliente"}},
+        {16, {"cmdRedGpo"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -255,7 +260,7 @@ TEST_F(Funciones, ReimprimirCuentaShowsTheReprintScreenInPlaceOfTheMenu)
     EXPECT_TRUE(forms::loaded<FrmFunciones>()->isVisible());
 }
 
-TEST_F(Funciones, ArticulosDisponiblesAndAnuladosShowTheirScreensInPlaceOfTheMenuAndComeBack)
+TEST_F(Funciones, ArticulosDisponiblesAnuladosAndAnularCortesiasShowTheirScreensInPlaceOfTheMenuAndComeBack)
 {
     const struct {
         QPushButton* FrmFunciones::*boton;
@@ -267,6 +272,8 @@ TEST_F(Funciones, ArticulosDisponiblesAndAnuladosShowTheirScreensInPlaceOfTheMen
          [] { forms::loaded<FrmArtDisponibles>()->cmdCancelar->click(); }, 61},
         {&FrmFunciones::CmdAriticulosAnulados, [] { return forms::loaded<FrmArtAnulados>(); },
          [] { forms::loaded<FrmArtAnulados>()->cmdCancelar->click(); }, 4},
+        {&FrmFunciones::cmdRedGpo, [] { return forms::loaded<FrmAnularCortesia>(); },
+         [] { forms::loaded<FrmAnularCortesia>()->cmdUtilierias->click(); }, 0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.renglones);
@@ -441,7 +448,9 @@ TEST_F(Funciones, VerificacionPrintsOnlyForAnEmployeeWithoutOpenTables)
     EXPECT_EQ(trabajos[0].tipo, "T");
     EXPECT_EQ(trabajos[0].impresora, 4);
     EXPECT_EQ(trabajos[0].usuario, "ADMIN");
-    ASSERT_EQ(trabajos[0].textos.size(), 20) << "head, her eleven sales lines, the payments' heads, the end";
+    ASSERT_EQ(trabajos[0].textos.size(), 22)
+        << "head, her eleven sales lines, the payments' heads with her card payment on table 10, the end";
+    EXPECT_EQ(trabajos[0].textos[20], "10      Tarjeta   100.00   15.00");
     EXPECT_EQ(trabajos[0].textos[0], "<H>Verificacion del</H>");
     EXPECT_EQ(trabajos[0].textos[1], "<N><B>" + QString(11, ' ') + "Ana García" + QString(11, ' ') + "</b><N>");
     EXPECT_EQ(trabajos[0].textos[3], QString("Mesas:").rightJustified(16) + QString("2").rightJustified(16));

@@ -6,8 +6,8 @@
 
 #include "manager/CierreDia.h"
 #include "platform/ApagadoDePrueba.h"
-#include "platform/sqlite/procedures/FinDia.h"
-#include "platform/sqlite/procedures/ProcedureRegistry.h"
+#include "engine/sqlite/procedures/FinDia.h"
+#include "engine/sqlite/procedures/ProcedureRegistry.h"
 #include "staff/frmAcceso.h"
 #include "Spool.h"
 

@@ -47,10 +47,18 @@ protected:
     void SetUp() override
     {
         GuardadoDePrueba::SetUp();
-        pantallas::imprimirCuenta.registrar([this](CtlSpooler&, qint32 folio, qint16 cuenta, qint16 control, bool pagos) {
+        pantallas::imprimirCuenta.registrar([this](CtlSpooler&, qint32 folio, qint16 cuenta, qint16 control, bool pagos,
+                                                   bool contar) {
             impresas_ << QString("%1/%2/%3/%4").arg(folio).arg(cuenta).arg(control).arg(pagos);
             if (fallaAlImprimir_)
                 throw db::DbError(db::kGeneralFailure, "Impresora perdida");
+            // The bill counts its print as its job closes.
+            if (imprime_ && contar)
+                MoConexion().execute(QString("UPDATE Cuenta SET Num_Impresiones=Num_Impresiones+1 WHERE ID_Comanda=%1 "
+                                             "AND Control=%2 AND Num_Cuenta=%3")
+                                         .arg(folio)
+                                         .arg(control)
+                                         .arg(cuenta));
             return imprime_;
         });
         pantallas::validaCliente.registrar([this] {
@@ -134,7 +142,7 @@ TEST_F(AccionesCuenta, WithFunction13APrintedBillSignsTheWaiterOutAndAFailedOneD
         frmComanda& pantalla = cuenta(996, 1);
         pantalla.mostrar();
         pantalla.cmdOperaciones->click();
-        EXPECT_EQ(impresiones("ID_Comanda=996"), imprime ? 1 : 0);
+        EXPECT_EQ(impresiones("ID_Comanda=996"), imprime ? 2 : 1) << "printed once in the demo";
         EXPECT_EQ(bitacora().contains("SalirSistema-frmComanda"), imprime);
         EXPECT_EQ(pantalla.isVisible(), !imprime);
         EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=996"), imprime ? 0 : 1);
@@ -154,7 +162,7 @@ TEST_F(AccionesCuenta, AFailedSaveStopsTheBillAndTheSplitWithTheGridAsItWas)
     for (QPushButton* accion : {pantalla.cmdOperaciones, pantalla.cmdDividir}) {
         SCOPED_TRACE(accion->text().toStdString());
         const QStringList mostrados = mensajesDurante([&] { accion->click(); });
-        EXPECT_EQ(mostrados.value(mostrados.size() - 1), "Error: Falla de prueba") << comoTexto(mostrados);
+        EXPECT_EQ(mostrados, QStringList{kNoSeGuardo}) << comoTexto(mostrados);
         EXPECT_FALSE(mostrados.contains("FrmDividir")) << comoTexto(mostrados);
         EXPECT_EQ(filasDe(pantalla), antes) << "nothing reloaded";
         EXPECT_TRUE(impresas_.isEmpty());
@@ -188,7 +196,7 @@ TEST_F(AccionesCuenta, AFailureInsideTheBillIsLoggedAndLeavesItsButtonEnabled)
     EXPECT_TRUE(log.value(error + 1).startsWith("cmdOperaciones")) << log.value(error + 1).toStdString();
     EXPECT_TRUE(log.value(error + 1).endsWith("Impresora perdida")) << log.value(error + 1).toStdString();
     EXPECT_TRUE(pantalla.cmdOperaciones->isEnabled());
-    EXPECT_EQ(impresiones("ID_Comanda=996"), 0);
+    EXPECT_EQ(impresiones("ID_Comanda=996"), 1) << "as the demo printed it";
     perderElFoco(&pantalla);
     EXPECT_EQ(pantalla.fpsComanda->maxRows(), 0) << "the busy flag is clear";
 }

@@ -7,6 +7,7 @@
 
 #include "core/FrmTecladoNum.h"
 #include "order/AltaProducto.h"
+#include "core/Pantallas.h"
 
 #include <QSignalSpy>
 
@@ -42,14 +43,6 @@ void teclear(const QString& monto, QString* antes = nullptr)
 }
 
 } // namespace
-
-TEST(RedondeoPar, TwoDecimalsHalvesToTheEvenHundredth)
-{
-    EXPECT_EQ(RedondeoPar(116 / 1.16), 100);
-    EXPECT_EQ(RedondeoPar(0.125), 0.12);
-    EXPECT_EQ(RedondeoPar(0.375), 0.38);
-    EXPECT_EQ(RedondeoPar(50 / 1.16), 43.1);
-}
 
 TEST_F(ProductosEnPantalla, ANewLineTakesItsMenuRowTheCourseAndTheSelection)
 {
@@ -210,4 +203,43 @@ TEST_F(ProductosEnPantalla, AMenuThatCannotBeReadIsLoggedAndTheWaiterStays)
     ASSERT_GE(at, 0);
     EXPECT_EQ(log.value(at + 1), "AñadirProductoAComanda91Variable de objeto no establecida");
     EXPECT_EQ(kalvo.MnIDEmpleado, 1) << "still signed in";
+}
+
+TEST_F(ProductosEnPantalla, AnOpenPriceIsSavedAsThePriceShownToTheCent)
+{
+    pantallas::abrirCaja.registrar([](qint32, qint16, qint16) {});
+    const struct {
+        const char* tecleado;
+        const char* mostrado;  // column 5
+        const char* neto;      // column 8
+        const char* guardado;  // the saved net and its tax
+    } casos[] = {
+        {"116", "116", "100", "100|16"},
+        {"450", "450", "387.931", "387.931|62.069"},
+        {"99.99", "100", "86.2069", "86.2069|13.7931"},  // the station's rounding of an amount
+        {"115.95", "116", "100", "100|16"},
+        {"12.345678", "12.34", "10.6379", "10.6379|1.7021"},  // the keypad takes two decimals
+    };
+    frmComanda& pantalla = vacia();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        teclear(caso.tecleado);
+        pantalla.AñadirProductoAComanda(kCorteDelDia, kProducto, 0, 0, false);
+        const int renglon = pantalla.fpsComanda->maxRows();
+        EXPECT_EQ(pantalla.fpsComanda->text(kPrecio, renglon), caso.mostrado);
+        EXPECT_EQ(pantalla.fpsComanda->text(kNetoOHora, renglon), caso.neto);
+    }
+    pantalla.Pagar();
+    QStringList guardados;
+    const auto filas = MoConexion().query("SELECT p.Precio_Neto, SUM(i.Monto_ImpuestosXCuenta) FROM ProductosXCuenta p "
+                                          "JOIN ImpuestosXCuenta i ON i.ID_ProductosXCuenta = p.ID_ProductosXCuenta "
+                                          "WHERE p.ID_Comanda=2000 GROUP BY p.ID_ProductosXCuenta "
+                                          "ORDER BY p.ID_ProductosXCuenta");
+    for (const auto& fila : filas->rows())
+        guardados << fila[0].toString() + "|" + fila[1].toString();
+    QStringList esperados;
+    for (const auto& caso : casos)
+        esperados << caso.guardado;
+    EXPECT_EQ(comoTexto(guardados), comoTexto(esperados));
+    EXPECT_EQ(ObtenerCampo("Total", "Cuenta", "ID_Comanda=2000").toDouble(), 794.34);
 }

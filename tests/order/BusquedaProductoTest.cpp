@@ -158,8 +158,13 @@ TEST_F(Busqueda, TheProductChosenIsAddedUnlessItWasDiscontinuedMeanwhile)
 
     // A cancelled keyboard searches nothing (no results screen comes up).
     buscar(pantalla, "");
-    buscar(pantalla, "d'oro", [](frmResultBusqueda& resultados) { pressButton(&resultados, "cmdSeleccionar"); });
-    EXPECT_EQ(pantalla.fpsComanda->maxRows(), 1) << "no row selected, nothing chosen";
+    buscar(pantalla, "d'oro", [](frmResultBusqueda& resultados) {
+        EXPECT_TRUE(resultados.fpsResultados->selectionBlocks().isEmpty()) << "no row offered as chosen";
+        pressButton(&resultados, "cmdSeleccionar");
+        EXPECT_TRUE(resultados.isVisible()) << "no row touched, nothing chosen: the results stay";
+        pressButton(&resultados, "cmdCancelar");
+    });
+    EXPECT_EQ(pantalla.fpsComanda->maxRows(), 1);
 
     buscar(pantalla, "d'oro", [](frmResultBusqueda& resultados) {
         tocarResultado(resultados, 1);

@@ -16,6 +16,7 @@
 #include "Spool.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 class Cancelacion : public GuardadoDePrueba {
 protected:
@@ -274,25 +275,35 @@ TEST_F(Cancelacion, AFailedCheckChangesNothingAndPrintsNothing)
 
 TEST_F(Cancelacion, AFailureRollsEverythingBackPrintsNothingAndTheNextPressWorks)
 {
-    frmComanda& pantalla = mesa2();
-    const double antes = total();
-    fallarCuando("BEFORE UPDATE OF ID_Tipo_Anulacion ON ProductosXCuenta WHEN NEW.ID_ProductosXCuenta = 99604");
-    seleccionar(pantalla, {"Guacamole", "Arrachera"});
-    EXPECT_EQ(cancelar(pantalla, "Demora", 1).size(), 1);
-    EXPECT_FALSE(transaccionAbierta());
-    EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
-    EXPECT_EQ(auditadas(), Filas{});
-    EXPECT_EQ(total(), antes);
-    EXPECT_EQ(avisosDeCocina(), Filas{});
-    EXPECT_EQ(trabajosImpresos().size(), 0);
-    EXPECT_TRUE(textos(pantalla).contains("Guacamole"));
-    const QStringList log = bitacora();
-    const qsizetype error = log.indexOf("**************ERROR***************");
-    ASSERT_GE(error, 0);
-    EXPECT_TRUE(log.value(error + 1).startsWith("cmdCancelar")) << log.value(error + 1).toStdString();
-    EXPECT_FALSE(pantalla.isVisible()) << "signed out";
-    ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
-    EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
+    const char* fallas[] = {
+        "BEFORE UPDATE OF ID_Tipo_Anulacion ON ProductosXCuenta WHEN NEW.ID_ProductosXCuenta = 99604",
+        "BEFORE UPDATE OF EnUsoPor ON Comanda",  // the transaction's own hold of the order
+    };
+    for (const char* falla : fallas) {
+        SCOPED_TRACE(falla);
+        fallarCuando("");
+        frmComanda& pantalla = mesa2();
+        const double antes = total();
+        fallarCuando(falla);
+        seleccionar(pantalla, {"Guacamole", "Arrachera"});
+        EXPECT_EQ(cancelar(pantalla, "Demora", 1).size(), 1);
+        EXPECT_FALSE(transaccionAbierta());
+        EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
+        EXPECT_EQ(auditadas(), Filas{});
+        EXPECT_EQ(total(), antes);
+        EXPECT_EQ(avisosDeCocina(), Filas{});
+        EXPECT_EQ(trabajosImpresos().size(), 0);
+        EXPECT_TRUE(textos(pantalla).contains("Guacamole"));
+        const QStringList log = bitacora();
+        const qsizetype error = log.lastIndexOf("**************ERROR***************");
+        ASSERT_GE(error, 0);
+        const QString linea = log.value(error + 1);
+        EXPECT_TRUE(QRegularExpression("^cmdCancelar-?[1-9][0-9]*Falla de prueba$").match(linea).hasMatch())
+            << "with its number and description: " << linea.toStdString();
+        EXPECT_FALSE(pantalla.isVisible()) << "signed out";
+        ASSERT_NE(forms::loaded<frmAcceso>(), nullptr);
+        EXPECT_TRUE(forms::loaded<frmAcceso>()->isVisible());
+    }
 
     fallarCuando("");
     frmComanda& otra = mesa2();

@@ -6,8 +6,8 @@
 #include "PerderElFoco.h"
 
 #include "DailyLog.h"
-#include "platform/sqlite/procedures/Despacho.h"
-#include "platform/sqlite/procedures/ProcedureRegistry.h"
+#include "engine/sqlite/procedures/Despacho.h"
+#include "engine/sqlite/procedures/ProcedureRegistry.h"
 
 #include <functional>
 
@@ -31,15 +31,15 @@ protected:
 
 TEST_F(Corridas, AFailureKeepsNothingQueuesNothingAndLeavesTheGridAsItWas)
 {
+    // One message, whichever statement failed: what a statement routine reported is in the log.
     const struct {
         const char* caso;
         QString falla;
-        int mensajes;  // a statement routine reports its failure itself first
     } casos[] = {
-        {"the 20th line", "BEFORE INSERT ON ProductosXCuenta WHEN NEW.ID_ProductosXCuenta = 100323", 1},
-        {"an audit row", "BEFORE INSERT ON Bitacora WHEN NEW.Texto LIKE 'Producto ingresado%'", 2},
-        {"the total", "BEFORE UPDATE ON Cuenta", 2},
-        {"the kitchen queue", "BEFORE INSERT ON Cola_Cocina_Texto", 2},
+        {"the 20th line", "BEFORE INSERT ON ProductosXCuenta WHEN NEW.ID_ProductosXCuenta = 100323"},
+        {"an audit row", "BEFORE INSERT ON Bitacora WHEN NEW.Texto LIKE 'Producto ingresado%'"},
+        {"the total", "BEFORE UPDATE ON Cuenta"},
+        {"the kitchen queue", "BEFORE INSERT ON Cola_Cocina_Texto"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -49,8 +49,7 @@ TEST_F(Corridas, AFailureKeepsNothingQueuesNothingAndLeavesTheGridAsItWas)
         const QStringList antes = filasDe(pantalla);
         const Filas foliosAntes = folios(pantalla);
         fallarCuando(caso.falla);
-        const QStringList mensajes = guardar(pantalla, caso.mensajes);
-        EXPECT_EQ(mensajes.value(caso.mensajes - 1), "Error: Falla de prueba") << comoTexto(mensajes);
+        EXPECT_EQ(guardar(pantalla, 1), QStringList{kNoSeGuardo});
         EXPECT_FALSE(transaccionAbierta());
         EXPECT_TRUE(cobradas_.isEmpty()) << "the cashier opens only on a saved account";
         EXPECT_EQ(contar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1004"), 0);

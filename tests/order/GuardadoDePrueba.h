@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+// What a save that failed on a test's injected failure tells, once.
+inline const QString kNoSeGuardo =
+    QStringLiteral("Error: Falla de prueba\nLos productos nuevos no se guardaron: siguen en pantalla.");
+
 class GuardadoDePrueba : public CuentaEnPantalla {
 protected:
     using Filas = std::vector<std::string>;

@@ -138,6 +138,8 @@ TEST_F(Modificar, ANoteOfMoreThan17LettersIsOfferedAgainCutAndCancellingAddsNoth
     EXPECT_EQ(ofrecido, "ABCDEFGHIJKLMNOPQ");
     EXPECT_EQ(otraVez, "ABCDEFGHIJKLMNOPQ");
     EXPECT_EQ(pantalla.fpsComanda->text(kTexto, 2), "    *ABCDEFGHIJKLMNOPQ*\n");
+    // Its one-line row does not show the line break (which would wrap into an empty second line).
+    EXPECT_EQ(pantalla.fpsComanda->shownText(kTexto, 2), "    *ABCDEFGHIJKLMNOPQ*");
     EXPECT_EQ(forms::loaded<frmTecladoLibre>(), nullptr) << "the keyboard is unloaded after the note";
 
     nota(pantalla, "");
@@ -234,4 +236,27 @@ TEST_F(Modificar, TheDemoCookingPointOpensByItselfAndTheTacosExtrasCount)
     pulsar(pantalla, 32);
     pulsar(pantalla, 33);
     EXPECT_EQ(pantalla.lblSuma->text(), "$377.00 M.N.") << "232 + 110 + 15 + 20";
+}
+
+TEST_F(Modificar, ATypedNoteLosesTicketMarksAndControlCharactersBeforeItIsCounted)
+{
+    const struct {
+        QString tecleado;
+        const char* renglon;
+    } casos[] = {
+        {"<N>SEGUNDA", "    *SEGUNDA*\n"},
+        {"</B></H><H>GRANDE", "    *GRANDE*\n"},
+        {QString("SIN") + QChar(27) + "HIELO" + QChar(7), "    *SIN HIELO *\n"},
+        {"<B>ABCDEFGHIJKLMNOPQ</B>", "    *ABCDEFGHIJKLMNOPQ*\n"},  // 17 letters once clean
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.renglon);
+        frmComanda& pantalla = vacia();
+        agregarProducto(pantalla, kCerveza);
+        nota(pantalla, caso.tecleado);
+        EXPECT_EQ(pantalla.fpsComanda->text(kTexto, 2).toStdString(), caso.renglon);
+        descargar();
+        ejecutar("DELETE FROM Cuenta WHERE ID_Comanda=2000");
+        ejecutar("DELETE FROM Comanda WHERE ID_Comanda=2000");
+    }
 }

@@ -79,7 +79,7 @@ TEST_F(PanelPaquetesEnPantalla, APackageShowsItsArticlesWithTheirCounts)
 {
     frmComanda& pantalla = articulosDelFamiliar();
     EXPECT_EQ(estado(pantalla), "A");
-    EXPECT_EQ(pantalla.FraPaquetes->title(), "Paquete\nfamiliar");
+    EXPECT_EQ(pantalla.FraPaquetes->title(), "Paquete familiar");
     const QList<QPushButton*>& botones = pantalla.cmdPaquetes;
     EXPECT_EQ(etiquetasDe(botones.mid(0, 10)),
               (QStringList{"3", "5", "8", "20", "21", "25", "33", "34", "38", "40"}));
@@ -159,7 +159,7 @@ TEST_F(PanelPaquetesEnPantalla, ArticlesPageThroughTheirList)
     ASSERT_TRUE(visible(pantalla, pantalla.imgProdAbajo));
     pantalla.imgProdAbajo->click();
     EXPECT_EQ(estado(pantalla), "A");
-    EXPECT_EQ(pantalla.FraPaquetes->title(), "Paquete\nfamiliar");
+    EXPECT_EQ(pantalla.FraPaquetes->title(), "Paquete familiar");
     EXPECT_TRUE(visible(pantalla, pantalla.imgProdArriba));
     // The family package's ten articles come first.
     EXPECT_EQ(Tag(pantalla.cmdPaquetes[0]), QString::number(3000 + n - 10));
@@ -181,7 +181,7 @@ TEST_F(PanelPaquetesEnPantalla, AGiftOrdersAProductOfTheAccountAgain)
     pantalla.cmdMenuFijo[kObsequios]->click();
     pantalla.cmdPaquetes[0]->click();
     EXPECT_EQ(estado(pantalla), "OO");
-    EXPECT_EQ(pantalla.FraPaquetes->title(), "Postre de cortesía\n(1)");
+    EXPECT_EQ(pantalla.FraPaquetes->title(), "Postre de cortesía (1)");
     EXPECT_EQ(captionsDe(pantalla.cmdPaquetes, 3), (QStringList{"Enchiladas\n(1)", "Flan\n(2)", ""}));
     const int antes = pantalla.fpsComanda->maxRows();
     pantalla.cmdPaquetes[1]->click();

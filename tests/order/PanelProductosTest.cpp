@@ -115,6 +115,16 @@ TEST_F(ProductosEnPantalla, TheDefaultSubmenuShowsItsProductsWithTheAccountsCoun
     ejecutar("UPDATE ProductosXCuenta SET Num_Cuenta=1 WHERE ID_ProductosXCuenta=900002");
     pantalla.MostrarProductosSubMenu(QString());
     EXPECT_EQ(botones[0]->text(), "Guacamole\n(2)");
+
+    // A cancelled line is no longer on the account.
+    ejecutar("UPDATE ProductosXCuenta SET ID_Tipo_Anulacion=1 WHERE ID_ProductosXCuenta=900002");
+    pantalla.MostrarProductosSubMenu(QString());
+    EXPECT_EQ(botones[0]->text(), "Guacamole\n(1)");
+
+    // Another account shown: its counts.
+    pantalla.NumCuenta(2);
+    pantalla.MostrarProductosComandaActual();
+    EXPECT_EQ(botones[0]->text(), "Guacamole\n(0)");
 }
 
 TEST_F(ProductosEnPantalla, StockDisablesASoldOutProductThatKeepsItsCount)

@@ -6,8 +6,8 @@
 #include "GuardadoDePrueba.h"
 
 #include "DailyLog.h"
-#include "platform/sqlite/procedures/Despacho.h"
-#include "platform/sqlite/procedures/ProcedureRegistry.h"
+#include "engine/sqlite/procedures/Despacho.h"
+#include "engine/sqlite/procedures/ProcedureRegistry.h"
 
 #include <QApplication>
 

@@ -258,3 +258,19 @@ TEST_F(SalidasComanda, AbrirMesaAcceptedPutsTheNewOrderWithItsOwnHeaderOnTheScre
                     "AND c.Control=p.Control WHERE p.ID_ProductosXCuenta>100303 ORDER BY p.ID_ProductosXCuenta"),
               (Filas{"2", "42"}));
 }
+
+TEST_F(SalidasComanda, AfterAnArrowTheProductButtonsCountTheOrderShown)
+{
+    // Ana's table 2 holds a guacamole; her table 10 none.
+    frmComanda& pantalla = tomada(996, 1);
+    QPushButton* guacamole = pantalla.cmdProductos[0];
+    ASSERT_EQ(guacamole->text(), "Guacamole\n(1)");
+    guacamole->click();
+    ASSERT_EQ(guacamole->text(), "Guacamole\n(2)");
+    pantalla.imgTodoArriba->click();
+    ASSERT_EQ(pantalla.lblMesa->text(), "Mesa: 10");
+    EXPECT_EQ(guacamole->text(), "Guacamole\n(0)") << "not table 2's, nor this visit's there";
+    pantalla.imgTodoAbajo->click();
+    ASSERT_EQ(pantalla.lblMesa->text(), "Mesa: 2");
+    EXPECT_EQ(guacamole->text(), "Guacamole\n(1)") << "function 21 off: the new one was not saved";
+}

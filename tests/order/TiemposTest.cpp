@@ -8,9 +8,9 @@
 #include "core/RelojInactividad.h"
 #include "order/FrmElegirTiempo.h"
 #include "platform/TextBox.h"
-#include "platform/sqlite/procedures/Despacho.h"
-#include "platform/sqlite/procedures/ProcedureRegistry.h"
-#include "platform/sqlite/procedures/Tiempos.h"
+#include "engine/sqlite/procedures/Despacho.h"
+#include "engine/sqlite/procedures/ProcedureRegistry.h"
+#include "engine/sqlite/procedures/Tiempos.h"
 
 #include <QDateTime>
 #include <QTableWidget>
@@ -277,7 +277,7 @@ TEST_F(Tiempos, AFailedSaveSendsNoCourseAndAFailedCallTellsIt)
     tocar(pantalla, encabezado(pantalla, 2));
     const QStringList antes = filasDe(pantalla);
     fallarCuando("BEFORE INSERT ON ProductosXCuenta");
-    EXPECT_EQ(saleTiempo(pantalla, 1), QStringList{"Error: Falla de prueba"});
+    EXPECT_EQ(saleTiempo(pantalla, 1), QStringList{kNoSeGuardo});
     EXPECT_EQ(llamadas_, QStringList{});
     EXPECT_EQ(filasDe(pantalla), antes);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Cola_Cocina"), 0);

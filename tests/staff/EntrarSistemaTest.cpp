@@ -1,7 +1,7 @@
 #include "AccesoDePrueba.h"
 
 #include "core/AperturaComanda.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 
 #include <QApplication>
 #include "staff/SalirSistema.h"

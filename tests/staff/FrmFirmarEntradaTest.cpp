@@ -2,7 +2,7 @@
 #include "tests/core/Shots.h"
 
 #include "core/Variante.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "staff/FrmFirmarEntrada.h"
 #include "staff/FrmValidaPermiso.h"
 

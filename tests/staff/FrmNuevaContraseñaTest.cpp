@@ -2,7 +2,7 @@
 
 #include "core/Transaccion.h"
 #include "core/frmMsg.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "staff/FrmNuevaContraseña.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "TarjetasDePrueba.h"
 
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "staff/FrmValidaPermiso.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "core/BaseDatos.h"
 #include "platform/Settings.h"
 #include "platform/clsLlaves.h"
-#include "platform/sqlite/BranchDatabase.h"
+#include "engine/sqlite/BranchDatabase.h"
 #include "staff/IdentificarEmpleado.h"
 #include "staff/crypto/CryptoError.h"
 #include "staff/crypto/MD5.h"

@@ -3,8 +3,8 @@
 #include "core/Variante.h"
 #include "platform/ApagadoDePrueba.h"
 #include "platform/FinEstacion.h"
-#include "platform/sqlite/procedures/FinDia.h"
-#include "platform/sqlite/procedures/ProcedureRegistry.h"
+#include "engine/sqlite/procedures/FinDia.h"
+#include "engine/sqlite/procedures/ProcedureRegistry.h"
 
 #include <QDir>
 

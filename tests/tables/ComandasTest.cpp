@@ -5,7 +5,7 @@
 
 #include "tests/core/BaseSucursal.h"
 
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "tables/Comandas.h"
 
 static void PrintTo(const TomaDeComanda& toma, std::ostream* os)

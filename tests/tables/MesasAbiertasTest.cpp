@@ -81,16 +81,29 @@ TEST_F(MesasAbiertas, Permission42ShowsEveryOpenTableOrderedByNumberOthersSeeThe
     }
 }
 
+TEST_F(MesasAbiertas, TotalsShowAsMoneyToTheCent)
+{
+    ejecutar("UPDATE Cuenta SET Total=2065.7988 WHERE ID_Comanda=1001");
+    ejecutar("UPDATE Cuenta SET Total=1234567.5 WHERE ID_Comanda=1003");
+    const Grid* lista = mesasDe(1).sprMesas;
+    const auto total = [lista](const QString& mesa) { return lista->shownText(8, lista->searchCol(3, mesa)); };
+    EXPECT_EQ(total("5"), "$2065.80");
+    EXPECT_EQ(total("12"), "$1234567.50");
+    EXPECT_EQ(total("13"), "$0.00");
+    EXPECT_EQ(lista->cellKind(8, lista->searchCol(3, "5")), GridCellKind::Currency) << "right-aligned, printed as money";
+}
+
 TEST_F(MesasAbiertas, TheTablesWhoseBillWasPrintedShowInBlue)
 {
     ejecutar("UPDATE Cuenta SET Num_Impresiones=3 WHERE ID_Comanda=1002 AND Num_Cuenta=2");
     frmMesasAbiertas& pantalla = mesasDe(1);
     const Grid* grid = pantalla.sprMesas;
-    const int impresa = grid->searchCol(3, "8");
-    ASSERT_GT(impresa, 0);
+    ASSERT_GT(grid->searchCol(3, "8"), 0);
+    // Ana's tables 2 and 10 have their bills printed in the demo.
+    const QStringList impresas{"8", "2", "10"};
     for (int row = 1; row <= grid->maxRows(); ++row)
         for (int col = 1; col <= 8; ++col) {
-            const bool azul = row == impresa && col <= 7;
+            const bool azul = impresas.contains(grid->text(3, row)) && col <= 7;
             EXPECT_EQ(grid->foreColor(col, row) == QColor(0, 0, 255), azul) << row << "," << col;
         }
 }

@@ -11,6 +11,8 @@
 #include "tables/Comandas.h"
 #include "tables/FrmMesasEnCero.h"
 #include "tables/FrmTransferirMesa.h"
+#include "tables/FrmTransferirMesero.h"
+#include "tables/frmTransferir.h"
 #include "tables/frmMesaNueva.h"
 #include "tables/frmUnirMesas.h"
 
@@ -28,6 +30,8 @@ const QString kCierraEnCeroLa5 = "UPDATE Comanda SET Abierta=0,CantHuespedes=0 W
 const QString kCierraLa14 = "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1005 AND Control=1";
 const QString kLineaEnLa13 = "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
                              "ID_Producto) VALUES (900, 1004, 1, 1, 3)";
+
+const QString kAuditoriaDe1001 = "SELECT COUNT(*) FROM Bitacora WHERE Texto LIKE 'Comanda 1001 transferida%'";
 
 const QString kLibraLa12 = "UPDATE Comanda SET EnUsoPor=0 WHERE ID_Comanda=1003";
 
@@ -95,6 +99,37 @@ protected:
                 dialogo.cmdCancelar->click();
         });
         dialogo.exec();
+    }
+
+    // Ana's "Transferir" on table 5: the chooser's `boton`, then `pasos` on the dialog it opens.
+    static void transferirLa5(QPushButton* frmTransferir::*boton, const std::function<void(QWidget*)>& pasos)
+    {
+        frmMesasAbiertas& pantalla = mesasDe(1);
+        elegir(pantalla, "5");
+        answerNextModal([boton](QWidget* modal) { (qobject_cast<frmTransferir*>(modal)->*boton)->click(); });
+        answerNextModal(pasos);
+        pantalla.cmdTransferir->click();
+    }
+
+    // Ana moves table 5 to table 44.
+    static void moverLa5()
+    {
+        transferirLa5(&frmTransferir::CmdMesa, [](QWidget* modal) {
+            auto* dialogo = qobject_cast<FrmTransferirMesa*>(modal);
+            for (const int digito : {4, 4})
+                dialogo->cmdDigito[digito]->click();
+            dialogo->cmdAceptar->click();
+        });
+    }
+
+    // Ana gives table 5 to Luis.
+    static void darLa5ALuis()
+    {
+        transferirLa5(&frmTransferir::CmdMesero, [](QWidget* modal) {
+            auto* dialogo = qobject_cast<FrmTransferirMesero*>(modal);
+            dialogo->sprEmpleados->setActiveCell(2, dialogo->sprEmpleados->searchCol(1, "4"));
+            dialogo->cmdAceptar->click();
+        });
     }
 
     // Ana closes table 13 at zero.
@@ -202,6 +237,24 @@ TEST_F(Terminales, TwoTerminalsNeverBothHoldAnOrderNorOpenOneTableTwice)
          },
          false, [] { abrirLa700(); }, {}, false,
          {"SELECT ID_Empleado FROM Comanda WHERE Num_Mesa=700 AND Abierta=1"}, {"2"}},
+        {"move of an order another terminal took meanwhile", {}, "BEGIN",
+         [this] { return otra_->ejecutar(kMariaTomaLa5); }, true, [] { moverLa5(); },
+         {"Mesa en uso por María Ruiz Peña"}, false,
+         {"SELECT Num_Mesa, EnUsoPor FROM Comanda WHERE ID_Comanda=1001", kAuditoriaDe1001}, {"5\t3", "0"}},
+        {"move of an order closed meanwhile", {}, "BEGIN", [this] { return otra_->ejecutar(kCobraLa5); },
+         true, [] { moverLa5(); }, {"La Mesa ya fue cerrada!"}, false,
+         {"SELECT Num_Mesa, Abierta FROM Comanda WHERE ID_Comanda=1001", kAuditoriaDe1001}, {"5\tfalse", "0"}},
+        {"move vs take: the take waits for the move", {}, "INSERT INTO Bitacora",
+         [this] { return otra_->ejecutar(kMariaTomaLa5); }, false, [] { moverLa5(); }, {}, false,
+         {"SELECT Num_Mesa, EnUsoPor FROM Comanda WHERE ID_Comanda=1001", kAuditoriaDe1001}, {"44\t0", "1"}},
+        {"waiter transfer of an order another terminal took meanwhile", {}, "BEGIN",
+         [this] { return otra_->ejecutar(kMariaTomaLa5); }, true, [] { darLa5ALuis(); },
+         {"Mesa en uso por María Ruiz Peña"}, false,
+         {"SELECT ID_Empleado, EnUsoPor FROM Comanda WHERE ID_Comanda=1001", kAuditoriaDe1001}, {"2\t3", "0"}},
+        {"waiter transfer of an order closed meanwhile", {}, "BEGIN",
+         [this] { return otra_->ejecutar(kCobraLa5); }, true, [] { darLa5ALuis(); }, {"La Mesa ya fue cerrada!"},
+         false, {"SELECT ID_Empleado, Abierta FROM Comanda WHERE ID_Comanda=1001", kAuditoriaDe1001},
+         {"2\tfalse", "0"}},
         {"close at zero vs a new line saved after the list was read", {}, "Abierta=0",
          [this] { return otra_->ejecutar(kLineaEnLa13); }, true, [] { cerrarEnCeroLa13(); },
          {}, false, {"SELECT Abierta FROM Comanda WHERE ID_Comanda=1004", lineasDe(1004)}, {"true", "1"}},
@@ -235,5 +288,7 @@ TEST_F(Terminales, TwoTerminalsNeverBothHoldAnOrderNorOpenOneTableTwice)
         forms::unload<frmUnirMesas>();
         forms::unload<FrmMesasEnCero>();
         forms::unload<FrmTransferirMesa>();
+        forms::unload<FrmTransferirMesero>();
+        forms::unload<frmTransferir>();
     }
 }

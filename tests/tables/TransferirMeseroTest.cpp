@@ -67,7 +67,8 @@ TEST_F(TransferirMesero, ListsTheAvailableEmployeesByLoginNameNameAndTerminal)
 
 TEST_F(TransferirMesero, OnlyTheWaiterChangesAndTheGiftIsAudited)
 {
-    ejecutar("UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1001");
+    // Held by Ana, who transfers it: the lock stays hers.
+    ejecutar("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=1001");
     const QStringList resto = restoDe1001();
     for (const qint16 mesero : {3, 3, 2}) {
         SCOPED_TRACE(mesero);

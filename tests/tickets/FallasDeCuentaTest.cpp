@@ -2,10 +2,22 @@
 // printer, and every failure on the way, which leaves nothing in the spool.
 
 #include "tests/tickets/CuentaDePrueba.h"
+#include "tests/core/OtraTerminal.h"
 
 #include "core/Bitacora.h"
 #include "core/Pantallas.h"
 #include "tickets/RegistrarPantallasTickets.h"
+
+#include <QDir>
+
+#include <memory>
+
+namespace {
+
+// Another terminal on the branch's file, made once the station is connected.
+std::unique_ptr<OtraTerminal> otra;
+
+} // namespace
 
 class BillNotPrinted : public CuentaDePrueba {};
 
@@ -97,8 +109,61 @@ TEST_F(BillNotPrinted, TheScreensBelowReachTheBillThroughItsSlot)
     RegistrarPantallasTickets();
     linea("Agua mineral", "30.1724", "4.8276");
     CtlSpooler impresion(1);
-    EXPECT_TRUE(pantallas::imprimirCuenta(impresion, kFolio, 1, 1, false));
-    EXPECT_FALSE(pantallas::imprimirCuenta(impresion, 0, 1, 1, false));
+    EXPECT_TRUE(pantallas::imprimirCuenta(impresion, kFolio, 1, 1, false, false));
+    EXPECT_FALSE(pantallas::imprimirCuenta(impresion, 0, 1, 1, false, false));
     ASSERT_EQ(trabajosImpresos().size(), 1);
     EXPECT_EQ(trabajosImpresos()[0].textos[11], "Agua mineral" + b(15) + "35.00");
+}
+
+TEST_F(BillNotPrinted, ACountedBillIsCountedAsItsJobClosesAndAJobThatCannotCloseIsNotCounted)
+{
+    Settings::write("ESPERA_BD", "0");  // a busy database answers at once
+    ASSERT_TRUE(ConectarBaseDatos());
+    const struct {
+        const char* caso;
+        std::function<void()> alContar;  // run as the count is about to be written
+        bool impresa;
+        QString mensaje;  // its start
+        int impresiones;
+    } casos[] = {
+        {"printed", [] {}, true, {}, 1},
+        {"another terminal holds the database as the count is written",
+         [] {
+             otra->conexion.beginTrans();
+             otra->ejecutar("UPDATE Terminal SET Reiniciar=0 WHERE ID_Terminal=2");
+         },
+         false, "-2147217871 BDME Se agotó el tiempo de espera", 0},
+        {"the job's file cannot be written as it closes",
+         [] {
+             const QDir carpeta(CtlSpooler::carpeta());
+             for (const QString& abierto : carpeta.entryList({"*.abierto"})) {
+                 QFile::remove(carpeta.filePath(abierto));
+                 carpeta.mkdir(abierto);
+             }
+         },
+         false, "Error al imprimir el ticket: No se puede escribir el trabajo", 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ejecutar("UPDATE Cuenta SET Num_Impresiones=0 WHERE ID_Comanda=4567");
+        linea("Agua mineral", "30.1724", "4.8276");
+        const qsizetype antes = trabajosImpresos().size();
+        otra = std::make_unique<OtraTerminal>();
+        otra->entre("SET Num_Impresiones", caso.alContar);
+        CtlSpooler impresion(kalvo.MnTerminal);
+        bool impresa = false;
+        mensajes_ = mensajesDurante([&] { impresa = ImprimirCuenta(impresion, kFolio, 1, 1, false, true); });
+        if (!sqlite3_get_autocommit(otra->conexion.handle()))
+            otra->conexion.rollbackTrans();
+        EXPECT_TRUE(otra->pasoDado());
+        EXPECT_EQ(impresa, caso.impresa);
+        EXPECT_EQ(trabajosImpresos().size() - antes, caso.impresa ? 1 : 0);
+        EXPECT_EQ(mensajes_.value(0).left(caso.mensaje.size()).toStdString(), caso.mensaje.toStdString());
+        EXPECT_EQ(otra->filas("SELECT Num_Impresiones FROM Cuenta WHERE ID_Comanda=4567"),
+                  QStringList{QString::number(caso.impresiones)});
+        otra.reset();
+    }
+    // Printed without counting (a reprint): the count stays.
+    EXPECT_TRUE(imprimir());
+    EXPECT_EQ(NumeroDeCampo("Num_Impresiones", "Cuenta", "ID_Comanda=4567"), 0);
 }

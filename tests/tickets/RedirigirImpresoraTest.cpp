@@ -11,7 +11,7 @@
 #include "core/Pantallas.h"
 #include "core/ScreenFrame.h"
 #include "platform/Twips.h"
-#include "platform/sqlite/SqliteConnection.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "staff/frmAcceso.h"
 #include "tickets/FrmEscogerImpresora.h"
 #include "tickets/FrmRedirigirImpresora.h"
@@ -146,15 +146,19 @@ TEST_F(Redireccion, AceptarRedirectsTheTouchedPrinterMakesItActiveAndTheListShow
         {3, 1, {"1>1 A", "2>2 A", "3>1 A", "4>4 A", "5>5 L", "6>6 A", "10>10 A"}, "3\tBARRA\tA\t1\tCAJA 1\tA"},
         // Its own target undoes the redirection.
         {3, 3, {"1>1 A", "2>2 A", "3>3 A", "4>4 A", "5>5 L", "6>6 A", "10>10 A"}, "3\tBARRA\tA\t3\tBARRA\tA"},
-        // The first row is the touched one until another is touched; the printer becomes active.
+        // No row is chosen until one is touched; the printer becomes active.
         {5, 0, {"1>1 A", "2>2 A", "3>3 A", "4>4 A", "5>1 A", "6>6 A", "10>10 A"}, "5\tTICKETS MESERO 2\tA\t1\tCAJA 1\tA"},
     };
     ejecutar("UPDATE Impresora SET Estado_Impresora='L' WHERE ID_Impresora=5");
     for (const auto& paso : pasos) {
         SCOPED_TRACE(paso.renglon);
         redirigirRenglon(redirigir, paso.renglon, [&paso](FrmEscogerImpresora& picker) {
-            if (paso.destino)
-                tocar(picker.sprImpresoras, 2, paso.destino);
+            if (!paso.destino) {
+                EXPECT_TRUE(picker.sprImpresoras->selectionBlocks().isEmpty()) << "no row offered as chosen";
+                picker.cmdAceptar->click();
+                EXPECT_TRUE(IsLoaded(&picker)) << "nothing touched, nothing chosen";
+            }
+            tocar(picker.sprImpresoras, 2, paso.destino ? paso.destino : 1);
             picker.cmdAceptar->click();
             EXPECT_FALSE(IsLoaded(&picker));
         });

@@ -12,6 +12,8 @@
 #include "staff/frmAcceso.h"
 #include "tickets/FrmReimprimircta.h"
 
+#include <QFontMetrics>
+
 #include <QTableWidget>
 #include <QTest>
 
@@ -105,7 +107,8 @@ TEST_F(Reimpresion, ImprimirPrintsTheTouchedAccountAsABillWithoutCountingItThenT
     EXPECT_EQ(textos.mid(11, 2), (QStringList{"Limonada" + QString(27, ' ') + "45.00",
                                               "Chiles en nogada" + QString(18, ' ') + "210.00"}));
     EXPECT_FALSE(textos.join("").contains("Pagos Realizados")) << "without payments";
-    EXPECT_EQ(NumeroDeCampo("Num_Impresiones", "Cuenta", "ID_Comanda=997 AND Control=2 AND Num_Cuenta=2"), 0);
+    EXPECT_EQ(NumeroDeCampo("Num_Impresiones", "Cuenta", "ID_Comanda=997 AND Control=2 AND Num_Cuenta=2"), 1)
+        << "as the demo printed it";
 }
 
 TEST_F(Reimpresion, WithoutRowsImprimirDoesNothing)
@@ -151,6 +154,31 @@ TEST_F(Reimpresion, TheScreenItsFrameAndItsLayoutAtEachSize)
         EXPECT_NEAR(reimprimir.FraScroll->height(), lista->height() - reimprimir.CmdAbajo->height(), 1);
         EXPECT_EQ(reimprimir.FraBotones->geometry().center().x(), reimprimir.rect().center().x());
         EXPECT_NEAR(reimprimir.FraBotones->geometry().bottom() + 1, tamano.height() - twips::toPixels(25), 1);
+    }
+}
+
+TEST_F(Reimpresion, EveryColumnShowsItsHeaderAndValuesWholeAndTheTotalAsMoney)
+{
+    ejecutar("UPDATE Cuenta SET Total=2065.7988 WHERE ID_Comanda=1001");
+    FrmReimprimircta& reimprimir = pantallaDe(1);
+    for (const QSize tamano : {QSize(1600, 900), QSize(1200, 600)}) {
+        SCOPED_TRACE(tamano.height());
+        reimprimir.resize(tamano);
+        const Grid* lista = reimprimir.sprMesas;
+        const QFontMetrics medida(lista->font());
+        const int renglon = lista->searchCol(1, "1001");
+        ASSERT_GT(renglon, 0);
+        EXPECT_EQ(lista->shownText(5, renglon), "$2065.80");
+        int anchos = 0;
+        for (int columna = 1; columna <= lista->maxCols(); ++columna) {
+            SCOPED_TRACE(lista->text(columna, 0).toStdString());
+            const int ancho = twips::toPixels(lista->colWidth(columna));
+            EXPECT_GT(ancho, medida.horizontalAdvance(lista->text(columna, 0)));
+            for (int r = 1; r <= lista->maxRows(); ++r)
+                EXPECT_GT(ancho, medida.horizontalAdvance(lista->shownText(columna, r)));
+            anchos += ancho;
+        }
+        EXPECT_NEAR(anchos, lista->width(), 12) << "no empty half beside the columns";
     }
 }
 

@@ -62,6 +62,10 @@ TEST_F(BillTotals, WithoutAnyFunctionTheTotalAndItsWords)
               (QStringList{"<N><H><B>" + b(8) + "Total " + b(3) + "$100.40</H></B>\r\n",
                            "Cien pesos 40/100 M.N. \r\n"}));
     EXPECT_EQ(totales(sumas("999999.99", "999999.99"))[0], "<N><H><B>" + b(8) + "Total $999999.99</H></B>\r\n");
+    // The words end in the cents the total prints, whatever ten-thousandths the sums hold.
+    EXPECT_EQ(totales(sumas("1783.7988", "1783.7988")),
+              (QStringList{"<N><H><B>" + b(8) + "Total " + b(2) + "$1783.80</H></B>\r\n",
+                           "Un mil setecientos ochenta y tres pesos 80/100 M.N. \r\n"}));
 }
 
 TEST_F(BillTotals, ListPricesPrintTheDiscountsOfThisAccountWhenTheChargesRoundBelowTheList)

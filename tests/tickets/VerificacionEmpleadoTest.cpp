@@ -134,6 +134,31 @@ TEST_F(WaiterVerification, TheSalesTheirTipsAndThePaymentsOfTheWorkDate)
     EXPECT_EQ(impresos[22].size(), 32);
 }
 
+TEST_F(WaiterVerification, NetSalesLeaveOutTheTaxesOfPricedModifiersOfLiveLinesOnly)
+{
+    // The account's 638 holds a line of 500 + 80 tax and an extra of 58 with its 8 tax.
+    orden(5001, 12, 2, "638", "80");
+    ejecutar("INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador, "
+             "Impuesto_Modificador) VALUES (5001, 1, 58, 8)");
+    // A cancelled line's extra is in no total.
+    ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
+             "Precio_Neto, ID_Tipo_Anulacion) VALUES (5009, 5001, 1, 1, 1, 100, 1)");
+    ejecutar("INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador, "
+             "Impuesto_Modificador) VALUES (5009, 1, 116, 16)");
+    const QStringList impresos = imprimir();
+    ASSERT_GE(impresos.size(), 14);
+    EXPECT_EQ(impresos[7], venta("Ventas Netas:", "550"));
+    EXPECT_EQ(impresos[8], venta("10% Venta Neta:", "55"));
+
+    // Taxes of four places: every figure to the cent.
+    ejecutar("UPDATE Modificador SET Impuesto_Modificador=8.0345 WHERE ID_ProductosXCuenta=5001");
+    const QStringList otra = imprimir();
+    ASSERT_GE(otra.size(), 14);
+    EXPECT_EQ(otra[7], venta("Ventas Netas:", "549.97"));
+    EXPECT_EQ(otra[8], venta("10% Venta Neta:", "55"));
+    EXPECT_EQ(otra[12], venta("Balance Neto.:", "-55"));
+}
+
 TEST_F(WaiterVerification, ThePercentageAndTheAverageOverGuests)
 {
     ejecutar("UPDATE Parametros SET Valor_Num=0.125 WHERE Id_Parametro='PORPROPINA'");
@@ -144,7 +169,7 @@ TEST_F(WaiterVerification, ThePercentageAndTheAverageOverGuests)
     EXPECT_EQ(impresos[5], venta("Ventas:", "1001"));
     EXPECT_EQ(impresos[9], "12.5% Venta Brut" + QString("125.12").rightJustified(16))
         << "the label cut to 16; 125.125 rounds to the even digit";
-    EXPECT_EQ(impresos[13], venta("Balance Brut.:", "-125.125")) << "not rounded";
+    EXPECT_EQ(impresos[13], venta("Balance Brut.:", "-125.12")) << "to the cent, the half to the even digit";
 }
 
 TEST_F(WaiterVerification, ZeroLinesAtWidth40AndNoPrinter)

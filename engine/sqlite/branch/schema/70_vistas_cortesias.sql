@@ -1,0 +1,17 @@
+-- The live lines of the accounts as the courtesy screen lists them: Precio,
+-- the price with its taxes less the line's courtesies (not held at 0: the
+-- screen adds the modifiers), and the price of sale without them.
+
+CREATE VIEW Vw_Comanda_cortesias AS
+SELECT p.ID_Comanda,
+       p.Control,
+       p.Num_Cuenta,
+       p.ID_Producto,
+       p.Nombre_Cuenta,
+       p.Precio_Neto + t.Impuesto - IFNULL((SELECT SUM(c.Monto) FROM Cortesia c
+                                            WHERE c.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Precio,
+       p.ID_ProductosXCuenta,
+       p.Precio_Neto AS Precio_Venta
+FROM ProductosXCuenta p
+JOIN Vw_TotalesImpuestos t ON t.ID_ProductosXCuenta = p.ID_ProductosXCuenta
+WHERE p.ID_Tipo_Anulacion IS NULL;

@@ -1,0 +1,29 @@
+#include "engine/sqlite/procedures/BuiltInProcedures.h"
+
+#include "engine/sqlite/procedures/Asistencia.h"
+#include "engine/sqlite/procedures/Cancelaciones.h"
+#include "engine/sqlite/procedures/Comandas.h"
+#include "engine/sqlite/procedures/Cortesias.h"
+#include "engine/sqlite/procedures/Despacho.h"
+#include "engine/sqlite/procedures/FinDia.h"
+#include "engine/sqlite/procedures/ProcedureRegistry.h"
+#include "engine/sqlite/procedures/Productos.h"
+#include "engine/sqlite/procedures/Tickets.h"
+#include "engine/sqlite/procedures/Tiempos.h"
+
+namespace procedures {
+
+void registerBuiltInProcedures()
+{
+    for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, Fin_Dia, procFirmarEmpleado})
+        registerProcedure(procedure());
+    for (Procedure (*procedure)() : {Insertar_Producto, Inserta_Modificador, Mandar_Impresion, ImprimirTicket})
+        registerProcedure(procedure());
+    registerProcedure(Mandar_Tiempo());
+    for (Procedure (*procedure)() : {Agregar_Cancelacion, Borrar_Producto, Mandar_Impresion_C})
+        registerProcedure(procedure());
+    for (Procedure (*procedure)() : {Ingresar_Cortesia, Anular_Cortesia})
+        registerProcedure(procedure());
+}
+
+} // namespace procedures

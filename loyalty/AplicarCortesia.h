@@ -1,0 +1,36 @@
+#pragma once
+
+// Giving a courtesy type to lines of the account the courtesy screen shows:
+// one courtesy of a type per account (kind "E" aside), the product's
+// eligibility and the confirmation, the reason (and for kind "A" the
+// amount), then one Ingresar_Cortesia per chosen line. The rule is checked
+// again, with the calls, in one transaction: a courtesy that another
+// terminal gave meanwhile refuses the press.
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class Grid;
+
+// The account shown: (folio, control) and its number.
+struct CuentaDeCortesia {
+    qint32 folio = 0;
+    qint16 control = 0;
+    qint16 cuenta = 0;
+};
+
+// How a press ended.
+enum class FinDeCortesia {
+    Detenida,  // refused or not confirmed before anything was asked: the grid stays
+    Hecha,     // carried out, whatever was recorded: the grid is filled again
+};
+
+// The courtesy type `tipo`, whose button reads `boton`, on the lines of
+// `lineas` (the account grid: product in column 1, name in 2, line in 4).
+// Messages, keyboard and keypad are shown here.
+FinDeCortesia AplicarCortesia(const CuentaDeCortesia& cuenta, const Grid& lineas, qint32 tipo, const QString& boton);
+
+// The rows a courtesy goes to: with `porSeleccion` and blocks selected, the
+// first row of each block in the order they were selected; otherwise row 1.
+QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion);

@@ -1,0 +1,86 @@
+#include "payments/CierreComanda.h"
+
+#include "core/Auditoria.h"
+#include "core/BaseDatos.h"
+#include "core/General.h"
+#include "core/Literales.h"
+#include "core/Transaccion.h"
+#include "core/Variante.h"
+#include "payments/RevisionCierre.h"
+#include "tickets/ImprimirCuenta.h"
+
+namespace {
+
+QString DeLaCuenta(qint32 comanda, qint16 control, qint16 cuenta)
+{
+    return "ID_Comanda=" + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control)
+           + " AND Num_Cuenta=" + NumeroSQL(cuenta);
+}
+
+// The account's payment groups, largest first; nothing when they cannot be read (reported).
+std::optional<QList<GrupoDePago>> GruposDePago(qint32 comanda, qint16 control, qint16 cuenta)
+{
+    const auto filas = AbrirRecordset(
+        "SELECT tp.SATMetodoDePago, tp.Nombre_Tipo_Pago, p.Referencia, SUM(p.Monto_Pago) AS Monto FROM Pago p "
+        "INNER JOIN Tipo_Pago tp ON tp.ID_Tipo_Pago=p.ID_Tipo_Pago WHERE p.ID_Comanda="
+        + NumeroSQL(comanda) + " AND p.Control=" + NumeroSQL(control) + " AND p.Num_Cuenta=" + NumeroSQL(cuenta)
+        + " GROUP BY tp.SATMetodoDePago, tp.Nombre_Tipo_Pago, p.Referencia ORDER BY SUM(p.Monto_Pago) DESC");
+    if (!filas)
+        return std::nullopt;
+    QList<GrupoDePago> grupos;
+    for (; !filas->eof(); filas->moveNext())
+        grupos.append({TextoDeValor(filas->field(0)), TextoDeValor(filas->field(1)), TextoDeValor(filas->field(2))});
+    return grupos;
+}
+
+} // namespace
+
+CamposFiscales CamposDeLosPagos(const QList<GrupoDePago>& grupos)
+{
+    CamposFiscales campos{QStringLiteral("Pago en una sola exhibicion"),
+                          grupos.isEmpty() ? QStringLiteral("99") : grupos.first().metodo};
+    for (const GrupoDePago& grupo : grupos)
+        if (!grupo.referencia.isEmpty())
+            campos.formaPago += ", " + grupo.nombre + ":" + grupo.referencia;
+    return campos;
+}
+
+void ComprobantesDeLaComanda(CtlSpooler& impresion, qint32 comanda, qint16 control)
+{
+    const auto cuentas = AbrirRecordset("SELECT Num_Cuenta FROM Cuenta WHERE ID_Comanda=" + NumeroSQL(comanda)
+                                        + " AND Control=" + NumeroSQL(control));
+    if (!cuentas)
+        return;
+    for (; !cuentas->eof(); cuentas->moveNext()) {
+        const auto cuenta = static_cast<qint16>(cuentas->field(0).toInt());
+        const QString condicion = DeLaCuenta(comanda, control, cuenta);
+        if (const auto grupos = GruposDePago(comanda, control, cuenta)) {
+            const CamposFiscales campos = CamposDeLosPagos(*grupos);
+            ActualizarTabla(QStringLiteral("Cuenta"),
+                            "cfdi_formapago=" + TextoSQL(campos.formaPago) + ", SATMetodosDePago="
+                                + TextoSQL(campos.metodos),
+                            condicion);
+        }
+        if (ImprimirCuenta(impresion, comanda, cuenta, control, true))
+            ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones+1"), condicion);
+    }
+}
+
+CierreDeComanda CerrarComanda(const CuentaEnCobro& cuenta, qint16 empleado)
+{
+    CierreDeComanda cierre;
+    cierre.hecho = EnTransaccion([&] {
+        const std::optional<bool> cubierta = ComandaCubierta(cuenta.comanda, cuenta.control);
+        Exigir(cubierta.has_value());
+        if (!*cubierta)
+            FallarTransaccion(QStringLiteral("La cuenta cambió y ya no está pagada: la mesa sigue abierta"));
+        QDateTime cierreHora = FechaHoraServidor();
+        cierreHora.setTime(QTime(cierreHora.time().hour(), cierreHora.time().minute()));
+        CambiarSiDisponible("Abierta=0, Fecha_Cierre=" + FechaHoraSQL(cierreHora), cuenta.comanda, cuenta.control,
+                            empleado, cierre.rechazo, QStringLiteral("No se pudo cerrar la mesa, intente de nuevo"));
+        Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Pagada=1"),
+                               DeLaCuenta(cuenta.comanda, cuenta.control, cuenta.cuenta)));
+        Exigir(AuditarConHoraDelServidor("Comanda " + QString::number(cuenta.comanda) + " cerrada"));
+    });
+    return cierre;
+}

@@ -1,0 +1,86 @@
+#include "payments/RegistroPagos.h"
+
+#include "core/Auditoria.h"
+#include "core/BaseDatos.h"
+#include "core/General.h"
+#include "core/Literales.h"
+#include "core/Transaccion.h"
+#include "core/Variante.h"
+#include "platform/Grid.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kPropinaNueva = QStringLiteral("PROPINA");
+
+void Registrar(const CuentaEnCobro& cuenta, const PagoNuevo& pago, qint16 empleado)
+{
+    const QVariant comision = ObtenerCampo(QStringLiteral("Comision"), QStringLiteral("Tipo_Pago"),
+                                           "ID_Tipo_Pago=" + NumeroSQL(pago.tipo));
+    bool esNumero = false;
+    const double valor = comision.toDouble(&esNumero);
+    if (TextoDeValor(comision).isEmpty() || !esNumero)
+        FallarTransaccion("El tipo de pago " + QString::number(pago.tipo) + " no tiene comisión");
+    Exigir(InsertarEnTabla(QStringLiteral("Pago"),
+                           QStringLiteral("ID_Comanda,Control,Num_Cuenta,ID_Tipo_Pago,Monto_Pago,Propina,Referencia,"
+                                          "Id_Empleado,comision"),
+                           NumeroSQL(cuenta.comanda) + "," + NumeroSQL(cuenta.control) + "," + NumeroSQL(cuenta.cuenta)
+                               + "," + NumeroSQL(pago.tipo) + "," + MonedaSQL(pago.monto) + ","
+                               + MonedaSQL(pago.propina) + "," + TextoSQL(pago.referencia) + ","
+                               + NumeroSQL(empleado) + "," + NumeroSQL(valor)));
+    Exigir(AuditarConHoraDelServidor("Pago Com " + QString::number(cuenta.comanda) + " cta "
+                                     + QString::number(cuenta.cuenta) + " monto " + pago.monto.toShortString()
+                                     + " prop " + pago.propina.toShortString()));
+}
+
+} // namespace
+
+QList<PagoNuevo> PagosNuevos(const Grid& grid, int primera)
+{
+    QList<PagoNuevo> pagos;
+    const int ultima = grid.maxRows();
+    for (int row = primera; row <= ultima; ++row) {
+        if (grid.text(3, row).isEmpty())
+            continue;
+        PagoNuevo pago;
+        pago.filaTipo = row;
+        pago.tipo = grid.text(3, row).toInt();
+        pago.clase = grid.text(4, row);
+        pago.referencia = grid.text(5, row);
+        for (int siguiente = row + 1; siguiente <= std::min(row + 2, ultima); ++siguiente) {
+            if (!grid.text(3, siguiente).isEmpty())
+                break;  // the next payment
+            const QString etiqueta = grid.text(1, siguiente);
+            if (etiqueta == kPropinaNueva) {
+                pago.propina = MontoNumerico(grid.text(2, siguiente));
+            } else if (etiqueta.isEmpty() && pago.filaMonto == 0) {
+                pago.filaMonto = siguiente;
+                pago.monto = MontoNumerico(grid.text(2, siguiente));
+            }
+        }
+        pagos.append(pago);
+    }
+    return pagos;
+}
+
+PagoNuevo* PrimerPagoEnEfectivo(QList<PagoNuevo>& pagos)
+{
+    for (PagoNuevo& pago : pagos)
+        if (pago.clase == QLatin1String("E") && pago.filaMonto == pago.filaTipo + 1)
+            return &pago;
+    return nullptr;
+}
+
+RegistroDePagos RegistrarPagos(const CuentaEnCobro& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado)
+{
+    RegistroDePagos registro;
+    registro.hecho = EnTransaccion([&] {
+        // First the order, so that no other terminal closes or joins it meanwhile.
+        CambiarSiDisponible("EnUsoPor=" + NumeroSQL(empleado), cuenta.comanda, cuenta.control, empleado,
+                            registro.rechazo, QStringLiteral("No se pudieron registrar los pagos, intente de nuevo"));
+        for (const PagoNuevo& pago : pagos)
+            Registrar(cuenta, pago, empleado);
+    });
+    return registro;
+}
