@@ -23,7 +23,7 @@ const QString& anioDeVentas()
 {
     static const QString archivo =
         anioCon("VENTAS_ANIO.db", "UPDATE Parametros SET Valor_Cad=strftime('%d%m%Y', 'now', 'localtime', '-1 day') "
-                                  "WHERE Id_Parametro='FECHA_TRABAJO'");
+                                  "WHERE Id_Parametro='FECHA_TRABAJO';");
     return archivo;
 }
 
