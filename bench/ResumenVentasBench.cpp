@@ -3,7 +3,6 @@
 // three statements the screen runs, then the three together. Each should
 // take as long on either branch.
 
-#include "DemoBranch.h"
 #include "SucursalDeUnAnio.h"
 
 #include "core/BaseDatos.h"
@@ -15,17 +14,6 @@
 #include <utility>
 
 namespace {
-
-constexpr qint16 kMeseroDemo = 2;
-
-// The year's branch, its work date the last day of its history.
-const QString& anioDeVentas()
-{
-    static const QString archivo =
-        anioCon("VENTAS_ANIO.db", "UPDATE Parametros SET Valor_Cad=strftime('%d%m%Y', 'now', 'localtime', '-1 day') "
-                                  "WHERE Id_Parametro='FECHA_TRABAJO';");
-    return archivo;
-}
 
 // The screen's statements, %1 the waiter, shown and signed in.
 const std::pair<const char*, QString> kSentencias[] = {
@@ -45,15 +33,7 @@ int Ejecutar(const QString& sql, qint16 mesero)
     for (const bool anio : {false, true}) {
         const std::string sucursal = anio ? "/anio" : "/demo";
         const auto medir = [anio](std::function<int(qint16)> paso) {
-            return [anio, paso](benchmark::State& state) {
-                conectarA(anio ? anioDeVentas() : demoBranchFile());
-                const qint16 mesero = anio ? kPrimerMeseroDelAnio : kMeseroDemo;
-                int filas = 0;
-                for (auto _ : state)
-                    filas = paso(mesero);
-                state.counters["filas"] = filas;
-                conectarA(demoBranchFile());
-            };
+            return [anio, paso](benchmark::State& state) { EnSucursal(state, anio, paso); };
         };
         for (const auto& [nombre, sql] : kSentencias)
             benchmark::RegisterBenchmark(("ResumenVentas/" + std::string(nombre) + sucursal).c_str(),
