@@ -123,3 +123,27 @@ QString anioCon(const QString& nombre, const QString& script)
     conexion.executeScript("BEGIN;" + script + "COMMIT;");
     return copia;
 }
+
+namespace {
+
+const QString& anioDeReportes()
+{
+    static const QString archivo =
+        anioCon("ANIO_REPORTES.db", "UPDATE Parametros SET Valor_Cad=strftime('%d%m%Y', 'now', 'localtime', '-1 day') "
+                                    "WHERE Id_Parametro='FECHA_TRABAJO';");
+    return archivo;
+}
+
+} // namespace
+
+void EnSucursal(benchmark::State& state, bool anio, const std::function<int(qint16)>& paso)
+{
+    constexpr qint16 kMeseroDemo = 2;
+    conectarA(anio ? anioDeReportes() : demoBranchFile());
+    const qint16 mesero = anio ? kPrimerMeseroDelAnio : kMeseroDemo;
+    int filas = 0;
+    for (auto _ : state)
+        filas = paso(mesero);
+    state.counters["filas"] = filas;
+    conectarA(demoBranchFile());
+}

@@ -8,7 +8,11 @@
 // today's 300 open orders over three terminals, one in ten of them at zero.
 // Made once per program run, beside the demo branch, by bulk inserts.
 
+#include <benchmark/benchmark.h>
+
 #include <QString>
+
+#include <functional>
 
 // The database file; the first call makes it.
 const QString& sucursalDeUnAnio();
@@ -18,3 +22,8 @@ QString anioCon(const QString& nombre, const QString& script);
 
 // The waiters added, numbered from here.
 inline constexpr int kPrimerMeseroDelAnio = 101;
+
+// Times `paso` for one waiter on the demo branch (Juan) or on a copy of the
+// year's branch whose work date is the last day of its history (the first
+// waiter added), keeping the rows it gave.
+void EnSucursal(benchmark::State& state, bool anio, const std::function<int(qint16)>& paso);

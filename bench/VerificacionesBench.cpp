@@ -14,7 +14,6 @@
 #include "manager/frmResumen.h"
 #include "payments/FrmAjustarPropinas.h"
 #include "platform/CtlSpooler.h"
-#include "engine/sqlite/SqliteConnection.h"
 #include "tickets/VerificacionEmpleado.h"
 #include "tickets/VerificacionSalida.h"
 
@@ -29,24 +28,6 @@
 #include <string>
 
 namespace {
-
-constexpr qint16 kMeseroDemo = 2;
-
-// The year's branch copied, its work date the last day of its history.
-const QString& anioDeReportes()
-{
-    static const QString archivo = [] {
-        const QString copia = QFileInfo(sucursalDeUnAnio()).absolutePath() + "/ANIO_REPORTES.db";
-        QFile::remove(copia);
-        QFile::copy(sucursalDeUnAnio(), copia);
-        sqlite_engine::SqliteConnection conexion;
-        conexion.openFile(copia, false);
-        conexion.execute("UPDATE Parametros SET Valor_Cad=? WHERE Id_Parametro='FECHA_TRABAJO'",
-                         {QDate::currentDate().addDays(-1).toString("ddMMyyyy")});
-        return copia;
-    }();
-    return archivo;
-}
 
 const QString kDelDia = "Fecha_Trabajo=(SELECT Valor_Cad FROM Parametros WHERE Id_Parametro='FECHA_TRABAJO')";
 
@@ -67,17 +48,6 @@ const std::pair<const char*, QString> kSentencias[] = {
      "SELECT Departamento, Hora_Inicio, Hora_Final, Minutos FROM Vw_DetalleHoras WHERE " + kDelDia
          + " AND id_empleado=%1"},
 };
-
-void EnSucursal(benchmark::State& state, bool anio, const std::function<int(qint16)>& paso)
-{
-    conectarA(anio ? anioDeReportes() : demoBranchFile());
-    const qint16 mesero = anio ? kPrimerMeseroDelAnio : kMeseroDemo;
-    int filas = 0;
-    for (auto _ : state)
-        filas = paso(mesero);
-    state.counters["filas"] = filas;
-    conectarA(demoBranchFile());
-}
 
 // One load of the screen as the utilities menu shows it (the summary's rows
 // built as it first shows), unloaded; its rows, and statements per load.

@@ -17,6 +17,9 @@
 #include "manager/CierreDia.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
+#include "manager/FrmElegirMesero.h"
+#include "manager/FrmRepHuespedes.h"
+#include "manager/FrmVentas.h"
 #include "manager/frmFacturaTicket.h"
 #include "manager/PruebaImpresoras.h"
 #include "manager/frmResumen.h"
@@ -179,14 +182,17 @@ FrmFunciones::FrmFunciones()
         {47, cmdResumen},
         {48, cmdResumen},
         {50, cmdMesasEnCero},
+        {51, CmdResumenVentas},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
+        {55, CmdRepHuespedes},
+        {58, cmdVentasEmp},
         {68, cmdAltaCliente},
         {69, cmdRegistrar},
     };
     // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen comes: 51 CmdResumenVentas, 52 cmdVentasTotal, 55 CmdRepHuespedes and 58
-    // cmdVentasEmp (manager reports). cmdCerrarDia and cmdFactura are never enabled.
+    // screen comes: 52 cmdVentasTotal (manager reports). cmdCerrarDia and cmdFactura are
+    // never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
     connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
@@ -200,6 +206,15 @@ FrmFunciones::FrmFunciones()
     connect(CmdReimprimirCta, &QPushButton::clicked, this, [this] { abrir<FrmReimprimircta>(); });
     connect(cmdArticulos, &QPushButton::clicked, this, [this] { abrir<FrmArtDisponibles>(); });
     connect(CmdAriticulosAnulados, &QPushButton::clicked, this, [this] { abrir<FrmArtAnulados>(); });
+    connect(CmdResumenVentas, &QPushButton::clicked, this, [this] {
+        FrmVentas::Empleado(kalvo.MnIDEmpleado);
+        abrir<FrmVentas>();
+    });
+    connect(CmdRepHuespedes, &QPushButton::clicked, this, [this] { abrir<FrmRepHuespedes>(); });
+    connect(cmdVentasEmp, &QPushButton::clicked, this, [this] {
+        forms::get<FrmElegirMesero>().lblTitulo->setText(QStringLiteral("Elegir Mesero"));
+        abrir<FrmElegirMesero>();
+    });
     connect(cmdRedGpo, &QPushButton::clicked, this, [this] { abrir<FrmAnularCortesia>(); });
     connect(CmdAjustarPropinas, &QPushButton::clicked, this, [this] { abrir<FrmAjustarPropinas>(); });
     connect(cmdResumen, &QPushButton::clicked, this, [this] {

@@ -45,9 +45,9 @@ struct GridCurrency {
 };
 
 // What a cell holds, which tells how it shows and prints: a date, a time,
-// an amount ("$" and decimals) and a percent ("%" after it) are shown
-// right-aligned; a button is a pressable caption (setButton).
-enum class GridCellKind { Text, Date, Time, Button, Currency, Percent };
+// an amount ("$" and decimals), a percent ("%" after it) and a number are
+// shown right-aligned; a button is a pressable caption (setButton).
+enum class GridCellKind { Text, Date, Time, Button, Currency, Percent, Number };
 
 // The station's grid: the lists of every screen. Cells are addressed as
 // (column, row), both counting from 1; row 0 is the column header and

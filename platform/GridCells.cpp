@@ -50,7 +50,7 @@ const GridCellType* typeIn(const QList<GridCellType>& types, int col, int row)
 bool rightAligned(GridCellKind kind)
 {
     return kind == GridCellKind::Currency || kind == GridCellKind::Percent || kind == GridCellKind::Date
-           || kind == GridCellKind::Time;
+           || kind == GridCellKind::Time || kind == GridCellKind::Number;
 }
 
 } // namespace

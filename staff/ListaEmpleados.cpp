@@ -1,6 +1,8 @@
 #include "staff/ListaEmpleados.h"
 
+#include "core/BaseDatos.h"
 #include "core/Form.h"
+#include "core/Kalvo_Term_Globales.h"
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
 #include "platform/Twips.h"
@@ -16,6 +18,15 @@ constexpr int kIzquierdaGrid = 60;
 constexpr int kArribaGrid = 595;
 constexpr int kLadoFlecha = 900;
 constexpr int kAltoEncabezado = 495;
+
+// The waiter lists' foot buttons and columns (twips).
+constexpr int kAnchoBoton = 1575;
+constexpr int kAltoBoton = 855;
+constexpr int kEntreBotones = 300;
+constexpr int kColumnaNombre = 3;
+constexpr int kAnchoUsuario = 2400;
+constexpr int kAnchoTerminal = 2400;
+constexpr int kPasoMeseros = 8;
 
 QPushButton* flecha(QWidget* forma, const char* nombre, bool arriba)
 {
@@ -91,4 +102,49 @@ void ListaEmpleados::darTarjeta(qint16 empleado)
     dialogo->ID_Empleado(empleado);
     dialogo->exec();
     Unload(dialogo);
+}
+
+void ListaEmpleados::llenarMeseros(QPushButton* aceptar, QPushButton* cancelar)
+{
+    aceptar->setGeometry(twips::rect(0, 0, kAnchoBoton, kAltoBoton));
+    cancelar->setGeometry(twips::rect(kAnchoBoton + kEntreBotones, 0, kAnchoBoton, kAltoBoton));
+    FraBotones->resize(twips::toPixels(2 * kAnchoBoton + kEntreBotones), twips::toPixels(kAltoBoton));
+    const auto meseros = AbrirRecordset(QStringLiteral("Vw_EmpleadosDisponibles"));
+    sprEmpleados->setMaxRows(0);
+    if (meseros)
+        sprEmpleados->bind(*meseros);
+    sprEmpleados->setGrayAreaBackColor(Qt::black);
+    sprEmpleados->setColHidden(1, true);
+    const double escala = kalvo.MnAltoPantalla / 9000;
+    for (int renglon = 1; renglon <= sprEmpleados->maxRows(); ++renglon)
+        sprEmpleados->setRowHeight(renglon, static_cast<int>(sprEmpleados->rowHeight(0) * escala));
+    QFont letra = sprEmpleados->font();
+    letra.setPointSizeF(letra.pointSizeF() * escala);
+    sprEmpleados->setFont(letra);
+}
+
+void ListaEmpleados::colocarMeseros(QWidget* forma)
+{
+    const int ancho = twips::fromPixels(forma->width());
+    const int alto = twips::fromPixels(forma->height());
+    lblTitulo->setGeometry(twips::rect(0, 0, ancho, kAltoTitulo));
+    colocarLista(ancho, 250, alto - twips::fromPixels(FraBotones->height()) - 800);
+    PlaceAtFoot(FraBotones, forma, 100);
+    // Less a little for the grid's border, so the row fits without a scroll bar.
+    const int anchoGrid = twips::fromPixels(sprEmpleados->width() - 4);
+    sprEmpleados->setColWidth(2, kAnchoUsuario);
+    sprEmpleados->setColWidth(4, kAnchoTerminal);
+    sprEmpleados->setColWidth(kColumnaNombre, anchoGrid - kAnchoUsuario - kAnchoTerminal);
+}
+
+void ListaEmpleados::subirMeseros()
+{
+    sprEmpleados->setTopRow(std::max(sprEmpleados->topRow() - kPasoMeseros, 1));
+}
+
+void ListaEmpleados::bajarMeseros()
+{
+    if (renglonesQueCaben() > sprEmpleados->maxRows() + 1)
+        return;
+    sprEmpleados->setTopRow(sprEmpleados->topRow() + kPasoMeseros);
 }

@@ -40,5 +40,18 @@ protected:
     // Loads the card dialog for `empleado`, shows it modally and unloads it.
     static void darTarjeta(qint16 empleado);
 
+    // The waiter lists: the rows of Vw_EmpleadosDisponibles (none when they
+    // cannot be read: already reported), the number hidden, rows and text
+    // scaled to the screen's height; `aceptar` and `cancelar` side by side
+    // in the foot frame.
+    void llenarMeseros(QPushButton* aceptar, QPushButton* cancelar);
+    // Their layout: the title, the list above the foot frame, the full name
+    // taking the width that the login name and the terminal leave.
+    void colocarMeseros(QWidget* forma);
+    // Their paging by eight rows: up never above the first row, down only
+    // while the rows do not all fit.
+    void subirMeseros();
+    void bajarMeseros();
+
     static constexpr int kAltoTitulo = 495;
 };

@@ -29,6 +29,4 @@ protected:
 
 private:
     void cmdAceptar_Click();
-    void cmdArriba_Click();
-    void CmdAbajo_Click();
 };

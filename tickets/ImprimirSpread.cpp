@@ -43,6 +43,7 @@ TextoDeCelda LeerCelda(const Grid& grid, int col, int row)
         return texto.trimmed().isEmpty() ? TextoDeCelda{} : TextoDeCelda{texto + "%", true};
     case GridCellKind::Date:
     case GridCellKind::Time:
+    case GridCellKind::Number:
         return {texto, true};
     case GridCellKind::Button:
         return {grid.buttonText(col, row).trimmed()};

@@ -59,11 +59,11 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
         QStringList habilitadas;
     } casos[] = {
         {1,
-         {"CmdAbrirMesa", "CmdActivar", "CmdAjustarPropinas", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados", "CmdReimprimirCta",
-          "Command1", "cmdApagarTerminal", "cmdArticulos", "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero",
-          "cmdPuertos", "cmdRedGpo", "cmdRedirigir", "cmdRegistrar", "cmdReiniciarTerminal", "cmdResumen", "cmdSincroniza", "cmdUnirMesas",
-          "cmdVerificacion"}},
-        {2, {"cmdVerificacion"}},
+         {"CmdAbrirMesa", "CmdActivar", "CmdAjustarPropinas", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados",
+          "CmdReimprimirCta", "CmdRepHuespedes", "CmdResumenVentas", "Command1", "cmdApagarTerminal", "cmdArticulos",
+          "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero", "cmdPuertos", "cmdRedGpo", "cmdRedirigir", "cmdRegistrar",
+          "cmdReiniciarTerminal", "cmdResumen", "cmdSincroniza", "cmdUnirMesas", "cmdVentasEmp", "cmdVerificacion"}},
+        {2, {"CmdResumenVentas", "cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdApagarTerminal", "cmdContraseñaotro", "cmdReiniciarTerminal", "cmdSincroniza",
              "cmdUnirMesas"}},
@@ -103,7 +103,8 @@ TEST_F(Funciones, AButtonIsNeverDisabledAgainWhileTheMenuStaysLoaded)
     EXPECT_EQ(habilitadas(menu), deAna);
 
     Unload(&menu);
-    EXPECT_EQ(habilitadas(menuDe(2)), QStringList{"cmdVerificacion"}) << "a new showing starts disabled";
+    EXPECT_EQ(habilitadas(menuDe(2)), (QStringList{"CmdResumenVentas", "cmdVerificacion"}))
+        << "a new showing starts disabled";
 }
 
 TEST_F(Funciones, TheHiddenButtonsNeverShowAndFicharSalidaShowsWithTerminalFunction15)

@@ -143,6 +143,11 @@ QList<Statement> statements()
         {"SELECT ISNULL(Nombre_Empleado,'') + ' ' + ISNULL(Apellido_Paterno,'') + ' ' + ISNULL(Apellido_Materno,'') "
          "FROM Comanda,Empleado WHERE Comanda.ID_Empleado=Empleado.ID_Empleado AND ID_Comanda=1001 ANd Control = 1",
          "Juan Pérez Soto"},
+        // A waiter's sales by category with his guests, and the guests per employee.
+        {"SELECT Nombre_Categoria,Precio+Impuestos+Modificadores FROM Vw_Resumen_Ventas WHERE ID_Empleado=2", {}},
+        {"SELECT SUM(CantHuespedes) HUESPEDES FROM Comanda WHERE Fecha_Trabajo=(SELECT Valor_Cad FROM parametros "
+         "WHERE Id_parametro='FECHA_TRABAJO') AND ID_Empleado=2", {}},
+        {"SELECT * FROM Vw_HuespedesXEmpleado ORDER BY Nombre", {}},
         // The invoice screen: the whole table, a search by tax number and by key, the next key, a
         // new customer under the key decided as it is written, its read-back and its corrections.
         {"Clientes", "1"},
@@ -269,6 +274,10 @@ TEST(DemoStatements, OrdersAndLinesAreFoundByIndexNeverByReadingThemAll)
         "UPDATE ProductosXCuenta SET Num_Cuenta=2 WHERE ID_Paquete=5",
         "SELECT Count(*) FROM Comanda WHERE Fecha_Cierre IS NOT NULL AND ID_Comanda=1001 AND Control=1",
         "Vw_Anulaciones",
+        "SELECT Nombre_Categoria,Precio+Impuestos+Modificadores FROM Vw_Resumen_Ventas WHERE ID_Empleado=2",
+        "SELECT SUM(CantHuespedes) HUESPEDES FROM Comanda WHERE Fecha_Trabajo=(SELECT Valor_Cad FROM parametros "
+        "WHERE Id_parametro='FECHA_TRABAJO') AND ID_Empleado=2",
+        "SELECT * FROM Vw_HuespedesXEmpleado ORDER BY Nombre",
     };
     // A step that reads a whole table of orders or lines: "SCAN" it without an index.
     const QRegularExpression todas("^SCAN (Comanda|ProductosXCuenta|c|p)$");

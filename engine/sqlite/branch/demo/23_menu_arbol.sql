@@ -30,3 +30,8 @@ SELECT 100 + i, 'Temporada ' || printf('%03d', i), 100 + i, 0 FROM n;
 
 INSERT INTO SubmenuxMenu (Id_Menu, id_submenu)
 SELECT 1, ID_SubMenu FROM SubMenu WHERE ID_SubMenu > 100;
+
+-- Every product's sales category, by where it is prepared.
+INSERT INTO Categoria (ID_Categoria, Nombre_Categoria) VALUES
+    (1, 'Alimentos'), (2, 'Bebidas'), (3, 'Entradas y postres'), (4, 'Paquetes');
+UPDATE Producto SET ID_Categoria = CASE ID_Grupo_Impresoras WHEN 3 THEN 2 WHEN 2 THEN 3 WHEN 4 THEN 4 ELSE 1 END;

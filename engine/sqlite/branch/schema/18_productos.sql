@@ -16,9 +16,16 @@ CREATE TABLE Producto (
     Existencia             int NOT NULL DEFAULT -1,
     Estado                 char(1) COLLATE ES_CI NOT NULL DEFAULT 'A',
     ID_Grupo_Modificadores int,
-    ID_Grupo_Impresoras    int
+    ID_Grupo_Impresoras    int,
+    ID_Categoria           int  -- its sales category; NULL for none
 );
 CREATE INDEX Producto_Codigo ON Producto (codigo_barras);
+
+-- The categories the sales reports sum products by.
+CREATE TABLE Categoria (
+    ID_Categoria     int NOT NULL PRIMARY KEY,
+    Nombre_Categoria varchar(30) COLLATE ES_CI NOT NULL
+);
 
 -- A terminal's menu (Terminal.Id_Menu) is a list of submenus; a fixed
 -- submenu also has its button on the order screen's fixed bar.

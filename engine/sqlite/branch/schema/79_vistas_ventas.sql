@@ -1,0 +1,34 @@
+-- The work date's sales (FECHA_TRABAJO, "ddmmyyyy"), live lines only. Both
+-- views start from the work date's orders, so Comanda_TrabajoEmpleado finds
+-- them without reading the history.
+
+-- Sales by the employee owning the order and by category: Precio the lines'
+-- net prices, Impuestos their taxes, Modificadores their modifiers' prices
+-- (which hold their own taxes).
+CREATE VIEW Vw_Resumen_Ventas AS
+SELECT c.ID_Empleado,
+       IFNULL(k.Nombre_Categoria, '') AS Nombre_Categoria,
+       SUM(p.Precio_Neto) AS Precio,
+       SUM(IFNULL((SELECT SUM(i.Monto_ImpuestosXCuenta) FROM ImpuestosXCuenta i
+                   WHERE i.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0)) AS Impuestos,
+       SUM(IFNULL((SELECT SUM(m.Precio_Modificador) FROM Modificador m
+                   WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0)) AS Modificadores
+FROM Comanda c
+JOIN ProductosXCuenta p ON p.ID_Comanda = c.ID_Comanda AND p.Control = c.Control
+LEFT JOIN Producto d ON d.ID_Producto = p.ID_Producto
+LEFT JOIN Categoria k ON k.ID_Categoria = d.ID_Categoria
+WHERE c.fecha_trabajo = (SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = 'FECHA_TRABAJO')
+  AND p.ID_Tipo_Anulacion IS NULL
+GROUP BY c.ID_Empleado, k.ID_Categoria, k.Nombre_Categoria;
+
+-- The tables served and their guests, per employee owning the orders; the
+-- full name first, its missing parts empty.
+CREATE VIEW Vw_HuespedesXEmpleado AS
+SELECT IFNULL(e.Nombre_Empleado, '') || ' ' || IFNULL(e.Apellido_Paterno, '') || ' '
+           || IFNULL(e.Apellido_Materno, '') AS Nombre,
+       COUNT(*) AS Mesas,
+       SUM(IFNULL(c.CantHuespedes, 0)) AS Huespedes
+FROM Comanda c
+LEFT JOIN Empleado e ON e.ID_Empleado = c.ID_Empleado
+WHERE c.fecha_trabajo = (SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = 'FECHA_TRABAJO')
+GROUP BY c.ID_Empleado, e.Nombre_Empleado, e.Apellido_Paterno, e.Apellido_Materno;

@@ -1,0 +1,52 @@
+#include "manager/FrmRepHuespedes.h"
+
+#include "platform/Twips.h"
+
+#include <algorithm>
+
+FrmRepHuespedes::FrmRepHuespedes()
+    : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      ListaDeMantenimiento(this, QStringLiteral("HUESPEDES POR EMPLEADO")),
+      sprEmpleados(sprMesas),
+      cmdListaMesas(boton(QStringLiteral("Lista mesas"), "cmdListaMesas", QColor(255, 255, 128))),
+      cmdUtilierias(boton(QStringLiteral("Utlierias"), "cmdUtilierias", QColor(128, 128, 255))),
+      cmdCancelar(boton(QStringLiteral("Salir"), "cmdCancelar", QColor(255, 81, 171)))
+{
+    setObjectName(QStringLiteral("FrmRepHuespedes"));
+    setWindowTitle(QStringLiteral("Reporte de Huespedes"));
+    sprEmpleados->setObjectName(QStringLiteral("sprEmpleados"));
+    cmdCancelar->setToolTip(QStringLiteral("Salir del sistema"));
+    setCancelButton(cmdCancelar);
+
+    conectarSalidas(cmdListaMesas, cmdUtilierias, cmdCancelar);
+    connect(cmdArriba, &QPushButton::clicked, this,
+            [this] { sprEmpleados->setTopRow(std::max(sprEmpleados->topRow() - 1, 1)); });
+    connect(CmdAbajo, &QPushButton::clicked, this, &FrmRepHuespedes::CmdAbajo_Click);
+
+    // Load
+    cargar();
+    llenarLista(QStringLiteral("SELECT * FROM Vw_HuespedesXEmpleado ORDER BY Nombre"),
+                {QStringLiteral("Nombre"), QStringLiteral("Mesas"), QStringLiteral("Huespedes")});
+}
+
+void FrmRepHuespedes::resizeEvent(QResizeEvent* event)
+{
+    Form<QWidget>::resizeEvent(event);
+    colocarBotones();
+    const int alto = twips::fromPixels(height()) - twips::fromPixels(lblTitulo->height())
+                     - twips::fromPixels(cmdCancelar->height()) - 500;
+    colocarLista(twips::fromPixels(width()), alto, 200);
+    const int ancho = twips::fromPixels(sprEmpleados->width());
+    sprEmpleados->setColWidth(1, ancho / 2);
+    sprEmpleados->setColWidth(2, ancho / 4 - 50);
+    sprEmpleados->setColWidth(3, ancho / 4 - 50);
+}
+
+// Only while the rows below the first visible one do not all show.
+void FrmRepHuespedes::CmdAbajo_Click()
+{
+    const double caben = static_cast<double>(twips::fromPixels(sprEmpleados->height())) / sprEmpleados->rowHeight(0);
+    if (caben > sprEmpleados->maxRows() - sprEmpleados->topRow() + 2)
+        return;
+    sprEmpleados->setTopRow(sprEmpleados->topRow() + 1);
+}

@@ -1,0 +1,84 @@
+#include "manager/FrmVentas.h"
+
+#include "core/BaseDatos.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
+#include "manager/ResumenVentas.h"
+#include "platform/Twips.h"
+#include "tickets/VerificacionEmpleado.h"
+
+namespace {
+
+constexpr int kPermisoVerificacion = 46;
+// The category takes this share of the grid's width, in thousandths; the amount the rest.
+constexpr int kAnchoCategoria = 650;
+
+} // namespace
+
+FrmVentas::FrmVentas()
+    : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      ListaDeMantenimiento(this, QStringLiteral("RESUMEN DE VENTAS")),
+      cmdVerificacion(boton(QStringLiteral("Verificación"), "cmdVerificacion", QColor(0, 192, 192))),
+      cmdOperaciones(boton(QStringLiteral("Lista mesas"), "cmdOperaciones", QColor(255, 255, 128))),
+      cmdUtilierias(boton(QStringLiteral("Utilerias"), "cmdUtilierias", QColor(128, 128, 255))),
+      cmdSalir(boton(QStringLiteral("Salir"), "cmdSalir", QColor(255, 81, 171))),
+      CtlSpooler1(kalvo.MnTerminal),
+      empleado_(proximoEmpleado_)
+{
+    setObjectName(QStringLiteral("FrmVentas"));
+    setWindowTitle(QStringLiteral("Resumen de ventas"));
+    sprMesas->setObjectName(QStringLiteral("sprDatos"));
+    cmdVerificacion->setEnabled(false);
+
+    connect(cmdVerificacion, &QPushButton::clicked, this,
+            [this] { ImprimirVerificacionEmpleado(CtlSpooler1, empleado_); });
+    conectarSalidas(cmdOperaciones, cmdUtilierias, cmdSalir);
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprMesas->setTopRow(sprMesas->topRow() - 1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, &FrmVentas::CmdAbajo_Click);
+
+    // Load
+    cargar();
+    llenarLista("SELECT Nombre_Categoria,Precio+Impuestos+Modificadores FROM Vw_Resumen_Ventas WHERE ID_Empleado="
+                    + NumeroSQL(empleado_),
+                {QStringLiteral("Categoria"), QStringLiteral("Total")});
+    sprMesas->setMaxCols(2);
+    sprMesas->setCurrencyCells(GridBlock::cols(2, 2), {.showSeparator = true});
+}
+
+void FrmVentas::onActivate()
+{
+    if (!totalesPuestos_) {
+        totalesPuestos_ = true;
+        CompletarResumenVentas(*sprMesas, HuespedesDelDia(empleado_));
+    }
+    const auto permiso = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado="
+                                        + NumeroSQL(kalvo.MnIDEmpleado)
+                                        + " AND ID_Permiso= " + NumeroSQL(kPermisoVerificacion));
+    cmdVerificacion->setEnabled(permiso && !permiso->eof());
+}
+
+// Back in front after a dialog of this program: the permission is read again.
+bool FrmVentas::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && isVisible() && IsLoaded(this))
+        onActivate();
+    return Form<QWidget>::event(event);
+}
+
+void FrmVentas::resizeEvent(QResizeEvent* event)
+{
+    Form<QWidget>::resizeEvent(event);
+    colocarBotones();
+    const int alto = twips::fromPixels(height()) - twips::fromPixels(FraBotones->height())
+                     - twips::fromPixels(lblTitulo->height()) - 300;
+    colocarLista(twips::fromPixels(width()), alto, 200);
+    const int ancho = twips::fromPixels(sprMesas->width());
+    sprMesas->setColWidth(1, ancho * kAnchoCategoria / 1000);
+    sprMesas->setColWidth(2, ancho * (1000 - kAnchoCategoria) / 1000 - 100);
+}
+
+void FrmVentas::CmdAbajo_Click()
+{
+    if (!todasCaben())
+        sprMesas->setTopRow(sprMesas->topRow() + 1);
+}
