@@ -517,7 +517,7 @@ TEST_F(Funciones, AjusteDePagosAndResumenPagosShowTheirScreensInPlaceOfTheMenu)
     FrmAjustarPropinas* ajuste = forms::loaded<FrmAjustarPropinas>();
     ASSERT_NE(ajuste, nullptr);
     EXPECT_TRUE(ajuste->isVisible());
-    EXPECT_EQ(ajuste->sprPagos->maxRows(), 2) << "the demo's two payments";
+    EXPECT_EQ(ajuste->sprPagos->maxRows(), 3) << "the demo's three payments";
     ajuste->cmdUtilierias->click();
     EXPECT_EQ(forms::loaded<FrmAjustarPropinas>(), nullptr);
     ASSERT_NE(forms::loaded<FrmFunciones>(), nullptr);

@@ -1,7 +1,7 @@
 // "RESUMEN FINANCIERO" on the demo branch, terminal 1. The work day's demo
-// payments are María's (3): 29 in cash and 232 by card with a tip of 35;
-// Juan (2) holds neither 47 nor 65 and is given payments here on table 3's
-// order, as `pagos` lists them.
+// payments are María's (3): 10 in cash and 232 by card with a tip of 35, and
+// Ana's (1): 100 by card with a tip of 15; Juan (2) holds neither 47 nor 65
+// and is given payments here on table 3's order, as `pagos` lists them.
 
 #include "tests/manager/ArticulosDePrueba.h"
 
@@ -111,8 +111,8 @@ TEST_F(ResumenPagos, Permission65SumsEveryonesPaymentsByTypeWhateverComesWithIt)
     EXPECT_EQ(resumen.sprDatos->text(2, 0), "Total");
     EXPECT_EQ(resumen.sprDatos->text(3, 0), "Propinas");
     EXPECT_EQ(filasMostradas(resumen.sprDatos),
-              (QStringList{"BALANCE Efectivo|89|0", "Tarjeta|282|40", "||", "SUMA:|371|40",
-                           "TOTAL PAGOS SIN PROPINA:|411|"}));
+              (QStringList{"BALANCE Efectivo|55|0", "Tarjeta|382|55", "||", "SUMA:|437|55",
+                           "TOTAL PAGOS SIN PROPINA:|492|"}));
 }
 
 TEST_F(ResumenPagos, PagosAndPropinaSwitchColumnsAndTheLastRow)
@@ -165,9 +165,9 @@ TEST_F(ResumenPagos, ImprimirPrintsTheSummaryFromItsHeadingsWithTheSums)
     ASSERT_GE(encabezado, 0);
     EXPECT_LT(encabezado, texto.indexOf("BALANCE"));
     EXPECT_FALSE(texto.contains("Propinas")) << "the hidden tips column";
-    EXPECT_TRUE(texto.contains("$-6.00")) << "the cash balance: 29 less the card's 35";
-    EXPECT_TRUE(texto.contains("$226.00")) << "the formula's sum, printed as an amount";
-    EXPECT_TRUE(texto.contains("$261.00"));
+    EXPECT_TRUE(texto.contains("$-40.00")) << "the cash balance: 10 less the cards' 50";
+    EXPECT_TRUE(texto.contains("$292.00")) << "the formula's sum, printed as an amount";
+    EXPECT_TRUE(texto.contains("$342.00"));
 }
 
 TEST_F(ResumenPagos, TheRowRoutinesScrollAndGoBack)

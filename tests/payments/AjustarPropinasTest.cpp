@@ -1,7 +1,8 @@
 // "AJUSTAR PAGO" on the demo branch, terminal 1. The work day's payments:
-// 1 table 3 in cash (29) and 2 table 7 by card (232, tip 35), both recorded
-// by María, and here 3 table 7 in cash (10) recorded by Juan. Ana (1)
-// holds 30, 47, 56 and 65; María (3) 47 and 65 without 56; Juan (2) none.
+// 1 table 3 in cash (10) and 2 table 7 by card (232, tip 35), both recorded
+// by María, 3 table 10 by card (100, tip 15) recorded by Ana, and here 4
+// table 7 in cash (10) recorded by Juan. Ana (1) holds 30, 47, 56 and 65;
+// María (3) 47 and 65 without 56; Juan (2) none.
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/FallasDePrueba.h"
@@ -96,9 +97,9 @@ TEST_F(AjustarPagos, TheListIsOnesOwnWithoutPermissions47And65AndBorrarNeeds56)
         QStringList pagos;
         bool borrar;
     } casos[] = {
-        {2, {"3"}, false},            // Juan: his own only
-        {3, {"1", "2", "3"}, false},  // María: 47 and 65, no 56
-        {1, {"1", "2", "3"}, true},   // Ana: all of them
+        {2, {"4"}, false},                 // Juan: his own only
+        {3, {"1", "2", "3", "4"}, false},  // María: 47 and 65, no 56
+        {1, {"1", "2", "3", "4"}, true},   // Ana: all of them
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
@@ -109,7 +110,7 @@ TEST_F(AjustarPagos, TheListIsOnesOwnWithoutPermissions47And65AndBorrarNeeds56)
     }
     // 47 alone opens the whole list too.
     ejecutar("INSERT INTO PermisosXGrupo_Trabajo (ID_Grupo_Trabajo, ID_Permiso) VALUES (2, 47)");
-    EXPECT_EQ(columna(ajuste(2).sprPagos, 1), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(columna(ajuste(2).sprPagos, 1), (QStringList{"1", "2", "3", "4"}));
 }
 
 TEST_F(AjustarPagos, ScreenShowsTheViewsColumnsUnderItsTitleAndButtons)
@@ -118,9 +119,9 @@ TEST_F(AjustarPagos, ScreenShowsTheViewsColumnsUnderItsTitleAndButtons)
     EXPECT_EQ(pantalla.windowTitle(), "Ajustar propina");
     EXPECT_EQ(pantalla.lblTitulo->text(), "AJUSTAR PAGO");
     EXPECT_EQ(pantalla.sprPagos->maxCols(), 8);
-    EXPECT_EQ(columna(pantalla.sprPagos, 2), (QStringList{"3", "7", "7"}));
-    EXPECT_EQ(columna(pantalla.sprPagos, 3), (QStringList{"Efectivo", "Tarjeta", "Efectivo"}));
-    EXPECT_EQ(columna(pantalla.sprPagos, 7), (QStringList{"0", "35", "0"}));
+    EXPECT_EQ(columna(pantalla.sprPagos, 2), (QStringList{"3", "7", "10", "7"}));
+    EXPECT_EQ(columna(pantalla.sprPagos, 3), (QStringList{"Efectivo", "Tarjeta", "Tarjeta", "Efectivo"}));
+    EXPECT_EQ(columna(pantalla.sprPagos, 7), (QStringList{"0", "35", "15", "0"}));
     QStringList textos;
     for (QPushButton* boton : {pantalla.cmdAjustarTipo, pantalla.cmdAjustarPago, pantalla.cmdBorrar, pantalla.cmdPrint,
                                pantalla.cmdListaMesas, pantalla.cmdUtilierias, pantalla.cmdCancelar})
@@ -172,7 +173,8 @@ TEST_F(AjustarPagos, TheTipChangesOnTheKeypadOnlyOnceStored)
         EXPECT_EQ(errores.isEmpty(), caso.falla.isEmpty());
         fallarCuando("");
     }
-    EXPECT_EQ(filas("SELECT Propina FROM Pago WHERE ID_Pago<>2"), (QStringList{"0", "0"})) << "other payments kept";
+    EXPECT_EQ(filas("SELECT Propina FROM Pago WHERE ID_Pago<>2 ORDER BY ID_Pago"), (QStringList{"0", "15", "0"}))
+        << "other payments kept";
     EXPECT_TRUE(IsLoaded(&pantalla));
 }
 
@@ -264,7 +266,7 @@ TEST_F(AjustarPagos, TheChooserGivesThePaymentAnotherTypeAndKeepsItsCommission)
     EXPECT_EQ(lista->text(3, 2), "Vales");
     EXPECT_EQ(filas("SELECT ID_Tipo_Pago, comision, Monto_Pago, Propina FROM Pago WHERE ID_Pago=2"),
               QStringList{"3|2.5|232|35"});
-    EXPECT_EQ(filas("SELECT ID_Tipo_Pago FROM Pago WHERE ID_Pago<>2"), (QStringList{"1", "1"}));
+    EXPECT_EQ(filas("SELECT ID_Tipo_Pago FROM Pago WHERE ID_Pago<>2 ORDER BY ID_Pago"), (QStringList{"1", "2", "1"}));
 
     // An update that fails leaves the name cell as stored.
     fallarCuando("BEFORE UPDATE ON Pago");
@@ -281,10 +283,11 @@ TEST_F(AjustarPagos, TheChooserGivesThePaymentAnotherTypeAndKeepsItsCommission)
     EXPECT_EQ(lista->text(3, 2), "Vales");
 }
 
+// The demo's types 1 to 7 are offered; its type 0 is not.
 TEST_F(AjustarPagos, SevenTypesTakeThreeRowsOfButtons)
 {
-    ejecutar("INSERT INTO Tipo_Pago (ID_Tipo_Pago, Nombre_Tipo_Pago, Clase) VALUES (4, 'Dólares', 'E'), "
-             "(5, 'Amex', 'T'), (6, 'Cheque', 'C'), (7, 'Monedero', 'V'), (0, 'Cortesía', 'X')");
+    ASSERT_EQ(filas("SELECT ID_Tipo_Pago FROM Tipo_Pago ORDER BY 1"),
+              (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}));
     Grid lista;
     FrmAjustarPagos tipos(lista);
     EXPECT_EQ(tipos.windowTitle(), "Ajustar pagos");
@@ -296,7 +299,8 @@ TEST_F(AjustarPagos, SevenTypesTakeThreeRowsOfButtons)
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 7; col += 3)
             captions << botones->buttonText(col, row);
-    EXPECT_EQ(captions, (QStringList{"Efectivo", "Tarjeta", "Vales", "Dólares", "Amex", "Cheque", "Monedero", "", ""}));
+    EXPECT_EQ(captions, (QStringList{"Efectivo", "Tarjeta", "Vales", "Dolares", "Tarjeta debito", "Transferencia",
+                                   "Cheque", "", ""}));
     EXPECT_EQ(botones->text(2, 3), "7");
     EXPECT_EQ(botones->text(3, 2), "E");
     EXPECT_TRUE(botones->isColHidden(2));
@@ -322,7 +326,7 @@ TEST_F(AjustarPagos, BorrarReopensThePaymentsOrderOnlyAfterSi)
     responderMensaje(mensajes, "No");
     pantalla.cmdBorrar->click();
     EXPECT_EQ(filas(comandas), cerradas);
-    EXPECT_EQ(pantalla.sprPagos->maxRows(), 3);
+    EXPECT_EQ(pantalla.sprPagos->maxRows(), 4);
 
     responderMensaje(mensajes, "Si");
     responderMensaje(mensajes);
@@ -330,9 +334,9 @@ TEST_F(AjustarPagos, BorrarReopensThePaymentsOrderOnlyAfterSi)
     EXPECT_EQ(mensajes, (QStringList{"¿Esta seguro de querer borrar el pago?", "¿Esta seguro de querer borrar el pago?",
                                      "La mesa fue reabierta"}));
     EXPECT_EQ(filas(comandas), (QStringList{"1|true|1", "2|false|0"}));
-    EXPECT_EQ(filas("SELECT ID_Pago FROM Pago ORDER BY 1"), (QStringList{"1", "3"}));
+    EXPECT_EQ(filas("SELECT ID_Pago FROM Pago ORDER BY 1"), (QStringList{"1", "3", "4"}));
     EXPECT_EQ(filas("SELECT Transaccion FROM Transacciones"), QStringList{"DELETE FROM Pago WHERE ID_Pago=2"});
-    EXPECT_EQ(columna(pantalla.sprPagos, 1), (QStringList{"1", "3"}));
+    EXPECT_EQ(columna(pantalla.sprPagos, 1), (QStringList{"1", "3", "4"}));
     EXPECT_EQ(filas("SELECT Pagada FROM Cuenta WHERE ID_Comanda=999"), QStringList{"true"}) << "left as it was";
 
     // The first row can be deleted too.
@@ -340,13 +344,13 @@ TEST_F(AjustarPagos, BorrarReopensThePaymentsOrderOnlyAfterSi)
     responderMensaje(mensajes, "Si");
     responderMensaje(mensajes);
     pantalla.cmdBorrar->click();
-    EXPECT_EQ(columna(pantalla.sprPagos, 1), QStringList{"3"});
+    EXPECT_EQ(columna(pantalla.sprPagos, 1), (QStringList{"3", "4"}));
     EXPECT_EQ(filas("SELECT Abierta FROM Comanda WHERE ID_Comanda=998"), QStringList{"true"});
 }
 
 TEST_F(AjustarPagos, AFailedOrImpossibleDeleteKeepsEverythingAndFreesTheDatabase)
 {
-    // Payment 4 belongs to no order.
+    // Payment 5 belongs to no order.
     ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, ID_Tipo_Pago) "
              "VALUES (12345, 1, 1, 3, 5, 1)");
     const struct {
@@ -373,9 +377,9 @@ TEST_F(AjustarPagos, AFailedOrImpossibleDeleteKeepsEverythingAndFreesTheDatabase
         EXPECT_TRUE(mensajes[1].contains(caso.mensaje)) << mensajes[1].toStdString();
         EXPECT_FALSE(transaccionAbierta());
         EXPECT_EQ(filas("SELECT Abierta FROM Comanda WHERE ID_Comanda=999"), QStringList{"false"});
-        EXPECT_EQ(filas("SELECT count(*) FROM Pago"), QStringList{"4"});
+        EXPECT_EQ(filas("SELECT count(*) FROM Pago"), QStringList{"5"});
         EXPECT_EQ(filas("SELECT count(*) FROM Transacciones"), QStringList{"0"});
-        EXPECT_EQ(pantalla.sprPagos->maxRows(), 3);
+        EXPECT_EQ(pantalla.sprPagos->maxRows(), 4);
         OtraTerminal otra;
         EXPECT_TRUE(otra.ejecutar("UPDATE Comanda SET CantHuespedes=3 WHERE ID_Comanda=999"))
             << "another terminal writes at once";
@@ -386,7 +390,7 @@ TEST_F(AjustarPagos, AFailedOrImpossibleDeleteKeepsEverythingAndFreesTheDatabase
     FrmAjustarPropinas& otra = ajuste();
     // The view lists the payments of orders only: the row stands for one read before its order went.
     otra.sprPagos->setMaxRows(otra.sprPagos->maxRows() + 1);
-    otra.sprPagos->setText(1, otra.sprPagos->maxRows(), "4");
+    otra.sprPagos->setText(1, otra.sprPagos->maxRows(), "5");
     otra.sprPagos->setActiveCell(1, otra.sprPagos->maxRows());
     const int antes = otra.sprPagos->maxRows();
     QStringList mensajes;
@@ -394,7 +398,7 @@ TEST_F(AjustarPagos, AFailedOrImpossibleDeleteKeepsEverythingAndFreesTheDatabase
     responderMensaje(mensajes);
     otra.cmdBorrar->click();
     EXPECT_EQ(mensajes.value(1), "No se encontró la comanda del pago");
-    EXPECT_EQ(filas("SELECT count(*) FROM Pago"), QStringList{"4"});
+    EXPECT_EQ(filas("SELECT count(*) FROM Pago"), QStringList{"5"});
     EXPECT_EQ(otra.sprPagos->maxRows(), antes);
     EXPECT_FALSE(transaccionAbierta());
 }
@@ -446,7 +450,8 @@ TEST_F(AjustarPagos, ImprimirPrintsTableTypeAmountAndTipAfterTheHeadings)
         EXPECT_FALSE(texto.contains(oculto)) << oculto;
     EXPECT_TRUE(texto.contains("$232.00"));
     EXPECT_TRUE(texto.contains("$1234.50")) << "the tip as stored here";
-    EXPECT_TRUE(texto.contains("$29.00"));
+    EXPECT_TRUE(texto.contains("$100.00"));
+    EXPECT_TRUE(texto.contains("$10.00"));
 }
 
 TEST_F(AjustarPagos, PagingAndTheWaysOut)
