@@ -124,8 +124,6 @@ QString anioCon(const QString& nombre, const QString& script)
     return copia;
 }
 
-namespace {
-
 const QString& anioDeReportes()
 {
     static const QString archivo =
@@ -134,11 +132,8 @@ const QString& anioDeReportes()
     return archivo;
 }
 
-} // namespace
-
 void EnSucursal(benchmark::State& state, bool anio, const std::function<int(qint16)>& paso)
 {
-    constexpr qint16 kMeseroDemo = 2;
     conectarA(anio ? anioDeReportes() : demoBranchFile());
     const qint16 mesero = anio ? kPrimerMeseroDelAnio : kMeseroDemo;
     int filas = 0;

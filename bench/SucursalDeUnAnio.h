@@ -20,8 +20,12 @@ const QString& sucursalDeUnAnio();
 // transaction; answers its path.
 QString anioCon(const QString& nombre, const QString& script);
 
-// The waiters added, numbered from here.
+// A copy of the year's branch whose work date is the last day of its history.
+const QString& anioDeReportes();
+
+// The waiters added, numbered from here; the demo branch's waiter (Juan).
 inline constexpr int kPrimerMeseroDelAnio = 101;
+inline constexpr qint16 kMeseroDemo = 2;
 
 // Times `paso` for one waiter on the demo branch (Juan) or on a copy of the
 // year's branch whose work date is the last day of its history (the first
