@@ -10,6 +10,7 @@
 #include "core/Transaccion.h"
 #include "core/Variante.h"
 #include "core/frmTecladoLibre.h"
+#include "loyalty/RedencionLealtad.h"
 #include "platform/Grid.h"
 
 namespace {
@@ -145,8 +146,10 @@ FinDeCortesia AplicarCortesia(const CuentaDeCortesia& cuenta, const Grid& lineas
         return FinDeCortesia::Detenida;
 
     const QString clase = TextoDeValor(tipos->field(QStringLiteral("Tipo_Cortesia"))).trimmed();
-    if (clase == u"V")
-        return FinDeCortesia::Hecha;  // the loyalty redemption's: nothing recorded here yet
+    if (clase == u"V") {
+        RedimirLealtad(cuenta, lineas, tipo);
+        return FinDeCortesia::Hecha;
+    }
     const QString motivo = motivoTecleado();
     const auto llamada = [&](int renglon) {
         const std::optional<qint32> linea = EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, renglon));

@@ -159,7 +159,7 @@ TEST_F(AplicarCortesia, ReasonsAmountsAndCustomersByKind)
          {"Ingresar_Cortesia 4,14,'SOCIO',1,25.5,'***'"}, {}},  // the card customer masked in the log
         {"amount without digits", "DESCUENTO", 1, "", ".", {}, {"El monto . no es un número, no se registró la cortesía"}},
         {"another letter", "PROMOCION", 1, "DOS POR UNO", QString(), {"Ingresar_Cortesia 1,16,'DOS POR UNO',1,0,0"}, {}},
-        {"the loyalty redemption", "MONEDERO", 1, QString(), QString(), {}, {}},
+        {"the loyalty redemption without a card", "MONEDERO", 1, QString(), QString(), {}, {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -170,6 +170,10 @@ TEST_F(AplicarCortesia, ReasonsAmountsAndCustomersByKind)
         confirmar();
         if (QString(caso.boton) != "MONEDERO")
             teclear(caso.motivo);
+        else {
+            answerNextModal("cmdCancelar");  // the card dialog: nothing more than the keypad
+            answerNextModal("cmdAceptar");
+        }
         if (!caso.monto.isNull())
             montoTecleado(caso.monto.isEmpty() ? QString() : caso.monto);
         const QStringList mensajes = mensajesDurante([&] { boton(pantalla, caso.boton)->click(); }, false);

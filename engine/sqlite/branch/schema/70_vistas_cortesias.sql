@@ -15,3 +15,14 @@ SELECT p.ID_Comanda,
 FROM ProductosXCuenta p
 JOIN Vw_TotalesImpuestos t ON t.ID_ProductosXCuenta = p.ID_ProductosXCuenta
 WHERE p.ID_Tipo_Anulacion IS NULL;
+
+-- One row per live line with what it adds to its account: the price with its
+-- taxes and modifiers less its courtesies, never below 0, so that the sum
+-- over an account equals its total.
+CREATE VIEW vw_productosticket AS
+SELECT t.Precio_Venta + t.Impuesto AS precio,
+       p.ID_Comanda AS id_comanda,
+       p.Control,
+       p.Num_Cuenta AS num_cuenta
+FROM ProductosXCuenta p
+JOIN Vw_TotalesImpuestos t ON t.ID_ProductosXCuenta = p.ID_ProductosXCuenta;

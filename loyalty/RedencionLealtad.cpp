@@ -1,0 +1,210 @@
+#include "loyalty/RedencionLealtad.h"
+
+#include "core/BaseDatos.h"
+#include "core/Bitacora.h"
+#include "core/Credenciales.h"
+#include "core/EnteroDeCelda.h"
+#include "core/Form.h"
+#include "core/FrmTecladoNum.h"
+#include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
+#include "core/MostrarMensaje.h"
+#include "core/frmTecladoLibre.h"
+#include "loyalty/FrmValidaCliente.h"
+#include "loyalty/clsLealtad.h"
+#include "platform/Grid.h"
+#include "platform/clsHashLealtad.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int kColumnaLinea = 4;
+constexpr int kLargoMotivo = 255;
+constexpr int kAgotarPuntos = 0;
+constexpr int kMontoPuntos = 1;
+constexpr int kMontoPesos = 2;
+constexpr int kPorcentaje = 3;
+// Pesos a point is worth.
+constexpr std::int64_t kPesosPorPunto = 20800;  // 2.08 in ten-thousandths
+
+const QString kErrorTransaccion = QStringLiteral("Error al realizar transacción, ");
+
+QString sinPesos(Currency saldo)
+{
+    return "Saldo insuficiente, su saldo es de $" + saldo.toShortString();
+}
+
+// `monto` × `factor` ten-thousandths, divided by `divisor`, halves away from
+// zero; nothing when it does not fit.
+std::optional<Currency> producto(std::int64_t monto, std::int64_t factor, std::int64_t divisor = 1)
+{
+    std::int64_t unidades = 0;
+    if (__builtin_mul_overflow(monto, factor, &unidades))
+        return std::nullopt;
+    const std::int64_t mitad = (unidades >= 0 ? divisor : -divisor) / 2;
+    return Currency::fromUnits((unidades + mitad) / divisor);
+}
+
+// A reply balance that reads as a number: digits, an optional sign, at most one point.
+std::optional<double> saldoDeRespuesta(const QString& texto)
+{
+    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!numero.match(texto).hasMatch())
+        return std::nullopt;
+    return texto.toDouble();
+}
+
+// The balances of an accepted reply, stored as numbers; a reply that does
+// not give numbers stores nothing and says so in the log.
+void guardarSaldos(const clsLealtad& lealtad, qint64 cliente)
+{
+    const std::optional<double> puntos = saldoDeRespuesta(lealtad.points);
+    const std::optional<double> pesos = saldoDeRespuesta(lealtad.pesos);
+    if (!puntos || !pesos) {
+        EscribirBitacora(QStringLiteral("Redención aceptada: los saldos de la respuesta no son números, no se guardaron"));
+        return;
+    }
+    ActualizarTabla(QStringLiteral("clientes"), "NuevoSaldoP=" + NumeroSQL(*puntos) + ",NuevoSaldo=" + NumeroSQL(*pesos),
+                    "CveCliente=" + NumeroSQL(cliente));
+}
+
+void avisarCortesiaPerdida(const Redencion& redencion)
+{
+    MostrarMensaje(QStringLiteral("El servicio de lealtad aceptó la redención pero no se registró la cortesía. "
+                                  "Avise al gerente."),
+                   EstiloMsg::Aceptar);
+    EscribirBitacora(OcultarCredenciales(
+        "Redención sin cortesía registrada: folio " + NumeroSQL(redencion.cuenta.folio) + ", control "
+        + NumeroSQL(redencion.cuenta.control) + ", cuenta " + NumeroSQL(redencion.cuenta.cuenta) + ", monto "
+        + MonedaSQL(redencion.monto) + ", tarjeta " + NumeroSQL(redencion.cliente)));
+}
+
+QString motivoTecleado()
+{
+    frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
+    teclado.MsTitulo = QStringLiteral("Motivo de la cortesia");
+    teclado.txtTexto->setMaxLength(kLargoMotivo);
+    teclado.exec();
+    const QString motivo = teclado.MsTexto;
+    Unload(&teclado);
+    return motivo;
+}
+
+} // namespace
+
+qint64 MontoTecleado(const QString& texto)
+{
+    Currency monto;
+    if (texto.isEmpty() || !Currency::parse(texto, monto))
+        return 0;
+    const std::int64_t unidades = monto.units();
+    std::int64_t entero = unidades / Currency::kScale;
+    const std::int64_t resto = std::abs(unidades % Currency::kScale) * 2;
+    const std::int64_t paso = unidades < 0 ? -1 : 1;
+    if (resto > Currency::kScale || (resto == Currency::kScale && entero % 2 != 0))
+        entero += paso;
+    return entero;
+}
+
+EleccionDeMonto ElegirMonto(const OpcionesDeMonto& opciones, qint64 tecleado, Currency totalCuenta,
+                            Currency saldoPesos, qint64 saldoPuntos)
+{
+    EleccionDeMonto eleccion;
+    const Currency cero;
+    // The option's amount when it fits the balance, else its message.
+    const auto probar = [&](bool seleccionada, std::optional<Currency> monto, Currency saldo, const QString& mensaje,
+                            bool topeEnCuenta) {
+        if (!seleccionada || eleccion.monto != cero)
+            return;
+        if (!monto || !(*monto < saldo)) {
+            eleccion.mensajes << mensaje;
+            return;
+        }
+        eleccion.monto = topeEnCuenta && !(*monto < totalCuenta) ? totalCuenta : *monto;
+    };
+    probar(opciones.pesos, producto(tecleado, Currency::kScale), saldoPesos, sinPesos(saldoPesos), true);
+    probar(opciones.puntos, producto(tecleado, kPesosPorPunto), Currency::fromUnits(saldoPuntos * Currency::kScale),
+           "Saldo insuficiente, su saldo es de " + QString::number(saldoPuntos) + " puntos", true);
+    probar(opciones.agotar, totalCuenta, saldoPesos, sinPesos(saldoPesos), false);
+    probar(opciones.porcentaje, producto(tecleado, totalCuenta.units(), 100), saldoPesos, sinPesos(saldoPesos), false);
+    return eleccion;
+}
+
+bool EnviarRedencion(const Redencion& redencion)
+{
+    clsLealtad lealtad;
+    lealtad.cardnumber = NumeroSQL(redencion.cliente);
+    lealtad.branchid = NumeroSQL(kalvo.MnConcepto) + NumeroSQL(kalvo.MnSucursal);
+    lealtad.authorization.clear();
+    lealtad.Description = redencion.motivo;
+    lealtad.amount = Currency::fromUnits(redencion.monto.units() * 100).toShortString();
+    lealtad.ticket = NumeroSQL(redencion.cuenta.folio);
+    lealtad.bill = NumeroSQL(redencion.cuenta.cuenta);
+    lealtad.seller = NumeroSQL(kalvo.MnIDEmpleado);
+    lealtad.transactiontype = QStringLiteral("D");
+    try {
+        if (!lealtad.Transaccion()) {
+            MostrarMensaje(kErrorTransaccion + lealtad.responsemessage, EstiloMsg::Aceptar);
+            return false;
+        }
+    } catch (const FaltaConfiguracionLealtad& falta) {
+        MostrarMensaje(kErrorTransaccion + QString::fromUtf8(falta.what()), EstiloMsg::Aceptar);
+        return false;
+    }
+    // The service has charged the card: its balances are stored whether or
+    // not the discount is recorded, and a lost discount is reported.
+    guardarSaldos(lealtad, redencion.cliente);
+    const QString motivo = "Consumo " + kalvo.MsSucursal + "/" + redencion.motivo;
+    if (!EjecutarSQL("Ingresar_Cortesia " + NumeroSQL(redencion.primeraLinea) + "," + NumeroSQL(redencion.tipo) + ","
+                     + TextoSQL(motivo) + "," + NumeroSQL(kalvo.MnIDEmpleado) + "," + MonedaSQL(redencion.monto)
+                     + "," + NumeroSQL(redencion.cliente)))
+        avisarCortesiaPerdida(redencion);
+    return true;
+}
+
+void RedimirLealtad(const CuentaDeCortesia& cuenta, const Grid& lineas, qint32 tipo)
+{
+    FrmValidaCliente& dialogo = forms::get<FrmValidaCliente>();
+    dialogo.exec();
+    const double cliente = dialogo.getCliente();
+    const Currency saldoPesos = Currency::fromDouble(dialogo.getSaldoPesos());
+    const auto saldoPuntos = static_cast<qint64>(std::llround(dialogo.getSaldoPuntos()));
+    forms::unload<FrmValidaCliente>();
+
+    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
+    teclado.setWindowTitle(QStringLiteral("Ingrese el monto de la cortesia"));
+    teclado.txtPantalla->clear();
+    for (QPushButton* opcion : teclado.chkMonto)
+        opcion->show();
+    teclado.chkMonto[kMontoPesos]->setChecked(true);
+    teclado.exec();
+    const qint64 tecleado = MontoTecleado(teclado.txtPantalla->text());
+    const OpcionesDeMonto opciones{teclado.chkMonto[kMontoPesos]->isChecked(),
+                                   teclado.chkMonto[kMontoPuntos]->isChecked(),
+                                   teclado.chkMonto[kAgotarPuntos]->isChecked(),
+                                   teclado.chkMonto[kPorcentaje]->isChecked()};
+    const Currency total = Currency::fromDouble(
+        NumeroDeCampo(QStringLiteral("sum(precio) as Monto"), QStringLiteral("vw_productosticket"),
+                      "id_comanda = " + NumeroSQL(cuenta.folio) + " and num_cuenta= " + NumeroSQL(cuenta.cuenta)
+                          + " and Control=" + NumeroSQL(cuenta.control)));
+
+    if (cliente > 0) {
+        const EleccionDeMonto eleccion = ElegirMonto(opciones, tecleado, total, saldoPesos, saldoPuntos);
+        for (const QString& mensaje : eleccion.mensajes)
+            MostrarMensaje(mensaje, EstiloMsg::Aceptar);
+        Redencion redencion;
+        redencion.cuenta = cuenta;
+        redencion.tipo = tipo;
+        redencion.primeraLinea = EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, 1)).value_or(0);
+        redencion.cliente = static_cast<qint64>(std::llround(cliente));
+        redencion.monto = eleccion.monto;
+        redencion.motivo = motivoTecleado();
+        EnviarRedencion(redencion);
+    }
+    teclado.bActivo = false;
+    Unload(&teclado);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// Spending a loyalty customer's balance as a discount on the account the
+// courtesy screen shows: the card, the amount and how it is meant, the
+// reason, a "D" transaction to the loyalty service and, once accepted, the
+// customer's new balances and a courtesy on the account's first line.
+
+#include "loyalty/AplicarCortesia.h"
+#include "platform/Currency.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// The keypad's amount options that are selected.
+struct OpcionesDeMonto {
+    bool pesos = false;       // "Monto $"
+    bool puntos = false;      // "Monto Puntos"
+    bool agotar = false;      // "Agotar Puntos"
+    bool porcentaje = false;  // "% de la Cuenta"
+};
+
+// The amount chosen and the refusals shown on the way, in order.
+struct EleccionDeMonto {
+    Currency monto;
+    QStringList mensajes;
+};
+
+// The keypad's text as whole pesos: to the nearest, halves to even; 0 when
+// empty or not a number.
+qint64 MontoTecleado(const QString& texto);
+
+// Walks the selected options in their order ("Monto $", "Monto Puntos",
+// "Agotar Puntos", "% de la Cuenta") while the amount is still 0; each
+// condition is strict against the card's balances.
+EleccionDeMonto ElegirMonto(const OpcionesDeMonto& opciones, qint64 tecleado, Currency totalCuenta,
+                            Currency saldoPesos, qint64 saldoPuntos);
+
+// What the transaction carries and where the discount goes.
+struct Redencion {
+    CuentaDeCortesia cuenta;
+    qint32 tipo = 0;
+    qint32 primeraLinea = 0;  // the line the courtesy goes on
+    qint64 cliente = 0;       // also the card number
+    Currency monto;
+    QString motivo;           // as typed
+};
+
+// Sends the redemption; when the service accepts it, stores the balances of
+// its reply and records the courtesy. Messages are shown here. True when
+// the service accepted it.
+bool EnviarRedencion(const Redencion& redencion);
+
+// The whole redemption for the courtesy type `tipo` of kind "V", the card
+// dialog, keypad and keyboard shown here.
+void RedimirLealtad(const CuentaDeCortesia& cuenta, const Grid& lineas, qint32 tipo);

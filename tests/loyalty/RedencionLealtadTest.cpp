@@ -1,0 +1,202 @@
+// Spending a loyalty card's balance on the courtesy screen's account, with
+// the courtesy type 15 "MONEDERO" (kind "V"), against the test loyalty
+// service on 127.0.0.1 (card 123456789012345: 500 pesos, 1200 points).
+
+#include "CortesiaEnPantalla.h"
+#include "ServicioLealtadEnPrueba.h"
+
+#include "core/Bitacora.h"
+#include "core/FrmTecladoNum.h"
+#include "core/frmTecladoLibre.h"
+#include "loyalty/FrmValidaCliente.h"
+#include "loyalty/RedencionLealtad.h"
+#include "platform/TestCardReader.h"
+#include "staff/crypto/MD5.h"
+
+#include <memory>
+
+namespace {
+
+using Peticion = ServicioLealtadDePrueba::Peticion;
+
+Currency pesos(const char* texto)
+{
+    Currency monto;
+    EXPECT_TRUE(Currency::parse(QString::fromLatin1(texto), monto)) << texto;
+    return monto;
+}
+
+} // namespace
+
+TEST(ElegirMonto, OptionsInTheirOrderEachStrictAgainstTheBalances)
+{
+    const QString sinPesos = QStringLiteral("Saldo insuficiente, su saldo es de $500");
+    const struct {
+        const char* caso;
+        OpcionesDeMonto opciones;  // pesos, points, the whole account, percentage
+        qint64 tecleado;
+        const char* total;
+        const char* monto;
+        QStringList mensajes;
+    } casos[] = {
+        {"pesos within the balance", {true, false, false, false}, 200, "300", "200", {}},
+        {"pesos beyond the account", {true, false, false, false}, 400, "300", "300", {}},
+        {"pesos beyond the balance", {true, false, false, false}, 600, "300", "0", {sinPesos}},
+        {"exactly the balance", {true, false, false, false}, 500, "900", "0", {sinPesos}},
+        {"points alone", {false, true, false, false}, 10, "300", "20.8", {}},
+        {"points beyond their balance", {false, true, false, false}, 15, "300", "0",
+         {"Saldo insuficiente, su saldo es de 30 puntos"}},
+        {"pesos decide before points", {true, true, false, false}, 200, "300", "200", {}},
+        {"refused pesos, then points", {true, true, false, false}, 600, "300", "0",
+         {sinPesos, "Saldo insuficiente, su saldo es de 30 puntos"}},
+        {"the whole account", {false, false, true, false}, 0, "300", "300", {}},
+        {"the whole account, pesos at 0", {true, false, true, false}, 0, "300", "300", {}},
+        {"the whole account beyond the balance", {false, false, true, false}, 0, "500", "0", {sinPesos}},
+        {"a percentage, not rounded", {false, false, false, true}, 15, "123.45", "18.5175", {}},
+        {"no option", {false, false, false, false}, 200, "300", "0", {}},
+        {"a long entry", {true, true, false, false}, 9999999999, "300", "0",
+         {sinPesos, "Saldo insuficiente, su saldo es de 30 puntos"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const EleccionDeMonto eleccion = ElegirMonto(caso.opciones, caso.tecleado, pesos(caso.total), pesos("500"), 30);
+        EXPECT_EQ(eleccion.monto, pesos(caso.monto));
+        EXPECT_EQ(eleccion.mensajes, caso.mensajes);
+    }
+    EXPECT_EQ(ElegirMonto({true, false, false, false}, 200, pesos("1"), pesos("123.4"), 0).mensajes,
+              QStringList{"Saldo insuficiente, su saldo es de $123.4"});
+}
+
+TEST(MontoTecleado, WholePesosHalvesToEven)
+{
+    const struct {
+        const char* texto;
+        qint64 monto;
+    } casos[] = {{"12.5", 12}, {"13.5", 14}, {"12.51", 13}, {"7", 7}, {"", 0}, {".", 0}, {"9999999999", 9999999999}};
+    for (const auto& caso : casos)
+        EXPECT_EQ(MontoTecleado(QString::fromLatin1(caso.texto)), caso.monto) << caso.texto;
+}
+
+class RedencionLealtad : public CortesiaEnPantalla {
+protected:
+    void SetUp() override
+    {
+        CortesiaEnPantalla::SetUp();
+        lealtad_ = std::make_unique<ServicioLealtadEnPrueba>();
+        lealtad_->iniciar();
+        fabrica_ = CardReader::setFactory([this]() -> std::unique_ptr<CardReader> {
+            auto lector = std::make_unique<TestCardReader>();
+            lector_ = lector.get();
+            return lector;
+        });
+        kalvo.MnConcepto = 12;
+        kalvo.MnSucursal = 7;
+        kalvo.MsSucursal = QStringLiteral("Sucursal Centro");
+    }
+
+    void TearDown() override
+    {
+        CardReader::setFactory(fabrica_);
+        lealtad_.reset();
+        CortesiaEnPantalla::TearDown();
+    }
+
+    ServicioLealtadDePrueba& servicio() { return lealtad_->servicio(); }
+
+    // The card swiped on the card dialog, or the dialog cancelled.
+    void pasarTarjeta(bool cancelar = false)
+    {
+        answerNextModal([this, cancelar](QWidget* ventana) {
+            ASSERT_NE(qobject_cast<FrmValidaCliente*>(ventana), nullptr);
+            if (cancelar) {
+                pressButton(ventana, "cmdCancelar");
+                return;
+            }
+            const QString tarjeta = ServicioLealtadEnPrueba::kTarjeta;
+            EXPECT_TRUE(lector_->swipe(MD5().DigestStrToHexStr(ServicioLealtadEnPrueba::kPrefijo + tarjeta + "_"),
+                                       tarjeta));
+        });
+    }
+
+    // The keypad with options 0..3 ("Agotar Puntos", "Monto Puntos", "Monto $",
+    // "% de la Cuenta") set as `opciones`, then `texto` typed (kept when null).
+    static void teclear(const QString& texto, std::array<bool, 4> opciones = {false, false, true, false})
+    {
+        answerNextModal([texto, opciones](QWidget* ventana) {
+            auto* teclado = qobject_cast<FrmTecladoNum*>(ventana);
+            ASSERT_NE(teclado, nullptr);
+            EXPECT_EQ(teclado->windowTitle(), "Ingrese el monto de la cortesia");
+            EXPECT_EQ(teclado->txtPantalla->text(), "");
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_TRUE(teclado->chkMonto[i]->isVisible());
+                EXPECT_EQ(teclado->chkMonto[i]->isChecked(), i == 2) << "only \"Monto $\" at first";
+                teclado->chkMonto[i]->setChecked(opciones[i]);
+            }
+            if (!texto.isNull())
+                teclado->txtPantalla->setText(texto);
+            pressButton(ventana, "cmdAceptar");
+        });
+    }
+
+    static void motivo(const QString& texto)
+    {
+        answerNextModal([texto](QWidget* ventana) {
+            auto* teclado = qobject_cast<frmTecladoLibre*>(ventana);
+            ASSERT_NE(teclado, nullptr);
+            teclado->txtTexto->setText(texto);
+            pressButton(ventana, "cmdAceptar");
+        });
+    }
+
+    // Presses "MONEDERO" on the account shown, confirms, then `dialogos`
+    // queue the answers to the dialogs; the messages shown meanwhile.
+    QStringList redimir(FrmVerComandaC& pantalla, const std::function<void()>& dialogos)
+    {
+        answerNextModal(QStringLiteral("Si"));
+        dialogos();
+        const QStringList mensajes =
+            mensajesDurante([&] { boton(pantalla, QStringLiteral("MONEDERO"))->click(); }, false);
+        EXPECT_EQ(discardModalAnswers(), 0) << "dialogs fewer than expected";
+        return mensajes;
+    }
+
+    // The fields of the last request to the service from "CardNumber:" on, as sent.
+    QString ultimaPeticion() const
+    {
+        return lealtad_->servicio().peticiones().isEmpty() ? QString()
+                                                           : lealtad_->servicio().peticiones().last().texto;
+    }
+
+    static QString saldos()
+    {
+        const auto rs = MoConexion().query("SELECT NuevoSaldoP, NuevoSaldo FROM Clientes WHERE CveCliente=123456789012345");
+        return rs->eof() ? QString() : rs->field(0).toString() + "|" + rs->field(1).toString();
+    }
+
+    std::unique_ptr<ServicioLealtadEnPrueba> lealtad_;
+    CardReader::Factory fabrica_;
+    TestCardReader* lector_ = nullptr;
+};
+
+TEST_F(RedencionLealtad, AnAcceptedRedemptionStoresTheBalancesAndDiscountsTheFirstLine)
+{
+    ASSERT_EQ(total(1), 208.3);
+    FrmVerComandaC& pantalla = abrir();
+    EXPECT_EQ(redimir(pantalla,
+                      [this] {
+                          pasarTarjeta();
+                          teclear("100");
+                          motivo(QStringLiteral("Cliente \"frecuente\" O'Hara"));
+                      }),
+              QStringList{});
+
+    const QString peticion = ultimaPeticion();
+    for (const char* campo : {"CardNumber:123456789012345", "BranchID:127", "MonetaryAmount:10000", "Ticket:1002",
+                              "Bill:1", "IdSeller:1", "TransactionType:D",
+                              "Description:Cliente 'frecuente' O'Hara"})
+        EXPECT_TRUE(peticion.contains(QString::fromUtf8(campo))) << campo << " in " << peticion.toStdString();
+    EXPECT_EQ(saldos(), "1200|400");
+    EXPECT_EQ(dadas(), QStringList{"1|15|Consumo Sucursal Centro/Cliente \"frecuente\" O'Hara|1|100|123456789012345"});
+    EXPECT_NEAR(total(1), 108.3, 1e-9);
+    EXPECT_EQ(pantalla.sprCuenta->value(3, 1).toDouble(), 15.5) << "the grid filled again";
+}
