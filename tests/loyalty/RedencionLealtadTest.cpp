@@ -6,6 +6,7 @@
 #include "ServicioLealtadEnPrueba.h"
 
 #include "core/Bitacora.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "core/FrmTecladoNum.h"
 #include "core/frmTecladoLibre.h"
 #include "loyalty/FrmValidaCliente.h"
@@ -173,6 +174,17 @@ protected:
         return rs->eof() ? QString() : rs->field(0).toString() + "|" + rs->field(1).toString();
     }
 
+    static sqlite_engine::SqliteConnection& sqlite()
+    {
+        return dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion());
+    }
+
+    // Every statement of that event refused, until the trigger Falla is dropped.
+    static void inyectarFalla(const char* evento)
+    {
+        sqlite().executeScript(QString("CREATE TRIGGER Falla %1 BEGIN SELECT RAISE(ABORT, 'inyectada'); END").arg(evento));
+    }
+
     std::unique_ptr<ServicioLealtadEnPrueba> lealtad_;
     CardReader::Factory fabrica_;
     TestCardReader* lector_ = nullptr;
@@ -198,5 +210,113 @@ TEST_F(RedencionLealtad, AnAcceptedRedemptionStoresTheBalancesAndDiscountsTheFir
     EXPECT_EQ(saldos(), "1200|400");
     EXPECT_EQ(dadas(), QStringList{"1|15|Consumo Sucursal Centro/Cliente \"frecuente\" O'Hara|1|100|123456789012345"});
     EXPECT_NEAR(total(1), 108.3, 1e-9);
+    EXPECT_NEAR(NumeroDeCampo("sum(precio)", "vw_productosticket", "id_comanda=1002 and num_cuenta=1 and Control=2"),
+                108.3, 1e-9);
     EXPECT_EQ(pantalla.sprCuenta->value(3, 1).toDouble(), 15.5) << "the grid filled again";
+}
+
+TEST_F(RedencionLealtad, TheCardTheOptionsAndTheAccountDecideTheAmountSent)
+{
+    // The same folio under terminal 1: its line does not belong to the account shown.
+    ejecutar({"INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Abierta) VALUES (1002, 1, 30, 1)",
+              "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (1002, 1, 1)",
+              "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
+              "Nombre_Cuenta, Precio_Neto) VALUES (9, 1002, 1, 1, 1, 'Arrachera', 200)"});
+    const struct {
+        const char* caso;
+        bool tarjeta;
+        QString tecleado;  // null: the display left as the options set it
+        std::array<bool, 4> opciones;
+        QString monto;     // the amount sent; null: nothing sent
+        QStringList mensajes;
+    } casos[] = {
+        {"card dialog cancelled", false, "100", {false, false, true, false}, QString(), {}},
+        {"beyond the peso balance", true, "600", {false, false, true, false}, "0",
+         {"Saldo insuficiente, su saldo es de $500"}},
+        {"the whole account, \"Monto $\" left selected", true, QString(), {true, false, true, false}, "20830", {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const qsizetype antes = servicio().peticiones().size();
+        ejecutar({"DELETE FROM Cortesia WHERE ID_ProductosXCuenta < 9"});
+        FrmVerComandaC& pantalla = abrir();
+        const QStringList mensajes = redimir(pantalla, [&] {
+            pasarTarjeta(!caso.tarjeta);
+            teclear(caso.tecleado, caso.opciones);
+            if (!caso.monto.isNull())
+                motivo(QStringLiteral("Visita"));
+        });
+        EXPECT_EQ(mensajes, caso.mensajes);
+        const qsizetype transacciones = caso.monto.isNull() ? 0 : 1;
+        EXPECT_EQ(servicio().peticiones().size() - antes, (caso.tarjeta ? 1 : 0) + transacciones)
+            << "the card's balance query, then the transaction";
+        if (transacciones) {
+            EXPECT_TRUE(ultimaPeticion().contains("\"MonetaryAmount:" + caso.monto + "\""))
+                << ultimaPeticion().toStdString();
+        }
+        Unload(&pantalla);
+    }
+    EXPECT_EQ(dadas(), QStringList{"1|15|Consumo Sucursal Centro/Visita|1|208.3|123456789012345"})
+        << "the account total without the other terminal's line";
+}
+
+TEST_F(RedencionLealtad, WhatTheServiceAnswersDecidesWhatIsWritten)
+{
+    ejecutar({"INSERT INTO Clientes (CveCliente, Numtarjeta, NuevoSaldoP, NuevoSaldo) "
+              "VALUES (123456789012345, '123456789012345', 5, 5)"});
+    const QString respuesta = QStringLiteral(R"({"Result:1","Message:Transaccion aplicada","Owner:JUAN PEREZ",)"
+                                             R"("Pesos:0,Activo=0","Points:7","Folio:9"})");
+    const struct {
+        const char* caso;
+        std::function<void(ServicioLealtadDePrueba&)> preparar;
+        const char* monto;
+        bool aceptada;
+        QStringList mensajes;
+        QString saldos;
+        bool cortesia;
+        QString enBitacora;  // a line the log gets
+    } casos[] = {
+        {"refused", [](auto&) {}, "600", false, {"Error al realizar transacción, Saldo insuficiente"}, "5|5", false, {}},
+        {"no digest key", [](auto&) { ASSERT_TRUE(Settings::write("LlaveLealtad", "")); }, "100", false,
+         {"Error al realizar transacción, Falta la llave de lealtad: la configuración LlaveLealtad está vacía"}, "5|5", false, {}},
+        {"balances that are not numbers", [&](auto& s) { s.responderTalCual(respuesta); }, "100", true,
+         {}, "5|5", true, "los saldos de la respuesta no son números"},
+        {"the courtesy call failing",
+         [](auto&) {
+             inyectarFalla("BEFORE INSERT ON Cortesia");
+         },
+         "100", true, {"BDME-2147467259 inyectada SQLSTATE 23000", "El servicio de lealtad aceptó la redención pero no se registró la cortesía. Avise al gerente."},
+         "1200|400", false, "Redención sin cortesía registrada: folio 1002, control 2, cuenta 1, monto 100, tarjeta '***'"},
+        {"the balance update failing",
+         [](auto&) {
+             inyectarFalla("BEFORE UPDATE ON Clientes");
+         },
+         "100", true, {"BDME-2147467259 inyectada SQLSTATE 23000"}, "5|5", true, {}},
+        {"unreachable", [](auto& s) { s.detener(); }, "100", false,
+         {"Error al realizar transacción, La respuesta no tiene estructura JSON."}, "5|5", false, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        sqlite().executeScript("DROP TRIGGER IF EXISTS Falla");
+        ejecutar({"DELETE FROM Cortesia WHERE ID_ProductosXCuenta < 9", "UPDATE Clientes SET NuevoSaldoP=5, NuevoSaldo=5"});
+        ASSERT_TRUE(Settings::write("LlaveLealtad", ServicioLealtadEnPrueba::kLlave));
+        caso.preparar(servicio());
+        Redencion redencion;
+        redencion.cuenta = {1002, 2, 1};
+        redencion.tipo = 15;
+        redencion.primeraLinea = 1;
+        redencion.cliente = 123456789012345;
+        redencion.monto = pesos(caso.monto);
+        redencion.motivo = QStringLiteral("Visita");
+        bool aceptada = false;
+        const QStringList mensajes = mensajesDurante([&] { aceptada = EnviarRedencion(redencion); });
+        EXPECT_EQ(aceptada, caso.aceptada);
+        EXPECT_EQ(mensajes, caso.mensajes);
+        EXPECT_EQ(saldos(), caso.saldos);
+        EXPECT_EQ(dadas().size(), caso.cortesia ? 1 : 0);
+        if (!caso.enBitacora.isEmpty()) {
+            EXPECT_TRUE(bitacora().join('\n').contains(caso.enBitacora)) << bitacora().join('\n').toStdString();
+        }
+        EXPECT_FALSE(bitacora().join('\n').contains("Activo=0"));
+    }
 }
