@@ -45,7 +45,9 @@ std::optional<int> yaDados(const CuentaDeCortesia& cuenta, qint32 tipo)
     return filas->field(0).toInt();
 }
 
-QString motivoTecleado()
+} // namespace
+
+QString MotivoTecleado()
 {
     frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
     teclado.MsTitulo = QStringLiteral("Motivo de la cortesia");
@@ -55,6 +57,8 @@ QString motivoTecleado()
     Unload(&teclado);
     return motivo;
 }
+
+namespace {
 
 // The amount typed; empty when cancelled.
 QString montoTecleado()
@@ -150,7 +154,7 @@ FinDeCortesia AplicarCortesia(const CuentaDeCortesia& cuenta, const Grid& lineas
         RedimirLealtad(cuenta, lineas, tipo);
         return FinDeCortesia::Hecha;
     }
-    const QString motivo = motivoTecleado();
+    const QString motivo = MotivoTecleado();
     const auto llamada = [&](int renglon) {
         const std::optional<qint32> linea = EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, renglon));
         return "Ingresar_Cortesia " + NumeroSQL(linea.value_or(0)) + "," + NumeroSQL(tipo) + "," + TextoSQL(motivo)

@@ -34,3 +34,6 @@ FinDeCortesia AplicarCortesia(const CuentaDeCortesia& cuenta, const Grid& lineas
 // The rows a courtesy goes to: with `porSeleccion` and blocks selected, the
 // first row of each block in the order they were selected; otherwise row 1.
 QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion);
+
+// The reason typed on the keyboard (255 characters at most); empty when cancelled.
+QString MotivoTecleado();

@@ -9,7 +9,6 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
-#include "core/frmTecladoLibre.h"
 #include "loyalty/FrmValidaCliente.h"
 #include "loyalty/clsLealtad.h"
 #include "platform/Grid.h"
@@ -23,7 +22,6 @@
 namespace {
 
 constexpr int kColumnaLinea = 4;
-constexpr int kLargoMotivo = 255;
 constexpr int kAgotarPuntos = 0;
 constexpr int kMontoPuntos = 1;
 constexpr int kMontoPesos = 2;
@@ -81,17 +79,6 @@ void avisarCortesiaPerdida(const Redencion& redencion)
         "Redención sin cortesía registrada: folio " + NumeroSQL(redencion.cuenta.folio) + ", control "
         + NumeroSQL(redencion.cuenta.control) + ", cuenta " + NumeroSQL(redencion.cuenta.cuenta) + ", monto "
         + MonedaSQL(redencion.monto) + ", tarjeta " + NumeroSQL(redencion.cliente)));
-}
-
-QString motivoTecleado()
-{
-    frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
-    teclado.MsTitulo = QStringLiteral("Motivo de la cortesia");
-    teclado.txtTexto->setMaxLength(kLargoMotivo);
-    teclado.exec();
-    const QString motivo = teclado.MsTexto;
-    Unload(&teclado);
-    return motivo;
 }
 
 } // namespace
@@ -202,7 +189,7 @@ void RedimirLealtad(const CuentaDeCortesia& cuenta, const Grid& lineas, qint32 t
         redencion.primeraLinea = EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, 1)).value_or(0);
         redencion.cliente = static_cast<qint64>(std::llround(cliente));
         redencion.monto = eleccion.monto;
-        redencion.motivo = motivoTecleado();
+        redencion.motivo = MotivoTecleado();
         EnviarRedencion(redencion);
     }
     teclado.bActivo = false;
