@@ -49,8 +49,11 @@ SELECT Nombre_Tipo_Pago, SUM(Total) AS Monto, SUM(Propina) AS Propina, Clase
 FROM Vw_Resumen_Pagos
 GROUP BY Nombre_Tipo_Pago, Clase;
 
--- Guests, and orders served, per work day. Grouped by the work day alone, so
--- a condition on it reaches Comanda's index before anything is added up.
+-- Guests, and orders served, per work day. A condition holding a subquery is
+-- not pushed into the grouping, so both read every day's entries, of an index
+-- only: the guests have one of their own.
+CREATE INDEX Comanda_HuespedesXDia ON Comanda (fecha_trabajo, CantHuespedes);
+
 CREATE VIEW Vw_HuespedesXDia AS
 SELECT fecha_trabajo, SUM(CantHuespedes) AS Cantidad
 FROM Comanda
