@@ -19,6 +19,7 @@
 #include "manager/FrmArtDisponibles.h"
 #include "manager/FrmElegirMesero.h"
 #include "manager/FrmRepHuespedes.h"
+#include "manager/FrmVentaTotal.h"
 #include "manager/FrmVentas.h"
 #include "manager/frmFacturaTicket.h"
 #include "manager/PruebaImpresoras.h"
@@ -183,6 +184,7 @@ FrmFunciones::FrmFunciones()
         {48, cmdResumen},
         {50, cmdMesasEnCero},
         {51, CmdResumenVentas},
+        {52, cmdVentasTotal},
         {53, cmdSincroniza},
         {54, cmdUnirMesas},
         {55, CmdRepHuespedes},
@@ -190,9 +192,7 @@ FrmFunciones::FrmFunciones()
         {68, cmdAltaCliente},
         {69, cmdRegistrar},
     };
-    // GAP: each of these buttons joins the permissions above, with its action, when its
-    // screen comes: 52 cmdVentasTotal (manager reports). cmdCerrarDia and cmdFactura are
-    // never enabled.
+    // cmdCerrarDia and cmdFactura are never enabled.
     connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
     connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
     connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
@@ -211,6 +211,7 @@ FrmFunciones::FrmFunciones()
         abrir<FrmVentas>();
     });
     connect(CmdRepHuespedes, &QPushButton::clicked, this, [this] { abrir<FrmRepHuespedes>(); });
+    connect(cmdVentasTotal, &QPushButton::clicked, this, [this] { abrir<FrmVentaTotal>(); });
     connect(cmdVentasEmp, &QPushButton::clicked, this, [this] {
         forms::get<FrmElegirMesero>().lblTitulo->setText(QStringLiteral("Elegir Mesero"));
         abrir<FrmElegirMesero>();

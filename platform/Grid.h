@@ -116,7 +116,8 @@ public:
     // cell; Text without one, and for the headers' captions.
     GridCellKind cellKind(int col, int row) const;
     bool isCurrency(int col, int row) const;
-    // The text a currency or percent cell shows; any other cell's text.
+    // The text a currency, percent or date ("mmddyyyy" as "dd/mm/yyyy") cell
+    // shows; any other cell's text.
     QString shownText(int col, int row) const;
     // Each cell of the block outlined in `color`, drawn with `style`.
     void setCellBorder(const GridBlock& block, const QColor& color, Qt::PenStyle style);

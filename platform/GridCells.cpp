@@ -77,6 +77,13 @@ const GridBorder* GridDelegate::borderOf(int col, int row) const
 
 namespace {
 
+// "mmddyyyy" as "dd/mm/yyyy"; any other text as it stands.
+QString fechaMostrada(const QString& text)
+{
+    const bool digitos = text.size() == 8 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+    return digitos ? text.mid(2, 2) + '/' + text.left(2) + '/' + text.mid(4) : text;
+}
+
 QString sinSaltoFinal(QString text)
 {
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
@@ -96,8 +103,11 @@ QString GridDelegate::shown(const QModelIndex& index) const
     const QString text = sinSaltoFinal(index.data(Qt::DisplayRole).toString());
     if (text.isEmpty())
         return text;
-    if (kindOf(index.column() + 1, index.row() + 1) == GridCellKind::Percent)
+    const GridCellKind kind = kindOf(index.column() + 1, index.row() + 1);
+    if (kind == GridCellKind::Percent)
         return text + '%';
+    if (kind == GridCellKind::Date)
+        return fechaMostrada(text);
     const GridCurrency* format = currencyOf(index.column() + 1, index.row() + 1);
     if (!format)
         return text;

@@ -42,6 +42,7 @@ TextoDeCelda LeerCelda(const Grid& grid, int col, int row)
     case GridCellKind::Percent:
         return texto.trimmed().isEmpty() ? TextoDeCelda{} : TextoDeCelda{texto + "%", true};
     case GridCellKind::Date:
+        return {grid.shownText(col, row), true};
     case GridCellKind::Time:
     case GridCellKind::Number:
         return {texto, true};

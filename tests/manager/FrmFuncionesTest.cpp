@@ -14,6 +14,7 @@
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
 #include "manager/FrmFunciones.h"
+#include "manager/FrmVentaTotal.h"
 #include "manager/RegistrarPantallasFunciones.h"
 #include "manager/frmResumen.h"
 #include "payments/FrmAjustarPropinas.h"
@@ -62,7 +63,8 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
          {"CmdAbrirMesa", "CmdActivar", "CmdAjustarPropinas", "CmdAriticulosAnulados", "CmdCortesia", "CmdMeserosFirmados",
           "CmdReimprimirCta", "CmdRepHuespedes", "CmdResumenVentas", "Command1", "cmdApagarTerminal", "cmdArticulos",
           "cmdContraseñaotro", "cmdImpresora", "cmdMesasEnCero", "cmdPuertos", "cmdRedGpo", "cmdRedirigir", "cmdRegistrar",
-          "cmdReiniciarTerminal", "cmdResumen", "cmdSincroniza", "cmdUnirMesas", "cmdVentasEmp", "cmdVerificacion"}},
+          "cmdReiniciarTerminal", "cmdResumen", "cmdSincroniza", "cmdUnirMesas", "cmdVentasEmp", "cmdVentasTotal",
+          "cmdVerificacion"}},
         {2, {"CmdResumenVentas", "cmdVerificacion"}},
         {6, {"cmdRegistrar"}},
         {7, {"CmdActivar", "cmdApagarTerminal", "cmdContraseñaotro", "cmdReiniciarTerminal", "cmdSincroniza",
@@ -181,6 +183,23 @@ TEST_F(Funciones, UnirMesasShowsTheJoinScreenAndLeavesTheMenu)
     ASSERT_NE(unir, nullptr);
     EXPECT_TRUE(unir->isVisible());
     EXPECT_EQ(unir->sprMesas->maxRows(), 7);
+}
+
+TEST_F(Funciones, VentasTotalesShowsTheDayReportOfTheDemoDayAndLeavesTheMenu)
+{
+    menuDe(1).cmdVentasTotal->click();
+    EXPECT_EQ(forms::loaded<FrmFunciones>(), nullptr);
+    FrmVentaTotal* reporte = forms::loaded<FrmVentaTotal>();
+    ASSERT_NE(reporte, nullptr);
+    EXPECT_TRUE(reporte->isVisible());
+    const Grid* grid = reporte->sprDatos;
+    EXPECT_EQ(grid->text(1, 3), "TOTAL CLIENTES");
+    EXPECT_EQ(grid->shownText(2, 1).size(), 10) << "the work date as dd/mm/yyyy";
+    const int ventas = grid->searchCol(1, "TOTAL VENTAS");
+    ASSERT_GT(ventas, 0);
+    EXPECT_NE(grid->shownText(2, ventas), "$0.00") << "the demo day has sales";
+    reporte->cmdUtilierias->click();
+    EXPECT_EQ(forms::loaded<FrmVentaTotal>(), nullptr);
 }
 
 TEST_F(Funciones, CambiarContrasenaAOtroUsuarioShowsTheCardChangeListAndLeavesTheMenu)

@@ -384,3 +384,24 @@ TEST(Grid, SumFormulasAddTheNumbersOfTheirBlockAndFollowTheCells)
     grid.setFormula(3, 5, "AVG(B1:B2)");
     EXPECT_EQ(grid.text(3, 5), "");
 }
+
+TEST(Grid, DateCellsShowMonthDayYearDigitsAsDayMonthYear)
+{
+    const struct {
+        const char* texto;
+        const char* mostrado;
+    } casos[] = {{"01312025", "31/01/2025"}, {"12012024", "01/12/2024"}, {"05/03/24", "05/03/24"},
+                 {"0131202", "0131202"}, {"0131202a", "0131202a"}, {"", ""}};
+    Grid grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(1);
+    grid.setCellKind(GridBlock::cell(1, 1), GridCellKind::Date);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        grid.setText(1, 1, caso.texto);
+        grid.setText(2, 1, caso.texto);
+        EXPECT_EQ(grid.shownText(1, 1), caso.mostrado);
+        EXPECT_EQ(grid.text(1, 1), caso.texto) << "the text kept as written";
+        EXPECT_EQ(grid.shownText(2, 1), caso.texto) << "a text cell as it stands";
+    }
+}

@@ -62,6 +62,15 @@ TEST_F(GridReport, TheVisibleColumnsShareTheWidthWithEachKindInItsPlace)
     EXPECT_EQ(tres[0].size(), 39);
 }
 
+TEST_F(GridReport, ADateCellPrintsAsShown)
+{
+    kalvo.MnAnchoTicket = 40;
+    llenar(2, {{"Fecha", "01312025"}, {"Otra", "05/03/24"}});
+    grid_.setCellKind(GridBlock::cols(2, 2), GridCellKind::Date);
+    // Two visible: w = (40 - 2) / 2 = 19, the dates right-aligned.
+    EXPECT_EQ(lineas(), (QStringList{" Fecha" + QString(24, ' ') + "31/01/2025", " Otra" + QString(27, ' ') + "05/03/24"}));
+}
+
 TEST_F(GridReport, CellWidthsAtWidth32)
 {
     const struct {

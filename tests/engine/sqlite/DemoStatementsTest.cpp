@@ -148,6 +148,19 @@ QList<Statement> statements()
         {"SELECT SUM(CantHuespedes) HUESPEDES FROM Comanda WHERE Fecha_Trabajo=(SELECT Valor_Cad FROM parametros "
          "WHERE Id_parametro='FECHA_TRABAJO') AND ID_Empleado=2", {}},
         {"SELECT * FROM Vw_HuespedesXEmpleado ORDER BY Nombre", {}},
+        // The day sales report's nine statements.
+        {"SELECT Valor_Cad FROM parametros WHERE id_parametro='FECHA_TRABAJO'", workDate},
+        {"SELECT Nombre_Categoria, Precio as Monto, Total FROM Vw_Total_Ventas", {}},
+        {"SELECT Nombre_Tipo_Pago, ISNULL(Monto,0)+ISNULL(Propina,0) as Monto, isnull(Propina,0) as Propina FROM "
+         "Vw_Total_Pagos", {}},
+        {"SELECT isnull(SUM(Total),0) as Monto, isnull(SUM(Impuestos),0) as impuesto FROM Vw_Total_Ventas", {}},
+        {"SELECT SUM(Monto) as Total, SUM(propina) as Propinas FROM Vw_Total_Pagos WHERE Clase = 'T'", {}},
+        {"SELECT SUM(Monto) as Total, SUM(propina) as Propinas FROM Vw_Total_Pagos WHERE Clase = 'E'", {}},
+        {"SELECT * FROM Vw_Cortesias_Totales", {}},
+        {"select Cantidad from Vw_HuespedesXDia where fecha_trabajo=(select valor_cad from parametros where "
+         "id_parametro='fecha_trabajo')", {}},
+        {"select Cantidad from Vw_CubiertosXDia where fecha_trabajo=(select valor_cad from parametros where "
+         "id_parametro='fecha_trabajo')", {}},
         // The invoice screen: the whole table, a search by tax number and by key, the next key, a
         // new customer under the key decided as it is written, its read-back and its corrections.
         {"Clientes", "1"},
@@ -278,6 +291,13 @@ TEST(DemoStatements, OrdersAndLinesAreFoundByIndexNeverByReadingThemAll)
         "SELECT SUM(CantHuespedes) HUESPEDES FROM Comanda WHERE Fecha_Trabajo=(SELECT Valor_Cad FROM parametros "
         "WHERE Id_parametro='FECHA_TRABAJO') AND ID_Empleado=2",
         "SELECT * FROM Vw_HuespedesXEmpleado ORDER BY Nombre",
+        "SELECT Nombre_Categoria, Precio as Monto, Total FROM Vw_Total_Ventas",
+        "SELECT Nombre_Tipo_Pago, ISNULL(Monto,0)+ISNULL(Propina,0) as Monto, isnull(Propina,0) as Propina FROM "
+        "Vw_Total_Pagos",
+        "select Cantidad from Vw_HuespedesXDia where fecha_trabajo=(select valor_cad from parametros where "
+        "id_parametro='fecha_trabajo')",
+        "select Cantidad from Vw_CubiertosXDia where fecha_trabajo=(select valor_cad from parametros where "
+        "id_parametro='fecha_trabajo')",
     };
     // A step that reads a whole table of orders or lines: "SCAN" it without an index.
     const QRegularExpression todas("^SCAN (Comanda|ProductosXCuenta|c|p)$");

@@ -32,3 +32,34 @@ FROM Comanda c
 LEFT JOIN Empleado e ON e.ID_Empleado = c.ID_Empleado
 WHERE c.fecha_trabajo = (SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = 'FECHA_TRABAJO')
 GROUP BY c.ID_Empleado, e.Nombre_Empleado, e.Apellido_Paterno, e.Apellido_Materno;
+
+-- The work date's sales by category, over every employee: Precio the net
+-- prices, Impuestos their taxes, Total both with the modifiers.
+CREATE VIEW Vw_Total_Ventas AS
+SELECT Nombre_Categoria,
+       SUM(Precio) AS Precio,
+       SUM(Precio + Impuestos + Modificadores) AS Total,
+       SUM(Impuestos) AS Impuestos
+FROM Vw_Resumen_Ventas
+GROUP BY Nombre_Categoria;
+
+-- The work date's payments by type, over every recording employee.
+CREATE VIEW Vw_Total_Pagos AS
+SELECT Nombre_Tipo_Pago, SUM(Total) AS Monto, SUM(Propina) AS Propina, Clase
+FROM Vw_Resumen_Pagos
+GROUP BY Nombre_Tipo_Pago, Clase;
+
+-- Guests, and orders served, per work day. A condition holding a subquery is
+-- not pushed into the grouping, so both read every day's entries, of an index
+-- only: the guests have one of their own.
+CREATE INDEX Comanda_HuespedesXDia ON Comanda (fecha_trabajo, CantHuespedes);
+
+CREATE VIEW Vw_HuespedesXDia AS
+SELECT fecha_trabajo, SUM(CantHuespedes) AS Cantidad
+FROM Comanda
+GROUP BY fecha_trabajo;
+
+CREATE VIEW Vw_CubiertosXDia AS
+SELECT fecha_trabajo, COUNT(*) AS Cantidad
+FROM Comanda
+GROUP BY fecha_trabajo;

@@ -1,0 +1,67 @@
+#include "manager/FrmVentaTotal.h"
+
+#include "core/Kalvo_Term_Globales.h"
+#include "manager/VentaTotal.h"
+#include "platform/Twips.h"
+#include "tickets/ImprimirSpread.h"
+
+#include <algorithm>
+
+FrmVentaTotal::FrmVentaTotal()
+    : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      ListaDeMantenimiento(this, QStringLiteral("REPORTE DE VENTAS")),
+      sprDatos(sprMesas),
+      cmdOperaciones(boton(QStringLiteral("Lista mesas"), "cmdOperaciones", QColor(255, 255, 128))),
+      cmdUtilierias(boton(QStringLiteral("Utilerias"), "cmdUtilierias", QColor(128, 128, 255))),
+      cmdImprimir(boton(QStringLiteral("Imprimir"), "cmdImprimir", QColor(0, 192, 192))),
+      cmdSalir(boton(QStringLiteral("Salir"), "cmdSalir", QColor(255, 81, 171))),
+      CtlSpooler1(kalvo.MnTerminal)
+{
+    setObjectName(QStringLiteral("FrmVentaTotal"));
+    setWindowTitle(QStringLiteral("Resumen de ventas"));
+    sprDatos->setObjectName(QStringLiteral("sprDatos"));
+
+    conectarSalidas(cmdOperaciones, cmdUtilierias, cmdSalir);
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { ImprimirSpread(CtlSpooler1, *sprDatos, false, false); });
+    connect(cmdArriba, &QPushButton::clicked, this,
+            [this] { sprDatos->setTopRow(std::max(sprDatos->topRow() - 1, 1)); });
+    connect(CmdAbajo, &QPushButton::clicked, this, &FrmVentaTotal::CmdAbajo_Click);
+
+    // Load
+    cargar();
+}
+
+void FrmVentaTotal::onActivate()
+{
+    LlenarVentaTotal(*sprDatos);
+    sprDatos->setGrayAreaBackColor(palette().color(QPalette::Window));
+}
+
+// Back in front after a dialog of this program: built again.
+bool FrmVentaTotal::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && isVisible() && IsLoaded(this))
+        onActivate();
+    return Form<QWidget>::event(event);
+}
+
+void FrmVentaTotal::resizeEvent(QResizeEvent* event)
+{
+    Form<QWidget>::resizeEvent(event);
+    colocarBotones();
+    const int alto = twips::fromPixels(height()) - twips::fromPixels(FraBotones->height())
+                     - twips::fromPixels(lblTitulo->height()) - 300;
+    colocarLista(twips::fromPixels(width()), alto, 200);
+    const int ancho = twips::fromPixels(sprDatos->width());
+    sprDatos->setColWidth(1, ancho * 3 / 5);
+    sprDatos->setColWidth(2, ancho * 2 / 5 - 100);
+}
+
+// Only while the rows from the first visible one do not all fit, with two to spare.
+void FrmVentaTotal::CmdAbajo_Click()
+{
+    const int caben = twips::fromPixels(sprDatos->height()) / std::max(sprDatos->rowHeight(1), 1);
+    if (caben > sprDatos->maxRows() - sprDatos->topRow() + 1 + 2)
+        return;
+    sprDatos->setTopRow(sprDatos->topRow() + 1);
+}
