@@ -140,3 +140,14 @@ QDateTime HoraDeFilas(db::Recordset& filas)
         return QDateTime::currentDateTime();
     return filas.field(QStringLiteral("Hora")).toDateTime();
 }
+
+QString SinEspaciosExtremos(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fin = texto.size();
+    while (inicio < fin && texto[inicio] == u' ')
+        ++inicio;
+    while (fin > inicio && texto[fin - 1] == u' ')
+        --fin;
+    return texto.mid(inicio, fin - inicio);
+}

@@ -40,6 +40,9 @@ double NumeroAlInicio(const QString& texto);
 // CurrencyRangeError for an amount beyond the currency range, infinity or NaN.
 double Redondear(double valor);
 
+// Without the spaces at either end; other blanks and line breaks stay.
+QString SinEspaciosExtremos(const QString& texto);
+
 // The database's current date and time ("SELECT getdate() as Hora"); the
 // local clock when the query returns no row. Throws db::DbError when the
 // query cannot be run (already reported).

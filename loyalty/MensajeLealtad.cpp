@@ -1,24 +1,14 @@
 #include "loyalty/MensajeLealtad.h"
 
+#include "core/General.h"
+
 namespace {
 
 const QString kSeparador = QStringLiteral("\",\"");
 
-// Leading and trailing spaces only; other blanks stay.
-QString sinEspacios(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fin = texto.size();
-    while (inicio < fin && texto[inicio] == u' ')
-        ++inicio;
-    while (fin > inicio && texto[fin - 1] == u' ')
-        --fin;
-    return texto.mid(inicio, fin - inicio);
-}
-
 QString limpio(const QString& texto)
 {
-    return sinEspacios(texto).remove(u'"');
+    return SinEspaciosExtremos(texto).remove(u'"');
 }
 
 } // namespace
@@ -34,7 +24,7 @@ QString mensaje_lealtad::Construir(const QList<Par>& pares)
 mensaje_lealtad::Respuesta mensaje_lealtad::Leer(const QString& respuesta, int filas)
 {
     Respuesta leida;
-    const QString recortada = sinEspacios(respuesta);
+    const QString recortada = SinEspaciosExtremos(respuesta);
     if (!recortada.startsWith(QLatin1String("{\"")) || !recortada.endsWith(QLatin1String("\"}")))
         return leida;
     leida.lectura = Lectura::Fallida;

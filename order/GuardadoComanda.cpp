@@ -179,7 +179,7 @@ void GuardadoComanda::guardarProducto(int renglon)
         contarArticulo(paquete, seccion);
         const QString comentarios = juntarNotas(renglon, kFinDeRenglon);
         if (!comentarios.isEmpty())
-            linea.comentario = sinBlancos(comentarios).left(kLargoComentarios);
+            linea.comentario = SinEspaciosExtremos(comentarios).left(kLargoComentarios);
     }
     EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + " " + NumeroSQL(pantalla_.MnControl) + " "
                      + producto);
@@ -203,7 +203,7 @@ void GuardadoComanda::guardarConNotas(int renglon)
     linea.precio = Currency::fromDouble(numero(kNetoOHora, renglon));
     QString notas = juntarNotas(renglon, kMarcaRenglon);
     notas.chop(kMarcaRenglon.size());  // the mark after the last note
-    const QString comentario = sinBlancos(notas).left(kLargoNotas);
+    const QString comentario = SinEspaciosExtremos(notas).left(kLargoNotas);
     linea.comentario = comentario.isNull() ? QStringLiteral("") : comentario;  // an empty text, never NULL
     EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + NumeroSQL(pantalla_.MnControl) + producto);
     crear(renglon, linea);

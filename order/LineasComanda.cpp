@@ -14,16 +14,6 @@ bool esDelGrupo(const QString& tipo)
     return tipo.compare(kModificador, Qt::CaseInsensitive) == 0 || tipo.compare(kNota, Qt::CaseInsensitive) == 0;
 }
 
-QString sinBlancos(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fin = texto.size();
-    while (inicio < fin && texto[inicio] == u' ')
-        ++inicio;
-    while (fin > inicio && texto[fin - 1] == u' ')
-        --fin;
-    return texto.mid(inicio, fin - inicio);
-}
 
 } // namespace lineas
 

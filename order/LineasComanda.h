@@ -55,8 +55,6 @@ inline const QColor kColorTiempo(80, 128, 255);
 bool esProducto(const QString& tipo);
 // A row of a product's run: a modifier or a note.
 bool esDelGrupo(const QString& tipo);
-// Without the blanks at either end; line breaks stay.
-QString sinBlancos(const QString& texto);
 
 } // namespace lineas
 

@@ -2,6 +2,7 @@
 
 #include "core/BaseDatos.h"
 #include "core/Form.h"
+#include "core/General.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Variante.h"
@@ -40,7 +41,7 @@ QString textoDeRenglon(QString nombre)
         nombre.chop(1);
     if (nombre.endsWith(u'\r'))
         nombre.chop(1);
-    return kCuatroBlancos + sinBlancos(nombre);
+    return kCuatroBlancos + SinEspaciosExtremos(nombre);
 }
 
 } // namespace
