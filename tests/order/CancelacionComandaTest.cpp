@@ -165,6 +165,41 @@ TEST_F(Cancelacion, UnsentLinesLeaveWithoutChecksAndSavedOnesAreDeleted)
     EXPECT_EQ(avisosDeCocina(), Filas{});
 }
 
+TEST_F(Cancelacion, AnUnsentCourseHeaderStaysDeselectedAndARowWithoutKindStopsThePress)
+{
+    const struct {
+        const char* tipo;  // given to a new line selected before the held fish
+        QStringList mensajes;
+        bool pescadoSale;
+    } casos[] = {
+        {"", {"Seleccione un producto!"}, false},
+        {"T", {}, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        frmComanda& pantalla = mesa2();
+        pantalla.cmdProductos[0]->click();  // a new guacamole
+        const int nueva = pantalla.fpsComanda->maxRows();
+        pantalla.fpsComanda->setText(lineas::kTipo, nueva, caso.tipo);
+        pantalla.fpsComanda->clearSelection();
+        pantalla.fpsComanda->addSelection(GridBlock::rows(nueva, nueva));
+        const int pescado = renglon(pantalla, "Pescado a la talla");
+        pantalla.fpsComanda->addSelection(GridBlock::rows(pescado, pescado));
+        const qsizetype guacamoles = textos(pantalla).count("Guacamole");
+        EXPECT_EQ(cancelar(pantalla, {}, caso.mensajes.size()), caso.mensajes);
+
+        EXPECT_EQ(textos(pantalla).count("Guacamole"), guacamoles) << "the new line stays";
+        EXPECT_EQ(textos(pantalla).contains("Pescado a la talla"), !caso.pescadoSale);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta=99610"),
+                  Filas{caso.pescadoSale ? "0" : "1"});
+        if (caso.pescadoSale)
+            EXPECT_EQ(seleccionados(pantalla), QList<int>{}) << "the header is deselected";
+        EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
+        EXPECT_EQ(trabajosImpresos().size(), 0);
+        descargar();
+    }
+}
+
 TEST_F(Cancelacion, ALoadedModifierOfALineNotSentIsDeletedAloneAndTheProductStays)
 {
     ejecutar("INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador, Texto_Modificador) "
