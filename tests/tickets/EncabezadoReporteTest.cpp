@@ -102,6 +102,16 @@ TEST_F(ReportHead, ABranchLineWiderThanTheTicketIsAddedUncutAndWarnedOf)
     EXPECT_EQ(textos[8], "\r\n* COLUMNAS MAXIMAS SON 32\r\n\r\n");
 }
 
+TEST_F(ReportHead, ABranchLineOfExactlyTheTicketsWidthIsNotWarnedOf)
+{
+    const QString sucursal(32, 'S');
+    ejecutar("UPDATE Parametros SET Valor_Cad=" + TextoSQL(sucursal) + " WHERE Id_Parametro='SUCURSAL'");
+    const QStringList textos = cabeza();
+    ASSERT_EQ(textos.size(), 12);
+    EXPECT_EQ(textos[1], sucursal);
+    EXPECT_EQ(textos[8], "") << "no warning";
+}
+
 TEST_F(ReportHead, WithoutABranchNameOrWithFunction13ThoseBlocksAreLeftOut)
 {
     sinSucursal();
