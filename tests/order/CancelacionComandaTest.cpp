@@ -192,8 +192,9 @@ TEST_F(Cancelacion, AnUnsentCourseHeaderStaysDeselectedAndARowWithoutKindStopsTh
         EXPECT_EQ(textos(pantalla).contains("Pescado a la talla"), !caso.pescadoSale);
         EXPECT_EQ(filas("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta=99610"),
                   Filas{caso.pescadoSale ? "0" : "1"});
-        if (caso.pescadoSale)
+        if (caso.pescadoSale) {
             EXPECT_EQ(seleccionados(pantalla), QList<int>{}) << "the header is deselected";
+        }
         EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
         EXPECT_EQ(trabajosImpresos().size(), 0);
         descargar();
