@@ -18,6 +18,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 class Cancelacion : public GuardadoDePrueba {
 protected:
     void SetUp() override
@@ -255,6 +257,28 @@ TEST_F(Cancelacion, SentLinesAreCancelledWithOneReasonOneTicketAndOneNotice)
               (QStringList{TextoEncabezadoCancelacion({hora, "ADMIN", "Ana", "2", "996", "Demora"}),
                            TextoLineaCancelacion("Guacamole", 98, 32), TextoLineaCancelacion("Hamburguesa", 150, 32),
                            TextoLineaCancelacion("    Extra queso", 18, 32), TextoTotalCancelacion(266, 32)}));
+}
+
+TEST_F(Cancelacion, ASentModifierSelectedAloneIsPrintedAndLeavesTheGridOnly)
+{
+    frmComanda& pantalla = mesa2();
+    const Filas modificadores = filas("SELECT ID_ProductosXCuenta, Texto_Modificador FROM Modificador ORDER BY 1, 2");
+    ASSERT_EQ(std::count_if(modificadores.begin(), modificadores.end(),
+                            [](const std::string& fila) { return fila.ends_with("|Extra queso"); }),
+              1);
+    seleccionar(pantalla, {"Extra queso"});
+    EXPECT_EQ(cancelar(pantalla, "Demora"), QStringList{});
+
+    EXPECT_FALSE(textos(pantalla).contains("Extra queso"));
+    EXPECT_TRUE(textos(pantalla).contains("Hamburguesa"));
+    EXPECT_EQ(filas("SELECT ID_ProductosXCuenta, Texto_Modificador FROM Modificador ORDER BY 1, 2"), modificadores);
+    EXPECT_EQ(anuladas(), Filas{"100107|1|1"}) << "no product line is cancelled";
+    EXPECT_EQ(auditadas(), Filas{});
+    const QList<TrabajoImpreso> trabajos = trabajosImpresos();
+    ASSERT_EQ(trabajos.size(), 1);
+    ASSERT_EQ(trabajos[0].textos.size(), 3);
+    EXPECT_EQ(trabajos[0].textos.mid(1),
+              (QStringList{TextoLineaCancelacion("    Extra queso", 18, 32), TextoTotalCancelacion(18, 32)}));
 }
 
 TEST_F(Cancelacion, PaymentsStopThePressBeforeAnUnsentLineLeaves)
