@@ -64,6 +64,7 @@ protected:
     static QStringList mensajesDurante(const std::function<void()>& action, bool otrosDialogos = true)
     {
         QStringList texts;
+        ModalsHandledByTest handledHere;
         QTimer watcher;
         watcher.setInterval(5);
         QObject::connect(&watcher, &QTimer::timeout, [&texts, otrosDialogos] {

@@ -18,6 +18,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 class Cancelacion : public GuardadoDePrueba {
 protected:
     void SetUp() override
@@ -165,6 +167,42 @@ TEST_F(Cancelacion, UnsentLinesLeaveWithoutChecksAndSavedOnesAreDeleted)
     EXPECT_EQ(avisosDeCocina(), Filas{});
 }
 
+TEST_F(Cancelacion, AnUnsentCourseHeaderStaysDeselectedAndARowWithoutKindStopsThePress)
+{
+    const struct {
+        const char* tipo;  // given to a new line selected before the held fish
+        QStringList mensajes;
+        bool pescadoSale;
+    } casos[] = {
+        {"", {"Seleccione un producto!"}, false},
+        {"T", {}, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        frmComanda& pantalla = mesa2();
+        pantalla.cmdProductos[0]->click();  // a new guacamole
+        const int nueva = pantalla.fpsComanda->maxRows();
+        pantalla.fpsComanda->setText(lineas::kTipo, nueva, caso.tipo);
+        pantalla.fpsComanda->clearSelection();
+        pantalla.fpsComanda->addSelection(GridBlock::rows(nueva, nueva));
+        const int pescado = renglon(pantalla, "Pescado a la talla");
+        pantalla.fpsComanda->addSelection(GridBlock::rows(pescado, pescado));
+        const qsizetype guacamoles = textos(pantalla).count("Guacamole");
+        EXPECT_EQ(cancelar(pantalla, {}, caso.mensajes.size()), caso.mensajes);
+
+        EXPECT_EQ(textos(pantalla).count("Guacamole"), guacamoles) << "the new line stays";
+        EXPECT_EQ(textos(pantalla).contains("Pescado a la talla"), !caso.pescadoSale);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_ProductosXCuenta=99610"),
+                  Filas{caso.pescadoSale ? "0" : "1"});
+        if (caso.pescadoSale) {
+            EXPECT_EQ(seleccionados(pantalla), QList<int>{}) << "the header is deselected";
+        }
+        EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
+        EXPECT_EQ(trabajosImpresos().size(), 0);
+        descargar();
+    }
+}
+
 TEST_F(Cancelacion, ALoadedModifierOfALineNotSentIsDeletedAloneAndTheProductStays)
 {
     ejecutar("INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador, Texto_Modificador) "
@@ -219,6 +257,28 @@ TEST_F(Cancelacion, SentLinesAreCancelledWithOneReasonOneTicketAndOneNotice)
               (QStringList{TextoEncabezadoCancelacion({hora, "ADMIN", "Ana", "2", "996", "Demora"}),
                            TextoLineaCancelacion("Guacamole", 98, 32), TextoLineaCancelacion("Hamburguesa", 150, 32),
                            TextoLineaCancelacion("    Extra queso", 18, 32), TextoTotalCancelacion(266, 32)}));
+}
+
+TEST_F(Cancelacion, ASentModifierSelectedAloneIsPrintedAndLeavesTheGridOnly)
+{
+    frmComanda& pantalla = mesa2();
+    const Filas modificadores = filas("SELECT ID_ProductosXCuenta, Texto_Modificador FROM Modificador ORDER BY 1, 2");
+    ASSERT_EQ(std::count_if(modificadores.begin(), modificadores.end(),
+                            [](const std::string& fila) { return fila.ends_with("|Extra queso"); }),
+              1);
+    seleccionar(pantalla, {"Extra queso"});
+    EXPECT_EQ(cancelar(pantalla, "Demora"), QStringList{});
+
+    EXPECT_FALSE(textos(pantalla).contains("Extra queso"));
+    EXPECT_TRUE(textos(pantalla).contains("Hamburguesa"));
+    EXPECT_EQ(filas("SELECT ID_ProductosXCuenta, Texto_Modificador FROM Modificador ORDER BY 1, 2"), modificadores);
+    EXPECT_EQ(anuladas(), Filas{"100107|1|1"}) << "no product line is cancelled";
+    EXPECT_EQ(auditadas(), Filas{});
+    const QList<TrabajoImpreso> trabajos = trabajosImpresos();
+    ASSERT_EQ(trabajos.size(), 1);
+    ASSERT_EQ(trabajos[0].textos.size(), 3);
+    EXPECT_EQ(trabajos[0].textos.mid(1),
+              (QStringList{TextoLineaCancelacion("    Extra queso", 18, 32), TextoTotalCancelacion(18, 32)}));
 }
 
 TEST_F(Cancelacion, PaymentsStopThePressBeforeAnUnsentLineLeaves)

@@ -116,15 +116,21 @@ TEST_F(Guardado, APackageCountsItsArticlesPerSectionAndFoldsTheirComments)
                                        "<N><H><B>Nuggets</B></H>",
                                        "3: <N><B>Tiempo 1</B> / <N><H><B>Paquete Infantil</B></H>"}));
 
-    // An article added to table 2's set meal, saved before, joins it.
+    // Articles added to table 2's set meal, saved before, join it; each of its two sections keeps its own count.
     kalvo.MsMesa = "2";
+    const auto ordenados = [] {
+        return filas("SELECT ID_Seccion_Paquete, Ordenados FROM Control_Paquetes WHERE ID_ProductosXCuenta=99606 "
+                     "ORDER BY ID_Seccion_Paquete");
+    };
+    ASSERT_EQ(ordenados(), (Filas{"3|1", "4|1", "6|1"}));
     frmComanda& mesa2 = cuenta(996, 1);
-    agregar(mesa2, {{.tipo = "PA", .id = 20, .texto = "Tacos al pastor", .grupo = "1", .seccion = "4", .tiempo = "2"}});
+    agregar(mesa2, {{.tipo = "PA", .id = 20, .texto = "Tacos al pastor", .grupo = "1", .seccion = "4", .tiempo = "2"},
+                    {.tipo = "PA", .id = 21, .texto = "Tacos de bistec", .grupo = "1", .seccion = "6", .tiempo = "2"}});
     guardar(mesa2);
-    EXPECT_EQ(filas("SELECT ID_Paquete, ID_Seccion FROM ProductosXCuenta WHERE ID_ProductosXCuenta=100307"),
-              Filas{"99606|4"});
-    EXPECT_EQ(filas("SELECT Ordenados FROM Control_Paquetes WHERE ID_ProductosXCuenta=99606 AND ID_Seccion_Paquete=4"),
-              Filas{"2"});
+    EXPECT_EQ(filas("SELECT ID_Paquete, ID_Seccion FROM ProductosXCuenta WHERE ID_ProductosXCuenta IN (100307, 100308) "
+                    "ORDER BY ID_ProductosXCuenta"),
+              (Filas{"99606|4", "99606|6"}));
+    EXPECT_EQ(ordenados(), (Filas{"3|1", "4|2", "6|2"}));
 }
 
 TEST_F(Guardado, ASoldOutLineWaitsWithItsRowsAndADuplicateModifierIsRefused)

@@ -117,6 +117,31 @@ TEST_F(PanelPaquetesEnPantalla, ASectionTakesItsAllowanceUnderEachHeader)
     EXPECT_EQ(lineasDe(pantalla), (QStringList{"PP:61", "PA:38:8", "PA:21:7", "PA:20:7"}));
 }
 
+TEST_F(PanelPaquetesEnPantalla, CancellingAnUnsentArticleLowersItsCountAndAHeaderTakesItsArticles)
+{
+    frmComanda& pantalla = vacia();
+    encabezados(pantalla, 1);
+    pulsar(pantalla, "20");
+    pulsar(pantalla, "21");
+    pulsar(pantalla, "38");
+    ASSERT_EQ(lineasDe(pantalla), (QStringList{"PP:61", "PA:38:8", "PA:21:7", "PA:20:7"}));
+    auto cancelar = [&pantalla](int renglon) {
+        pantalla.fpsComanda->clearSelection();
+        pantalla.fpsComanda->addSelection(GridBlock::rows(renglon, renglon));
+        EXPECT_EQ(mensajesAceptados(0, [&] { pantalla.cmdCancelar->click(); }), QStringList{});
+    };
+    cancelar(4);
+    EXPECT_EQ(lineasDe(pantalla), (QStringList{"PP:61", "PA:38:8", "PA:21:7"}));
+    pantalla.cmdMenuFijo[kProductos]->click();
+    conTag(pantalla.cmdPaquetes, "61")->click();
+    EXPECT_EQ(conTag(pantalla.cmdPaquetes, "20")->text(), "Tacos al pastor\n(0)");
+    EXPECT_EQ(conTag(pantalla.cmdPaquetes, "21")->text().section('\n', -1), "(1)");
+    pulsar(pantalla, "20");
+    EXPECT_EQ(lineasDe(pantalla), (QStringList{"PP:61", "PA:20:7", "PA:38:8", "PA:21:7"})) << "its section has room again";
+    cancelar(1);
+    EXPECT_EQ(lineasDe(pantalla), QStringList{}) << "the header's articles go with it, unselected";
+}
+
 TEST_F(PanelPaquetesEnPantalla, AFullHeaderPassesTheArticleToTheNext)
 {
     frmComanda& pantalla = vacia();

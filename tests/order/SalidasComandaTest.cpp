@@ -101,6 +101,21 @@ TEST_F(SalidasComanda, ArrowsStepThroughTheWaitersOwnOpenOrdersMovingTheLock)
     EXPECT_EQ(enUsoPor(1004, 1), 0);
 }
 
+TEST_F(SalidasComanda, ThePreviousArrowAmongThreeOwnOrdersReachesTheOneJustBefore)
+{
+    kalvo.MnIDEmpleado = 2;
+    ejecutar("UPDATE Comanda SET ID_Empleado=2 WHERE ID_Comanda=1002");  // Juan's 1001, 1002 and 1004
+    frmComanda& pantalla = tomada(1004, 1);
+    pantalla.imgTodoAbajo->click();
+    EXPECT_EQ(enUsoPor(1002, 2), 2) << "the one just before, not the lowest";
+    EXPECT_EQ(pantalla.lblMesa->text(), "Mesa: 8");
+    EXPECT_EQ(enUsoPor(1001, 1), 0);
+    EXPECT_EQ(enUsoPor(1004, 1), 0);
+    pantalla.imgTodoAbajo->click();
+    EXPECT_EQ(pantalla.lblMesa->text(), "Mesa: 5");
+    EXPECT_EQ(enUsoPor(1001, 1), 2);
+}
+
 TEST_F(SalidasComanda, AnArrowPastTheLastOwnOrderChangesAndSavesNothing)
 {
     funciones({21});

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -67,9 +68,33 @@ QString plainCaption(const QAbstractButton* button)
     return button->text().remove('&');
 }
 
-// A modal window shown while no answer waits and still up a few seconds
-// later (one that the code closes itself is no fault): the test fails and the
-// window is closed, so the test goes on instead of waiting for a click forever.
+int& modalsHandledElsewhere()
+{
+    static int scopes = 0;
+    return scopes;
+}
+
+QString nameOf(const QWidget* shown)
+{
+    QString text = shown->windowTitle();
+    if (auto* box = qobject_cast<const QMessageBox*>(shown))
+        text = box->text();
+    return QString::fromLatin1(shown->metaObject()->className()) + " \"" + shown->objectName() + "\": " + text;
+}
+
+void failAndClose(QWidget* shown, const char* when)
+{
+    ADD_FAILURE() << "a modal " << nameOf(shown).toStdString() << " appeared with no answer for it" << when;
+    shown->close();
+    if (auto* dialog = qobject_cast<QDialog*>(shown); dialog && dialog->isVisible())
+        dialog->reject();
+}
+
+// A modal window shown while no answer waits. One with a button waits for a
+// person: once the code runs it (its own event loop has started) the test
+// fails at once, naming it, and the window is closed so the test goes on. One
+// without buttons is a wait box that may close itself: it fails only when it
+// is still up a few seconds later.
 class UnansweredModalWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -79,22 +104,26 @@ protected:
     {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && widget && widget->isWindow()
-            && widget->windowModality() != Qt::NonModal && queue().empty()) {
+            && widget->windowModality() != Qt::NonModal && queue().empty() && modalsHandledElsewhere() == 0) {
             const int show = ++shows_;
             widget->setProperty(kShowProperty, show);
             QPointer<QWidget> shown = widget;
-            QTimer::singleShot(kGiveUpMs, qApp, [shown, show] {
-                if (!shown || !shown->isVisible() || shown->property(kShowProperty).toInt() != show
-                    || !queue().empty() || lastAnswered() == shown.data())
-                    return;
-                QString text = shown->windowTitle();
-                if (auto* box = qobject_cast<QMessageBox*>(shown.data()))
-                    text = box->text();
-                ADD_FAILURE() << "a modal " << shown->metaObject()->className() << " appeared with no answer for it: "
-                              << text.toStdString();
-                shown->close();
-                if (auto* dialog = qobject_cast<QDialog*>(shown.data()); dialog && dialog->isVisible())
-                    dialog->reject();
+            auto stillUnanswered = [shown, show] {
+                return shown && shown->isVisible() && shown->property(kShowProperty).toInt() == show
+                    && queue().empty() && modalsHandledElsewhere() == 0 && lastAnswered() != shown.data();
+            };
+            if (!widget->findChildren<QAbstractButton*>().isEmpty()) {
+                // Shown by the test itself (no loop of its own yet) is the test's to close.
+                const int level = QThread::currentThread()->loopLevel();
+                QTimer::singleShot(0, qApp, [shown, level, stillUnanswered] {
+                    if (stillUnanswered() && QThread::currentThread()->loopLevel() > level
+                        && QApplication::activeModalWidget() == shown.data())
+                        failAndClose(shown.data(), "");
+                });
+            }
+            QTimer::singleShot(kGiveUpMs, qApp, [shown, stillUnanswered] {
+                if (stillUnanswered())
+                    failAndClose(shown.data(), " for seconds");
             });
         }
         return QObject::eventFilter(watched, event);
@@ -144,6 +173,16 @@ void answerNextModal(const QString& button)
 int pendingModalAnswers()
 {
     return static_cast<int>(queue().size());
+}
+
+ModalsHandledByTest::ModalsHandledByTest()
+{
+    ++modalsHandledElsewhere();
+}
+
+ModalsHandledByTest::~ModalsHandledByTest()
+{
+    --modalsHandledElsewhere();
 }
 
 int discardModalAnswers()

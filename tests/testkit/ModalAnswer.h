@@ -11,8 +11,9 @@ class QWidget;
 // they are used in the order they were scheduled, one for each new modal
 // dialog that appears. A scheduled answer that finds no dialog within a few
 // seconds fails the test, and so does a modal dialog that appears while no
-// answer waits and is still up those seconds later (it is then closed, so the
-// test goes on); a wait box that closes itself needs no answer.
+// answer waits fails the test at once, naming it (it is then closed, so the
+// test goes on); a wait box without buttons may close itself and fails only
+// when it is still up a few seconds later.
 
 // Installed once per test program, by its main().
 void failOnUnansweredModals();
@@ -26,6 +27,16 @@ void answerNextModal(std::function<void(QWidget*)> action);
 
 // How many scheduled answers have not found their dialog yet.
 int pendingModalAnswers();
+
+// While one lives, the test answers the modal dialogs its own way (a watcher
+// of its own): none of them counts as unanswered.
+class ModalsHandledByTest {
+public:
+    ModalsHandledByTest();
+    ~ModalsHandledByTest();
+    ModalsHandledByTest(const ModalsHandledByTest&) = delete;
+    ModalsHandledByTest& operator=(const ModalsHandledByTest&) = delete;
+};
 
 // Drops the answers that have not found their dialog; gives how many they were.
 int discardModalAnswers();

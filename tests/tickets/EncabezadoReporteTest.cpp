@@ -93,13 +93,23 @@ TEST_F(ReportHead, TheStateLineAndNullsAndAMissingCompany)
 
 TEST_F(ReportHead, ABranchLineWiderThanTheTicketIsAddedUncutAndWarnedOf)
 {
-    const QString sucursal(35, 'S');
-    ejecutar("UPDATE Parametros SET Valor_Cad=" + TextoSQL(sucursal) + " WHERE Id_Parametro='SUCURSAL'");
-    const QStringList textos = cabeza();
-    ASSERT_EQ(textos.size(), 12);
-    EXPECT_EQ(textos[1], sucursal);
-    EXPECT_EQ(textos[7], b(6) + "R.F.C. RDE010101AB1<N>");
-    EXPECT_EQ(textos[8], "\r\n* COLUMNAS MAXIMAS SON 32\r\n\r\n");
+    const struct {
+        int largo;
+        QString aviso;
+    } casos[] = {
+        {35, "\r\n* COLUMNAS MAXIMAS SON 32\r\n\r\n"},
+        {32, ""},  // exactly the width: no warning
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.largo);
+        const QString sucursal(caso.largo, 'S');
+        ejecutar("UPDATE Parametros SET Valor_Cad=" + TextoSQL(sucursal) + " WHERE Id_Parametro='SUCURSAL'");
+        const QStringList textos = cabeza();
+        ASSERT_EQ(textos.size(), 12);
+        EXPECT_EQ(textos[1], sucursal);
+        EXPECT_EQ(textos[7], b(6) + "R.F.C. RDE010101AB1<N>");
+        EXPECT_EQ(textos[8], caso.aviso);
+    }
 }
 
 TEST_F(ReportHead, WithoutABranchNameOrWithFunction13ThoseBlocksAreLeftOut)

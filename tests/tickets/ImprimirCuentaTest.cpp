@@ -140,3 +140,33 @@ TEST_P(BillAtWidth, ListPricesPrintEachLineAndTheTotalInWholePesos)
         EXPECT_EQ(textos().mid(11, 3), caso.lineas);
     }
 }
+
+TEST_P(BillAtWidth, PricesSavedToTheCentPrintToTheCentAndTheWordsEndInTheCentsPrinted)
+{
+    // Open prices 116, 450 and 99.99 as the order screen saves them at 16 %.
+    linea("Corte A", "100", "16", 1);
+    linea("Corte B", "387.931", "62.069", 2);
+    linea("Corte C", "86.2069", "13.7931", 3);
+    const QString total = "<N><H><B>" + b(8, 8) + "Total ";
+    const struct {
+        const char* neto;  // of one more line, empty for none; its 49.95 prints as the screen shows it
+        const char* impuesto;
+        QStringList impresos;  // from the fourth line to the words
+    } casos[] = {
+        {"", "", {total + b(3, 3) + "$666.00</H></B>\r\n", "Seiscientos sesenta y seis pesos 00/100 M.N. \r\n"}},
+        {"43.0603", "6.8897", {"Agua" + b(23, 31) + "50.00", total + b(3, 3) + "$715.95</H></B>\r\n",
+                               "Setecientos quince pesos 95/100 M.N. \r\n"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.neto);
+        if (*caso.neto)
+            linea("Agua", caso.neto, caso.impuesto, 4);
+        ASSERT_TRUE(imprimir());
+        const QStringList impresos = textos();
+        EXPECT_EQ(impresos.mid(11, 3), (QStringList{"Corte A" + b(19, 27) + "116.00", "Corte B" + b(19, 27) + "450.00",
+                                                    "Corte C" + b(19, 27) + "100.00"}));
+        const qsizetype palabras = impresos.indexOf(caso.impresos.last());
+        ASSERT_GE(palabras, 0);
+        EXPECT_EQ(impresos.mid(palabras - caso.impresos.size() + 1, caso.impresos.size()), caso.impresos);
+    }
+}

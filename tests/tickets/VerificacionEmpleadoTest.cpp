@@ -134,6 +134,20 @@ TEST_F(WaiterVerification, TheSalesTheirTipsAndThePaymentsOfTheWorkDate)
     EXPECT_EQ(impresos[22].size(), 32);
 }
 
+TEST_F(WaiterVerification, ApostrophesInNamesArePrintedAsTheyStand)
+{
+    ejecutar("UPDATE Empleado SET Nombre_Empleado='D''Arcy', Apellido_Paterno='O''Neil' WHERE ID_Empleado=17");
+    ejecutar("UPDATE Tipo_Pago SET Nombre_Tipo_Pago='Vale d''oro' WHERE ID_Tipo_Pago=1");
+    orden(5001, 12, 4, "600", "80");
+    pago(5001, "1", "600", "0");
+
+    const QStringList impresos = imprimir();
+    ASSERT_EQ(impresos.size(), 22) << impresos.join("\n").toStdString();
+    EXPECT_EQ(impresos[1], "<N><B>" + b(10) + "D'Arcy O'Neil" + b(10) + "</b><N>");
+    EXPECT_EQ(impresos[17], "Vale d'oro $600" + b(7) + "$0" + b(9));
+    EXPECT_EQ(impresos[20], "12" + b(6) + "Vale d' " + b(2) + "600.00" + b(5) + ".00");
+}
+
 TEST_F(WaiterVerification, NetSalesLeaveOutTheTaxesOfPricedModifiersOfLiveLinesOnly)
 {
     // The account's 638 holds a line of 500 + 80 tax and an extra of 58 with its 8 tax.
