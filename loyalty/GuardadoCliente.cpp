@@ -1,8 +1,8 @@
 #include "loyalty/GuardadoCliente.h"
 
+#include "core/AltaCliente.h"
 #include "core/BaseDatos.h"
 #include "core/Literales.h"
-#include "core/Transaccion.h"
 
 namespace {
 
@@ -12,11 +12,6 @@ QString sinEspaciosAlInicio(const QString& texto)
     while (inicio < texto.size() && texto[inicio] == u' ')
         ++inicio;
     return texto.mid(inicio);
-}
-
-QString clavesDePantalla()
-{
-    return QStringLiteral("CveCliente<") + NumeroSQL(kPrimeraClaveDeTarjeta);
 }
 
 } // namespace
@@ -33,25 +28,18 @@ Apellidos SepararApellidos(const QString& tecleados)
 double InsertarCliente(const FichaCliente& ficha, double numTarjeta)
 {
     const Apellidos apellidos = SepararApellidos(ficha.apellidos);
-    const QString alta =
-        QStringLiteral("INSERT INTO CLIENTES (CveCliente,nombrecliente,ApPaterno,ApMaterno,FechaNacimiento,dircalle,"
-                       "dircol,dirdelmun,dircp,rfc,razon,tel,Numtarjeta,idtipocliente,Activo) SELECT "
-                       "ISNULL(MAX(CveCliente),0)+1,")
-        + QStringList{TextoSQL(ficha.nombre), TextoSQL(apellidos.paterno), TextoSQL(apellidos.materno),
-                      TextoSQL(ficha.cumple), TextoSQL(ficha.dir1), TextoSQL(ficha.dir2), TextoSQL(ficha.dir3),
-                      TextoSQL(ficha.cp), TextoSQL(ficha.rfc), TextoSQL(ficha.razon), TextoSQL(ficha.tel),
-                      TextoSQL(NumeroSQL(numTarjeta))}
-              .join(u',')
-        + QStringLiteral(",2,1 FROM CLIENTES WHERE ") + clavesDePantalla();
-    double clave = 0;
-    // The key read back is the row just written: no other terminal writes
-    // before the commit, and a key written twice fails on the table's key.
-    const bool hecho = EnTransaccion([&] {
-        Exigir(EjecutarSQL(alta));
-        clave = NumeroDeCampo(QStringLiteral("MAX(cvecliente)"), QStringLiteral("CLIENTES"), clavesDePantalla());
-        Exigir(clave > 0);
-    });
-    return hecho ? clave : 0;
+    const QString valores =
+        QStringList{TextoSQL(ficha.nombre), TextoSQL(apellidos.paterno), TextoSQL(apellidos.materno),
+                    TextoSQL(ficha.cumple), TextoSQL(ficha.dir1), TextoSQL(ficha.dir2), TextoSQL(ficha.dir3),
+                    TextoSQL(ficha.cp), TextoSQL(ficha.rfc), TextoSQL(ficha.razon), TextoSQL(ficha.tel),
+                    TextoSQL(NumeroSQL(numTarjeta))}
+            .join(u',')
+        + QStringLiteral(",2,1");
+    return static_cast<double>(InsertarConSiguienteClave(
+        QStringLiteral("CLIENTES"),
+        QStringLiteral("nombrecliente,ApPaterno,ApMaterno,FechaNacimiento,dircalle,dircol,dirdelmun,dircp,rfc,razon,"
+                       "tel,Numtarjeta,idtipocliente,Activo"),
+        valores));
 }
 
 bool ActualizarCliente(const FichaCliente& ficha, double clave, double numTarjeta)

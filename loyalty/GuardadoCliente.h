@@ -5,10 +5,6 @@
 
 #include <QString>
 
-// Keys from here on are card customers' (their 15-digit card numbers): a
-// customer recorded on a screen takes the next key below them.
-inline constexpr double kPrimeraClaveDeTarjeta = 100000000000000.0;
-
 // The typed surnames in their two columns: without leading spaces, the
 // first up to and including the first space, the second the rest.
 struct Apellidos {

@@ -1,16 +1,11 @@
 #include "payments/ClientesFactura.h"
 
+#include "core/AltaCliente.h"
 #include "core/BaseDatos.h"
 #include "core/Literales.h"
-#include "core/Transaccion.h"
 #include "core/Variante.h"
 
 namespace {
-
-QString clavesDeFactura()
-{
-    return QStringLiteral("CveCliente<") + NumeroSQL(kClavesDeTarjeta);
-}
 
 qint64 claveDeValor(const QVariant& valor)
 {
@@ -57,25 +52,13 @@ std::optional<DatosFiscales> BuscarClienteFactura(qint64 clave, const QString& r
 qint64 SiguienteClaveFactura()
 {
     return claveDeValor(ObtenerCampo(QStringLiteral("ISNULL(MAX(cvecliente),0)+1"), QStringLiteral("Clientes"),
-                                     clavesDeFactura()));
+                                     ClavesDePantalla()));
 }
 
 qint64 InsertarClienteFactura(const DatosFiscales& datos)
 {
-    const QString alta = QStringLiteral("INSERT INTO Clientes (CveCliente,RFC,Razon,DirCalle,DirCol,DirDelMun) SELECT "
-                                        "ISNULL(MAX(CveCliente),0)+1,")
-                         + textos(datos) + QStringLiteral(" FROM Clientes WHERE ") + clavesDeFactura();
-    qint64 clave = 0;
-    // The key read back is the row just written: another terminal's next
-    // customer waits for the commit, and a key written twice fails on the
-    // table's key.
-    const bool hecho = EnTransaccion([&] {
-        Exigir(EjecutarSQL(alta));
-        clave = claveDeValor(ObtenerCampo(QStringLiteral("MAX(CveCliente)"), QStringLiteral("Clientes"),
-                                          clavesDeFactura()));
-        Exigir(clave > 0);
-    });
-    return hecho ? clave : 0;
+    return InsertarConSiguienteClave(QStringLiteral("Clientes"), QStringLiteral("RFC,Razon,DirCalle,DirCol,DirDelMun"),
+                                     textos(datos));
 }
 
 bool ActualizarClienteFactura(const DatosFiscales& datos)

@@ -14,10 +14,6 @@ struct DatosFiscales {
     bool operator==(const DatosFiscales&) const = default;
 };
 
-// Keys from here on are card customers' (their 15-digit card numbers); the
-// invoice screen records its customers below them.
-inline constexpr qint64 kClavesDeTarjeta = 100000000000000;
-
 // The first row the whole table gives, in no asked-for order; nullopt for an
 // empty table or one that cannot be read (reported).
 std::optional<DatosFiscales> PrimerClienteFactura();
