@@ -7,6 +7,8 @@
 // starts its next statement whose text holds `texto`: between that
 // statement and the one before it, whatever the timing.
 
+#include "tests/core/FilasDeConsulta.h"
+
 #include "core/BaseDatos.h"
 #include "engine/sqlite/SqliteConnection.h"
 
@@ -47,15 +49,7 @@ public:
     // The rows of a query, each as its values joined by TAB.
     QStringList filas(const QString& sql)
     {
-        QStringList textos;
-        const auto rows = conexion.query(sql);
-        for (const auto& row : rows->rows()) {
-            QStringList valores;
-            for (const QVariant& valor : row)
-                valores << valor.toString();
-            textos << valores.join('\t');
-        }
-        return textos;
+        return FilasDeConsulta(conexion, sql);
     }
 
     sqlite_engine::SqliteConnection conexion;

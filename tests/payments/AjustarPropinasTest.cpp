@@ -6,6 +6,7 @@
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/FallasDePrueba.h"
+#include "tests/core/FilasDeConsulta.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/OtraTerminal.h"
 
@@ -51,15 +52,7 @@ protected:
 
     static QStringList filas(const QString& sql)
     {
-        QStringList textos;
-        const auto rows = MoConexion().query(sql);
-        for (const auto& row : rows->rows()) {
-            QStringList valores;
-            for (const QVariant& valor : row)
-                valores << valor.toString();
-            textos << valores.join('|');
-        }
-        return textos;
+        return FilasDeConsulta(MoConexion(), sql, u'|');
     }
 
     static QStringList columna(const Grid* grid, int col)

@@ -10,6 +10,7 @@
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/ComandaDePrueba.h"
 #include "tests/core/FallasDePrueba.h"
+#include "tests/core/FilasDeConsulta.h"
 
 #include "core/General.h"
 #include "core/ListaMesas.h"
@@ -58,15 +59,7 @@ protected:
     // The rows of a query, each as its values joined by TAB.
     static QStringList filas(const QString& sql)
     {
-        QStringList textos;
-        const auto rows = MoConexion().query(sql);
-        for (const auto& row : rows->rows()) {
-            QStringList valores;
-            for (const QVariant& valor : row)
-                valores << valor.toString();
-            textos << valores.join('\t');
-        }
-        return textos;
+        return FilasDeConsulta(MoConexion(), sql);
     }
 
     // Now, to the second, as the database keeps it.
