@@ -1,0 +1,122 @@
+// The order's lines as data: a product's run, what is new, the total, and
+// the selection, which keeps the grid's runs as rows come and go.
+
+#include "order/LineasComanda.h"
+
+#include <gtest/gtest.h>
+
+using namespace lineas;
+using Bloques = QList<LineasDeComanda::Bloque>;
+
+namespace {
+
+LineaComanda linea(const QString& tipo, qint32 folio = 0, double precio = 0)
+{
+    LineaComanda nueva;
+    nueva.tipo = tipo;
+    nueva.folio = folio;
+    nueva.precio = Currency::fromDouble(precio);
+    return nueva;
+}
+
+// 1 P, 2 M, 3 C, 4 PP, 5 PA, 6 M, 7 T, 8 P
+LineasDeComanda cuenta()
+{
+    LineasDeComanda lineas;
+    for (const QString& tipo : {kProducto, kModificador, kNota, kPaquete, kArticulo, kModificador,
+                                kEncabezadoTiempo, kProducto})
+        lineas.agregar(linea(tipo, 10));
+    return lineas;
+}
+
+} // namespace
+
+TEST(LineasDeComanda, AProductOwnsTheModifiersAndNotesBelowItAndAPackageIsFoundAboveItsArticles)
+{
+    const LineasDeComanda lineas = cuenta();
+    EXPECT_EQ(lineas.finDelGrupo(1), 3);
+    EXPECT_EQ(lineas.finDelGrupo(4), 4) << "an article is a product of its own";
+    EXPECT_EQ(lineas.finDelGrupo(5), 6) << "a course header ends the run";
+    EXPECT_EQ(lineas.productoDe(3), 1);
+    EXPECT_EQ(lineas.productoDe(6), 5);
+    EXPECT_EQ(lineas.productoDe(7), 5) << "a header belongs to the line above";
+    EXPECT_EQ(lineas.paqueteDe(5), 4);
+    EXPECT_EQ(lineas.paqueteDe(4), 0);
+    EXPECT_EQ(lineas.tipo(9), QString());
+}
+
+TEST(LineasDeComanda, NewIsALineWithoutFolioOrARowAddedOnTheScreenAndTheTotalSumsEveryPrice)
+{
+    LineasDeComanda lineas;
+    lineas.agregar(linea(kProducto, 10, 12.5));
+    lineas.agregar(linea(kEncabezadoTiempo));
+    lineas.agregar(linea(kModificador, 10, 0.25));
+    EXPECT_FALSE(lineas.hayNuevas()) << "a course header has no folio and is not new";
+    EXPECT_EQ(lineas.suma(), Currency::fromDouble(12.75));
+
+    const struct {
+        const char* caso;
+        LineaComanda linea;
+        bool nueva;
+    } casos[] = {
+        {"a new product", linea(kArticulo), true},
+        {"a modifier added to a saved line", [] { auto m = linea(kModificador, 10); m.modificadorNuevo = true; return m; }(), true},
+        {"a note folded into its saved line", [] { auto c = linea(kNota); c.notaIncluida = true; return c; }(), false},
+        {"a note of a new line", linea(kNota), true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        LineasDeComanda conUna;
+        conUna.agregar(caso.linea);
+        EXPECT_EQ(conUna.hayNuevas(), caso.nueva);
+    }
+}
+
+TEST(LineasDeComanda, SelectingKeepsTheRunsInTheOrderTheyWereSelectedAndLettingGoSplitsThem)
+{
+    LineasDeComanda lineas = cuenta();
+    lineas.seleccionar(5, 6, true);
+    lineas.seleccionar(1, 3, true);
+    EXPECT_EQ(lineas.bloques(), (Bloques{{5, 6}, {1, 3}}));
+    lineas.seleccionar(2, 2, false);
+    EXPECT_EQ(lineas.bloques(), (Bloques{{5, 6}, {1, 1}, {3, 3}}));
+    lineas.seleccionar(3, 5, true);
+    EXPECT_EQ(lineas.bloques(), (Bloques{{1, 1}, {6, 6}, {3, 5}})) << "what it covers leaves the older runs";
+    EXPECT_EQ(lineas.seleccionados(), (QList<int>{1, 3, 4, 5, 6}));
+    lineas.seleccionar(0, 20, false);
+    EXPECT_TRUE(lineas.bloques().isEmpty());
+}
+
+TEST(LineasDeComanda, ARowInsertedInsideARunSplitsItAndRowsRemovedLeaveIt)
+{
+    LineasDeComanda lineas = cuenta();
+    lineas.seleccionar(1, 3, true);
+    lineas.seleccionar(5, 6, true);
+    lineas.activar(5);
+    lineas.insertar(2, linea(kModificador));
+    EXPECT_EQ(lineas.bloques(), (Bloques{{6, 7}, {1, 1}, {3, 4}}));
+    EXPECT_FALSE(lineas.seleccionado(2));
+    EXPECT_EQ(lineas.activo(), 6);
+    lineas.insertar(1, linea(kProducto));
+    EXPECT_EQ(lineas.bloques(), (Bloques{{7, 8}, {2, 2}, {4, 5}})) << "a row above a run moves it down";
+
+    lineas.quitar(5, 3);  // rows 5 to 7
+    EXPECT_EQ(lineas.bloques(), (Bloques{{2, 2}, {5, 5}, {4, 4}})) << "the parts left after the others";
+    EXPECT_EQ(lineas.activo(), 4) << "the active row removed: the row above it";
+    EXPECT_EQ(lineas.renglones(), 7);
+    lineas.vaciar();
+    EXPECT_TRUE(lineas.bloques().isEmpty());
+    EXPECT_EQ(lineas.activo(), 0);
+}
+
+TEST(LineasDeComanda, EveryChangeTellsTheView)
+{
+    LineasDeComanda lineas;
+    int avisos = 0;
+    lineas.alCambiar([&avisos] { ++avisos; });
+    lineas.agregar(linea(kProducto));
+    lineas.cambiar(1, [](LineaComanda& l) { l.estado = kRetenido; });
+    lineas.seleccionar(1, 1, true);
+    lineas.quitar(1);
+    EXPECT_EQ(avisos, 4);
+}
