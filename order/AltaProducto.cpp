@@ -36,21 +36,18 @@ void AltaProducto::Añadir(qint32 producto, const QString& tipo, qint32 seccion,
         return;
     }
     if (const std::optional<ProductoDelMenu> menu = ProductoEnMenu(producto, kalvo.MnTerminal)) {
-        Grid* grid = p.fpsComanda;
-        const int nuevo = nuevoRenglon(renglon);
-        grid->setBlockForeColor(GridBlock::cell(kTiempo, nuevo), kColorTiempo);
-        grid->setValue(kTiempo, nuevo, p.MnTiempoActual);
-        grid->setValue(kFolio, nuevo, 0);
-        grid->setText(kTipo, nuevo, tipo);
-        grid->setValue(kIdentificador, nuevo, producto);
-        grid->setText(kTexto, nuevo, menu->nombre);
-        grid->setText(kGrupo, nuevo, menu->grupo);
-        grid->setText(kEstado, nuevo, QString());
+        LineaComanda linea;
+        linea.tipo = tipo;
+        linea.identificador = producto;
+        linea.texto = menu->nombre;
+        if (!menu->grupo.isEmpty())
+            linea.grupo = menu->grupo.toInt();
+        linea.seccion = std::max(seccion, 0);
+        linea.tiempo = p.MnTiempoActual;
+        const int nuevo = nuevoRenglon(renglon, linea);
         p.lineas_.seleccionar(nuevo, nuevo, true);
-        grid->setActiveCell(kPrecio, nuevo);
+        p.lineas_.activar(nuevo);
         escribirPrecios(nuevo, producto, tipo, *menu);
-        if (seccion > 0)
-            grid->setValue(kSeccion, nuevo, seccion);
         if (seleccionar)
             this->seleccionar(nuevo, producto, tipo);
     }
@@ -59,36 +56,35 @@ void AltaProducto::Añadir(qint32 producto, const QString& tipo, qint32 seccion,
     p.menus_.contarAgregado(producto, tipo == kArticulo);
 }
 
-int AltaProducto::nuevoRenglon(int renglon)
+int AltaProducto::nuevoRenglon(int renglon, const LineaComanda& linea)
 {
-    LineasComanda& lineas = pantalla_.lineas_;
+    LineasDeComanda& lineas = pantalla_.lineas_;
     if (renglon == 0)
-        return lineas.agregar();
+        return lineas.agregar(linea);
     // Below the modifiers and notes of the line there.
     int nuevo = std::max(renglon, 1);
     while (nuevo <= lineas.renglones() && esDelGrupo(lineas.tipo(nuevo)))
         ++nuevo;
-    nuevo = std::min(nuevo, lineas.renglones() + 1);
-    lineas.grid()->insertRows(nuevo, 1);
-    return nuevo;
+    return lineas.insertar(nuevo, linea);
 }
 
 // A package article costs 0 on its own line; an open price is typed.
 void AltaProducto::escribirPrecios(int renglon, qint32 producto, const QString& tipo, const ProductoDelMenu& menu)
 {
     double precio = 0;
-    double neto = 0;
+    Currency neto;
     if (tipo != kArticulo && menu.abierto) {
         // The net of the price shown, so that the line and its taxes come to that price.
         precio = Redondear(precioTecleado());
-        neto = Currency::fromDouble(precio / (1 + PorcentajeDeImpuestos(producto))).toDouble();
+        neto = Currency::fromDouble(precio / (1 + PorcentajeDeImpuestos(producto)));
     } else if (tipo != kArticulo) {
         precio = Redondear(menu.precioConImpuestos);
-        neto = menu.precioNeto;
+        neto = Currency::fromDouble(menu.precioNeto);
     }
-    Grid* grid = pantalla_.fpsComanda;
-    grid->setText(kPrecio, renglon, TextoNumero(precio));
-    grid->setText(kNetoOHora, renglon, TextoNumero(neto));
+    pantalla_.lineas_.cambiar(renglon, [&](LineaComanda& linea) {
+        linea.precio = Currency::fromDouble(precio);
+        linea.neto = neto;
+    });
 }
 
 double AltaProducto::precioTecleado()
@@ -108,7 +104,7 @@ void AltaProducto::seleccionar(int renglon, qint32 producto, const QString& tipo
 {
     frmComanda& p = pantalla_;
     if (tipo != kPaquete)
-        p.fpsComanda->clearSelection();
+        p.lineas_.limpiarSeleccion();
     p.lineas_.seleccionar(renglon, renglon, true);
     if (tipo != kPaquete && ModificadoresAutomaticos(producto))
         p.cmdModificar->click();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Adding a product line to the order grid (AñadirProductoAComanda): a
+// Adding a product line to the order (AñadirProductoAComanda): a
 // sold-out product is refused; the line takes its name, printer group and
 // prices from the terminal's menu, the price of an open-price product typed
 // on the decimal keypad; it goes at the end or at a row without splitting a
@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 class frmComanda;
+struct LineaComanda;
 struct ProductoDelMenu;
 
 class AltaProducto {
@@ -23,7 +24,7 @@ public:
 
 private:
     // The row the new line takes, inserted or added.
-    int nuevoRenglon(int renglon);
+    int nuevoRenglon(int renglon, const LineaComanda& linea);
     void escribirPrecios(int renglon, qint32 producto, const QString& tipo, const ProductoDelMenu& menu);
     // The price typed on the decimal keypad, which starts empty; 0 after "Cancelar".
     double precioTecleado();

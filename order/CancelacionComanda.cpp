@@ -16,7 +16,6 @@
 #include "order/Ocupado.h"
 #include "order/TicketCancelacion.h"
 #include "order/frmComanda.h"
-#include "platform/Grid.h"
 #include "tables/Comandas.h"
 
 #include <QDateTime>
@@ -50,7 +49,7 @@ void CancelacionComanda::Ejecutar()
     const Ocupado ocupado(pantalla_.MbOcupado);
     if (lineas_.renglones() == 0) {
         MostrarMensaje(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
-    } else if (pantalla_.fpsComanda->selectionBlocks().isEmpty()) {
+    } else if (lineas_.bloques().isEmpty()) {
         MostrarMensaje(QStringLiteral("Primero seleccione el o los artículos a cancelar"), EstiloMsg::Informacion);
     } else if (!planear()) {
         MostrarMensaje(QStringLiteral("Seleccione un producto!"), EstiloMsg::Critico);
@@ -70,13 +69,13 @@ bool CancelacionComanda::planear()
 {
     QList<int> tomados;  // rows a package header takes with it
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
-        if (!pantalla_.fpsComanda->isRowSelected(renglon) || tomados.contains(renglon))
+        if (!lineas_.seleccionado(renglon) || tomados.contains(renglon))
             continue;
         if (lineas_.tipo(renglon).isEmpty()) {
             pasos_.clear();
             return false;
         }
-        if (lineas_.enviado(kFolio, renglon))
+        if (lineas_.linea(renglon).enviada())
             pasos_.append({renglon, Accion::Anular});
         else
             planearNoEnviado(renglon, tomados);
@@ -105,12 +104,12 @@ void CancelacionComanda::planearNoEnviado(int renglon, QList<int>& tomados)
         pasos_.append(quitarProducto(renglon, false));
     } else if (esTipo(tipo, kModificador)) {
         // Saved with its line unless it was added on the screen since.
-        const bool guardado = folio(renglon) != 0 && texto(kModificadorNuevo, renglon) != QLatin1String("1");
+        const bool guardado = folio(renglon) != 0 && !lineas_.linea(renglon).modificadorNuevo;
         pasos_.append({renglon, guardado ? Accion::BorrarModificador : Accion::Quitar});
     } else if (esTipo(tipo, kNota)) {
         // A note kept in its line's comment cannot be deleted alone.
-        const bool guardada = folio(renglon) == kNotaIncluida
-                              || (folio(renglon) != 0 && texto(kModificadorNuevo, renglon).isEmpty());
+        const LineaComanda& nota = lineas_.linea(renglon);
+        const bool guardada = nota.notaIncluida || (nota.folio != 0 && !nota.modificadorNuevo);
         pasos_.append({renglon, guardada ? Accion::Deseleccionar : Accion::Quitar});
     } else {
         pasos_.append({renglon, Accion::Quitar});
@@ -189,15 +188,16 @@ void CancelacionComanda::abrirTicket()
                                            razon_->Nombre_Anulacion()}));
 }
 
-// The texts of the lines cancelled now, read before they leave the grid.
+// The texts of the lines cancelled now, read before they leave the screen.
 void CancelacionComanda::anotarLineasDelTicket()
 {
     for (const Paso& paso : pasos_) {
         if (paso.accion != Accion::Anular || cambiadas_.contains(paso.renglon)
             || esTipo(lineas_.tipo(paso.renglon), kNota))
             continue;
-        const double monto = pantalla_.fpsComanda->value(kPrecio, paso.renglon).toDouble();
-        lineasDelTicket_ << TextoLineaCancelacion(texto(kTexto, paso.renglon), monto, kalvo.MnAnchoTicket);
+        const LineaComanda& linea = lineas_.linea(paso.renglon);
+        const double monto = linea.precio.value_or(Currency()).toDouble();
+        lineasDelTicket_ << TextoLineaCancelacion(linea.texto, monto, kalvo.MnAnchoTicket);
         total_ += monto;
     }
 }
@@ -274,7 +274,7 @@ void CancelacionComanda::cambiar()
             if (viva(linea))
                 ExigirComanda(BorrarDeTabla(QStringLiteral("Modificador"),
                                      "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND ID_Tipo_Modificador="
-                                         + NumeroSQL(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso.renglon))))));
+                                         + NumeroSQL(lineas_.linea(paso.renglon).identificador.value_or(0))));
             else
                 cambiadas_.insert(paso.renglon);
         }
@@ -324,28 +324,22 @@ void CancelacionComanda::aplicarAlGrid()
 {
     for (auto paso = pasos_.crbegin(); paso != pasos_.crend(); ++paso) {
         if (cambiadas_.contains(paso->renglon)) {
-            // Changed on another terminal: the line leaves the grid with its modifiers and notes.
+            // Changed on another terminal: the line leaves the screen with its modifiers and notes.
             lineas_.seleccionar(paso->renglon, paso->renglon, false);
             const int hasta = esProducto(lineas_.tipo(paso->renglon)) ? lineas_.finDelGrupo(paso->renglon) : paso->renglon;
-            pantalla_.fpsComanda->deleteRows(paso->renglon, hasta - paso->renglon + 1);
+            lineas_.quitar(paso->renglon, hasta - paso->renglon + 1);
             continue;
         }
         if (paso->cuenta)
-            pantalla_.menus_.descontarAgregado(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso->renglon))),
-                                               *paso->cuenta);
+            pantalla_.menus_.descontarAgregado(lineas_.linea(paso->renglon).identificador.value_or(0), *paso->cuenta);
         if (paso->accion == Accion::Deseleccionar)
             lineas_.seleccionar(paso->renglon, paso->renglon, false);
         else
-            pantalla_.fpsComanda->deleteRows(paso->renglon, 1);
+            lineas_.quitar(paso->renglon);
     }
 }
 
 qint32 CancelacionComanda::folio(int renglon) const
 {
-    return static_cast<qint32>(NumeroAlInicio(texto(kFolio, renglon)));
-}
-
-QString CancelacionComanda::texto(int columna, int renglon) const
-{
-    return pantalla_.fpsComanda->text(columna, renglon);
+    return lineas_.linea(renglon).folio;
 }

@@ -1,7 +1,5 @@
 #include "order/LineasComanda.h"
 
-#include "platform/Grid.h"
-
 #include <algorithm>
 
 namespace lineas {
@@ -81,9 +79,9 @@ void LineasDeComanda::quitar(int renglon, int cuantos)
     avisar();
 }
 
-void LineasDeComanda::vaciar()
+void LineasDeComanda::cargar(QList<LineaComanda> lineas)
 {
-    lineas_.clear();
+    lineas_ = std::move(lineas);
     bloques_.clear();
     activo_ = 0;
     avisar();
@@ -116,6 +114,14 @@ int LineasDeComanda::paqueteDe(int articulo) const
     while (renglon > 0 && tipo(renglon).compare(kPaquete, Qt::CaseInsensitive) != 0)
         --renglon;
     return renglon;
+}
+
+int LineasDeComanda::siguiente(const QString& tipo, int despues) const
+{
+    for (int renglon = despues + 1; renglon <= renglones(); ++renglon)
+        if (this->tipo(renglon) == tipo)
+            return renglon;
+    return 0;
 }
 
 void LineasDeComanda::seleccionar(int desde, int hasta, bool seleccionado)
@@ -159,8 +165,8 @@ void LineasDeComanda::activar(int renglon)
 bool LineasDeComanda::hayNuevas() const
 {
     return std::ranges::any_of(lineas_, [](const LineaComanda& linea) {
-        const bool sinFolio = linea.folio == 0 && !linea.notaIncluida;
-        return (esProducto(linea.tipo) && sinFolio) || (esDelGrupo(linea.tipo) && (sinFolio || linea.modificadorNuevo));
+        return (esProducto(linea.tipo) && linea.nueva())
+               || (esDelGrupo(linea.tipo) && (linea.nueva() || linea.modificadorNuevo));
     });
 }
 
@@ -195,114 +201,4 @@ void LineasDeComanda::avisar() const
 {
     if (aviso_)
         aviso_();
-}
-
-namespace {
-
-constexpr int kUnidadColumna = 120;  // twips in a unit of the grid's column widths
-
-} // namespace
-
-LineasComanda::LineasComanda(Grid* grid) : grid_(grid)
-{
-    grid_->setMaxCols(kColumnas);
-    grid_->setColHeadersVisible(false);
-    grid_->setRowHeadersVisible(false);
-    grid_->setScrollBarsVisible(false);
-    for (int columna = 1; columna <= kColumnas; ++columna)
-        grid_->setColHidden(columna, columna != kTexto && columna != kPrecio && columna != kTiempo);
-    grid_->setColWidth(kTexto, 21 * kUnidadColumna);
-    grid_->setColWidth(kPrecio, static_cast<int>(8.12 * kUnidadColumna));
-    grid_->setColWidth(kTiempo, 3 * kUnidadColumna);
-    grid_->setSelectionKind(Grid::Selection::MultiRow);
-}
-
-int LineasComanda::renglones() const
-{
-    return grid_->maxRows();
-}
-
-QString LineasComanda::tipo(int renglon) const
-{
-    return grid_->text(kTipo, renglon);
-}
-
-bool LineasComanda::enviado(int columna, int renglon) const
-{
-    return grid_->foreColor(columna, renglon) == kColorEnviado;
-}
-
-bool LineasComanda::retenido(int columna, int renglon) const
-{
-    return grid_->foreColor(columna, renglon) == kColorRetenido;
-}
-
-int LineasComanda::agregar()
-{
-    grid_->setMaxRows(grid_->maxRows() + 1);
-    return grid_->maxRows();
-}
-
-void LineasComanda::escribir(int renglon, const QStringList& celdas)
-{
-    for (int columna = 1; columna <= celdas.size(); ++columna)
-        grid_->setText(columna, renglon, celdas[columna - 1]);
-}
-
-void LineasComanda::pintar(int desde, int hasta, const QColor& color)
-{
-    grid_->setBlockForeColor({1, desde, kColumnas, hasta}, color);
-}
-
-int LineasComanda::productoDe(int renglon) const
-{
-    while (renglon > 0 && !esProducto(tipo(renglon)))
-        --renglon;
-    return renglon;
-}
-
-int LineasComanda::finDelGrupo(int producto) const
-{
-    int ultimo = producto;
-    while (ultimo < renglones() && esDelGrupo(tipo(ultimo + 1)))
-        ++ultimo;
-    return ultimo;
-}
-
-void LineasComanda::seleccionar(int desde, int hasta, bool seleccionado)
-{
-    const GridBlock renglones = GridBlock::rows(desde, hasta);
-    if (seleccionado)
-        grid_->addSelection(renglones);
-    else
-        grid_->removeSelection(renglones);
-}
-
-QList<int> LineasComanda::seleccionados() const
-{
-    QList<int> filas;
-    for (int renglon = 1; renglon <= renglones(); ++renglon)
-        if (grid_->isRowSelected(renglon))
-            filas << renglon;
-    return filas;
-}
-
-bool LineasComanda::hayNuevas() const
-{
-    for (int renglon = 1; renglon <= renglones(); ++renglon) {
-        const QString clase = tipo(renglon);
-        const bool sinFolio = grid_->value(kFolio, renglon).toInt() == 0;
-        if ((esProducto(clase) && sinFolio)
-            || (esDelGrupo(clase) && (sinFolio || !grid_->text(kModificadorNuevo, renglon).isEmpty())))
-            return true;
-    }
-    return false;
-}
-
-double LineasComanda::sumaPrecios() const
-{
-    double suma = 0;
-    for (int renglon = 1; renglon <= renglones(); ++renglon)
-        suma += grid_->value(kPrecio, renglon).toDouble();
-    return suma;
 }

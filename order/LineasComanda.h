@@ -9,7 +9,6 @@
 #include "platform/Currency.h"
 
 #include <QColor>
-#include <QStringList>
 #include <QList>
 #include <QString>
 
@@ -70,46 +69,6 @@ enum class Marca {
 
 } // namespace lineas
 
-class Grid;
-
-class LineasComanda {
-public:
-    // Gives the grid its design: 11 columns without headers, the text, price
-    // and course shown, whole rows selected one touch at a time.
-    explicit LineasComanda(Grid* grid);
-
-    Grid* grid() const { return grid_; }
-    int renglones() const;
-    QString tipo(int renglon) const;
-    bool enviado(int columna, int renglon) const;
-    bool retenido(int columna, int renglon) const;
-
-    // A new row after the last; its number.
-    int agregar();
-    // Writes cells from column 1 on, as the grid's Clip takes a row's text.
-    void escribir(int renglon, const QStringList& celdas);
-    // Every column of the rows from `desde` to `hasta` in `color`.
-    void pintar(int desde, int hasta, const QColor& color);
-
-    // The product line a row belongs to: the row itself or the nearest
-    // product line above; 0 when there is none.
-    int productoDe(int renglon) const;
-    // The last row of the run of modifiers and notes below a product line.
-    int finDelGrupo(int producto) const;
-    void seleccionar(int desde, int hasta, bool seleccionado);
-    // The selected rows, top to bottom.
-    QList<int> seleccionados() const;
-
-    // Whether a row holds something not saved yet: a new line, or a modifier
-    // or note added on the screen.
-    bool hayNuevas() const;
-    // The sum of the price column over every row (empty cells count 0).
-    double sumaPrecios() const;
-
-private:
-    Grid* grid_;
-};
-
 struct LineaComanda {
     qint32 folio = 0;                     // kFolio
     bool notaIncluida = false;            // a note the save folded into its line's comment
@@ -127,6 +86,8 @@ struct LineaComanda {
     lineas::Marca marca = lineas::Marca::Ninguna;
     int marcasDeRenglon = 0;              // a note's "<N>": it shows that many rows high
 
+    // Not saved yet: no folio, nor folded into a saved line.
+    bool nueva() const { return folio == 0 && !notaIncluida; }
     bool enviada() const { return marca == lineas::Marca::Enviada; }
     bool retenida() const { return marca == lineas::Marca::Retenida; }
 };
@@ -151,7 +112,8 @@ public:
     // A new line before `renglon` (after the last past them); its row.
     int insertar(int renglon, const LineaComanda& linea);
     void quitar(int renglon, int cuantos = 1);
-    void vaciar();
+    // The lines of another account, or none: nothing selected.
+    void cargar(QList<LineaComanda> lineas);
     void cambiar(int renglon, const std::function<void(LineaComanda&)>& cambio);
 
     // The product line a row belongs to: the row itself or the nearest
@@ -161,6 +123,8 @@ public:
     int finDelGrupo(int producto) const;
     // The package line above an article; 0 when there is none.
     int paqueteDe(int articulo) const;
+    // The first row after `despues` of kind `tipo`; 0 when there is none.
+    int siguiente(const QString& tipo, int despues = 0) const;
 
     // Selecting adds a run after those selected before; letting rows go
     // splits the runs that held them. A row inserted inside a run splits it.

@@ -46,6 +46,14 @@ QString textoDeRenglon(QString nombre)
 
 } // namespace
 
+int lugarDeModificador(const LineasDeComanda& lineas, int renglon)
+{
+    int lugar = esProducto(lineas.tipo(renglon)) ? renglon + 1 : renglon;
+    while (lugar <= lineas.renglones() && lineas.tipo(lugar) == kModificador)
+        ++lugar;
+    return lugar;
+}
+
 // ---- the screen's procedure
 
 void frmComanda::AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal)
@@ -94,8 +102,7 @@ void Modificadores::Mostrar()
 {
     frmComanda& p = pantalla_;
     p.Atrapar(QStringLiteral("ModificarProductoMarcado"), TrasFalla::Salir, [&] {
-        LineasComanda& lineas = p.lineas_;
-        Grid* grid = p.fpsComanda;
+        const LineasDeComanda& lineas = p.lineas_;
         if (lineas.renglones() == 0) {
             avisar(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
             return;
@@ -111,18 +118,18 @@ void Modificadores::Mostrar()
         for (int renglon : seleccionados)
             if (lineas.tipo(renglon) != kEncabezadoTiempo && !productos.contains(lineas.productoDe(renglon)))
                 productos << lineas.productoDe(renglon);
-        if (lineas.tipo(grid->activeRow()) == kProducto && productos.size() > 1) {
+        if (lineas.tipo(lineas.activo()) == kProducto && productos.size() > 1) {
             avisar(QStringLiteral("Los modificadores se aplicarán a un producto a la vez"), EstiloMsg::Informacion);
             p.fraModificadores->hide();
             return;
         }
         const int renglon = seleccionados.first();
-        if (lineas.enviado(kIdentificador, renglon)) {
+        if (lineas.linea(renglon).enviada()) {
             avisar(QStringLiteral("Los modificadores no aplican en productos ya preparados!"), EstiloMsg::Informacion);
             p.fraModificadores->hide();
             return;
         }
-        if (grid->text(kIdentificador, renglon).isEmpty()) {
+        if (!lineas.linea(renglon).identificador) {
             avisar(QStringLiteral("Seleccione un producto!"), EstiloMsg::Critico);
             p.fraModificadores->hide();
             return;
@@ -130,7 +137,7 @@ void Modificadores::Mostrar()
         // A modifier or note selected alone stands for its product.
         const int linea = esDelGrupo(lineas.tipo(renglon)) ? lineas.productoDe(renglon) : renglon;
         const QString grupo = TextoDeValor(ObtenerCampo(QStringLiteral("ID_Grupo_Modificadores"), QStringLiteral("Producto"),
-                                                        "ID_Producto=" + NumeroSQL(grid->value(kIdentificador, linea).toInt())));
+                                                        "ID_Producto=" + NumeroSQL(lineas.linea(linea).identificador.value_or(0))));
         if (grupo.isEmpty()) {
             avisar(QStringLiteral("No hay modificadores disponibles"), EstiloMsg::Aceptar);
             return;
@@ -182,8 +189,7 @@ void Modificadores::cmdModificadores_Click(int indice)
 void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFinal)
 {
     frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
-    Grid* grid = p.fpsComanda;
+    LineasDeComanda& lineas = p.lineas_;
     QString nombre = texto;
     Currency precio;
     if (modificador != 0) {
@@ -202,38 +208,26 @@ void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFin
         if (rechazaNota(producto))
             return;
         if (lineas.tipo(producto) == kProducto)
-            grid->setText(kTipo, producto, kProductoConNotas);
+            lineas.cambiar(producto, [](LineaComanda& linea) { linea.tipo = kProductoConNotas; });
     }
-    const QString folio = producto > 0 ? grid->text(kFolio, producto) : QString();
-
-    // After the product's modifiers, before its notes.
-    int nuevo = lineas.renglones() + 1;
-    if (!alFinal) {
-        nuevo = esProducto(lineas.tipo(primera)) ? primera + 1 : primera;
-        while (nuevo <= lineas.renglones() && lineas.tipo(nuevo) == kModificador)
-            ++nuevo;
-    }
-    if (nuevo <= lineas.renglones())
-        grid->insertRows(nuevo, 1);
-    else
-        nuevo = lineas.agregar();
-
-    grid->setBlockForeColor(GridBlock::cell(kTiempo, nuevo), kColorTiempo);
-    grid->setValue(kTiempo, nuevo, p.MnTiempoActual);
-    grid->setText(kFolio, nuevo, folio.isEmpty() ? QStringLiteral("0") : folio);
-    grid->setText(kTipo, nuevo, modificador == 0 ? kNota : kModificador);
-    grid->setValue(kIdentificador, nuevo, modificador);
+    LineaComanda linea;
+    linea.folio = producto > 0 ? lineas.linea(producto).folio : 0;
+    linea.tipo = modificador == 0 ? kNota : kModificador;
+    linea.identificador = modificador;
+    linea.texto = textoDeRenglon(nombre);
+    linea.precio = precio;
+    linea.estado = kEnviado;
+    linea.modificadorNuevo = true;
+    linea.tiempo = p.MnTiempoActual;
+    const int nuevo = alFinal ? lineas.agregar(linea) : lineas.insertar(lugarDeModificador(lineas, primera), linea);
     lineas.seleccionar(nuevo, nuevo, true);
-    grid->setActiveCell(kTexto, nuevo);
-    grid->setText(kTexto, nuevo, textoDeRenglon(nombre));
-    grid->setText(kPrecio, nuevo, TextoNumero(precio.toDouble()));
-    grid->setText(kEstado, nuevo, kEnviado);
-    grid->setValue(kModificadorNuevo, nuevo, modificador == 0 ? 0 : 1);
+    lineas.activar(nuevo);
 
     if (!alFinal) {
-        grid->clearSelection();
+        lineas.limpiarSeleccion();
         p.SeleccionarProductoConModificadores(primera, true);
     }
+    Grid* grid = p.fpsComanda;
     const int caben = grid->tag().toInt();
     if (caben + grid->topRow() - 1 < lineas.renglones()) {
         grid->setTopRow(grid->topRow() + 1);
@@ -249,7 +243,7 @@ void Modificadores::imgTecladoModif_Click()
     p.Atrapar(QStringLiteral("imgTecladoModif"), TrasFalla::Quedarse, [&] {
         if (p.fraModificadores->isVisibleTo(&p))
             p.fraModificadores->hide();
-        LineasComanda& lineas = p.lineas_;
+        LineasDeComanda& lineas = p.lineas_;
         if (lineas.renglones() == 0) {
             avisar(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
             return;
@@ -262,7 +256,7 @@ void Modificadores::imgTecladoModif_Click()
                 return;
             }
             renglon = seleccionados.first();
-            if (lineas.enviado(kTipo, renglon)) {
+            if (lineas.linea(renglon).enviada()) {
                 avisar(QStringLiteral("No puedes modificar productos ya preparados!"), EstiloMsg::Informacion);
                 return;
             }
@@ -314,7 +308,7 @@ bool Modificadores::rechazaNota(int producto)
 
 int Modificadores::primeraSeleccionada()
 {
-    LineasComanda& lineas = pantalla_.lineas_;
+    LineasDeComanda& lineas = pantalla_.lineas_;
     for (;;) {
         const QList<int> seleccionados = lineas.seleccionados();
         if (seleccionados.isEmpty())

@@ -6,13 +6,19 @@
 // modifier button adds a modifier row with its price under the line, after
 // its modifiers and before its notes. The note keyboard adds a note of up to
 // 17 letters, which makes a plain product a product with notes. The rows
-// live in the grid until the save.
+// are new lines until the save.
 
 #include <QString>
 #include <QtGlobal>
 
 class frmComanda;
+class LineasDeComanda;
 class QPushButton;
+
+// Where a modifier or note for the line at `renglon` goes: after that
+// product's modifiers, before its notes; at a modifier or note, after the
+// modifiers from there.
+int lugarDeModificador(const LineasDeComanda& lineas, int renglon);
 
 class Modificadores {
 public:
@@ -29,7 +35,7 @@ public:
     void Mostrar();
     // AñadirModificadorAComanda: modifier `modificador`, or the note `texto`
     // when it is 0, under the first selected line's product, or under the
-    // grid's last product line and at the end.
+    // last line and at the end.
     void Añadir(qint32 modificador, const QString& texto, bool alFinal);
 
 private:

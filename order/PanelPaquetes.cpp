@@ -13,7 +13,6 @@
 #include "order/Ocupado.h"
 #include "order/PanelProductos.h"
 #include "order/frmComanda.h"
-#include "platform/Grid.h"
 #include "platform/Twips.h"
 
 #include <algorithm>
@@ -225,15 +224,9 @@ void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
     menus.MnSeccionActual = seccion->field(0).toInt();
     const quint8 permitidos = Byte(seccion->field(1).toDouble());
 
-    const LineasComanda& lineas = p.lineas_;
+    const LineasDeComanda& lineas = p.lineas_;
     const int ultimo = lineas.renglones();
-    auto siguienteEncabezado = [&](int desde) {
-        for (int r = desde; r <= ultimo; ++r)
-            if (lineas.tipo(r) == kPaquete)
-                return r;
-        return 0;
-    };
-    int encabezado = siguienteEncabezado(1);
+    int encabezado = lineas.siguiente(kPaquete);
     if (encabezado == 0) {
         const Ocupado ocupado(p.MbOcupado);
         MostrarMensaje(QStringLiteral("No se ha ingresado ningun paquete"), EstiloMsg::Aceptar);
@@ -242,14 +235,13 @@ void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
     bool huboLleno = false;
     while (encabezado > 0) {
         int r = encabezado + 1;
-        if (static_cast<qint32>(NumeroAlInicio(p.fpsComanda->text(kIdentificador, encabezado)))
-            == menus.MnPaqueteSecciones) {
+        if (lineas.linea(encabezado).identificador == menus.MnPaqueteSecciones) {
             int pedidos = 0;
             for (; r <= ultimo; ++r) {
                 const QString tipo = lineas.tipo(r);
                 if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
                     break;
-                if (static_cast<qint32>(NumeroAlInicio(p.fpsComanda->text(kSeccion, r))) == menus.MnSeccionActual)
+                if (lineas.linea(r).seccion == menus.MnSeccionActual)
                     ++pedidos;
             }
             if (pedidos < permitidos) {
@@ -260,7 +252,7 @@ void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
             }
             huboLleno = true;
         }
-        encabezado = siguienteEncabezado(r);
+        encabezado = lineas.siguiente(kPaquete, r - 1);
     }
     const Ocupado ocupado(p.MbOcupado);
     MostrarMensaje(huboLleno ? QStringLiteral("Ya se pidio los productos correspondientes a la sección")

@@ -2,7 +2,7 @@
 
 // One press of "Preparar": the selected lines not sent yet go to the kitchen
 // and bar before they are saved. The press fills the connection's dispatch
-// table itself, one INSERT…SELECT per grid row over the printers of the
+// table itself, one INSERT…SELECT per line over the printers of the
 // line's group (a 'P' row for the line, an 'M' row for each modifier and note
 // below it, all in the screen's current course), hands the table to the
 // server with Mandar_Impresion and drops it. Only once the server took the
@@ -17,8 +17,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class frmComanda;
-class LineasComanda;
+class LineasDeComanda;
 
 class PreparacionComanda {
 public:
@@ -32,11 +34,11 @@ public:
 private:
     void preparar(int renglon);
     // The rows of `renglon` and of the modifiers and notes below it, on `grupo`'s printers.
-    void despachar(int renglon, const QString& grupo);
+    void despachar(int renglon, std::optional<qint32> grupo);
     void marcar(int renglon);
 
     frmComanda& pantalla_;
-    LineasComanda& lineas_;
+    LineasDeComanda& lineas_;
     QList<int> enviados_;  // rows to draw as sent once the server has them
     bool agotado_ = false; // a new line was refused: its product sold out
 };

@@ -1,14 +1,16 @@
 #pragma once
 
 // The account shown on the order screen: its saved lines read from
-// Vw_Comanda into the grid (under course headers where terminal function 6
+// Vw_Comanda into the order's lines (under course headers where terminal function 6
 // is on), the guest, table and course labels, the peso and dollar totals,
 // and "Prep. Time", which shows the lines' preparation times in place of
 // their prices. Failures reach the screen, which applies its convention.
 
+#include <QList>
 #include <QtGlobal>
 
 class frmComanda;
+struct LineaComanda;
 namespace db {
 class Recordset;
 }
@@ -25,11 +27,12 @@ public:
     bool MbVerTiempos = false;
 
 private:
-    // The rows of the view row that starts a line; the first row written for it.
-    int escribirLinea(const db::Recordset& fila, bool encabezadosDeTiempo, qint32& ultimoTiempo);
-    void escribirPaquete(int renglon, const db::Recordset& fila);
-    void escribirNota(const QString& comentario, qint32 folio);
-    int escribirModificador(const db::Recordset& fila);
+    // The lines of the view row that starts a line, after `lineas`; the index of its own.
+    qsizetype leerLinea(const db::Recordset& fila, bool encabezadosDeTiempo, qint32& ultimoTiempo,
+                        QList<LineaComanda>& lineas);
+    void leerPaquete(LineaComanda& linea, const db::Recordset& fila);
+    static LineaComanda nota(const QString& comentario, qint32 folio);
+    qsizetype leerModificador(const db::Recordset& fila, QList<LineaComanda>& lineas);
     void mostrarPrecios(bool precios);
     void mostrarEncabezado();
 

@@ -8,7 +8,6 @@
 #include "core/frmTecladoNumerico.h"
 #include "order/Ocupado.h"
 #include "order/frmComanda.h"
-#include "platform/Grid.h"
 
 using namespace lineas;
 
@@ -53,7 +52,7 @@ void Repeticion::cmdRepetir_Click()
 bool Repeticion::repetir()
 {
     frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
+    LineasDeComanda& lineas = p.lineas_;
     ultima_ = Copia::Ninguna;
     if (lineas.renglones() == 0)
         return true;
@@ -67,21 +66,22 @@ bool Repeticion::repetir()
         if (rango >= seleccionados.size())
             break;
         const int renglon = seleccionados[rango];
-        p.fpsComanda->setActiveCell(kTipo, renglon);
-        const QString tipo = lineas.tipo(renglon);
-        if (tipo == kModificador && lineas.enviado(kTipo, renglon) && seleccionados.size() == 1) {
+        lineas.activar(renglon);
+        const LineaComanda& linea = lineas.linea(renglon);
+        const QString tipo = linea.tipo;
+        if (tipo == kModificador && linea.enviada() && seleccionados.size() == 1) {
             avisar(QStringLiteral("Los modificadores ya preparados no se pueden repetir!"), EstiloMsg::Informacion);
             return false;
         }
         if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
             copiarProducto(renglon);
         else if (tipo == kModificador)
-            copiarModificador(numero(kIdentificador, renglon), QString());
+            copiarModificador(linea.identificador.value_or(0), QString());
         else if (tipo == kArticulo) {
             if (!copiarArticulo(renglon))
                 return false;
         } else if (tipo != kEncabezadoTiempo)
-            copiarModificador(0, p.fpsComanda->text(kTexto, renglon));
+            copiarModificador(0, linea.texto);
     }
     return true;
 }
@@ -91,9 +91,9 @@ bool Repeticion::repetir()
 void Repeticion::copiarProducto(int renglon)
 {
     frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
+    LineasDeComanda& lineas = p.lineas_;
     const int antes = lineas.renglones();
-    p.AñadirProductoAComanda(numero(kIdentificador, renglon), lineas.tipo(renglon), 0, antes + 1, false);
+    p.AñadirProductoAComanda(lineas.linea(renglon).identificador.value_or(0), lineas.tipo(renglon), 0, antes + 1, false);
     if (lineas.renglones() == antes) {
         ultima_ = Copia::Rechazada;
         return;
@@ -103,21 +103,20 @@ void Repeticion::copiarProducto(int renglon)
 }
 
 // A modifier goes under the article inserted last; otherwise, and for a
-// note always, under the last line of the grid.
+// note always, under the last line.
 void Repeticion::copiarModificador(qint32 modificador, const QString& texto)
 {
     frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
-    Grid* grid = p.fpsComanda;
+    LineasDeComanda& lineas = p.lineas_;
     if (ultima_ == Copia::Rechazada)
         return;
     if (ultima_ == Copia::Articulo && modificador != 0) {
-        const int actual = grid->activeRow();
-        grid->clearSelection();
+        const int actual = lineas.activo();
+        lineas.limpiarSeleccion();
         lineas.seleccionar(articulo_, articulo_, true);
-        grid->setActiveCell(kTipo, actual);
+        lineas.activar(actual);
         p.AñadirModificadorAComanda(modificador, QString(), false);
-        grid->clearSelection();
+        lineas.limpiarSeleccion();
         for (int& repetido : repetidos_) {
             if (repetido > articulo_)
                 ++repetido;
@@ -134,34 +133,31 @@ void Repeticion::copiarModificador(qint32 modificador, const QString& texto)
 bool Repeticion::copiarArticulo(int renglon)
 {
     frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
-    Grid* grid = p.fpsComanda;
-    const qint32 articulo = numero(kIdentificador, renglon);
-    int encabezado = renglon - 1;
-    while (encabezado > 0 && lineas.tipo(encabezado) != kPaquete)
-        --encabezado;
-    const qint32 paquete = encabezado > 0 ? numero(kIdentificador, encabezado) : 0;
+    LineasDeComanda& lineas = p.lineas_;
+    const qint32 articulo = lineas.linea(renglon).identificador.value_or(0);
+    const int encabezado = lineas.paqueteDe(renglon);
+    const qint32 paquete = encabezado > 0 ? lineas.linea(encabezado).identificador.value_or(0) : 0;
     // Without a section for it, no package has room.
     const auto seccion = FilasDe(consultaDeSeccion(paquete, articulo));
     const qint32 idSeccion = seccion->eof() ? 0 : seccion->field(QStringLiteral("ID_Seccion_Paquete")).toInt();
     const int permitidos = seccion->eof() ? 0 : seccion->field(QStringLiteral("Numero")).toInt();
 
-    int cabecera = grid->searchCol(kTipo, kPaquete);
-    if (cabecera < 0) {
+    int cabecera = lineas.siguiente(kPaquete);
+    if (cabecera == 0) {
         avisar(QStringLiteral("No se ha ingresado ningun paquete"), EstiloMsg::Aceptar);
         ultima_ = Copia::Rechazada;
         return true;
     }
     bool lleno = false;
-    for (; cabecera > 0; cabecera = grid->searchCol(kTipo, kPaquete, cabecera)) {
-        if (numero(kIdentificador, cabecera) != paquete)
+    for (; cabecera > 0; cabecera = lineas.siguiente(kPaquete, cabecera)) {
+        if (lineas.linea(cabecera).identificador != paquete)
             continue;
         int tomados = 0;
         for (int bajo = cabecera + 1; bajo <= lineas.renglones(); ++bajo) {
             const QString tipo = lineas.tipo(bajo);
             if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
                 break;
-            if (numero(kSeccion, bajo) == idSeccion)
+            if (lineas.linea(bajo).seccion == idSeccion)
                 ++tomados;
         }
         if (tomados >= permitidos) {
@@ -178,12 +174,12 @@ bool Repeticion::copiarArticulo(int renglon)
         const int nuevo = lineas.seleccionados().value(0, antes + 1);
         if (!repetidos.isEmpty() && repetidos.first() < nuevo && nuevo < repetidos.last()) {
             // It would split the lines being repeated.
-            grid->deleteRows(nuevo, 1);
+            lineas.quitar(nuevo);
             avisar(QStringLiteral("No fue posible repetir, revisar comanda"), EstiloMsg::Aceptar);
-            grid->clearSelection();
+            lineas.limpiarSeleccion();
             return false;
         }
-        grid->clearSelection();
+        lineas.limpiarSeleccion();
         for (int& repetido : repetidos) {
             if (repetido >= nuevo)
                 ++repetido;
@@ -231,11 +227,6 @@ void Repeticion::CmdMultiplicar_Click()
     if (submenu > 0)
         p.MostrarProductosSubMenu(QString::number(submenu));
     p.EnfocarCodigoBarras();
-}
-
-qint32 Repeticion::numero(int columna, int renglon) const
-{
-    return static_cast<qint32>(NumeroAlInicio(pantalla_.fpsComanda->text(columna, renglon)));
 }
 
 void Repeticion::avisar(const QString& texto, qint32 estilo)

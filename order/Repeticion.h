@@ -2,7 +2,7 @@
 
 // "Repetir" and "Cantidad": the selected lines ordered again. A product,
 // a package header or a product with notes is copied at the end of the
-// grid, the selected modifiers and notes follow their copy, and a package
+// lines, the selected modifiers and notes follow their copy, and a package
 // article goes into the first package of its kind, from the top, whose
 // section still has room. The copies are new lines, whatever the lines they
 // copy; the repeated lines stay selected, so "Cantidad" repeats them the
@@ -33,7 +33,6 @@ private:
     void copiarModificador(qint32 modificador, const QString& texto);
     // false ends the press.
     bool copiarArticulo(int renglon);
-    qint32 numero(int columna, int renglon) const;
     void avisar(const QString& texto, qint32 estilo);
 
     frmComanda& pantalla_;

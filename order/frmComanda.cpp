@@ -21,7 +21,6 @@ frmComanda::frmComanda()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , fpsComanda(new Grid(this))
     , CtlSpooler1(kalvo.MnTerminal)
-    , lineas_(fpsComanda)
     , cuenta_(*this)
     , alta_(*this)
     , productos_(*this)
@@ -106,7 +105,7 @@ void frmComanda::onDeactivate()
     // A save that failed keeps its lines on the screen, for the waiter to try again.
     if (kalvo.MbFunciones[kGuardarAlSalir] && !GuardarYPrepararNuevos())
         return;
-    fpsComanda->setMaxRows(0);
+    lineas_.cargar({});
 }
 
 bool frmComanda::GuardarAntesDeSeguir()
@@ -119,7 +118,7 @@ bool frmComanda::DejarLaComanda()
     if (!GuardarAntesDeSeguir())
         return false;
     LiberarComanda(MnIDComanda, MnControl);
-    fpsComanda->setMaxRows(0);
+    lineas_.cargar({});
     return true;
 }
 

@@ -10,8 +10,10 @@
 //                             properties, and the failure convention (Atrapar)
 //   frmComandaControles.cpp   the form's controls: names, captions, frames
 //   DisenoComanda.*           the layout, run once per load (owns its state)
-//   LineasComanda.*           the order-line grid: columns, kinds, states,
-//                             colours, a product's group of rows
+//   LineasComanda.*           the order's lines as data: their fields (the
+//                             grid's columns), kinds, a product's group of
+//                             rows, the selection; VistaDeLineas.* draws
+//                             them on the grid
 //   frmComandaLineas.cpp      touches on the grid, its arrows, the barcode focus
 //   PresentacionCuenta.*      the account shown: saved lines, labels, totals,
 //                             "Prep. Time" (owns its state)
@@ -66,6 +68,7 @@
 #include "order/PanelProductos.h"
 #include "order/PresentacionCuenta.h"
 #include "order/Repeticion.h"
+#include "order/VistaDeLineas.h"
 #include "platform/CtlSpooler.h"
 
 #include <QGroupBox>
@@ -96,7 +99,7 @@ public:
     // Shows the products of a submenu on the product buttons: "" the one
     // shown last, "0" none.
     void MostrarProductosSubMenu(const QString& submenu);
-    // Adds a new line of a product to the grid: at the end (row 0) or at a
+    // Adds a new line of a product to the order: at the end (row 0) or at a
     // row, below the modifiers and notes of the line there; `seleccionar`
     // makes it the one selected.
     void AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon, bool seleccionar);
@@ -106,7 +109,7 @@ public:
     void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal);
     // Shows the account held again: its lines, guests, table, course and total.
     void MostrarProductosComandaActual() override;
-    // Sums the prices of the grid into the total labels.
+    // Sums the prices of the lines into the total labels.
     void CalculaTotal();
     // The next line folio of this terminal (its number, then a counter).
     // Nothing calls it: lines take their folios from the server.
@@ -118,6 +121,8 @@ public:
     // Traps nothing: a failure reaches the caller.
     void DatosEmpleado() override;
     qint16 getTiempoActual() const { return MnTiempoActual; }
+    // The lines of the account shown, new and saved.
+    LineasDeComanda& lineas() { return lineas_; }
     void setTipo(const QString& tipo) override;
     void mostrar() override;
     void HabilitarOtrasCuentas() override;
@@ -130,7 +135,7 @@ public:
     QLabel* lblTotal = nullptr;
     QLabel* lblSuma = nullptr;
     QLabel* lblTotalUS = nullptr;
-    // The order lines (LineasComanda gives their columns).
+    // The order lines, drawn from lineas() (VistaDeLineas).
     Grid* fpsComanda;
     // Bottom bar.
     QWidget* fraOpciones = nullptr;
@@ -245,7 +250,7 @@ private:
     bool GuardarAntesDeSeguir();
     // Leaving the order for another screen: the new lines saved (function
     // 21) while this employee still holds the order, then the lock freed and
-    // the grid emptied, so the screen shown next reads the saved total and
+    // the lines emptied, so the screen shown next reads the saved total and
     // the deactivation finds nothing left to save. False, the lock kept and
     // the lines on the screen, when that save failed or was refused.
     bool DejarLaComanda();
@@ -304,7 +309,8 @@ private:
     bool MbVariasCuentas = false;
     Clave claveDelEncabezado_;
     EstadoMenus menus_;
-    LineasComanda lineas_;
+    LineasDeComanda lineas_;
+    VistaDeLineas vista_{fpsComanda, lineas_};
     PresentacionCuenta cuenta_;
     AltaProducto alta_;
     PanelProductos productos_;

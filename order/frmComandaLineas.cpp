@@ -12,14 +12,16 @@
 using namespace lineas;
 
 // A touch, or a double touch, which does the same: the grid has toggled the
-// row; the rest of its group follows.
+// row; the lines take it and the rest of its group follows.
 void frmComanda::fpsComanda_Click(int, int renglon)
 {
     try {
         if (fraModificadores->isVisible())
             fraModificadores->hide();
-        fpsComanda->setActiveCell(kTexto, renglon);
-        SeleccionarProductoConModificadores(fpsComanda->activeRow(), fpsComanda->isRowSelected(renglon));
+        const bool seleccionado = fpsComanda->isRowSelected(renglon);
+        lineas_.seleccionar(renglon, renglon, seleccionado);
+        lineas_.activar(renglon);
+        SeleccionarProductoConModificadores(renglon, seleccionado);
     } catch (...) {
         // Trapped without a word.
     }
@@ -39,7 +41,7 @@ void frmComanda::SeleccionarProductoConModificadores(int renglon, bool seleccion
             if (fin >= 1)
                 lineas_.seleccionar(std::max(producto, 1), fin, seleccionado);
             if (producto > 0)
-                fpsComanda->setActiveCell(kTexto, producto);
+                lineas_.activar(producto);
         }
         // The package panel closes at a touch on a product, a modifier or a note.
         if (tipo == kProducto || esDelGrupo(tipo))

@@ -42,6 +42,9 @@ TEST(LineasDeComanda, AProductOwnsTheModifiersAndNotesBelowItAndAPackageIsFoundA
     EXPECT_EQ(lineas.productoDe(7), 5) << "a header belongs to the line above";
     EXPECT_EQ(lineas.paqueteDe(5), 4);
     EXPECT_EQ(lineas.paqueteDe(4), 0);
+    EXPECT_EQ(lineas.siguiente(kModificador), 2);
+    EXPECT_EQ(lineas.siguiente(kModificador, 2), 6);
+    EXPECT_EQ(lineas.siguiente(kModificador, 6), 0);
     EXPECT_EQ(lineas.tipo(9), QString());
 }
 
@@ -104,7 +107,7 @@ TEST(LineasDeComanda, ARowInsertedInsideARunSplitsItAndRowsRemovedLeaveIt)
     EXPECT_EQ(lineas.bloques(), (Bloques{{2, 2}, {5, 5}, {4, 4}})) << "the parts left after the others";
     EXPECT_EQ(lineas.activo(), 4) << "the active row removed: the row above it";
     EXPECT_EQ(lineas.renglones(), 7);
-    lineas.vaciar();
+    lineas.cargar({});
     EXPECT_TRUE(lineas.bloques().isEmpty());
     EXPECT_EQ(lineas.activo(), 0);
 }
