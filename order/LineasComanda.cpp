@@ -124,6 +124,50 @@ int LineasDeComanda::siguiente(const QString& tipo, int despues) const
     return 0;
 }
 
+LineasDeComanda::LugarDeArticulo LineasDeComanda::lugarDeArticulo(qint32 paquete, qint32 seccion, int permitidos) const
+{
+    LugarDeArticulo lugar;
+    for (int encabezado = siguiente(kPaquete); encabezado > 0; encabezado = siguiente(kPaquete, encabezado)) {
+        if (linea(encabezado).identificador != paquete)
+            continue;
+        int tomados = 0;
+        for (int bajo = encabezado + 1; bajo <= renglones(); ++bajo) {
+            const QString clase = tipo(bajo);
+            if (clase == kProducto || clase == kProductoConNotas || clase == kPaquete)
+                break;
+            if (linea(bajo).seccion == seccion)
+                ++tomados;
+        }
+        if (tomados < permitidos) {
+            lugar.paquete = encabezado;
+            return lugar;
+        }
+        lugar.lleno = true;
+    }
+    return lugar;
+}
+
+int LineasDeComanda::lugarDeModificador(int renglon) const
+{
+    int lugar = esProducto(tipo(renglon)) ? renglon + 1 : renglon;
+    while (lugar <= renglones() && tipo(lugar) == kModificador)
+        ++lugar;
+    return lugar;
+}
+
+void LineasDeComanda::seleccionarConSuGrupo(int renglon, bool seleccionado)
+{
+    const QString clase = tipo(renglon);
+    if (!esProducto(clase) && !(esDelGrupo(clase) && !seleccionado))
+        return;
+    const int producto = productoDe(renglon);
+    const int fin = finDelGrupo(producto);
+    if (fin >= 1)
+        seleccionar(std::max(producto, 1), fin, seleccionado);
+    if (producto > 0)
+        activar(producto);
+}
+
 void LineasDeComanda::seleccionar(int desde, int hasta, bool seleccionado)
 {
     desde = std::max(desde, 1);

@@ -125,10 +125,27 @@ public:
     int paqueteDe(int articulo) const;
     // The first row after `despues` of kind `tipo`; 0 when there is none.
     int siguiente(const QString& tipo, int despues = 0) const;
+    // Where an article of `seccion` goes: the first line, from the top, of
+    // package `paquete` whose section holds fewer than `permitidos` articles
+    // (0 when none has room), and whether a line of that package was full.
+    struct LugarDeArticulo {
+        int paquete = 0;
+        bool lleno = false;
+    };
+    LugarDeArticulo lugarDeArticulo(qint32 paquete, qint32 seccion, int permitidos) const;
+    // Where a modifier or note for the line at `renglon` goes: after that
+    // product's modifiers, before its notes; at a modifier or note, after
+    // the modifiers from there.
+    int lugarDeModificador(int renglon) const;
 
     // Selecting adds a run after those selected before; letting rows go
     // splits the runs that held them. A row inserted inside a run splits it.
     void seleccionar(int desde, int hasta, bool seleccionado);
+    // A product line takes its modifiers and notes into its state, and
+    // becomes the active row. A modifier or note just selected stays alone;
+    // one just let go lets its product's whole group go. A course header
+    // changes nothing.
+    void seleccionarConSuGrupo(int renglon, bool seleccionado);
     void limpiarSeleccion();
     bool seleccionado(int renglon) const;
     // The selected rows, top to bottom.

@@ -46,14 +46,6 @@ QString textoDeRenglon(QString nombre)
 
 } // namespace
 
-int lugarDeModificador(const LineasDeComanda& lineas, int renglon)
-{
-    int lugar = esProducto(lineas.tipo(renglon)) ? renglon + 1 : renglon;
-    while (lugar <= lineas.renglones() && lineas.tipo(lugar) == kModificador)
-        ++lugar;
-    return lugar;
-}
-
 // ---- the screen's procedure
 
 void frmComanda::AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal)
@@ -219,7 +211,7 @@ void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFin
     linea.estado = kEnviado;
     linea.modificadorNuevo = true;
     linea.tiempo = p.MnTiempoActual;
-    const int nuevo = alFinal ? lineas.agregar(linea) : lineas.insertar(lugarDeModificador(lineas, primera), linea);
+    const int nuevo = alFinal ? lineas.agregar(linea) : lineas.insertar(lineas.lugarDeModificador(primera), linea);
     lineas.seleccionar(nuevo, nuevo, true);
     lineas.activar(nuevo);
 

@@ -12,13 +12,7 @@
 #include <QtGlobal>
 
 class frmComanda;
-class LineasDeComanda;
 class QPushButton;
-
-// Where a modifier or note for the line at `renglon` goes: after that
-// product's modifiers, before its notes; at a modifier or note, after the
-// modifiers from there.
-int lugarDeModificador(const LineasDeComanda& lineas, int renglon);
 
 class Modificadores {
 public:

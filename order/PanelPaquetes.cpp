@@ -225,37 +225,20 @@ void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
     const quint8 permitidos = Byte(seccion->field(1).toDouble());
 
     const LineasDeComanda& lineas = p.lineas_;
-    const int ultimo = lineas.renglones();
-    int encabezado = lineas.siguiente(kPaquete);
-    if (encabezado == 0) {
+    if (lineas.siguiente(kPaquete) == 0) {
         const Ocupado ocupado(p.MbOcupado);
         MostrarMensaje(QStringLiteral("No se ha ingresado ningun paquete"), EstiloMsg::Aceptar);
         return;
     }
-    bool huboLleno = false;
-    while (encabezado > 0) {
-        int r = encabezado + 1;
-        if (lineas.linea(encabezado).identificador == menus.MnPaqueteSecciones) {
-            int pedidos = 0;
-            for (; r <= ultimo; ++r) {
-                const QString tipo = lineas.tipo(r);
-                if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
-                    break;
-                if (lineas.linea(r).seccion == menus.MnSeccionActual)
-                    ++pedidos;
-            }
-            if (pedidos < permitidos) {
-                p.AñadirProductoAComanda(articulo, kArticulo, menus.MnSeccionActual, encabezado + 1, true);
-                QPushButton* boton = p.cmdPaquetes[indice];
-                boton->setText(CaptionConUnoMasEnLista(boton->text()));
-                return;
-            }
-            huboLleno = true;
-        }
-        encabezado = lineas.siguiente(kPaquete, r - 1);
+    const auto lugar = lineas.lugarDeArticulo(menus.MnPaqueteSecciones, menus.MnSeccionActual, permitidos);
+    if (lugar.paquete > 0) {
+        p.AñadirProductoAComanda(articulo, kArticulo, menus.MnSeccionActual, lugar.paquete + 1, true);
+        QPushButton* boton = p.cmdPaquetes[indice];
+        boton->setText(CaptionConUnoMasEnLista(boton->text()));
+        return;
     }
     const Ocupado ocupado(p.MbOcupado);
-    MostrarMensaje(huboLleno ? QStringLiteral("Ya se pidio los productos correspondientes a la sección")
+    MostrarMensaje(lugar.lleno ? QStringLiteral("Ya se pidio los productos correspondientes a la sección")
                              : QStringLiteral("No se han hecho pedidos del paquete"),
                    EstiloMsg::Aceptar);
 }

@@ -142,28 +142,13 @@ bool Repeticion::copiarArticulo(int renglon)
     const qint32 idSeccion = seccion->eof() ? 0 : seccion->field(QStringLiteral("ID_Seccion_Paquete")).toInt();
     const int permitidos = seccion->eof() ? 0 : seccion->field(QStringLiteral("Numero")).toInt();
 
-    int cabecera = lineas.siguiente(kPaquete);
-    if (cabecera == 0) {
+    if (lineas.siguiente(kPaquete) == 0) {
         avisar(QStringLiteral("No se ha ingresado ningun paquete"), EstiloMsg::Aceptar);
         ultima_ = Copia::Rechazada;
         return true;
     }
-    bool lleno = false;
-    for (; cabecera > 0; cabecera = lineas.siguiente(kPaquete, cabecera)) {
-        if (lineas.linea(cabecera).identificador != paquete)
-            continue;
-        int tomados = 0;
-        for (int bajo = cabecera + 1; bajo <= lineas.renglones(); ++bajo) {
-            const QString tipo = lineas.tipo(bajo);
-            if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
-                break;
-            if (lineas.linea(bajo).seccion == idSeccion)
-                ++tomados;
-        }
-        if (tomados >= permitidos) {
-            lleno = true;
-            continue;
-        }
+    const auto lugar = lineas.lugarDeArticulo(paquete, idSeccion, permitidos);
+    if (const int cabecera = lugar.paquete; cabecera > 0) {
         QList<int> repetidos = lineas.seleccionados();
         const int antes = lineas.renglones();
         p.AñadirProductoAComanda(articulo, kArticulo, idSeccion, cabecera + 1, true);
@@ -190,7 +175,7 @@ bool Repeticion::copiarArticulo(int renglon)
         ultima_ = Copia::Articulo;
         return true;
     }
-    if (lleno)
+    if (lugar.lleno)
         avisar(QStringLiteral("Ya se pidio los productos correspondientes a la sección"), EstiloMsg::Aceptar);
     return false;
 }

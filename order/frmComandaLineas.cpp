@@ -7,8 +7,6 @@
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
 
-#include <algorithm>
-
 using namespace lineas;
 
 // A touch, or a double touch, which does the same: the grid has toggled the
@@ -28,21 +26,11 @@ void frmComanda::fpsComanda_Click(int, int renglon)
     MbOcupado = false;
 }
 
-// A product line takes its modifiers and notes into its state. A modifier or
-// note just selected stays alone; one just deselected deselects its product's
-// whole group. A course header changes nothing.
 void frmComanda::SeleccionarProductoConModificadores(int renglon, bool seleccionado)
 {
     Atrapar(QStringLiteral("SeleccionarProductoConModificadores"), TrasFalla::Quedarse, [&] {
         const QString tipo = lineas_.tipo(renglon);
-        if (esProducto(tipo) || (esDelGrupo(tipo) && !seleccionado)) {
-            const int producto = lineas_.productoDe(renglon);
-            const int fin = lineas_.finDelGrupo(producto);
-            if (fin >= 1)
-                lineas_.seleccionar(std::max(producto, 1), fin, seleccionado);
-            if (producto > 0)
-                lineas_.activar(producto);
-        }
+        lineas_.seleccionarConSuGrupo(renglon, seleccionado);
         // The package panel closes at a touch on a product, a modifier or a note.
         if (tipo == kProducto || esDelGrupo(tipo))
             FraPaquetes->hide();

@@ -123,3 +123,77 @@ TEST(LineasDeComanda, EveryChangeTellsTheView)
     lineas.quitar(1);
     EXPECT_EQ(avisos, 4);
 }
+
+TEST(LineasDeComanda, AModifierGoesAfterTheLinesModifiersAndBeforeItsNotes)
+{
+    LineasDeComanda lineas;
+    for (const QString& tipo : {kProducto, kModificador, kNota, kProducto, kNota, kModificador, kProducto})
+        lineas.agregar(linea(tipo));
+    EXPECT_EQ(lineas.lugarDeModificador(1), 3) << "after the modifier, before the note";
+    EXPECT_EQ(lineas.lugarDeModificador(4), 5) << "a line with a note only: right below it";
+    EXPECT_EQ(lineas.lugarDeModificador(2), 3) << "at a modifier: after the modifiers from there";
+    EXPECT_EQ(lineas.lugarDeModificador(5), 5) << "at a note: in its place";
+    EXPECT_EQ(lineas.lugarDeModificador(6), 7);
+    EXPECT_EQ(lineas.lugarDeModificador(7), 8) << "the last line: at the end";
+}
+
+TEST(LineasDeComanda, AnArticleGoesIntoTheFirstPackageOfItsKindWhoseSectionHasRoom)
+{
+    // 1 PP 61: section 7 twice; 4 P; 5 PP 62; 6 PP 61: section 7 once, section 8 once (with a modifier).
+    LineasDeComanda lineas;
+    const auto paquete = [](qint32 id) {
+        LineaComanda l = linea(kPaquete);
+        l.identificador = id;
+        return l;
+    };
+    const auto articulo = [](qint32 seccion) {
+        LineaComanda l = linea(kArticulo);
+        l.seccion = seccion;
+        return l;
+    };
+    for (const LineaComanda& l : {paquete(61), articulo(7), articulo(7), linea(kProducto), paquete(62), paquete(61),
+                                  articulo(7), articulo(8), linea(kModificador)})
+        lineas.agregar(l);
+
+    const struct {
+        const char* caso;
+        qint32 paquete;
+        qint32 seccion;
+        int permitidos;
+        int lugar;
+        bool lleno;
+    } casos[] = {
+        {"the first has room", 61, 7, 3, 1, false},
+        {"the first is full: the next of its kind", 61, 7, 2, 6, true},
+        {"every one is full", 61, 7, 1, 0, true},
+        {"another section counts apart", 61, 8, 1, 1, false},
+        {"an empty section", 61, 9, 1, 1, false},
+        {"another package", 62, 7, 1, 5, false},
+        {"no package of its kind", 63, 7, 5, 0, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const auto lugar = lineas.lugarDeArticulo(caso.paquete, caso.seccion, caso.permitidos);
+        EXPECT_EQ(lugar.paquete, caso.lugar);
+        EXPECT_EQ(lugar.lleno, caso.lleno);
+    }
+}
+
+TEST(LineasDeComanda, AProductTakesItsGroupIntoItsStateAndAModifierLetGoLetsTheGroupGo)
+{
+    LineasDeComanda lineas = cuenta();  // 1 P, 2 M, 3 C, 4 PP, 5 PA, 6 M, 7 T, 8 P
+    lineas.seleccionar(1, 1, true);
+    lineas.seleccionarConSuGrupo(1, true);
+    EXPECT_EQ(lineas.seleccionados(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(lineas.activo(), 1);
+    lineas.seleccionar(6, 6, true);
+    lineas.seleccionarConSuGrupo(6, true);
+    EXPECT_EQ(lineas.seleccionados(), (QList<int>{1, 2, 3, 6})) << "a modifier selected stays alone";
+    lineas.seleccionar(2, 2, false);
+    lineas.seleccionarConSuGrupo(2, false);
+    EXPECT_EQ(lineas.seleccionados(), QList<int>{6});
+    lineas.seleccionar(7, 7, true);
+    lineas.seleccionarConSuGrupo(7, true);
+    EXPECT_EQ(lineas.seleccionados(), (QList<int>{6, 7})) << "a course header changes nothing";
+    EXPECT_EQ(lineas.activo(), 1);
+}
