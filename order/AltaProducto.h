@@ -12,13 +12,18 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmComanda;
+class EstadoMenus;
+class LineasDeComanda;
+class PantallaDeLineas;
 struct LineaComanda;
 struct ProductoDelMenu;
 
 class AltaProducto {
 public:
-    explicit AltaProducto(frmComanda& pantalla) : pantalla_(pantalla) {}
+    AltaProducto(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus)
+        : pantalla_(pantalla), lineas_(lineas), menus_(menus)
+    {
+    }
 
     void Añadir(qint32 producto, const QString& tipo, qint32 seccion, int renglon, bool seleccionar);
 
@@ -29,7 +34,8 @@ private:
     // The price typed on the decimal keypad, which starts empty; 0 after "Cancelar".
     double precioTecleado();
     void seleccionar(int renglon, qint32 producto, const QString& tipo);
-    void mantenerALaVista();
 
-    frmComanda& pantalla_;
+    PantallaDeLineas& pantalla_;
+    LineasDeComanda& lineas_;
+    EstadoMenus& menus_;
 };

@@ -219,12 +219,7 @@ void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFin
         lineas.limpiarSeleccion();
         p.SeleccionarProductoConModificadores(primera, true);
     }
-    Grid* grid = p.fpsComanda;
-    const int caben = grid->tag().toInt();
-    if (caben + grid->topRow() - 1 < lineas.renglones()) {
-        grid->setTopRow(grid->topRow() + 1);
-        p.imgComandaArriba->show();
-    }
+    p.BajarUnaLinea();
     p.CalculaTotal();
 }
 

@@ -6,8 +6,10 @@
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/frmTecladoNumerico.h"
+#include "order/EstadoMenus.h"
+#include "order/LineasComanda.h"
 #include "order/Ocupado.h"
-#include "order/frmComanda.h"
+#include "order/PantallaDeLineas.h"
 
 using namespace lineas;
 
@@ -26,24 +28,17 @@ QString consultaDeSeccion(qint32 paquete, qint32 articulo)
 
 } // namespace
 
-void Repeticion::CrearControles()
-{
-    frmComanda& p = pantalla_;
-    QObject::connect(p.cmdRepetir, &QPushButton::clicked, &p, [this] { cmdRepetir_Click(); });
-    QObject::connect(p.CmdMultiplicar, &QPushButton::clicked, &p, [this] { CmdMultiplicar_Click(); });
-}
-
 void Repeticion::cmdRepetir_Click()
 {
-    frmComanda& p = pantalla_;
-    p.MbOcupado = true;
+    PantallaDeLineas& p = pantalla_;
+    p.BanderaOcupado() = true;
     bool completa = false;
     p.Atrapar(QStringLiteral("cmdRepetir"), TrasFalla::Quedarse, [&] { completa = repetir(); });
-    p.MbOcupado = false;
+    p.BanderaOcupado() = false;
     if (!completa)
         return;
     // The buttons' counts take the copies in.
-    const qint16 submenu = p.menus_.MnSubMenu;
+    const qint16 submenu = menus_.MnSubMenu;
     if (submenu > 0)
         p.MostrarProductosSubMenu(QString::number(submenu));
     p.EnfocarCodigoBarras();
@@ -51,8 +46,7 @@ void Repeticion::cmdRepetir_Click()
 
 bool Repeticion::repetir()
 {
-    frmComanda& p = pantalla_;
-    LineasDeComanda& lineas = p.lineas_;
+    LineasDeComanda& lineas = lineas_;
     ultima_ = Copia::Ninguna;
     if (lineas.renglones() == 0)
         return true;
@@ -90,8 +84,8 @@ bool Repeticion::repetir()
 // and notes with it.
 void Repeticion::copiarProducto(int renglon)
 {
-    frmComanda& p = pantalla_;
-    LineasDeComanda& lineas = p.lineas_;
+    PantallaDeLineas& p = pantalla_;
+    LineasDeComanda& lineas = lineas_;
     const int antes = lineas.renglones();
     p.AñadirProductoAComanda(lineas.linea(renglon).identificador.value_or(0), lineas.tipo(renglon), 0, antes + 1, false);
     if (lineas.renglones() == antes) {
@@ -106,8 +100,8 @@ void Repeticion::copiarProducto(int renglon)
 // note always, under the last line.
 void Repeticion::copiarModificador(qint32 modificador, const QString& texto)
 {
-    frmComanda& p = pantalla_;
-    LineasDeComanda& lineas = p.lineas_;
+    PantallaDeLineas& p = pantalla_;
+    LineasDeComanda& lineas = lineas_;
     if (ultima_ == Copia::Rechazada)
         return;
     if (ultima_ == Copia::Articulo && modificador != 0) {
@@ -132,8 +126,8 @@ void Repeticion::copiarModificador(qint32 modificador, const QString& texto)
 
 bool Repeticion::copiarArticulo(int renglon)
 {
-    frmComanda& p = pantalla_;
-    LineasDeComanda& lineas = p.lineas_;
+    PantallaDeLineas& p = pantalla_;
+    LineasDeComanda& lineas = lineas_;
     const qint32 articulo = lineas.linea(renglon).identificador.value_or(0);
     const int encabezado = lineas.paqueteDe(renglon);
     const qint32 paquete = encabezado > 0 ? lineas.linea(encabezado).identificador.value_or(0) : 0;
@@ -182,12 +176,12 @@ bool Repeticion::copiarArticulo(int renglon)
 
 void Repeticion::CmdMultiplicar_Click()
 {
-    frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    PantallaDeLineas& p = pantalla_;
+    EstadoMenus& menus = menus_;
     // The repeats leave the buttons alone; they are refreshed once at the end.
     const qint16 submenu = menus.MnSubMenu;
     menus.MnSubMenu = 0;
-    p.MbOcupado = true;
+    p.BanderaOcupado() = true;
     bool hecho = false;
     auto* teclado = new frmTecladoNumerico;
     p.Atrapar(QStringLiteral("CmdMultiplicar"), TrasFalla::Quedarse, [&] {
@@ -205,7 +199,7 @@ void Repeticion::CmdMultiplicar_Click()
         hecho = true;
     });
     Unload(teclado);
-    p.MbOcupado = false;
+    p.BanderaOcupado() = false;
     menus.MnSubMenu = submenu;
     if (!hecho)
         return;
@@ -216,6 +210,6 @@ void Repeticion::CmdMultiplicar_Click()
 
 void Repeticion::avisar(const QString& texto, qint32 estilo)
 {
-    const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    const OcupadoMientras ocupado(pantalla_.BanderaOcupado());
     MostrarMensaje(texto, estilo);
 }

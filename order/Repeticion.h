@@ -12,13 +12,17 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmComanda;
+class EstadoMenus;
+class LineasDeComanda;
+class PantallaDeLineas;
 
 class Repeticion {
 public:
-    explicit Repeticion(frmComanda& pantalla) : pantalla_(pantalla) {}
+    Repeticion(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus)
+        : pantalla_(pantalla), lineas_(lineas), menus_(menus)
+    {
+    }
 
-    void CrearControles();
     void cmdRepetir_Click();
     void CmdMultiplicar_Click();
 
@@ -35,7 +39,9 @@ private:
     bool copiarArticulo(int renglon);
     void avisar(const QString& texto, qint32 estilo);
 
-    frmComanda& pantalla_;
+    PantallaDeLineas& pantalla_;
+    LineasDeComanda& lineas_;
+    EstadoMenus& menus_;
     Copia ultima_ = Copia::Ninguna;
     int articulo_ = 0;         // the row of the article inserted last
     QList<int> repetidos_;     // the rows being repeated, as they stand after that insertion

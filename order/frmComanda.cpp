@@ -22,7 +22,6 @@ frmComanda::frmComanda()
     , fpsComanda(new Grid(this))
     , CtlSpooler1(kalvo.MnTerminal)
     , cuenta_(*this)
-    , alta_(*this)
     , productos_(*this)
     , diseno_(*this)
 {

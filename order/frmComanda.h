@@ -14,7 +14,9 @@
 //                             grid's columns), kinds, a product's group of
 //                             rows, the selection; VistaDeLineas.* draws
 //                             them on the grid
-//   frmComandaLineas.cpp      touches on the grid, its arrows, the barcode focus
+//   frmComandaLineas.cpp      touches on the grid, its scrolling and arrows,
+//                             the barcode focus
+//   PantallaDeLineas.h        what the collaborators ask of the screen
 //   PresentacionCuenta.*      the account shown: saved lines, labels, totals,
 //                             "Prep. Time" (owns its state)
 //   frmComandaEncabezado.cpp  DatosEmpleado, DatosCliente, the header kept
@@ -64,6 +66,7 @@
 #include "order/MenuEmergente.h"
 #include "order/MenuFijo.h"
 #include "order/Modificadores.h"
+#include "order/PantallaDeLineas.h"
 #include "order/PanelPaquetes.h"
 #include "order/PanelProductos.h"
 #include "order/PresentacionCuenta.h"
@@ -82,7 +85,7 @@
 class Grid;
 class TextBox;
 
-class frmComanda : public Form<QWidget>, public PantallaComanda {
+class frmComanda : public Form<QWidget>, public PantallaComanda, public PantallaDeLineas {
     Q_OBJECT
 
 public:
@@ -98,19 +101,20 @@ public:
     void Pagar() override;
     // Shows the products of a submenu on the product buttons: "" the one
     // shown last, "0" none.
-    void MostrarProductosSubMenu(const QString& submenu);
+    void MostrarProductosSubMenu(const QString& submenu) override;
     // Adds a new line of a product to the order: at the end (row 0) or at a
     // row, below the modifiers and notes of the line there; `seleccionar`
     // makes it the one selected.
-    void AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon, bool seleccionar);
+    void AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon,
+                                bool seleccionar) override;
     // Adds a modifier row, or the note `texto` when `modificador` is 0, under
     // the first selected line after its modifiers, or under the last line
     // and at the end (`alFinal`).
-    void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal);
+    void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal) override;
     // Shows the account held again: its lines, guests, table, course and total.
     void MostrarProductosComandaActual() override;
     // Sums the prices of the lines into the total labels.
-    void CalculaTotal();
+    void CalculaTotal() override;
     // The next line folio of this terminal (its number, then a counter).
     // Nothing calls it: lines take their folios from the server.
     qint32 FolioProductoXCuenta();
@@ -120,7 +124,7 @@ public:
     // Fills the header for the order held and resets the screen's state for it.
     // Traps nothing: a failure reaches the caller.
     void DatosEmpleado() override;
-    qint16 getTiempoActual() const { return MnTiempoActual; }
+    qint16 getTiempoActual() const override { return MnTiempoActual; }
     // The lines of the account shown, new and saved.
     LineasDeComanda& lineas() { return lineas_; }
     void setTipo(const QString& tipo) override;
@@ -199,7 +203,6 @@ protected:
     void onUnload() override;
 
 private:
-    friend class AltaProducto;
     friend class CancelacionComanda;
     friend class DisenoComanda;
     friend class GuardadoComanda;
@@ -210,7 +213,6 @@ private:
     friend class PanelProductos;
     friend class PreparacionComanda;
     friend class PresentacionCuenta;
-    friend class Repeticion;
 
     // The order shown, as DatosEmpleado last read its header.
     struct Clave {
@@ -222,8 +224,8 @@ private:
 
     // frmComanda.cpp
     void Load();
-    // Runs a procedure of the screen under its failure convention.
-    void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos);
+    void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos) override;
+    bool& BanderaOcupado() override { return MbOcupado; }
     void RegistrarError(const QString& procedimiento, const FallaComanda& falla);
     // The condition that picks the order held out of Comanda or Cuenta.
     QString deLaComanda() const;
@@ -241,7 +243,10 @@ private:
     void SeleccionarProductoConModificadores(int renglon, bool seleccionado);
     void imgComandaArriba_Click();
     void imgComandaAbajo_Click();
-    void EnfocarCodigoBarras();
+    void EnfocarCodigoBarras() override;
+    void AbrirModificadores() override;
+    void MostrarUltimaLinea() override;
+    void BajarUnaLinea() override;
 
     // frmComandaGuardar.cpp: saves and sends the new lines; false when nothing was kept.
     bool GuardarYPrepararNuevos();
@@ -312,12 +317,12 @@ private:
     LineasDeComanda lineas_;
     VistaDeLineas vista_{fpsComanda, lineas_};
     PresentacionCuenta cuenta_;
-    AltaProducto alta_;
+    AltaProducto alta_{*this, lineas_, menus_};
     PanelProductos productos_;
     DisenoComanda diseno_;
     MenuEmergente menu_{*this};
     MenuFijo menuFijo_{*this};
     PanelPaquetes paquetes_{*this};
     Modificadores modificadores_{*this};
-    Repeticion repeticion_{*this};
+    Repeticion repeticion_{*this, lineas_, menus_};
 };

@@ -208,10 +208,11 @@ void frmComanda::CrearControles()
     connect(cmdRetener, &QPushButton::clicked, this, &frmComanda::cmdRetener_Click);
     connect(cmdTiempo, &QPushButton::clicked, this, &frmComanda::cmdTiempo_Click);
     connect(cmdSigTiempo, &QPushButton::clicked, this, &frmComanda::cmdSigTiempo_Click);
+    connect(cmdRepetir, &QPushButton::clicked, this, [this] { repeticion_.cmdRepetir_Click(); });
+    connect(CmdMultiplicar, &QPushButton::clicked, this, [this] { repeticion_.CmdMultiplicar_Click(); });
 
     menu_.CrearControles();
     menuFijo_.CrearControles();
     paquetes_.CrearControles();
     modificadores_.CrearControles();
-    repeticion_.CrearControles();
 }

@@ -1,5 +1,5 @@
-// Touches on the order-line grid, its one-row arrows and the focus of the
-// barcode box.
+// Touches on the order-line grid, its scrolling and one-row arrows, the way
+// in of a new product line (AltaProducto) and the focus of the barcode box.
 
 #include "order/frmComanda.h"
 
@@ -35,6 +35,37 @@ void frmComanda::SeleccionarProductoConModificadores(int renglon, bool seleccion
         if (tipo == kProducto || esDelGrupo(tipo))
             FraPaquetes->hide();
     });
+}
+
+void frmComanda::AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon,
+                                       bool seleccionar)
+{
+    Atrapar(QStringLiteral("AñadirProductoAComanda"), TrasFalla::Quedarse,
+            [&] { alta_.Añadir(producto, tipo, seccion, renglon, seleccionar); });
+}
+
+void frmComanda::AbrirModificadores()
+{
+    cmdModificar->click();
+}
+
+void frmComanda::MostrarUltimaLinea()
+{
+    const int caben = fpsComanda->tag().toInt();
+    const int renglones = lineas_.renglones();
+    if (renglones <= caben)
+        return;
+    fpsComanda->setTopRow(renglones - caben + 1);
+    imgComandaArriba->show();
+}
+
+void frmComanda::BajarUnaLinea()
+{
+    const int caben = fpsComanda->tag().toInt();
+    if (caben + fpsComanda->topRow() - 1 < lineas_.renglones()) {
+        fpsComanda->setTopRow(fpsComanda->topRow() + 1);
+        imgComandaArriba->show();
+    }
 }
 
 void frmComanda::imgComandaArriba_Click()
