@@ -8,11 +8,13 @@
 #include "core/Variante.h"
 #include "core/TextoImprimible.h"
 #include "core/frmTecladoLibre.h"
+#include "order/EstadoMenus.h"
+#include "order/LineasComanda.h"
 #include "order/Ocupado.h"
+#include "order/PantallaDeLineas.h"
 #include "order/PanelProductos.h"
-#include "order/frmComanda.h"
-#include "platform/Grid.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 using namespace lineas;
@@ -46,55 +48,38 @@ QString textoDeRenglon(QString nombre)
 
 } // namespace
 
-// ---- the screen's procedure
-
-void frmComanda::AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal)
-{
-    Atrapar(QStringLiteral("AñadirModificadorAComanda"), TrasFalla::Quedarse,
-            [&] { modificadores_.Añadir(modificador, texto, alFinal); });
-}
-
 // ---- the panel
-
-void Modificadores::CrearControles()
-{
-    frmComanda& p = pantalla_;
-    QObject::connect(p.cmdModificar, &QPushButton::clicked, &p, [this] { cmdModificar_Click(); });
-    QObject::connect(p.imgTecladoModif, &QPushButton::clicked, &p, [this] { imgTecladoModif_Click(); });
-    Conectar(p.cmdModificadores[0], 0);
-}
 
 void Modificadores::Conectar(QPushButton* boton, int indice)
 {
-    QObject::connect(boton, &QPushButton::clicked, &pantalla_, [this, indice] { cmdModificadores_Click(indice); });
+    QObject::connect(boton, &QPushButton::clicked, boton, [this, indice] { cmdModificadores_Click(indice); });
 }
 
 void Modificadores::Paginar(int paginas)
 {
-    frmComanda& p = pantalla_;
-    const auto pagina = static_cast<int>(p.cmdModificadores.size()) - 1;
-    p.menus_.MnInicioModificadores = static_cast<qint16>(p.menus_.MnInicioModificadores + paginas * pagina);
+    const auto pagina = static_cast<int>(controles_.botones.size()) - 1;
+    menus_.MnInicioModificadores = static_cast<qint16>(menus_.MnInicioModificadores + paginas * pagina);
     Mostrar();
 }
 
 void Modificadores::cmdModificar_Click()
 {
-    frmComanda& p = pantalla_;
+    PantallaDeLineas& p = pantalla_;
     try {
-        p.menus_.MnInicioModificadores = 0;
+        menus_.MnInicioModificadores = 0;
         Mostrar();
         p.EnfocarCodigoBarras();
     } catch (...) {
         // Ends silently.
     }
-    p.MbOcupado = false;
+    p.BanderaOcupado() = false;
 }
 
 void Modificadores::Mostrar()
 {
-    frmComanda& p = pantalla_;
+    PantallaDeLineas& p = pantalla_;
     p.Atrapar(QStringLiteral("ModificarProductoMarcado"), TrasFalla::Salir, [&] {
-        const LineasDeComanda& lineas = p.lineas_;
+        const LineasDeComanda& lineas = lineas_;
         if (lineas.renglones() == 0) {
             avisar(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
             return;
@@ -102,7 +87,7 @@ void Modificadores::Mostrar()
         const QList<int> seleccionados = lineas.seleccionados();
         if (seleccionados.isEmpty()) {
             avisar(QStringLiteral("Primero seleccione el artículo a modificar"), EstiloMsg::Informacion);
-            p.fraModificadores->hide();
+            controles_.panel->hide();
             return;
         }
         // The active line is a plain product and the selection reaches beyond its group.
@@ -112,18 +97,18 @@ void Modificadores::Mostrar()
                 productos << lineas.productoDe(renglon);
         if (lineas.tipo(lineas.activo()) == kProducto && productos.size() > 1) {
             avisar(QStringLiteral("Los modificadores se aplicarán a un producto a la vez"), EstiloMsg::Informacion);
-            p.fraModificadores->hide();
+            controles_.panel->hide();
             return;
         }
         const int renglon = seleccionados.first();
         if (lineas.linea(renglon).enviada()) {
             avisar(QStringLiteral("Los modificadores no aplican en productos ya preparados!"), EstiloMsg::Informacion);
-            p.fraModificadores->hide();
+            controles_.panel->hide();
             return;
         }
         if (!lineas.linea(renglon).identificador) {
             avisar(QStringLiteral("Seleccione un producto!"), EstiloMsg::Critico);
-            p.fraModificadores->hide();
+            controles_.panel->hide();
             return;
         }
         // A modifier or note selected alone stands for its product.
@@ -139,17 +124,17 @@ void Modificadores::Mostrar()
             avisar(QStringLiteral("El producto no tiene modificadores"), EstiloMsg::Aceptar);
             return;
         }
-        const qint16 inicio = p.menus_.MnInicioModificadores;
-        const auto pagina = static_cast<int>(p.cmdModificadores.size()) - 1;
-        p.fraModificadores->show();
-        p.fraModificadores->raise();
-        p.imgProdArriba->setVisible(inicio > 0);
-        p.imgProdAbajo->setVisible(inicio + pagina < filas->recordCount());
-        p.cmdModificadores[0]->setText(QStringLiteral("<< REGRESAR"));
-        SetTag(p.cmdModificadores[0], kRegresar);
+        const qint16 inicio = menus_.MnInicioModificadores;
+        const auto pagina = static_cast<int>(controles_.botones.size()) - 1;
+        controles_.panel->show();
+        controles_.panel->raise();
+        controles_.arriba->setVisible(inicio > 0);
+        controles_.abajo->setVisible(inicio + pagina < filas->recordCount());
+        controles_.botones[0]->setText(QStringLiteral("<< REGRESAR"));
+        SetTag(controles_.botones[0], kRegresar);
         filas->move(std::max<int>(inicio, 0));
-        for (int indice = 1; indice < p.cmdModificadores.size(); ++indice) {
-            QPushButton* boton = p.cmdModificadores[indice];
+        for (int indice = 1; indice < controles_.botones.size(); ++indice) {
+            QPushButton* boton = controles_.botones[indice];
             if (filas->eof()) {
                 boton->setText(QString());
                 SetTag(boton, QString());
@@ -164,24 +149,24 @@ void Modificadores::Mostrar()
 
 void Modificadores::cmdModificadores_Click(int indice)
 {
-    frmComanda& p = pantalla_;
+    PantallaDeLineas& p = pantalla_;
     try {
-        const QString tag = Tag(p.cmdModificadores[indice]);
+        const QString tag = Tag(controles_.botones[indice]);
         if (tag == kRegresar)
-            p.fraModificadores->hide();
+            controles_.panel->hide();
         else if (!tag.isEmpty())
             p.AñadirModificadorAComanda(tag.toInt(), QString(), false);
         p.EnfocarCodigoBarras();
     } catch (...) {
         // Ends silently.
     }
-    p.MbOcupado = false;
+    p.BanderaOcupado() = false;
 }
 
 void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFinal)
 {
-    frmComanda& p = pantalla_;
-    LineasDeComanda& lineas = p.lineas_;
+    PantallaDeLineas& p = pantalla_;
+    LineasDeComanda& lineas = lineas_;
     QString nombre = texto;
     Currency precio;
     if (modificador != 0) {
@@ -210,7 +195,7 @@ void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFin
     linea.precio = precio;
     linea.estado = kEnviado;
     linea.modificadorNuevo = true;
-    linea.tiempo = p.MnTiempoActual;
+    linea.tiempo = p.getTiempoActual();
     const int nuevo = alFinal ? lineas.agregar(linea) : lineas.insertar(lineas.lugarDeModificador(primera), linea);
     lineas.seleccionar(nuevo, nuevo, true);
     lineas.activar(nuevo);
@@ -225,12 +210,12 @@ void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFin
 
 void Modificadores::imgTecladoModif_Click()
 {
-    frmComanda& p = pantalla_;
-    const Ocupado ocupado(p.MbOcupado);
+    PantallaDeLineas& p = pantalla_;
+    const Ocupado ocupado(p.BanderaOcupado());
     p.Atrapar(QStringLiteral("imgTecladoModif"), TrasFalla::Quedarse, [&] {
-        if (p.fraModificadores->isVisibleTo(&p))
-            p.fraModificadores->hide();
-        LineasDeComanda& lineas = p.lineas_;
+        if (controles_.panel->isVisibleTo(controles_.panel->window()))
+            controles_.panel->hide();
+        LineasDeComanda& lineas = lineas_;
         if (lineas.renglones() == 0) {
             avisar(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
             return;
@@ -287,7 +272,7 @@ QString Modificadores::notaTecleada()
 
 bool Modificadores::rechazaNota(int producto)
 {
-    if (pantalla_.lineas_.tipo(producto) != kPaquete)
+    if (lineas_.tipo(producto) != kPaquete)
         return false;
     avisar(QStringLiteral("No se pueden agregar notas a un paquete!"), EstiloMsg::Informacion);
     return true;
@@ -295,7 +280,7 @@ bool Modificadores::rechazaNota(int producto)
 
 int Modificadores::primeraSeleccionada()
 {
-    LineasDeComanda& lineas = pantalla_.lineas_;
+    LineasDeComanda& lineas = lineas_;
     for (;;) {
         const QList<int> seleccionados = lineas.seleccionados();
         if (seleccionados.isEmpty())
@@ -309,6 +294,6 @@ int Modificadores::primeraSeleccionada()
 
 void Modificadores::avisar(const QString& texto, qint32 estilo)
 {
-    const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    const OcupadoMientras ocupado(pantalla_.BanderaOcupado());
     MostrarMensaje(texto, estilo);
 }

@@ -125,7 +125,7 @@ void PanelProductos::CrearBotones()
         QPushButton* modificador = NuevoElemento(p.cmdModificadores[0], k);
         modificador->move(lugar);
         modificador->show();
-        p.modificadores_.Conectar(modificador, k);
+        p.modificadores_->Conectar(modificador, k);
         p.cmdModificadores << modificador;
     }
 }
@@ -195,7 +195,7 @@ void PanelProductos::Paginar(int paginas)
     frmComanda& p = pantalla_;
     try {
         if (p.fraModificadores->isVisibleTo(&p)) {
-            p.modificadores_.Paginar(paginas);
+            p.modificadores_->Paginar(paginas);
             return;
         }
         if (p.FraPaquetes->isVisibleTo(&p)) {

@@ -23,6 +23,8 @@ public:
     virtual void AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon,
                                         bool seleccionar) = 0;
     virtual void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal) = 0;
+    // The line at `renglon` takes its group into its state (LineasDeComanda::seleccionarConSuGrupo).
+    virtual void SeleccionarProductoConModificadores(int renglon, bool seleccionado) = 0;
     virtual void MostrarProductosSubMenu(const QString& submenu) = 0;
     // Opens the modifier panel on the selected line, as "Modificar" does.
     virtual void AbrirModificadores() = 0;

@@ -29,6 +29,8 @@ frmComanda::frmComanda()
     Atrapar(QStringLiteral("Form.Load"), TrasFalla::Salir, [this] { Load(); });
 }
 
+frmComanda::~frmComanda() = default;
+
 void frmComanda::Load()
 {
     MbOcupado = false;

@@ -81,6 +81,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class Grid;
 class TextBox;
@@ -90,6 +91,7 @@ class frmComanda : public Form<QWidget>, public PantallaComanda, public Pantalla
 
 public:
     frmComanda();
+    ~frmComanda() override;
 
     // The interface, in its order.
     void NumCuenta(qint32 cuenta) override;
@@ -208,7 +210,6 @@ private:
     friend class GuardadoComanda;
     friend class MenuEmergente;
     friend class MenuFijo;
-    friend class Modificadores;
     friend class PanelPaquetes;
     friend class PanelProductos;
     friend class PreparacionComanda;
@@ -240,7 +241,7 @@ private:
 
     // frmComandaLineas.cpp
     void fpsComanda_Click(int columna, int renglon);
-    void SeleccionarProductoConModificadores(int renglon, bool seleccionado);
+    void SeleccionarProductoConModificadores(int renglon, bool seleccionado) override;
     void imgComandaArriba_Click();
     void imgComandaAbajo_Click();
     void EnfocarCodigoBarras() override;
@@ -323,6 +324,6 @@ private:
     MenuEmergente menu_{*this};
     MenuFijo menuFijo_{*this};
     PanelPaquetes paquetes_{*this};
-    Modificadores modificadores_{*this};
+    std::unique_ptr<Modificadores> modificadores_;  // made with the controls
     Repeticion repeticion_{*this, lineas_, menus_};
 };

@@ -208,11 +208,15 @@ void frmComanda::CrearControles()
     connect(cmdRetener, &QPushButton::clicked, this, &frmComanda::cmdRetener_Click);
     connect(cmdTiempo, &QPushButton::clicked, this, &frmComanda::cmdTiempo_Click);
     connect(cmdSigTiempo, &QPushButton::clicked, this, &frmComanda::cmdSigTiempo_Click);
+    modificadores_ = std::make_unique<Modificadores>(
+        *this, lineas_, menus_, Modificadores::Controles{fraModificadores, cmdModificadores, imgProdArriba, imgProdAbajo});
+    connect(cmdModificar, &QPushButton::clicked, this, [this] { modificadores_->cmdModificar_Click(); });
+    connect(imgTecladoModif, &QPushButton::clicked, this, [this] { modificadores_->imgTecladoModif_Click(); });
+    modificadores_->Conectar(cmdModificadores[0], 0);
     connect(cmdRepetir, &QPushButton::clicked, this, [this] { repeticion_.cmdRepetir_Click(); });
     connect(CmdMultiplicar, &QPushButton::clicked, this, [this] { repeticion_.CmdMultiplicar_Click(); });
 
     menu_.CrearControles();
     menuFijo_.CrearControles();
     paquetes_.CrearControles();
-    modificadores_.CrearControles();
 }

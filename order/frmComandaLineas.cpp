@@ -44,6 +44,12 @@ void frmComanda::AñadirProductoAComanda(qint32 producto, const QString& tipo, q
             [&] { alta_.Añadir(producto, tipo, seccion, renglon, seleccionar); });
 }
 
+void frmComanda::AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal)
+{
+    Atrapar(QStringLiteral("AñadirModificadorAComanda"), TrasFalla::Quedarse,
+            [&] { modificadores_->Añadir(modificador, texto, alFinal); });
+}
+
 void frmComanda::AbrirModificadores()
 {
     cmdModificar->click();
