@@ -2,6 +2,8 @@
 
 #include "platform/Grid.h"
 
+#include <QFont>
+
 namespace lineas {
 
 bool esProducto(const QString& tipo)
@@ -22,6 +24,7 @@ using namespace lineas;
 namespace {
 
 constexpr int kUnidadColumna = 120;  // twips in a unit of the grid's column widths
+constexpr double kPasoDeLetra = 0.5;  // points
 
 } // namespace
 
@@ -74,6 +77,17 @@ void LineasComanda::escribir(int renglon, const QStringList& celdas)
 void LineasComanda::pintar(int desde, int hasta, const QColor& color)
 {
     grid_->setBlockForeColor({1, desde, kColumnas, hasta}, color);
+}
+
+void LineasComanda::ajustarAlAncho(int renglon)
+{
+    QFont letra = grid_->cellFont(kTexto, renglon);
+    const double minima = letra.pointSizeF() / 2;
+    while (grid_->textWidth(kTexto, renglon) > grid_->colWidth(kTexto)
+           && letra.pointSizeF() - kPasoDeLetra >= minima) {
+        letra.setPointSizeF(letra.pointSizeF() - kPasoDeLetra);
+        grid_->setBlockFont(GridBlock::cell(kTexto, renglon), letra);
+    }
 }
 
 int LineasComanda::productoDe(int renglon) const

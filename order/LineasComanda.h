@@ -76,6 +76,9 @@ public:
     void escribir(int renglon, const QStringList& celdas);
     // Every column of the rows from `desde` to `hasta` in `color`.
     void pintar(int desde, int hasta, const QColor& color);
+    // Smaller letters for a row's text too wide for its one-line cell, until
+    // it reads whole; never below half their size.
+    void ajustarAlAncho(int renglon);
 
     // The product line a row belongs to: the row itself or the nearest
     // product line above; 0 when there is none.

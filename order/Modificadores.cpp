@@ -226,6 +226,8 @@ void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFin
     lineas.seleccionar(nuevo, nuevo, true);
     grid->setActiveCell(kTexto, nuevo);
     grid->setText(kTexto, nuevo, textoDeRenglon(nombre));
+    if (modificador == 0)
+        lineas.ajustarAlAncho(nuevo);  // a note of 17 capitals reads whole
     grid->setText(kPrecio, nuevo, TextoNumero(precio.toDouble()));
     grid->setText(kEstado, nuevo, kEnviado);
     grid->setValue(kModificadorNuevo, nuevo, modificador == 0 ? 0 : 1);
