@@ -4,11 +4,14 @@
 #include "order/LineasComanda.h"
 #include "platform/Grid.h"
 
+#include <QFont>
+
 using namespace lineas;
 
 namespace {
 
 constexpr int kUnidadColumna = 120;  // twips in a unit of the grid's column widths
+constexpr double kPasoDeLetra = 0.5;  // points
 
 QString numero(std::optional<qint32> valor)
 {
@@ -74,6 +77,19 @@ void VistaDeLineas::escribir(int renglon)
         grid_->setText(kModificadorNuevo, renglon, linea.tipo == kModificador ? QStringLiteral("1") : QStringLiteral("0"));
     if (linea.marcasDeRenglon > 0)
         grid_->setRowHeight(renglon, grid_->rowHeight(renglon) * linea.marcasDeRenglon - 1);
+    if (linea.tipo == kNota && linea.modificadorNuevo)
+        ajustarAlAncho(renglon);  // a note of 17 capitals reads whole
+}
+
+void VistaDeLineas::ajustarAlAncho(int renglon)
+{
+    QFont letra = grid_->cellFont(kTexto, renglon);
+    const double minima = letra.pointSizeF() / 2;
+    while (grid_->textWidth(kTexto, renglon) > grid_->colWidth(kTexto)
+           && letra.pointSizeF() - kPasoDeLetra >= minima) {
+        letra.setPointSizeF(letra.pointSizeF() - kPasoDeLetra);
+        grid_->setBlockFont(GridBlock::cell(kTexto, renglon), letra);
+    }
 }
 
 void VistaDeLineas::pintar(int renglon)

@@ -65,6 +65,15 @@ public:
         return itemDelegateForIndex(index)->sizeHint(option, index).height();
     }
 
+    int cellTextWidth(int row, int col) const
+    {
+        const QModelIndex index = model()->index(row, col);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features &= ~QStyleOptionViewItem::WrapText;
+        return itemDelegateForIndex(index)->sizeHint(option, index).width();
+    }
+
     // The view scrolls only to a cell of a shown column.
     void scrollToRow(int row)
     {
@@ -568,6 +577,13 @@ int Grid::textHeight(int col, int row) const
     if (col < 1 || row < 1 || col > maxCols() || row > maxRows())
         return 0;
     return twips::fromPixels(table_->cellTextHeight(row - 1, col - 1));
+}
+
+int Grid::textWidth(int col, int row) const
+{
+    if (col < 1 || row < 1 || col > maxCols() || row > maxRows())
+        return 0;
+    return twips::fromPixels(table_->cellTextWidth(row - 1, col - 1));
 }
 
 int Grid::textRowHeight(int row) const

@@ -174,6 +174,8 @@ public:
     int textHeight(int col, int row) const;
     // The tallest textHeight of the row's shown cells.
     int textRowHeight(int row) const;
+    // The width that the cell's text needs on one line, its margins included.
+    int textWidth(int col, int row) const;
 
 signals:
     void Click(int col, int row);

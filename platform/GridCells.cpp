@@ -84,9 +84,10 @@ QString fechaMostrada(const QString& text)
     return digitos ? text.mid(2, 2) + '/' + text.left(2) + '/' + text.mid(4) : text;
 }
 
+// The item views show a line feed as a line separator.
 QString sinSaltoFinal(QString text)
 {
-    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+    while (text.endsWith(u'\n') || text.endsWith(u'\r') || text.endsWith(QChar::LineSeparator))
         text.chop(1);
     return text;
 }

@@ -167,6 +167,24 @@ TEST_F(Cancelacion, UnsentLinesLeaveWithoutChecksAndSavedOnesAreDeleted)
     EXPECT_EQ(avisosDeCocina(), Filas{});
 }
 
+TEST_F(Cancelacion, AnUnsentPackageHeaderTakesItsArticlesOutOfTheGridAndTheDatabase)
+{
+    // The set meal saved and held: its articles, the chicken's note, up to the fish.
+    ejecutar("UPDATE ProductosXCuenta SET Preparado=0 WHERE ID_Paquete=99606");
+    frmComanda& pantalla = mesa2();
+    seleccionar(pantalla, {"Comida corrida"});
+    EXPECT_EQ(cancelar(pantalla), QStringList{});
+
+    for (const char* texto : {"Comida corrida", "Sopa de tortilla", "Pollo con mole", "Sin ajonjolí", "Agua de horchata"})
+        EXPECT_FALSE(textos(pantalla).contains(texto)) << texto;
+    EXPECT_TRUE(textos(pantalla).contains("Pescado a la talla")) << "the next product stays";
+    EXPECT_EQ(filas("SELECT ID_ProductosXCuenta FROM ProductosXCuenta WHERE ID_ProductosXCuenta BETWEEN 99606 AND 99610"),
+              Filas{"99610"});
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Control_Paquetes WHERE ID_ProductosXCuenta=99606"), Filas{"0"});
+    EXPECT_EQ(anuladas(), Filas{"100107|1|1"});
+    EXPECT_EQ(trabajosImpresos().size(), 0);
+}
+
 TEST_F(Cancelacion, AnUnsentCourseHeaderStaysDeselectedAndARowWithoutKindStopsThePress)
 {
     const struct {

@@ -5,6 +5,11 @@
 #include "ModificadoresEnPantalla.h"
 
 #include "DailyLog.h"
+#include "platform/Twips.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTableWidget>
 
 using namespace lineas;
 
@@ -144,6 +149,39 @@ TEST_F(Modificar, ANoteOfMoreThan17LettersIsOfferedAgainCutAndCancellingAddsNoth
 
     nota(pantalla, "");
     EXPECT_EQ(pantalla.fpsComanda->maxRows(), 2);
+}
+
+TEST_F(Modificar, ANoteOf17CapitalsReadsWholeOnItsOneLineRow)
+{
+    frmComanda& pantalla = vacia();
+    agregarProducto(pantalla, kCerveza);
+    const Grid* grid = pantalla.fpsComanda;
+    const auto* tabla = grid->findChild<QTableWidget*>();
+    const int margenes = 2 * (tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabla) + 1);
+    const int ancho = twips::toPixels(grid->colWidth(kTexto)) - margenes;
+    const int alto = grid->rowHeight(1);
+    const double letra = grid->cellFont(kTexto, 1).pointSizeF();
+    const struct {
+        QString nota;
+        bool menor;
+    } casos[] = {{"SIN SAL", false},
+                 {"SIN CEBOLLA NI AJ", true},
+                 {"SIN PICANTE EXTRA", true},
+                 {"QUESO MANCHEGO XL", true},
+                 {"ABCDEFGHIJKLMNOPQ", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nota.toStdString());
+        nota(pantalla, caso.nota);
+        const int renglon = 2;  // a new note goes right under its product
+        const QString mostrado = grid->shownText(kTexto, renglon);
+        ASSERT_EQ(mostrado, "    *" + caso.nota + "*");
+        const QFont fuente = grid->cellFont(kTexto, renglon);
+        EXPECT_LE(QFontMetrics(fuente).horizontalAdvance(mostrado), ancho);
+        EXPECT_LE(grid->textHeight(kTexto, renglon), alto) << "one line: the line feed is not shown";
+        EXPECT_EQ(fuente.pointSizeF() < letra, caso.menor) << "a note that fits keeps the grid's letters";
+        EXPECT_EQ(grid->rowHeight(renglon), alto);
+    }
+    EXPECT_EQ(grid->cellFont(kTexto, 1).pointSizeF(), letra) << "the product's letters stay";
 }
 
 TEST_F(Modificar, TheChecksComeInOrderEachWithItsMessage)

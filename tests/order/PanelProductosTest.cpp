@@ -127,6 +127,27 @@ TEST_F(ProductosEnPantalla, TheDefaultSubmenuShowsItsProductsWithTheAccountsCoun
     EXPECT_EQ(botones[0]->text(), "Guacamole\n(0)");
 }
 
+TEST_F(ProductosEnPantalla, ATerminalWithoutADefaultSubmenuShowsNoProductsAndStillTakesAScan)
+{
+    funciones({12});
+    frmComanda& pantalla = cuenta(996, 1);
+    pantalla.MostrarProductosSubMenu(QStringLiteral("5"));  // chosen in the last visit
+    ejecutar("DELETE FROM SubmenuxMenu WHERE Id_Menu=1");   // terminal 1's menu lists no submenu
+    cuenta(1001, 1);
+    pantalla.mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
+    EXPECT_EQ(pantalla.fraProductos->title(), "      ");
+    EXPECT_EQ(etiquetas(pantalla).first(), "") << "no products, not the last visit's with another order's counts";
+    EXPECT_FALSE(pantalla.cmdProductos[0]->isEnabled());
+
+    const int antes = pantalla.fpsComanda->maxRows();
+    ASSERT_GT(antes, 0) << "the order's lines";
+    QTest::keyClicks(pantalla.txtInsBarras, "7501055300013");
+    QTest::keyClick(pantalla.txtInsBarras, Qt::Key_Return);
+    EXPECT_EQ(pantalla.fpsComanda->maxRows(), antes + 1);
+    EXPECT_EQ(pantalla.fpsComanda->text(kTexto, antes + 1), "Refresco");
+}
+
 TEST_F(ProductosEnPantalla, StockDisablesASoldOutProductThatKeepsItsCount)
 {
     frmComanda& pantalla = cuenta(996, 1);

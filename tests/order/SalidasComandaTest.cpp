@@ -49,6 +49,24 @@ protected:
         agregar(pantalla, {{.id = 41, .texto = "Corona", .precio = "50", .grupo = "3", .neto = "43.1034"}});
     }
 
+    // "Abrir mesa" opening table 42 for 5 guests.
+    static void abrirMesa42(frmComanda& pantalla)
+    {
+        answerNextModal([](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMesaNueva*>(modal);
+            ASSERT_NE(dialogo, nullptr);
+            for (const int digito : {4, 2})
+                dialogo->cmdDigito[digito]->click();
+            answerNextModal([](QWidget* teclado) {
+                auto* huespedes = static_cast<frmTecladoNumerico*>(teclado);
+                huespedes->cmdDigito[5]->click();
+                huespedes->cmdAceptar->click();
+            });
+            dialogo->cmdAceptar->click();
+        });
+        pantalla.cmdAbrirMesa->click();
+    }
+
     MesasAbiertasDePrueba mesas_;
     int utilerias_ = 0;
 };
@@ -242,19 +260,7 @@ TEST_F(SalidasComanda, AbrirMesaAcceptedPutsTheNewOrderWithItsOwnHeaderOnTheScre
     frmComanda& pantalla = cuenta(996, 1);
     pantalla.mostrar();
     nuevaCerveza(pantalla);
-    answerNextModal([](QWidget* modal) {
-        auto* dialogo = qobject_cast<frmMesaNueva*>(modal);
-        ASSERT_NE(dialogo, nullptr);
-        for (const int digito : {4, 2})
-            dialogo->cmdDigito[digito]->click();
-        answerNextModal([](QWidget* teclado) {
-            auto* huespedes = static_cast<frmTecladoNumerico*>(teclado);
-            huespedes->cmdDigito[5]->click();
-            huespedes->cmdAceptar->click();
-        });
-        dialogo->cmdAceptar->click();
-    });
-    pantalla.cmdAbrirMesa->click();
+    abrirMesa42(pantalla);
     EXPECT_EQ(filas("SELECT ID_Comanda, Control FROM ProductosXCuenta WHERE ID_ProductosXCuenta>100303"),
               Filas{"996|1"})
         << "the new lines of the order shown are saved first";
@@ -288,4 +294,24 @@ TEST_F(SalidasComanda, AfterAnArrowTheProductButtonsCountTheOrderShown)
     pantalla.imgTodoAbajo->click();
     ASSERT_EQ(pantalla.lblMesa->text(), "Mesa: 2");
     EXPECT_EQ(guacamole->text(), "Guacamole\n(1)") << "function 21 off: the new one was not saved";
+}
+
+TEST_F(SalidasComanda, TheCountsOfOneVisitAreNotCountedAgainInTheNext)
+{
+    funciones({21});
+    frmComanda& pantalla = tomada(996, 1);
+    QPushButton* guacamole = pantalla.cmdProductos[0];
+    guacamole->click();
+    ASSERT_EQ(guacamole->text(), "Guacamole\n(2)");
+    pantalla.cmdListaMesas->click();
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=996 AND ID_Producto=10"), 2);
+    tomada(996, 1);  // back from the open tables
+    EXPECT_EQ(guacamole->text(), "Guacamole\n(2)") << "the two saved, the last visit's one not again";
+
+    guacamole->click();
+    abrirMesa42(pantalla);
+    ASSERT_EQ(pantalla.lblMesa->text(), "Mesa: 42");
+    EXPECT_EQ(guacamole->text(), "Guacamole\n(0)");
+    guacamole->click();
+    EXPECT_EQ(guacamole->text(), "Guacamole\n(1)");
 }

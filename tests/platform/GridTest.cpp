@@ -256,6 +256,19 @@ TEST(Grid, SizesAreTwipsAndTextHeightFollowsTheWrappedText)
     EXPECT_EQ(grid.textRowHeight(1), grid.textHeight(1, 1));
     EXPECT_EQ(grid.textHeight(5, 5), 0);
 
+    // One line's width, whatever the column's; a closing line feed takes no second line.
+    grid.setColWidth(1, 3000);
+    EXPECT_GT(grid.textWidth(1, 1), 3000);
+    grid.setText(1, 1, "Uno");
+    grid.setText(1, 2, "Uno\n");
+    EXPECT_EQ(grid.textHeight(1, 2), oneLine);
+    EXPECT_EQ(grid.textWidth(1, 2), grid.textWidth(1, 1));
+    QFont mayor = grid.cellFont(1, 2);
+    mayor.setPointSizeF(2 * mayor.pointSizeF());
+    grid.setBlockFont(GridBlock::cell(1, 2), mayor);
+    EXPECT_GT(grid.textWidth(1, 2), grid.textWidth(1, 1));
+    EXPECT_EQ(grid.textWidth(5, 5), 0);
+
     // Every row, those added later too.
     grid.setRowHeight(GridBlock::kAll, 450);
     grid.setMaxRows(4);
