@@ -11,6 +11,7 @@
 #include "core/Variante.h"
 #include "order/AnexoComanda.h"
 #include "order/DespachoCocina.h"
+#include "order/FallaComanda.h"
 #include "order/FrmAnulaciones.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"

@@ -123,7 +123,7 @@ BarraFija BarraFijaPara(double anchoBarra, double izquierda, double anchoBoton)
 
 void frmComanda::CrearBotonesMenu(qint16 direccion)
 {
-    Atrapar(QStringLiteral("CrearBotonesMenu"), TrasFalla::Salir, [&] { menu_.CrearBotones(direccion); });
+    Atrapar(QStringLiteral("CrearBotonesMenu"), TrasFalla::Salir, [&] { menu_->CrearBotones(direccion); });
 }
 
 // ---- the pop-up

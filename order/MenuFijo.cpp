@@ -47,7 +47,7 @@ QString CaptionDeLista(const QString& nombre, qint32 cuantos)
 
 void frmComanda::cmdMenuFijo_Click(int indice)
 {
-    menuFijo_.Pulsar(indice);
+    menuFijo_->Pulsar(indice);
 }
 
 // ---- the bar
@@ -134,7 +134,7 @@ void MenuFijo::abrirPanel(const QString& estado, const QString& titulo, std::uni
         const qint32 id = lista->field(0).toInt();
         renglones.append({id, CaptionDeLista(TextoDeValor(lista->field(1)), lista->field(2).toInt())});
     }
-    p.paquetes_.MostrarLista(renglones, p.menus_.MnPaginaMenuFijo, fondo);
+    p.paquetes_->MostrarLista(renglones, p.menus_.MnPaginaMenuFijo, fondo);
 }
 
 // The active packages with how many lines of each the order holds, cancelled ones too.

@@ -5,14 +5,15 @@
 #include "core/General.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
-#include "core/Variante.h"
 #include "core/TextoImprimible.h"
+#include "core/Variante.h"
 #include "core/frmTecladoLibre.h"
 #include "order/EstadoMenus.h"
+#include "order/FallaComanda.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
-#include "order/PantallaDeLineas.h"
 #include "order/PanelProductos.h"
+#include "order/PantallaDeLineas.h"
 
 #include <QPushButton>
 #include <QTimer>

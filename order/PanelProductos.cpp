@@ -6,6 +6,8 @@
 #include "core/Literales.h"
 #include "core/Variante.h"
 #include "order/ArregloDeBotones.h"
+#include "order/Modificadores.h"
+#include "order/PanelPaquetes.h"
 #include "order/ProductosDelMenu.h"
 #include "order/frmComanda.h"
 #include "platform/Twips.h"
@@ -93,7 +95,7 @@ CuadriculaDeBotones CuadriculaPara(double anchoPanel, double altoPanel, double a
 
 void frmComanda::MostrarProductosSubMenu(const QString& submenu)
 {
-    Atrapar(QStringLiteral("MostrarProductosSubMenu"), TrasFalla::Salir, [&] { productos_.Mostrar(submenu); });
+    Atrapar(QStringLiteral("MostrarProductosSubMenu"), TrasFalla::Salir, [&] { productos_->Mostrar(submenu); });
 }
 
 // ---- the panel
@@ -206,7 +208,7 @@ void PanelProductos::Paginar(int paginas)
             } else {
                 SetTag(p.FraPaquetes, QStringLiteral("P"));
                 menus.MnPaginaPaquetes = static_cast<qint16>(menus.MnPaginaPaquetes + paginas);
-                p.paquetes_.Pulsar(menus.MnIndicePaquete);
+                p.paquetes_->Pulsar(menus.MnIndicePaquete);
             }
             return;
         }

@@ -4,12 +4,12 @@
 // lines: its failure convention, its busy flag, the barcode box's focus, the
 // totals, the current course, and the one way in of each kind of new line.
 
-#include "order/FallaComanda.h"
-
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
+
+enum class TrasFalla;
 
 class PantallaDeLineas {
 public:

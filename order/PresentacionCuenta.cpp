@@ -41,13 +41,13 @@ void frmComanda::MostrarProductosComandaActual()
 {
     Atrapar(QStringLiteral("MostrarProductosComandaActual"), TrasFalla::Salir, [this] {
         RefrescarEncabezado();
-        cuenta_.Mostrar();
+        cuenta_->Mostrar();
     });
 }
 
 void frmComanda::CalculaTotal()
 {
-    Atrapar(QStringLiteral("CalculaTotal"), TrasFalla::Salir, [this] { cuenta_.CalculaTotal(); });
+    Atrapar(QStringLiteral("CalculaTotal"), TrasFalla::Salir, [this] { cuenta_->CalculaTotal(); });
 }
 
 // ---- the display

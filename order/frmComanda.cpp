@@ -4,6 +4,16 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/ScreenFrame.h"
+#include "order/AltaProducto.h"
+#include "order/DisenoComanda.h"
+#include "order/MenuEmergente.h"
+#include "order/MenuFijo.h"
+#include "order/Modificadores.h"
+#include "order/PanelPaquetes.h"
+#include "order/PanelProductos.h"
+#include "order/PresentacionCuenta.h"
+#include "order/Repeticion.h"
+#include "order/VistaDeLineas.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -21,9 +31,15 @@ frmComanda::frmComanda()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , fpsComanda(new Grid(this))
     , CtlSpooler1(kalvo.MnTerminal)
-    , cuenta_(*this)
-    , productos_(*this)
-    , diseno_(*this)
+    , vista_(std::make_unique<VistaDeLineas>(fpsComanda, lineas_))
+    , cuenta_(std::make_unique<PresentacionCuenta>(*this))
+    , alta_(std::make_unique<AltaProducto>(*this, lineas_, menus_))
+    , productos_(std::make_unique<PanelProductos>(*this))
+    , diseno_(std::make_unique<DisenoComanda>(*this))
+    , menu_(std::make_unique<MenuEmergente>(*this))
+    , menuFijo_(std::make_unique<MenuFijo>(*this))
+    , paquetes_(std::make_unique<PanelPaquetes>(*this))
+    , repeticion_(std::make_unique<Repeticion>(*this, lineas_, menus_))
 {
     CrearControles();
     Atrapar(QStringLiteral("Form.Load"), TrasFalla::Salir, [this] { Load(); });
@@ -40,7 +56,7 @@ void frmComanda::Load()
                            fraArriba, fraAbajo, static_cast<QWidget*>(fraModificadores), FraDespFunciones})
         SetBackColor(marco, kTeal);
     resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
-    Atrapar(QStringLiteral("AjustarTamaño"), TrasFalla::Quedarse, [this] { diseno_.AjustarTamaño(); });
+    Atrapar(QStringLiteral("AjustarTamaño"), TrasFalla::Quedarse, [this] { diseno_->AjustarTamaño(); });
     for (QLabel* label : {lblMesa, lblTiempo, lblHuespedes, lblEmpleado})
         SetBackColor(label, kTeal);
     lblEmpleado->move(twips::toPixels(kalvo.MnAnchoPantalla - 100) - lblEmpleado->width(), lblEmpleado->y());

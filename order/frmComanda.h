@@ -58,20 +58,10 @@
 
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
-#include "order/AltaProducto.h"
-#include "order/DisenoComanda.h"
 #include "order/EstadoMenus.h"
 #include "order/FallaComanda.h"
 #include "order/LineasComanda.h"
-#include "order/MenuEmergente.h"
-#include "order/MenuFijo.h"
-#include "order/Modificadores.h"
 #include "order/PantallaDeLineas.h"
-#include "order/PanelPaquetes.h"
-#include "order/PanelProductos.h"
-#include "order/PresentacionCuenta.h"
-#include "order/Repeticion.h"
-#include "order/VistaDeLineas.h"
 #include "platform/CtlSpooler.h"
 
 #include <QGroupBox>
@@ -83,8 +73,18 @@
 #include <functional>
 #include <memory>
 
+class AltaProducto;
+class DisenoComanda;
 class Grid;
+class MenuEmergente;
+class MenuFijo;
+class Modificadores;
+class PanelPaquetes;
+class PanelProductos;
+class PresentacionCuenta;
+class Repeticion;
 class TextBox;
+class VistaDeLineas;
 
 class frmComanda : public Form<QWidget>, public PantallaComanda, public PantallaDeLineas {
     Q_OBJECT
@@ -316,14 +316,15 @@ private:
     Clave claveDelEncabezado_;
     EstadoMenus menus_;
     LineasDeComanda lineas_;
-    VistaDeLineas vista_{fpsComanda, lineas_};
-    PresentacionCuenta cuenta_;
-    AltaProducto alta_{*this, lineas_, menus_};
-    PanelProductos productos_;
-    DisenoComanda diseno_;
-    MenuEmergente menu_{*this};
-    MenuFijo menuFijo_{*this};
-    PanelPaquetes paquetes_{*this};
-    std::unique_ptr<Modificadores> modificadores_;  // made with the controls
-    Repeticion repeticion_{*this, lineas_, menus_};
+    // The collaborators, made with the screen; the modifier panel with its controls.
+    std::unique_ptr<VistaDeLineas> vista_;
+    std::unique_ptr<PresentacionCuenta> cuenta_;
+    std::unique_ptr<AltaProducto> alta_;
+    std::unique_ptr<PanelProductos> productos_;
+    std::unique_ptr<DisenoComanda> diseno_;
+    std::unique_ptr<MenuEmergente> menu_;
+    std::unique_ptr<MenuFijo> menuFijo_;
+    std::unique_ptr<PanelPaquetes> paquetes_;
+    std::unique_ptr<Modificadores> modificadores_;
+    std::unique_ptr<Repeticion> repeticion_;
 };

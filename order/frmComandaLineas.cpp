@@ -4,6 +4,8 @@
 #include "order/frmComanda.h"
 
 #include "core/Kalvo_Term_Globales.h"
+#include "order/AltaProducto.h"
+#include "order/Modificadores.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
 
@@ -41,7 +43,7 @@ void frmComanda::AñadirProductoAComanda(qint32 producto, const QString& tipo, q
                                        bool seleccionar)
 {
     Atrapar(QStringLiteral("AñadirProductoAComanda"), TrasFalla::Quedarse,
-            [&] { alta_.Añadir(producto, tipo, seccion, renglon, seleccionar); });
+            [&] { alta_->Añadir(producto, tipo, seccion, renglon, seleccionar); });
 }
 
 void frmComanda::AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal)
