@@ -11,12 +11,14 @@
 #include "core/Variante.h"
 #include "order/AnexoComanda.h"
 #include "order/DespachoCocina.h"
+#include "order/EstadoMenus.h"
 #include "order/FallaComanda.h"
 #include "order/FrmAnulaciones.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
+#include "order/PantallaDeLineas.h"
 #include "order/TicketCancelacion.h"
-#include "order/frmComanda.h"
+#include "platform/CtlSpooler.h"
 #include "tables/Comandas.h"
 
 #include <QDateTime>
@@ -43,11 +45,23 @@ bool cambiaLaBase(CancelacionComanda::Accion accion)
 
 } // namespace
 
-CancelacionComanda::CancelacionComanda(frmComanda& pantalla) : pantalla_(pantalla), lineas_(pantalla.lineas_) {}
+CancelacionComanda::CancelacionComanda(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus,
+                                       CtlSpooler& impresion, qint32 comanda, qint16 control, qint16 cuenta,
+                                       qint16 huespedes)
+    : pantalla_(pantalla)
+    , lineas_(lineas)
+    , menus_(menus)
+    , impresion_(impresion)
+    , comanda_(comanda)
+    , control_(control)
+    , cuenta_(cuenta)
+    , huespedes_(huespedes)
+{
+}
 
 void CancelacionComanda::Ejecutar()
 {
-    const Ocupado ocupado(pantalla_.MbOcupado);
+    const Ocupado ocupado(pantalla_.BanderaOcupado());
     if (lineas_.renglones() == 0) {
         MostrarMensaje(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
     } else if (lineas_.bloques().isEmpty()) {
@@ -131,7 +145,6 @@ bool CancelacionComanda::hayAnulaciones() const
 
 bool CancelacionComanda::revisar()
 {
-    const frmComanda& p = pantalla_;
     const auto permiso = AbrirRecordset("SELECT ID_Empleado FROM Vw_Permisos WHERE ID_Empleado="
                                         + NumeroSQL(kalvo.MnIDEmpleado)
                                         + " AND ID_Permiso=" + NumeroSQL(kPermisoCancelarEnviados));
@@ -140,7 +153,7 @@ bool CancelacionComanda::revisar()
         return false;
     }
     if (!TextoDeValor(ObtenerCampo(QStringLiteral("ID_Pago"), QStringLiteral("Pago"),
-                                   p.deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(p.MnNumCuenta)))
+                                   deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(cuenta_)))
              .isEmpty()) {
         MostrarMensaje(QStringLiteral("Ya existen pagos para esta cuenta, para realizar la cancelación es necesario "
                                       "anular los pagos"));
@@ -175,17 +188,15 @@ bool CancelacionComanda::revisar()
 
 void CancelacionComanda::abrirTicket()
 {
-    const frmComanda& p = pantalla_;
-    CtlSpooler& impresion = pantalla_.CtlSpooler1;
-    trabajo_ = impresion.AbrirTrabajo(QStringLiteral("T"), impresora_, kalvo.MsUsuario);
+    trabajo_ = impresion_.AbrirTrabajo(QStringLiteral("T"), impresora_, kalvo.MsUsuario);
     const QString mesero = TextoDeValor(
         ObtenerCampo(QStringLiteral("Nombre_Empleado"), QStringLiteral("Comanda,Empleado"),
-                     "Comanda.ID_Empleado = Empleado.ID_Empleado AND Comanda.ID_Comanda=" + NumeroSQL(p.MnIDComanda)
-                         + " AND Comanda.Control=" + NumeroSQL(p.MnControl)));
-    impresion.AgregarLinea(*trabajo_, TextoEncabezadoCancelacion(
+                     "Comanda.ID_Empleado = Empleado.ID_Empleado AND Comanda.ID_Comanda=" + NumeroSQL(comanda_)
+                         + " AND Comanda.Control=" + NumeroSQL(control_)));
+    impresion_.AgregarLinea(*trabajo_, TextoEncabezadoCancelacion(
                                           {QDateTime::currentDateTime().toString(kFormatoHora), kalvo.MsNombreEmpleado,
                                            mesero, kalvo.MsMesa,
-                                           NumeroSQL(p.MnIDComanda) + AnexoComanda(p.MnIDComanda, p.MnControl),
+                                           NumeroSQL(comanda_) + AnexoComanda(comanda_, control_),
                                            razon_->Nombre_Anulacion()}));
 }
 
@@ -208,23 +219,21 @@ void CancelacionComanda::cerrarTicket()
 {
     if (!trabajo_ || lineasDelTicket_.isEmpty())
         return;
-    CtlSpooler& impresion = pantalla_.CtlSpooler1;
     for (const QString& linea : lineasDelTicket_)
-        impresion.AgregarLinea(*trabajo_, linea);
-    impresion.AgregarLinea(*trabajo_, TextoTotalCancelacion(total_, kalvo.MnAnchoTicket));
-    impresion.CerrarTrabajo(*trabajo_);
+        impresion_.AgregarLinea(*trabajo_, linea);
+    impresion_.AgregarLinea(*trabajo_, TextoTotalCancelacion(total_, kalvo.MnAnchoTicket));
+    impresion_.CerrarTrabajo(*trabajo_);
 }
 
 // ---- the changes
 
 void CancelacionComanda::terminar()
 {
-    const frmComanda& p = pantalla_;
     std::optional<TomaDeComanda> rechazo;
     try {
         Transaccion transaccion;
         // Nothing changes in an order that another terminal has closed, joined or taken meanwhile.
-        rechazo = ReservarComanda(p.MnIDComanda, p.MnControl, kalvo.MnIDEmpleado);
+        rechazo = ReservarComanda(comanda_, control_, kalvo.MnIDEmpleado);
         if (!rechazo)
             cambiar();
         transaccion.Confirmar();
@@ -251,7 +260,7 @@ void CancelacionComanda::terminar()
         if (!lineas_.hayNuevas())
             pantalla_.MostrarProductosComandaActual();
     }
-    pantalla_.MostrarProductosSubMenu(QString::number(pantalla_.menus_.MnSubMenu));
+    pantalla_.MostrarProductosSubMenu(QString::number(menus_.MnSubMenu));
 }
 
 void CancelacionComanda::cambiar()
@@ -280,17 +289,15 @@ void CancelacionComanda::cambiar()
                 cambiadas_.insert(paso.renglon);
         }
     }
-    const frmComanda& p = pantalla_;
-    ExigirComanda(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    ExigirComanda(TotalizarCuenta(comanda_, cuenta_, control_));
     ExigirComanda(EjecutarSQL(despacho::MandarImpresionC(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), kalvo.MsUsuario,
-                                                  p.MnIDComanda, p.MnHuespedes)));
+                                                  comanda_, huespedes_)));
 }
 
 QString CancelacionComanda::vivaEnLaCuenta(qint32 linea) const
 {
-    const frmComanda& p = pantalla_;
-    return "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND " + p.deLaComanda()
-           + " AND Num_Cuenta=" + NumeroSQL(p.MnNumCuenta) + " AND ID_Tipo_Anulacion IS NULL";
+    return "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND " + deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(cuenta_)
+           + " AND ID_Tipo_Anulacion IS NULL";
 }
 
 bool CancelacionComanda::viva(qint32 linea, bool sinEnviar) const
@@ -332,12 +339,17 @@ void CancelacionComanda::aplicarAlGrid()
             continue;
         }
         if (paso->cuenta)
-            pantalla_.menus_.descontarAgregado(lineas_.linea(paso->renglon).identificador.value_or(0), *paso->cuenta);
+            menus_.descontarAgregado(lineas_.linea(paso->renglon).identificador.value_or(0), *paso->cuenta);
         if (paso->accion == Accion::Deseleccionar)
             lineas_.seleccionar(paso->renglon, paso->renglon, false);
         else
             lineas_.quitar(paso->renglon);
     }
+}
+
+QString CancelacionComanda::deLaComanda() const
+{
+    return "ID_Comanda=" + NumeroSQL(comanda_) + " AND Control=" + NumeroSQL(control_);
 }
 
 qint32 CancelacionComanda::folio(int renglon) const

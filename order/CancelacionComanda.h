@@ -28,13 +28,18 @@
 
 #include <optional>
 
-class frmComanda;
+class CtlSpooler;
+class EstadoMenus;
 class FrmAnulaciones;
 class LineasDeComanda;
+class PantallaDeLineas;
 
 class CancelacionComanda {
 public:
-    explicit CancelacionComanda(frmComanda& pantalla);
+    // The selected lines of `lineas`, shown for account `cuenta` of order
+    // (`comanda`, `control`) with its guests; the ticket goes to `impresion`.
+    CancelacionComanda(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus, CtlSpooler& impresion,
+                       qint32 comanda, qint16 control, qint16 cuenta, qint16 huespedes);
 
     // The press, #Tmp_Imprimir_C already on the connection; it drops the
     // table unless it fails (then the next press drops it).
@@ -74,10 +79,17 @@ private:
     void aplicarAlGrid();
     void cerrarTicket();
 
+    QString deLaComanda() const;
     qint32 folio(int renglon) const;
 
-    frmComanda& pantalla_;
+    PantallaDeLineas& pantalla_;
     LineasDeComanda& lineas_;
+    EstadoMenus& menus_;
+    CtlSpooler& impresion_;
+    qint32 comanda_;
+    qint16 control_;
+    qint16 cuenta_;
+    qint16 huespedes_;
     QList<Paso> pasos_;
     FrmAnulaciones* razon_ = nullptr;
     qint32 impresora_ = 0;

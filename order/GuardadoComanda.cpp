@@ -13,7 +13,6 @@
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
-#include "order/frmComanda.h"
 #include "tables/Comandas.h"
 
 #include <optional>
@@ -45,17 +44,22 @@ QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool impr
 
 } // namespace
 
-GuardadoComanda::GuardadoComanda(frmComanda& pantalla)
-    : pantalla_(pantalla)
-    , lineas_(pantalla.lineas_)
-    , comando_(pantalla.MnIDComanda, pantalla.MnControl, pantalla.MnNumCuenta)
+GuardadoComanda::GuardadoComanda(LineasDeComanda& lineas, qint32 comanda, qint16 control, qint16 cuenta,
+                                 qint16 huespedes, bool& ocupado)
+    : lineas_(lineas)
+    , comanda_(comanda)
+    , control_(control)
+    , cuenta_(cuenta)
+    , huespedes_(huespedes)
+    , ocupado_(ocupado)
+    , comando_(comanda, control, cuenta)
 {
 }
 
 bool GuardadoComanda::Ejecutar()
 {
     // A message of the run takes the focus: losing it must not start another save.
-    const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    const OcupadoMientras ocupado(ocupado_);
     // A failure is told once, below: what the statement routines report meanwhile waits here.
     AvisosRetenidos reportes;
     std::optional<FallaComanda> falla;
@@ -99,7 +103,7 @@ void GuardadoComanda::guardar()
     if (!hayQueGuardar())
         return;  // an order closed or taken meanwhile can still be left when nothing of it is new
     // Nothing goes into an order that another terminal has closed, joined or taken meanwhile.
-    rechazo_ = ReservarComanda(pantalla_.MnIDComanda, pantalla_.MnControl, kalvo.MnIDEmpleado);
+    rechazo_ = ReservarComanda(comanda_, control_, kalvo.MnIDEmpleado);
     if (rechazo_)
         throw ComandaNoDisponible{};
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
@@ -122,11 +126,10 @@ void GuardadoComanda::guardar()
             preparadas_.append(renglon);
         }
     }
-    const frmComanda& p = pantalla_;
-    ExigirComanda(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    ExigirComanda(TotalizarCuenta(comanda_, cuenta_, control_));
     ExigirComanda(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
-                                                 despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
-                                                 p.MnIDComanda, p.MnHuespedes)));
+                                                 despacho::MeseroDeLaComanda(comanda_, control_),
+                                                 comanda_, huespedes_)));
 }
 
 bool GuardadoComanda::hayQueGuardar() const
@@ -180,7 +183,7 @@ void GuardadoComanda::guardarProducto(int renglon)
         if (!comentarios.isEmpty())
             linea.comentario = SinEspaciosExtremos(comentarios).left(kLargoComentarios);
     }
-    EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + " " + NumeroSQL(pantalla_.MnControl) + " "
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(comanda_) + " " + NumeroSQL(control_) + " "
                      + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado" + NumeroSQL(creadas_.value(renglon).folio));
@@ -205,7 +208,7 @@ void GuardadoComanda::guardarConNotas(int renglon)
     notas.chop(kMarcaRenglon.size());  // the mark after the last note
     const QString comentario = SinEspaciosExtremos(notas).left(kLargoNotas);
     linea.comentario = comentario.isNull() ? QStringLiteral("") : comentario;  // an empty text, never NULL
-    EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + NumeroSQL(pantalla_.MnControl) + producto);
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(comanda_) + NumeroSQL(control_) + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado " + NumeroSQL(creadas_.value(renglon).folio));
 }

@@ -35,13 +35,15 @@
 #include <optional>
 #include <utility>
 
-class frmComanda;
 class LineasDeComanda;
 struct LineaComanda;
 
 class GuardadoComanda {
 public:
-    explicit GuardadoComanda(frmComanda& pantalla);
+    // The new lines of `lineas`, shown for account `cuenta` of order
+    // (`comanda`, `control`) with its guests; `ocupado` is the screen's busy flag.
+    GuardadoComanda(LineasDeComanda& lineas, qint32 comanda, qint16 control, qint16 cuenta, qint16 huespedes,
+                    bool& ocupado);
 
     // The run; false when it failed (reported) and nothing was kept.
     bool Ejecutar();
@@ -83,8 +85,12 @@ private:
     static bool modificadorDeGuardada(const LineaComanda& linea);
     static QString identificador(const LineaComanda& linea);
 
-    frmComanda& pantalla_;
     LineasDeComanda& lineas_;
+    qint32 comanda_;
+    qint16 control_;
+    qint16 cuenta_;
+    qint16 huespedes_;
+    bool& ocupado_;
     ComandoInsertarProducto comando_;
     QHash<int, Creada> creadas_;                 // by row
     QList<std::pair<int, qint32>> modificadores_;  // rows of modifiers handled, with their line's folio

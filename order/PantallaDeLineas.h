@@ -26,6 +26,8 @@ public:
     // The line at `renglon` takes its group into its state (LineasDeComanda::seleccionarConSuGrupo).
     virtual void SeleccionarProductoConModificadores(int renglon, bool seleccionado) = 0;
     virtual void MostrarProductosSubMenu(const QString& submenu) = 0;
+    // Shows the account held again: its lines, guests, table, course and total.
+    virtual void MostrarProductosComandaActual() = 0;
     // Opens the modifier panel on the selected line, as "Modificar" does.
     virtual void AbrirModificadores() = 0;
     // Scrolls the lines so that the last is in view, when they no longer fit.

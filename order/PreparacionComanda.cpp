@@ -8,7 +8,6 @@
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
 #include "order/ProductosDelMenu.h"
-#include "order/frmComanda.h"
 #include "engine/sqlite/procedures/Despacho.h"
 #include "tables/Comandas.h"
 
@@ -25,11 +24,14 @@ bool esTipo(const QString& tipo, const QString& clase)
 
 } // namespace
 
-PreparacionComanda::PreparacionComanda(frmComanda& pantalla) : pantalla_(pantalla), lineas_(pantalla.lineas_) {}
+PreparacionComanda::PreparacionComanda(LineasDeComanda& lineas, qint32 comanda, qint16 control, qint16 huespedes,
+                                       qint16 tiempo)
+    : lineas_(lineas), comanda_(comanda), control_(control), huespedes_(huespedes), tiempo_(tiempo)
+{
+}
 
 void PreparacionComanda::Ejecutar()
 {
-    const frmComanda& p = pantalla_;
     try {
         MoConexion().execute(despacho::kCrearParaPreparar);
         const int renglones = lineas_.renglones();
@@ -41,11 +43,11 @@ void PreparacionComanda::Ejecutar()
         {
             // The kitchen gets them only while the order is open and this screen's to work on.
             Transaccion transaccion;
-            rechazo = ReservarComanda(p.MnIDComanda, p.MnControl, kalvo.MnIDEmpleado);
+            rechazo = ReservarComanda(comanda_, control_, kalvo.MnIDEmpleado);
             if (!rechazo
                 && EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
-                                                         despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
-                                                         p.MnIDComanda, p.MnHuespedes))) {
+                                                         despacho::MeseroDeLaComanda(comanda_, control_),
+                                                         comanda_, huespedes_))) {
                 transaccion.Confirmar();
                 recibidos = true;
             }
@@ -92,13 +94,13 @@ void PreparacionComanda::despachar(int renglon, std::optional<qint32> grupo)
     // Directly on the connection, unlogged; a line without a group has no printer.
     if (grupo)
         procedures::despacharLinea(MoConexion(), procedures::kDespachoPreparar, lineas_.linea(renglon).texto, *grupo,
-                                   pantalla_.MnTiempoActual);
+                                   tiempo_);
     enviados_ << renglon;
     // A course header after the line ends its group: it is no part of the line.
     for (int bajo = renglon + 1; bajo <= lineas_.finDelGrupo(renglon); ++bajo) {
         if (grupo)
             procedures::despacharBajoLinea(MoConexion(), procedures::kDespachoPreparar, lineas_.linea(bajo).texto,
-                                           *grupo, pantalla_.MnTiempoActual);
+                                           *grupo, tiempo_);
         enviados_ << bajo;
     }
 }

@@ -19,12 +19,13 @@
 
 #include <optional>
 
-class frmComanda;
 class LineasDeComanda;
 
 class PreparacionComanda {
 public:
-    explicit PreparacionComanda(frmComanda& pantalla);
+    // The selected lines of `lineas`, shown for order (`comanda`, `control`)
+    // with its guests, sent in course `tiempo`.
+    PreparacionComanda(LineasDeComanda& lineas, qint32 comanda, qint16 control, qint16 huespedes, qint16 tiempo);
 
     // The press. A failure of the table or of its rows drops the table and
     // reaches the caller with nothing marked; a Mandar_Impresion that fails
@@ -37,8 +38,11 @@ private:
     void despachar(int renglon, std::optional<qint32> grupo);
     void marcar(int renglon);
 
-    frmComanda& pantalla_;
     LineasDeComanda& lineas_;
+    qint32 comanda_;
+    qint16 control_;
+    qint16 huespedes_;
+    qint16 tiempo_;
     QList<int> enviados_;  // rows to draw as sent once the server has them
     bool agotado_ = false; // a new line was refused: its product sold out
 };

@@ -205,14 +205,11 @@ protected:
     void onUnload() override;
 
 private:
-    friend class CancelacionComanda;
     friend class DisenoComanda;
-    friend class GuardadoComanda;
     friend class MenuEmergente;
     friend class MenuFijo;
     friend class PanelPaquetes;
     friend class PanelProductos;
-    friend class PreparacionComanda;
     friend class PresentacionCuenta;
 
     // The order shown, as DatosEmpleado last read its header.

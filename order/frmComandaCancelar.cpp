@@ -17,6 +17,9 @@ void frmComanda::cmdCancelar_Click()
         creada = true;
     });
     if (creada)
-        Atrapar(procedimiento, TrasFalla::Salir, [this] { CancelacionComanda(*this).Ejecutar(); });
+        Atrapar(procedimiento, TrasFalla::Salir, [this] {
+            CancelacionComanda(*this, lineas_, menus_, CtlSpooler1, MnIDComanda, MnControl, MnNumCuenta, MnHuespedes)
+                .Ejecutar();
+        });
     EnfocarCodigoBarras();
 }

@@ -39,7 +39,7 @@ qint32 SiguienteFolioDeLinea(qint16 terminal)
 
 bool frmComanda::GuardarYPrepararNuevos()
 {
-    return GuardadoComanda(*this).Ejecutar();
+    return GuardadoComanda(lineas_, MnIDComanda, MnControl, MnNumCuenta, MnHuespedes, MbOcupado).Ejecutar();
 }
 
 qint32 frmComanda::FolioProductoXCuenta()

@@ -14,7 +14,9 @@ using namespace lineas;
 void frmComanda::cmdPreparar_Click()
 {
     const OcupadoMientras ocupado(MbOcupado);
-    Atrapar(QStringLiteral("cmdpreparar"), TrasFalla::Salir, [this] { PreparacionComanda(*this).Ejecutar(); });
+    Atrapar(QStringLiteral("cmdpreparar"), TrasFalla::Salir, [this] {
+        PreparacionComanda(lineas_, MnIDComanda, MnControl, MnHuespedes, MnTiempoActual).Ejecutar();
+    });
     EnfocarCodigoBarras();
 }
 
