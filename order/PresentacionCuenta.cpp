@@ -5,8 +5,12 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
-#include "order/frmComanda.h"
+#include "order/FallaComanda.h"
+#include "order/LineasComanda.h"
+#include "order/PantallaDeLineas.h"
 #include "platform/Grid.h"
+
+#include <QLabel>
 
 #include <QList>
 
@@ -35,31 +39,16 @@ int marcasDeRenglon(const QString& nota)
 
 } // namespace
 
-// ---- the screen's procedures
-
-void frmComanda::MostrarProductosComandaActual()
-{
-    Atrapar(QStringLiteral("MostrarProductosComandaActual"), TrasFalla::Salir, [this] {
-        RefrescarEncabezado();
-        cuenta_->Mostrar();
-    });
-}
-
-void frmComanda::CalculaTotal()
-{
-    Atrapar(QStringLiteral("CalculaTotal"), TrasFalla::Salir, [this] { cuenta_->CalculaTotal(); });
-}
-
 // ---- the display
 
-void PresentacionCuenta::Mostrar()
+qint16 PresentacionCuenta::Mostrar(qint32 comanda, qint16 control, qint16 cuenta)
 {
-    frmComanda& p = pantalla_;
+    const QString deLaComanda = "ID_Comanda=" + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control);
     const auto filas = FilasDe(
         "SELECT ID_ProductosXCuenta, Tiempo_requerido, Precio, Hora_Preparacion, ID_Producto, Nombre_Cuenta, "
         "ID_Grupo_Impresoras, ID_Paquete, Comentario, Nombre_Tipo_Modificador, ID_Tipo_Modificador, "
-        "Precio_Modificador, Preparado FROM Vw_Comanda WHERE ID_Comanda=" + NumeroSQL(p.MnIDComanda)
-        + " AND Control=" + NumeroSQL(p.MnControl) + " AND Num_Cuenta=" + NumeroSQL(p.MnNumCuenta)
+        "Precio_Modificador, Preparado FROM Vw_Comanda WHERE ID_Comanda=" + NumeroSQL(comanda)
+        + " AND Control=" + NumeroSQL(control) + " AND Num_Cuenta=" + NumeroSQL(cuenta)
         + " ORDER BY tiempo_requerido, Hora_Preparacion, ID_Paquete DESC, ID_ProductosXCuenta, Orden");
     QList<LineaComanda> lineas;
     const bool encabezadosDeTiempo = kalvo.MbFunciones[6];
@@ -74,9 +63,10 @@ void PresentacionCuenta::Mostrar()
                 linea->marca = Marca::Enviada;
         ultimoFolio = folio;
     }
-    p.lineas_.cargar(std::move(lineas));
-    mostrarEncabezado();
-    p.CalculaTotal();
+    lineas_.cargar(std::move(lineas));
+    const qint16 huespedes = mostrarEncabezado(deLaComanda);
+    pantalla_.CalculaTotal();
+    return huespedes;
 }
 
 qsizetype PresentacionCuenta::leerLinea(const db::Recordset& fila, bool encabezadosDeTiempo, qint32& ultimoTiempo,
@@ -167,28 +157,27 @@ qsizetype PresentacionCuenta::leerModificador(const db::Recordset& fila, QList<L
 
 void PresentacionCuenta::mostrarPrecios(bool precios)
 {
-    pantalla_.fpsComanda->setColHidden(kPrecio, !precios);
-    pantalla_.fpsComanda->setColHidden(kNetoOHora, precios);
+    controles_.grid->setColHidden(kPrecio, !precios);
+    controles_.grid->setColHidden(kNetoOHora, precios);
     MbVerTiempos = !precios;
 }
 
-void PresentacionCuenta::mostrarEncabezado()
+qint16 PresentacionCuenta::mostrarEncabezado(const QString& deLaComanda)
 {
-    frmComanda& p = pantalla_;
     const QString huespedes = TextoDeValor(
-        ObtenerCampo(QStringLiteral("ISNULL(CantHuespedes,0)"), QStringLiteral("Comanda"), p.deLaComanda()));
-    p.MnHuespedes = static_cast<qint16>(NumeroAlInicio(huespedes));
-    p.lblHuespedes->setText(huespedes == QLatin1String("1") ? QStringLiteral("Un huésped") : huespedes + " huéspedes");
-    p.lblMesa->setText(
-        "Mesa: " + TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), p.deLaComanda())));
-    p.lblTiempo->setText("Tiempo: " + QString::number(p.MnTiempoActual));
+        ObtenerCampo(QStringLiteral("ISNULL(CantHuespedes,0)"), QStringLiteral("Comanda"), deLaComanda));
+    controles_.huespedes->setText(huespedes == QLatin1String("1") ? QStringLiteral("Un huésped")
+                                                                 : huespedes + " huéspedes");
+    controles_.mesa->setText(
+        "Mesa: " + TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), deLaComanda)));
+    controles_.tiempo->setText("Tiempo: " + QString::number(pantalla_.getTiempoActual()));
+    return static_cast<qint16>(NumeroAlInicio(huespedes));
 }
 
 void PresentacionCuenta::CalculaTotal()
 {
-    frmComanda& p = pantalla_;
-    const double suma = p.lineas_.suma().toDouble();
-    p.lblSuma->setText(TextoMoneda(suma) + " M.N.");
+    const double suma = lineas_.suma().toDouble();
+    controles_.suma->setText(TextoMoneda(suma) + " M.N.");
     if (!kalvo.MbFunciones[1])
         return;
     const QString tipoCambio = TextoDeValor(
@@ -196,7 +185,7 @@ void PresentacionCuenta::CalculaTotal()
     if (tipoCambio.isEmpty())
         throw FallaComanda(kErrorNulo, QStringLiteral("Uso no válido de Null"));
     const double tasa = NumeroAlInicio(tipoCambio) != 0 ? NumeroAlInicio(tipoCambio) : 1;
-    p.lblTotalUS->setText(TextoMoneda(suma / tasa) + " U.S.");
+    controles_.totalUS->setText(TextoMoneda(suma / tasa) + " U.S.");
 }
 
 void PresentacionCuenta::VerTiempos()

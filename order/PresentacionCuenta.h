@@ -7,9 +7,13 @@
 // their prices. Failures reach the screen, which applies its convention.
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
-class frmComanda;
+class Grid;
+class LineasDeComanda;
+class PantallaDeLineas;
+class QLabel;
 struct LineaComanda;
 namespace db {
 class Recordset;
@@ -17,9 +21,23 @@ class Recordset;
 
 class PresentacionCuenta {
 public:
-    explicit PresentacionCuenta(frmComanda& pantalla) : pantalla_(pantalla) {}
+    // The widgets it drives: the grid's price and time columns, and the labels.
+    struct Controles {
+        Grid* grid = nullptr;
+        QLabel* huespedes = nullptr;
+        QLabel* mesa = nullptr;
+        QLabel* tiempo = nullptr;
+        QLabel* suma = nullptr;
+        QLabel* totalUS = nullptr;
+    };
 
-    void Mostrar();
+    PresentacionCuenta(PantallaDeLineas& pantalla, LineasDeComanda& lineas, const Controles& controles)
+        : pantalla_(pantalla), lineas_(lineas), controles_(controles)
+    {
+    }
+
+    // Account `cuenta` of order (`comanda`, `control`); its guests.
+    qint16 Mostrar(qint32 comanda, qint16 control, qint16 cuenta);
     void CalculaTotal();
     // "Prep. Time": preparation times and prices change places.
     void VerTiempos();
@@ -34,7 +52,10 @@ private:
     static LineaComanda nota(const QString& comentario, qint32 folio);
     qsizetype leerModificador(const db::Recordset& fila, QList<LineaComanda>& lineas);
     void mostrarPrecios(bool precios);
-    void mostrarEncabezado();
+    // The guests, table and course labels; the guests.
+    qint16 mostrarEncabezado(const QString& deLaComanda);
 
-    frmComanda& pantalla_;
+    PantallaDeLineas& pantalla_;
+    LineasDeComanda& lineas_;
+    Controles controles_;
 };

@@ -210,7 +210,6 @@ private:
     friend class MenuFijo;
     friend class PanelPaquetes;
     friend class PanelProductos;
-    friend class PresentacionCuenta;
 
     // The order shown, as DatosEmpleado last read its header.
     struct Clave {

@@ -216,6 +216,8 @@ void frmComanda::CrearControles()
     connect(cmdRetener, &QPushButton::clicked, this, &frmComanda::cmdRetener_Click);
     connect(cmdTiempo, &QPushButton::clicked, this, &frmComanda::cmdTiempo_Click);
     connect(cmdSigTiempo, &QPushButton::clicked, this, &frmComanda::cmdSigTiempo_Click);
+    cuenta_ = std::make_unique<PresentacionCuenta>(
+        *this, lineas_, PresentacionCuenta::Controles{fpsComanda, lblHuespedes, lblMesa, lblTiempo, lblSuma, lblTotalUS});
     modificadores_ = std::make_unique<Modificadores>(
         *this, lineas_, menus_, Modificadores::Controles{fraModificadores, cmdModificadores, imgProdArriba, imgProdAbajo});
     connect(cmdModificar, &QPushButton::clicked, this, [this] { modificadores_->cmdModificar_Click(); });
