@@ -34,10 +34,10 @@ frmComanda::frmComanda()
     , vista_(std::make_unique<VistaDeLineas>(fpsComanda, lineas_))
     , alta_(std::make_unique<AltaProducto>(*this, lineas_, menus_))
     , productos_(std::make_unique<PanelProductos>(*this))
-    , diseno_(std::make_unique<DisenoComanda>(*this))
-    , menu_(std::make_unique<MenuEmergente>(*this))
-    , menuFijo_(std::make_unique<MenuFijo>(*this))
     , paquetes_(std::make_unique<PanelPaquetes>(*this))
+    , menu_(std::make_unique<MenuEmergente>(*this, menus_))
+    , menuFijo_(std::make_unique<MenuFijo>(*this))
+    , diseno_(std::make_unique<DisenoComanda>(*this, *productos_, *paquetes_))
     , repeticion_(std::make_unique<Repeticion>(*this, lineas_, menus_))
 {
     CrearControles();

@@ -127,6 +127,18 @@ public:
     // Traps nothing: a failure reaches the caller.
     void DatosEmpleado() override;
     qint16 getTiempoActual() const override { return MnTiempoActual; }
+    // What its collaborators ask of it (PantallaDeLineas).
+    void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos) override;
+    bool& BanderaOcupado() override { return MbOcupado; }
+    void EnfocarCodigoBarras() override;
+    void SeleccionarProductoConModificadores(int renglon, bool seleccionado) override;
+    void AbrirModificadores() override;
+    void MostrarUltimaLinea() override;
+    void BajarUnaLinea() override;
+    // MenuEmergente.cpp: the pop-up's page in `direccion` and the fixed bar's slots.
+    void CrearBotonesMenu(qint16 direccion);
+    // MenuFijo.cpp: a press of the fixed bar's element `indice`.
+    void cmdMenuFijo_Click(int indice);
     // The lines of the account shown, new and saved.
     LineasDeComanda& lineas() { return lineas_; }
     void setTipo(const QString& tipo) override;
@@ -205,8 +217,6 @@ protected:
     void onUnload() override;
 
 private:
-    friend class DisenoComanda;
-    friend class MenuEmergente;
     friend class MenuFijo;
     friend class PanelPaquetes;
     friend class PanelProductos;
@@ -221,8 +231,6 @@ private:
 
     // frmComanda.cpp
     void Load();
-    void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos) override;
-    bool& BanderaOcupado() override { return MbOcupado; }
     void RegistrarError(const QString& procedimiento, const FallaComanda& falla);
     // The condition that picks the order held out of Comanda or Cuenta.
     QString deLaComanda() const;
@@ -237,13 +245,8 @@ private:
 
     // frmComandaLineas.cpp
     void fpsComanda_Click(int columna, int renglon);
-    void SeleccionarProductoConModificadores(int renglon, bool seleccionado) override;
     void imgComandaArriba_Click();
     void imgComandaAbajo_Click();
-    void EnfocarCodigoBarras() override;
-    void AbrirModificadores() override;
-    void MostrarUltimaLinea() override;
-    void BajarUnaLinea() override;
 
     // frmComandaGuardar.cpp: saves and sends the new lines; false when nothing was kept.
     bool GuardarYPrepararNuevos();
@@ -282,11 +285,6 @@ private:
     // Puts the waiter's next (or previous) open order on the screen.
     void IrAOtraComanda(bool siguiente);
 
-    // MenuEmergente.cpp: the pop-up's page in `direccion` and the fixed bar's slots.
-    void CrearBotonesMenu(qint16 direccion);
-    // MenuFijo.cpp
-    void cmdMenuFijo_Click(int indice);
-
     // frmComandaBusqueda.cpp
     void cmdBuscar_Click();
     void cmdInsBarras_Click();
@@ -317,10 +315,10 @@ private:
     std::unique_ptr<PresentacionCuenta> cuenta_;
     std::unique_ptr<AltaProducto> alta_;
     std::unique_ptr<PanelProductos> productos_;
-    std::unique_ptr<DisenoComanda> diseno_;
+    std::unique_ptr<PanelPaquetes> paquetes_;
     std::unique_ptr<MenuEmergente> menu_;
     std::unique_ptr<MenuFijo> menuFijo_;
-    std::unique_ptr<PanelPaquetes> paquetes_;
+    std::unique_ptr<DisenoComanda> diseno_;
     std::unique_ptr<Modificadores> modificadores_;
     std::unique_ptr<Repeticion> repeticion_;
 };
