@@ -119,7 +119,7 @@ void PanelPaquetes::Pulsar(int indice)
 void PanelPaquetes::pulsarBoton(int indice)
 {
     frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    EstadoMenus& menus = menus_;
     menus.MnIndicePaquete = Entero16(indice);
     menus.MbEnPaquetes = true;
     QPushButton* boton = p.cmdPaquetes[indice];
@@ -189,7 +189,7 @@ QList<RenglonDeLista> PanelPaquetes::articulos()
         "INNER JOIN ProductosXSeccion ON ProductosXSeccion.ID_Seccion_Paquete = Secciones_Paquete.ID_Seccion_Paquete "
         "INNER JOIN Producto ON Producto.ID_Producto = ProductosXSeccion.ID_Producto AND Producto.Estado = 'A' "
         "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto AND "
-            + deLaCuenta() + " WHERE Secciones_Paquete.ID_Producto = " + NumeroSQL(p.menus_.MnIDPaquete)
+            + deLaCuenta() + " WHERE Secciones_Paquete.ID_Producto = " + NumeroSQL(menus_.MnIDPaquete)
             + " GROUP BY Producto.ID_Producto, Producto.Nombre_Boton",
         p.menus_);
 }
@@ -214,7 +214,7 @@ QList<RenglonDeLista> PanelPaquetes::productosDeLaCuenta()
 void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
 {
     frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    EstadoMenus& menus = menus_;
     const auto seccion = FilasDe(
         "SELECT Secciones_Paquete.ID_Seccion_Paquete, Secciones_Paquete.Numero FROM Secciones_Paquete "
         "INNER JOIN ProductosXSeccion ON ProductosXSeccion.ID_Seccion_Paquete = Secciones_Paquete.ID_Seccion_Paquete "
@@ -224,9 +224,9 @@ void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
     menus.MnSeccionActual = seccion->field(0).toInt();
     const quint8 permitidos = Byte(seccion->field(1).toDouble());
 
-    const LineasDeComanda& lineas = p.lineas_;
+    const LineasDeComanda& lineas = lineas_;
     if (lineas.siguiente(kPaquete) == 0) {
-        const Ocupado ocupado(p.MbOcupado);
+        const Ocupado ocupado(p.BanderaOcupado());
         MostrarMensaje(QStringLiteral("No se ha ingresado ningun paquete"), EstiloMsg::Aceptar);
         return;
     }
@@ -237,7 +237,7 @@ void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
         boton->setText(CaptionConUnoMasEnLista(boton->text()));
         return;
     }
-    const Ocupado ocupado(p.MbOcupado);
+    const Ocupado ocupado(p.BanderaOcupado());
     MostrarMensaje(lugar.lleno ? QStringLiteral("Ya se pidio los productos correspondientes a la sección")
                              : QStringLiteral("No se han hecho pedidos del paquete"),
                    EstiloMsg::Aceptar);

@@ -127,7 +127,7 @@ void PanelProductos::CrearBotones()
         QPushButton* modificador = NuevoElemento(p.cmdModificadores[0], k);
         modificador->move(lugar);
         modificador->show();
-        p.modificadores_->Conectar(modificador, k);
+        modificadores_.Conectar(modificador, k);
         p.cmdModificadores << modificador;
     }
 }
@@ -135,7 +135,7 @@ void PanelProductos::CrearBotones()
 void PanelProductos::Mostrar(const QString& submenu)
 {
     frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    EstadoMenus& menus = menus_;
     p.fraMenu->hide();
     p.fraMenuSombra->hide();
     if (!submenu.isEmpty())
@@ -197,23 +197,23 @@ void PanelProductos::Paginar(int paginas)
     frmComanda& p = pantalla_;
     try {
         if (p.fraModificadores->isVisibleTo(&p)) {
-            p.modificadores_->Paginar(paginas);
+            modificadores_.Paginar(paginas);
             return;
         }
         if (p.FraPaquetes->isVisibleTo(&p)) {
-            EstadoMenus& menus = p.menus_;
+            EstadoMenus& menus = menus_;
             if (Tag(p.FraPaquetes).compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) {
                 menus.MnPaginaMenuFijo = static_cast<qint16>(menus.MnPaginaMenuFijo + paginas);
                 p.cmdMenuFijo_Click(menus.MnIndiceMenuFijo);
             } else {
                 SetTag(p.FraPaquetes, QStringLiteral("P"));
                 menus.MnPaginaPaquetes = static_cast<qint16>(menus.MnPaginaPaquetes + paginas);
-                p.paquetes_->Pulsar(menus.MnIndicePaquete);
+                paquetes_.Pulsar(menus.MnIndicePaquete);
             }
             return;
         }
-        p.menus_.MnInicioProductos =
-            static_cast<qint16>(p.menus_.MnInicioProductos + paginas * static_cast<int>(p.cmdProductos.size()));
+        menus_.MnInicioProductos =
+            static_cast<qint16>(menus_.MnInicioProductos + paginas * static_cast<int>(p.cmdProductos.size()));
         p.MostrarProductosSubMenu(QString());
     } catch (...) {
         // The arrows end silently.

@@ -33,11 +33,9 @@ frmComanda::frmComanda()
     , CtlSpooler1(kalvo.MnTerminal)
     , vista_(std::make_unique<VistaDeLineas>(fpsComanda, lineas_))
     , alta_(std::make_unique<AltaProducto>(*this, lineas_, menus_))
-    , productos_(std::make_unique<PanelProductos>(*this))
-    , paquetes_(std::make_unique<PanelPaquetes>(*this))
+    , paquetes_(std::make_unique<PanelPaquetes>(*this, lineas_, menus_))
     , menu_(std::make_unique<MenuEmergente>(*this, menus_))
-    , menuFijo_(std::make_unique<MenuFijo>(*this))
-    , diseno_(std::make_unique<DisenoComanda>(*this, *productos_, *paquetes_))
+    , menuFijo_(std::make_unique<MenuFijo>(*this, menus_, *paquetes_))
     , repeticion_(std::make_unique<Repeticion>(*this, lineas_, menus_))
 {
     CrearControles();

@@ -5,54 +5,34 @@
 // screens put an order on it through its properties and public procedures
 // (core/PantallaComanda.h) and reach nothing else.
 //
-// Where each concern lives, in order/:
-//   frmComanda.cpp            load, activation, deactivation, unload, the
-//                             properties, and the failure convention (Atrapar)
-//   frmComandaControles.cpp   the form's controls: names, captions, frames
-//   DisenoComanda.*           the layout, run once per load (owns its state)
-//   LineasComanda.*           the order's lines as data: their fields (the
-//                             grid's columns), kinds, a product's group of
-//                             rows, the selection; VistaDeLineas.* draws
-//                             them on the grid
-//   frmComandaLineas.cpp      touches on the grid, its scrolling and arrows,
-//                             the barcode focus
+// Where each concern lives, in order/ (the screen owns one object of each
+// collaborator and hands it the lines, menu state and controls it works on):
+//   frmComanda.cpp            load, activation, unload, properties, Atrapar
+//   frmComandaControles.cpp   the controls and the collaborators wired to them
+//   DisenoComanda.*           the layout, run once per load
+//   LineasComanda.*           the lines as data, their fields named by the
+//                             grid's columns, and their selection;
+//                             VistaDeLineas.* draws them on the grid
 //   PantallaDeLineas.h        what the collaborators ask of the screen
-//   PresentacionCuenta.*      the account shown: saved lines, labels, totals,
-//                             "Prep. Time" (owns its state)
-//   frmComandaEncabezado.cpp  DatosEmpleado, DatosCliente, the header kept
-//                             with the order shown
-//   frmComandaAcciones.cpp    actions on the account: "Imprimir cuenta",
-//                             "Dividir", "Ver cuentas", Pagar, "Cliente",
-//                             "Reparto" and the guest count
-//   frmComandaSalidas.cpp     leaving the screen ("Lista mesas", "Utilerias",
-//                             "Salir", "Abrir mesa") and the order arrows
-//   AltaProducto.*            AñadirProductoAComanda, the one way to add a
-//                             product line; ProductosDelMenu.* what it reads
-//   PanelProductos.*          the product buttons of a submenu, their page
-//                             arrows and the side panel's scrolling
-//   frmComandaBusqueda.cpp    "Buscar" (frmResultBusqueda.*) and the barcode box
-//   frmComandaGuardar.cpp     GuardarYPrepararNuevos and FolioProductoXCuenta;
-//                             the save run in GuardadoComanda (its state), its
-//                             command object in ComandoInsertarProducto, the
-//                             kitchen dispatch's table and calls in DespachoCocina
-//   frmComandaPreparar.cpp    "Preparar" (the press in PreparacionComanda) and
-//                             "Retener"
-//   frmComandaTiempos.cpp     "Elegir Tiem." (its picker FrmElegirTiempo) and
-//                             "Sale Tiem."
-//   frmComandaCancelar.cpp    "Cancelar": the press is CancelacionComanda's,
-//                             the reason picker FrmAnulaciones, the ticket's
-//                             texts TicketCancelacion, the annex AnexoComanda
-//   EstadoMenus.h             the menu panels' pages and per-visit counts
-//   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
-//   MenuEmergente.*           the submenu pop-up (CrearBotonesMenu) and the
-//                             fixed bar's submenu slots
-//   MenuFijo.*                the presses of the fixed menu bar, the package
-//                             and gift lists
-//   PanelPaquetes.*           the package panel: its states, articles, gifts
-//   ArregloDeBotones.*        new elements of the button arrays
-//   Modificadores.*           the modifier panel, its buttons and pages, the
-//                             note keyboard, AñadirModificadorAComanda
+//   frmComandaLineas.cpp      touches, scrolling, the way in of new lines
+//   PresentacionCuenta.*      the account shown: saved lines, labels, totals
+//   frmComandaEncabezado.cpp  DatosEmpleado, DatosCliente, the header
+//   frmComandaAcciones.cpp    "Imprimir cuenta", "Dividir", "Ver cuentas",
+//                             Pagar, "Cliente", "Reparto", the guests
+//   frmComandaSalidas.cpp     leaving the screen, the order arrows
+//   AltaProducto.*            a new product line (ProductosDelMenu.*)
+//   Modificadores.*           the modifier panel and the note keyboard
 //   Repeticion.*              "Repetir" and "Cantidad"
+//   MenuFijo.*, MenuEmergente.*, PanelProductos.*, PanelPaquetes.*,
+//   EstadoMenus.h, ArregloDeBotones.*: the menu bar, pop-up and button panels
+//   frmComandaBusqueda.cpp    "Buscar" (frmResultBusqueda.*), the barcode box
+//   frmComandaGuardar.cpp     the save: GuardadoComanda, ComandoInsertarProducto,
+//                             DespachoCocina
+//   frmComandaPreparar.cpp    "Preparar" (PreparacionComanda) and "Retener"
+//   frmComandaTiempos.cpp     "Elegir Tiem." (FrmElegirTiempo), "Sale Tiem."
+//   frmComandaCancelar.cpp    "Cancelar": CancelacionComanda, FrmAnulaciones,
+//                             TicketCancelacion, AnexoComanda
+//   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
 // A new concern keeps that shape: files of its own and, where it holds
 // state, a class the screen owns.
 
@@ -310,15 +290,16 @@ private:
     Clave claveDelEncabezado_;
     EstadoMenus menus_;
     LineasDeComanda lineas_;
-    // The collaborators, made with the screen; the modifier panel with its controls.
+    // The collaborators: made with the screen,
     std::unique_ptr<VistaDeLineas> vista_;
-    std::unique_ptr<PresentacionCuenta> cuenta_;
     std::unique_ptr<AltaProducto> alta_;
-    std::unique_ptr<PanelProductos> productos_;
     std::unique_ptr<PanelPaquetes> paquetes_;
     std::unique_ptr<MenuEmergente> menu_;
     std::unique_ptr<MenuFijo> menuFijo_;
-    std::unique_ptr<DisenoComanda> diseno_;
-    std::unique_ptr<Modificadores> modificadores_;
     std::unique_ptr<Repeticion> repeticion_;
+    // and with its controls.
+    std::unique_ptr<PresentacionCuenta> cuenta_;
+    std::unique_ptr<Modificadores> modificadores_;
+    std::unique_ptr<PanelProductos> productos_;
+    std::unique_ptr<DisenoComanda> diseno_;
 };

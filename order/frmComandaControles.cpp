@@ -220,6 +220,8 @@ void frmComanda::CrearControles()
         *this, lineas_, PresentacionCuenta::Controles{fpsComanda, lblHuespedes, lblMesa, lblTiempo, lblSuma, lblTotalUS});
     modificadores_ = std::make_unique<Modificadores>(
         *this, lineas_, menus_, Modificadores::Controles{fraModificadores, cmdModificadores, imgProdArriba, imgProdAbajo});
+    productos_ = std::make_unique<PanelProductos>(*this, menus_, *modificadores_, *paquetes_);
+    diseno_ = std::make_unique<DisenoComanda>(*this, *productos_, *paquetes_);
     connect(cmdModificar, &QPushButton::clicked, this, [this] { modificadores_->cmdModificar_Click(); });
     connect(imgTecladoModif, &QPushButton::clicked, this, [this] { modificadores_->imgTecladoModif_Click(); });
     modificadores_->Conectar(cmdModificadores[0], 0);
