@@ -174,15 +174,14 @@ QList<RenglonDeLista> renglonesDe(const QString& sql, const EstadoMenus& menus)
 // The lines of the account shown.
 QString PanelPaquetes::deLaCuenta() const
 {
-    const frmComanda& p = pantalla_;
-    return "ProductosXCuenta.ID_Comanda = " + NumeroSQL(p.MnIDComanda) + " AND ProductosXCuenta.Control = "
-           + NumeroSQL(p.MnControl) + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(p.MnNumCuenta);
+    const frmComanda::Clave clave = pantalla_.clave();
+    return "ProductosXCuenta.ID_Comanda = " + NumeroSQL(clave.comanda) + " AND ProductosXCuenta.Control = "
+           + NumeroSQL(clave.control) + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(clave.cuenta);
 }
 
 // The active articles of every section of the package, with their lines on the account.
 QList<RenglonDeLista> PanelPaquetes::articulos()
 {
-    const frmComanda& p = pantalla_;
     return renglonesDe(
         "SELECT Producto.ID_Producto AS ID, Producto.Nombre_Boton AS Nombre, "
         "COUNT(ProductosXCuenta.ID_Producto) AS cant FROM Secciones_Paquete "
@@ -191,13 +190,12 @@ QList<RenglonDeLista> PanelPaquetes::articulos()
         "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto AND "
             + deLaCuenta() + " WHERE Secciones_Paquete.ID_Producto = " + NumeroSQL(menus_.MnIDPaquete)
             + " GROUP BY Producto.ID_Producto, Producto.Nombre_Boton",
-        p.menus_);
+        menus_);
 }
 
 // The products with live lines on the account, each counted once per line.
 QList<RenglonDeLista> PanelPaquetes::productosDeLaCuenta()
 {
-    const frmComanda& p = pantalla_;
     return renglonesDe(
         "SELECT ProductosXCuenta.ID_Producto AS ID, Producto.Nombre_Boton AS Nombre, "
         "COUNT(DISTINCT ProductosXCuenta.ID_ProductosXCuenta) AS Cant FROM ProductosXCuenta "
@@ -207,7 +205,7 @@ QList<RenglonDeLista> PanelPaquetes::productosDeLaCuenta()
         "WHERE " + deLaCuenta()
             + " AND ProductosXCuenta.ID_Tipo_Anulacion IS NULL "
               "GROUP BY ProductosXCuenta.ID_Producto, Producto.Nombre_Boton ORDER BY Producto.Nombre_Boton",
-        p.menus_);
+        menus_);
 }
 
 // Under the first header of the package whose section still has room.

@@ -150,7 +150,7 @@ void PanelProductos::Mostrar(const QString& submenu)
     if (!numero)
         return;  // the buttons and the arrows keep what they show
 
-    const auto productos = FilasDe(consultaDeProductos(*numero, p.MnIDComanda, p.MnControl, p.MnNumCuenta));
+    const auto productos = FilasDe(consultaDeProductos(*numero, p.clave().comanda, p.clave().control, p.clave().cuenta));
     const int botones = static_cast<int>(p.cmdProductos.size());
     p.imgProdArriba->setVisible(menus.MnInicioProductos > 0);
     p.imgProdAbajo->setVisible(menus.MnInicioProductos + botones < productos->recordCount());

@@ -107,6 +107,14 @@ public:
     // Traps nothing: a failure reaches the caller.
     void DatosEmpleado() override;
     qint16 getTiempoActual() const override { return MnTiempoActual; }
+    // The order and account shown.
+    struct Clave {
+        qint32 comanda = 0;
+        qint16 control = 0;
+        qint16 cuenta = 0;
+        bool operator==(const Clave&) const = default;
+    };
+    Clave clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
     // What its collaborators ask of it (PantallaDeLineas).
     void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos) override;
     bool& BanderaOcupado() override { return MbOcupado; }
@@ -197,24 +205,11 @@ protected:
     void onUnload() override;
 
 private:
-    friend class MenuFijo;
-    friend class PanelPaquetes;
-    friend class PanelProductos;
-
-    // The order shown, as DatosEmpleado last read its header.
-    struct Clave {
-        qint32 comanda = 0;
-        qint16 control = 0;
-        qint16 cuenta = 0;
-        bool operator==(const Clave&) const = default;
-    };
-
     // frmComanda.cpp
     void Load();
     void RegistrarError(const QString& procedimiento, const FallaComanda& falla);
     // The condition that picks the order held out of Comanda or Cuenta.
     QString deLaComanda() const;
-    Clave clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
 
     // frmComandaControles.cpp
     void CrearControles();
@@ -287,7 +282,7 @@ private:
     bool MbOcupado = false;
     bool MbPuedeDividir = false;
     bool MbVariasCuentas = false;
-    Clave claveDelEncabezado_;
+    Clave claveDelEncabezado_;  // the order shown, as DatosEmpleado last read its header
     EstadoMenus menus_;
     LineasDeComanda lineas_;
     // The collaborators: made with the screen,
