@@ -89,7 +89,6 @@ struct LineaComanda {
     // Not saved yet: no folio, nor folded into a saved line.
     bool nueva() const { return folio == 0 && !notaIncluida; }
     bool enviada() const { return marca == lineas::Marca::Enviada; }
-    bool retenida() const { return marca == lineas::Marca::Retenida; }
 };
 
 class LineasDeComanda {
