@@ -1,9 +1,9 @@
 #include "order/AnexoComanda.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
-#include "order/FallaComanda.h"
 #include "engine/Database.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "order/FrmAnulaciones.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
-#include "order/TicketCancelacion.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
 #include "tables/Comandas.h"
+#include "tickets/TicketCancelacion.h"
 
 #include <QDateTime>
 

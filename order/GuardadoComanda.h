@@ -24,8 +24,8 @@
 // out is refused, unless the kitchen has it already (sent from the screen):
 // that one is kept, the shortage told.
 
+#include "core/FallaComanda.h"
 #include "order/ComandoInsertarProducto.h"
-#include "order/FallaComanda.h"
 #include "tables/Comandas.h"
 
 #include <QHash>

@@ -36,10 +36,11 @@
 //   frmComandaTiempos.cpp     "Elegir Tiem." (its picker FrmElegirTiempo) and
 //                             "Sale Tiem."
 //   frmComandaCancelar.cpp    "Cancelar": the press is CancelacionComanda's,
-//                             the reason picker FrmAnulaciones, the ticket's
-//                             texts TicketCancelacion, the annex AnexoComanda
+//                             the reason picker FrmAnulaciones, the annex
+//                             AnexoComanda (the ticket's texts: tickets/)
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
-//   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
+//   Ocupado.h                 the busy flag (the failure convention's errors:
+//                             core/FallaComanda.*)
 //   MenuEmergente.*           the submenu pop-up (CrearBotonesMenu) and the
 //                             fixed bar's submenu slots
 //   MenuFijo.*                the presses of the fixed menu bar, the package
@@ -52,12 +53,12 @@
 // A new concern keeps that shape: files of its own and, where it holds
 // state, a class the screen owns.
 
+#include "core/FallaComanda.h"
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
 #include "order/AltaProducto.h"
 #include "order/DisenoComanda.h"
 #include "order/EstadoMenus.h"
-#include "order/FallaComanda.h"
 #include "order/LineasComanda.h"
 #include "order/MenuEmergente.h"
 #include "order/MenuFijo.h"

@@ -1,10 +1,10 @@
 #include "tickets/PiezasTicket.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
-#include "order/FallaComanda.h"
 #include "tickets/AjustarTexto.h"
 #include "tickets/EncabezadoEmpresa.h"
 

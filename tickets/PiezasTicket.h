@@ -3,7 +3,7 @@
 // What the bill's builders share: the account they print, the ticket's
 // width and its thirds, the amounts as they print, blanks that a builder
 // counts itself, the branch texts of a group of parameter keys, and the
-// run-time errors a ticket raises (order/FallaComanda.h carries them).
+// run-time errors a ticket raises (core/FallaComanda.h carries them).
 
 #include "platform/Currency.h"
 #include "engine/Database.h"
@@ -52,7 +52,7 @@ QString FechaDeTrabajo();
 // when they cannot be read (already reported).
 QStringList TextosDeParametros(const QString& prefijo);
 
-// The run-time errors the ticket raises itself, besides those of order/FallaComanda.h.
+// The run-time errors the ticket raises itself, besides those of core/FallaComanda.h.
 inline constexpr qint32 kErrorDivisionPorCero = 11;
 inline constexpr qint32 kErrorTipos = 13;
 

@@ -1,9 +1,9 @@
 #include "tickets/TotalesCuenta.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Variante.h"
-#include "order/FallaComanda.h"
 #include "platform/CtlSpooler.h"
 #include "tickets/AjustarTexto.h"
 #include "tickets/MontoANombre.h"

@@ -5,8 +5,8 @@
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/OtraTerminal.h"
 
+#include "core/FallaComanda.h"
 #include "order/AnexoComanda.h"
-#include "order/FallaComanda.h"
 
 class Anexo : public BaseSucursal {
 protected:
