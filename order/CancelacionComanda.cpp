@@ -7,6 +7,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
+#include "core/TablaTemporal.h"
 #include "core/Transaccion.h"
 #include "core/Variante.h"
 #include "order/AnexoComanda.h"
@@ -30,11 +31,6 @@ namespace {
 constexpr qint32 kPermisoCancelarEnviados = 39;
 const QString kFormatoHora = QStringLiteral("dd/MM/yyyy HH:mm");
 
-bool esTipo(const QString& tipo, const QString& clase)
-{
-    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
-}
-
 bool cambiaLaBase(CancelacionComanda::Accion accion)
 {
     using Accion = CancelacionComanda::Accion;
@@ -43,7 +39,10 @@ bool cambiaLaBase(CancelacionComanda::Accion accion)
 
 } // namespace
 
-CancelacionComanda::CancelacionComanda(frmComanda& pantalla) : pantalla_(pantalla), lineas_(pantalla.lineas_) {}
+CancelacionComanda::CancelacionComanda(frmComanda& pantalla, TablaTemporal& tabla)
+    : pantalla_(pantalla), lineas_(pantalla.lineas_), tabla_(tabla)
+{
+}
 
 void CancelacionComanda::Ejecutar()
 {
@@ -56,7 +55,7 @@ void CancelacionComanda::Ejecutar()
         MostrarMensaje(QStringLiteral("Seleccione un producto!"), EstiloMsg::Critico);
     } else if (hayAnulaciones()) {
         if (!revisar()) {
-            despacho::BorrarTabla(despacho::kBorrarCancelacion);
+            tabla_.Borrar();
             return;
         }
         abrirTicket();
@@ -234,7 +233,7 @@ void CancelacionComanda::terminar()
     }
     if (rechazo && std::ranges::any_of(pasos_, [](const Paso& paso) { return cambiaLaBase(paso.accion); })) {
         AvisarRechazo(*rechazo);
-        despacho::BorrarTabla(despacho::kBorrarCancelacion);
+        tabla_.Borrar();
         return;
     }
     // Closed first thing after the commit: the shortest window in which a crash leaves a cancellation unprinted.
@@ -242,7 +241,7 @@ void CancelacionComanda::terminar()
     cerrarTicket();
     aplicarAlGrid();
     pantalla_.CalculaTotal();
-    despacho::BorrarTabla(despacho::kBorrarCancelacion);
+    tabla_.Borrar();
     if (!cambiadas_.isEmpty()) {
         MostrarMensaje(QStringLiteral("Otra terminal cambió uno o más de los productos elegidos: no se cancelaron. "
                                       "La cuenta se muestra como está ahora."),

@@ -31,13 +31,14 @@
 class frmComanda;
 class FrmAnulaciones;
 class LineasComanda;
+class TablaTemporal;
 
 class CancelacionComanda {
 public:
-    explicit CancelacionComanda(frmComanda& pantalla);
+    // `tabla` is #Tmp_Imprimir_C, already on the connection.
+    CancelacionComanda(frmComanda& pantalla, TablaTemporal& tabla);
 
-    // The press, #Tmp_Imprimir_C already on the connection; it drops the
-    // table unless it fails (then the next press drops it).
+    // The press; it drops the table unless it fails (then the table's guard does).
     void Ejecutar();
 
     enum class Accion {
@@ -79,6 +80,7 @@ private:
 
     frmComanda& pantalla_;
     LineasComanda& lineas_;
+    TablaTemporal& tabla_;
     QList<Paso> pasos_;
     FrmAnulaciones* razon_ = nullptr;
     qint32 impresora_ = 0;

@@ -6,16 +6,6 @@
 
 namespace despacho {
 
-void BorrarTabla(const QString& borrar)
-{
-    try {
-        MoConexion().execute(borrar);
-    } catch (const db::DbError& error) {
-        if (error.number() != db::kObjectNotFound)
-            throw;
-    }
-}
-
 QString MeseroDeLaComanda(qint32 comanda, qint16 control)
 {
     return TextoDeValor(ObtenerCampo(QStringLiteral("Usuario"),

@@ -6,7 +6,7 @@
 // itself fill, and then one call hands the rows to the server, which queues
 // the kitchen and bar tickets; Mandar_Tiempo sends out a course and takes no
 // table. The table is created, filled, handed over and dropped in that order,
-// within one press of a button or one save. Every value enters the calls
+// within one press of a button or one save (core/TablaTemporal.h). Every value enters the calls
 // through the literal helpers.
 
 #include <QString>
@@ -24,10 +24,6 @@ inline const QString kBorrar = QStringLiteral("DROP TABLE #Tmp_Imprimir");
 inline const QString kCrearCancelacion = QStringLiteral(
     "CREATE TABLE #Tmp_Imprimir_C (ID Int IDENTITY (1, 1),Texto Varchar (255),ID_Impresora Int,Tipo Char(1))");
 inline const QString kBorrarCancelacion = QStringLiteral("DROP TABLE #Tmp_Imprimir_C");
-
-// Runs `borrar` on the connection, unlogged; a table that is not there is
-// no failure. Throws db::DbError for any other.
-void BorrarTabla(const QString& borrar);
 
 // The login of the order's waiter (Comanda joined with Empleado); empty
 // when it cannot be read.

@@ -8,6 +8,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
+#include "core/TablaTemporal.h"
 #include "core/Transaccion.h"
 #include "core/Variante.h"
 #include "order/DespachoCocina.h"
@@ -31,11 +32,6 @@ constexpr qint32 kSinGrupo = -1;
 const QString kFinDeRenglon = QStringLiteral("\r\n");
 const QString kMarcaRenglon = QStringLiteral("<N>");
 const QString kNoGuardadas = QStringLiteral("\nLos productos nuevos no se guardaron: siguen en pantalla.");
-
-bool esTipo(const QString& tipo, const QString& clase)
-{
-    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
-}
 
 QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool imprimir, const QString& texto,
                            qint32 grupo)
@@ -62,21 +58,16 @@ bool GuardadoComanda::Ejecutar()
     std::optional<FallaComanda> falla;
     bool guardado = false;
     try {
-        // A table left by a run that stopped halfway would refuse the creation.
-        despacho::BorrarTabla(despacho::kBorrar);
-        MoConexion().execute(despacho::kCrearParaGuardar);
-        Transaccion transaccion;
-        guardar();
-        transaccion.Confirmar();
+        TablaTemporal tabla(despacho::kCrearParaGuardar, despacho::kBorrar);
+        {
+            Transaccion transaccion;
+            guardar();
+            transaccion.Confirmar();
+        }
         guardado = true;
+        tabla.Borrar();
     } catch (...) {
         if (!rechazo_)
-            falla = FallaComanda::actual();
-    }
-    try {
-        despacho::BorrarTabla(despacho::kBorrar);
-    } catch (...) {
-        if (!falla)
             falla = FallaComanda::actual();
     }
     if (guardado) {
