@@ -20,6 +20,8 @@
 // stock, no notice, no ticket line), leaves the grid, and the person is told;
 // the grid is read again unless it holds lines not saved yet.
 
+#include "core/ClaveCuenta.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -35,8 +37,8 @@ class TablaTemporal;
 
 class CancelacionComanda {
 public:
-    // `tabla` is #Tmp_Imprimir_C, already on the connection.
-    CancelacionComanda(frmComanda& pantalla, TablaTemporal& tabla);
+    // Cancels lines of the account `clave`; `tabla` is #Tmp_Imprimir_C, already on the connection.
+    CancelacionComanda(frmComanda& pantalla, const ClaveCuenta& clave, TablaTemporal& tabla);
 
     // The press; it drops the table unless it fails (then the table's guard does).
     void Ejecutar();
@@ -79,6 +81,7 @@ private:
     QString texto(int columna, int renglon) const;
 
     frmComanda& pantalla_;
+    ClaveCuenta clave_;
     LineasComanda& lineas_;
     TablaTemporal& tabla_;
     QList<Paso> pasos_;

@@ -9,6 +9,8 @@
 // within one press of a button or one save (core/TablaTemporal.h). Every value enters the calls
 // through the literal helpers.
 
+#include "core/ClaveCuenta.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -27,7 +29,7 @@ inline const QString kBorrarCancelacion = QStringLiteral("DROP TABLE #Tmp_Imprim
 
 // The login of the order's waiter (Comanda joined with Empleado); empty
 // when it cannot be read.
-QString MeseroDeLaComanda(qint32 comanda, qint16 control);
+QString MeseroDeLaComanda(const ClaveCuenta& clave);
 
 // Hands #Tmp_Imprimir to the server: table number, the order's waiter,
 // order, guests.
@@ -35,6 +37,6 @@ QString MandarImpresion(qint32 mesa, const QString& mesero, qint32 comanda, qint
 // Hands #Tmp_Imprimir_C to the server, in the name of whoever cancels.
 QString MandarImpresionC(qint32 mesa, const QString& usuario, qint32 comanda, qint16 huespedes);
 // Sends out a course of an account, in the name of the signed-in employee.
-QString MandarTiempo(qint32 comanda, qint16 cuenta, const QString& usuario, qint16 tiempo);
+QString MandarTiempo(const ClaveCuenta& clave, const QString& usuario, qint16 tiempo);
 
 } // namespace despacho

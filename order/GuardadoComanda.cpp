@@ -42,10 +42,11 @@ QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool impr
 
 } // namespace
 
-GuardadoComanda::GuardadoComanda(frmComanda& pantalla)
+GuardadoComanda::GuardadoComanda(frmComanda& pantalla, const ClaveCuenta& clave)
     : pantalla_(pantalla)
+    , clave_(clave)
     , lineas_(pantalla.lineas_)
-    , comando_(pantalla.MnIDComanda, pantalla.MnControl, pantalla.MnNumCuenta)
+    , comando_(clave)
 {
 }
 
@@ -91,7 +92,7 @@ void GuardadoComanda::guardar()
     if (!hayQueGuardar())
         return;  // an order closed or taken meanwhile can still be left when nothing of it is new
     // Nothing goes into an order that another terminal has closed, joined or taken meanwhile.
-    rechazo_ = ReservarComanda(pantalla_.MnIDComanda, pantalla_.MnControl, kalvo.MnIDEmpleado);
+    rechazo_ = ReservarComanda(clave_, kalvo.MnIDEmpleado);
     if (rechazo_)
         throw ComandaNoDisponible{};
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
@@ -114,11 +115,10 @@ void GuardadoComanda::guardar()
             preparadas_.append(renglon);
         }
     }
-    const frmComanda& p = pantalla_;
-    ExigirComanda(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    ExigirComanda(TotalizarCuenta(clave_));
     ExigirComanda(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
-                                                 despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
-                                                 p.MnIDComanda, p.MnHuespedes)));
+                                                        despacho::MeseroDeLaComanda(clave_), clave_.folio,
+                                                        pantalla_.MnHuespedes)));
 }
 
 bool GuardadoComanda::hayQueGuardar() const
@@ -172,7 +172,7 @@ void GuardadoComanda::guardarProducto(int renglon)
         if (!comentarios.isEmpty())
             linea.comentario = SinEspaciosExtremos(comentarios).left(kLargoComentarios);
     }
-    EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + " " + NumeroSQL(pantalla_.MnControl) + " "
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(clave_.folio) + " " + NumeroSQL(clave_.control) + " "
                      + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado" + NumeroSQL(creadas_.value(renglon).folio));
@@ -196,7 +196,7 @@ void GuardadoComanda::guardarConNotas(int renglon)
     notas.chop(kMarcaRenglon.size());  // the mark after the last note
     const QString comentario = SinEspaciosExtremos(notas).left(kLargoNotas);
     linea.comentario = comentario.isNull() ? QStringLiteral("") : comentario;  // an empty text, never NULL
-    EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + NumeroSQL(pantalla_.MnControl) + producto);
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(clave_.folio) + NumeroSQL(clave_.control) + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado " + NumeroSQL(creadas_.value(renglon).folio));
 }

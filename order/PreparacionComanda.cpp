@@ -18,7 +18,10 @@
 
 using namespace lineas;
 
-PreparacionComanda::PreparacionComanda(frmComanda& pantalla) : pantalla_(pantalla), lineas_(pantalla.lineas_) {}
+PreparacionComanda::PreparacionComanda(frmComanda& pantalla, const ClaveCuenta& clave)
+    : pantalla_(pantalla), clave_(clave), lineas_(pantalla.lineas_)
+{
+}
 
 void PreparacionComanda::Ejecutar()
 {
@@ -33,11 +36,11 @@ void PreparacionComanda::Ejecutar()
     {
         // The kitchen gets them only while the order is open and this screen's to work on.
         Transaccion transaccion;
-        rechazo = ReservarComanda(p.MnIDComanda, p.MnControl, kalvo.MnIDEmpleado);
+        rechazo = ReservarComanda(clave_, kalvo.MnIDEmpleado);
         if (!rechazo
             && EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
-                                                     despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
-                                                     p.MnIDComanda, p.MnHuespedes))) {
+                                                     despacho::MeseroDeLaComanda(clave_), clave_.folio,
+                                                     p.MnHuespedes))) {
             transaccion.Confirmar();
             recibidos = true;
         }

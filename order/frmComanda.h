@@ -53,6 +53,7 @@
 // A new concern keeps that shape: files of its own and, where it holds
 // state, a class the screen owns.
 
+#include "core/ClaveCuenta.h"
 #include "core/FallaComanda.h"
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
@@ -208,14 +209,6 @@ private:
     friend class PresentacionCuenta;
     friend class Repeticion;
 
-    // The order shown, as DatosEmpleado last read its header.
-    struct Clave {
-        qint32 comanda = 0;
-        qint16 control = 0;
-        qint16 cuenta = 0;
-        bool operator==(const Clave&) const = default;
-    };
-
     // frmComanda.cpp
     void Load();
     // Runs a procedure of the screen under its failure convention.
@@ -223,7 +216,7 @@ private:
     void RegistrarError(const QString& procedimiento, const FallaComanda& falla);
     // The condition that picks the order held out of Comanda or Cuenta.
     QString deLaComanda() const;
-    Clave clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
+    ClaveCuenta clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
 
     // frmComandaControles.cpp
     void CrearControles();
@@ -239,11 +232,12 @@ private:
     void imgComandaAbajo_Click();
     void EnfocarCodigoBarras();
 
-    // frmComandaGuardar.cpp: saves and sends the new lines; false when nothing was kept.
-    bool GuardarYPrepararNuevos();
+    // frmComandaGuardar.cpp: saves and sends the new lines into the account
+    // `clave`; false when nothing was kept.
+    bool GuardarYPrepararNuevos(const ClaveCuenta& clave);
     // frmComanda.cpp: with terminal function 21 on, saves and sends the new
     // lines before an action; false when that save failed and the action stops.
-    bool GuardarAntesDeSeguir();
+    bool GuardarAntesDeSeguir(const ClaveCuenta& clave);
     // Leaving the order for another screen: the new lines saved (function
     // 21) while this employee still holds the order, then the lock freed and
     // the grid emptied, so the screen shown next reads the saved total and
@@ -303,7 +297,7 @@ private:
     bool MbOcupado = false;
     bool MbPuedeDividir = false;
     bool MbVariasCuentas = false;
-    Clave claveDelEncabezado_;
+    ClaveCuenta claveDelEncabezado_;  // the order shown, as DatosEmpleado last read its header
     EstadoMenus menus_;
     LineasComanda lineas_;
     PresentacionCuenta cuenta_;

@@ -15,6 +15,7 @@ void frmComanda::cmdCancelar_Click()
     Atrapar(procedimiento, TrasFalla::Quedarse,
             [&tabla] { tabla.emplace(despacho::kCrearCancelacion, despacho::kBorrarCancelacion); });
     if (tabla)
-        Atrapar(procedimiento, TrasFalla::Salir, [this, &tabla] { CancelacionComanda(*this, *tabla).Ejecutar(); });
+        Atrapar(procedimiento, TrasFalla::Salir,
+                [this, &tabla] { CancelacionComanda(*this, clave(), *tabla).Ejecutar(); });
     EnfocarCodigoBarras();
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString deLaComanda(qint32 folio, qint16 control)
-{
-    return "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control);
-}
-
 // Paid: the flag of an account that exists; a missing one ends the merge.
 bool pagada(const QString& cuenta, qint16 numero)
 {
@@ -33,17 +28,18 @@ void totalizarCuentas(qint32 folio, qint16 control)
         "ProductosXCuenta.ID_ProductosXCuenta=Vw_TotalesImpuestos.ID_ProductosXCuenta AND ID_Comanda="
         + NumeroSQL(folio) + " AND Control= " + NumeroSQL(control) + " GROUP BY Num_Cuenta");
     Exigir(totales != nullptr);
-    Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Total=0"), deLaComanda(folio, control)));
+    Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Total=0"), CondicionDeComanda({folio, control})));
     for (; !totales->eof(); totales->moveNext())
         Exigir(ActualizarTabla(QStringLiteral("Cuenta"), "Total=" + MonedaSQL(MonedaDeValor(totales->field(1))),
-                               deLaComanda(folio, control) + " AND Num_Cuenta=" + NumeroSQL(totales->field(0).toLongLong())));
+                               CondicionDeComanda({folio, control}) + " AND Num_Cuenta="
+                                   + NumeroSQL(totales->field(0).toLongLong())));
 }
 
 } // namespace
 
 bool UnirCuentas(qint32 folio, qint16 control, qint16 a, qint16 b)
 {
-    const QString cuenta = deLaComanda(folio, control) + " AND Num_Cuenta=";
+    const QString cuenta = CondicionDeComanda({folio, control}) + " AND Num_Cuenta=";
     const QString haciaA = "Num_Cuenta=" + NumeroSQL(a);
     return EnTransaccion([&] {
         Exigir(ActualizarTabla(QStringLiteral("Pago"), haciaA, cuenta + NumeroSQL(b)));
@@ -53,7 +49,7 @@ bool UnirCuentas(qint32 folio, qint16 control, qint16 a, qint16 b)
         Exigir(ActualizarTabla(QStringLiteral("Cuenta"), aPagada && bPagada ? "Pagada=1" : "Pagada=0",
                                cuenta + NumeroSQL(a)));
         BorrarDeTabla(QStringLiteral("Cuenta"), cuenta + NumeroSQL(b));
-        Exigir(TotalizarCuenta(folio, a, control));
+        Exigir(TotalizarCuenta({folio, control, a}));
     });
 }
 
@@ -61,7 +57,7 @@ std::optional<qint16> DividirCuenta(qint32 folio, qint16 control, const QList<Li
 {
     qint16 nueva = 0;
     const bool hecha = EnTransaccion([&] {
-        nueva = NuevaCuenta(folio, control);
+        nueva = NuevaCuenta({folio, control});
         if (nueva <= 0)
             FallarTransaccion(QStringLiteral("No se pudo crear la nueva cuenta!"));
         const QString haciaNueva = "Num_Cuenta=" + NumeroSQL(nueva);

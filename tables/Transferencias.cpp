@@ -66,12 +66,12 @@ void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 
     const QString T = NumeroSQL(destino.folio);
     const QString TC = NumeroSQL(destino.control);
     const QString alDestino = "Id_Comanda=" + T + ", Control =" + TC;
-    CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa), destino.folio, destino.control, empleado, rechazo,
+    CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa), {destino.folio, destino.control}, empleado, rechazo,
                         kReintentarUnion);
     bool sinPagar = false;
     for (const MesaAbierta& fuente : fuentes) {
         // Closed first: nothing moves out of an order that is closed or that another screen works on.
-        CambiarSiDisponible(QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"), fuente.folio, fuente.control,
+        CambiarSiDisponible(QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"), {fuente.folio, fuente.control},
                             empleado, rechazo, kReintentarUnion);
         const QString condicion = deLaComanda(fuente.folio, fuente.control);
         copiarCuentas(destino, fuente);
@@ -95,7 +95,7 @@ Transferencia MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo,
     Transferencia resultado;
     resultado.hecha = EnTransaccion([&] {
         CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
-                            folio, control, empleado, resultado.rechazo, kReintentarToma);
+                            {folio, control}, empleado, resultado.rechazo, kReintentarToma);
         Exigir(auditarTransferencia(folio, mesa));
     });
     return resultado;
@@ -105,7 +105,7 @@ Transferencia DarComandaA(qint32 folio, qint16 control, qint16 mesero, qint16 em
 {
     Transferencia resultado;
     resultado.hecha = EnTransaccion([&] {
-        CambiarSiDisponible("ID_Empleado=" + NumeroSQL(mesero), folio, control, empleado, resultado.rechazo,
+        CambiarSiDisponible("ID_Empleado=" + NumeroSQL(mesero), {folio, control}, empleado, resultado.rechazo,
                             kReintentarToma);
         Exigir(auditarTransferencia(folio, mesero));
     });

@@ -10,9 +10,9 @@
 
 #include <cmath>
 
-QString CondicionCuenta(const CuentaImpresa& cuenta)
+QString CondicionCuenta(const ClaveCuenta& cuenta)
 {
-    return "ID_Comanda=" + NumeroSQL(cuenta.comanda) + " AND Control=" + NumeroSQL(cuenta.control)
+    return "ID_Comanda=" + NumeroSQL(cuenta.folio) + " AND Control=" + NumeroSQL(cuenta.control)
            + " AND Num_Cuenta=" + NumeroSQL(cuenta.cuenta);
 }
 

@@ -5,6 +5,7 @@
 // counts itself, the branch texts of a group of parameter keys, and the
 // run-time errors a ticket raises (core/FallaComanda.h carries them).
 
+#include "core/ClaveCuenta.h"
 #include "platform/Currency.h"
 #include "engine/Database.h"
 
@@ -14,15 +15,8 @@
 
 #include <memory>
 
-// One account of one order, as the bill reads it.
-struct CuentaImpresa {
-    qint32 comanda = 0;
-    qint16 control = 0;
-    qint16 cuenta = 0;
-};
-
 // "ID_Comanda=… AND Control=… AND Num_Cuenta=…"
-QString CondicionCuenta(const CuentaImpresa& cuenta);
+QString CondicionCuenta(const ClaveCuenta& cuenta);
 
 // The ticket's width in characters (MnAnchoTicket).
 qint16 AnchoTicket();
