@@ -274,6 +274,35 @@ TEST_F(SalidasComanda, AbrirMesaAcceptedPutsTheNewOrderWithItsOwnHeaderOnTheScre
               (Filas{"2", "42"}));
 }
 
+// The dialog puts the new order on the screen before the save that follows
+// it: that save still writes into the order that was shown.
+TEST_F(SalidasComanda, AbrirMesaSavesWhatTheGridHoldsIntoTheOrderShownNotTheNewOne)
+{
+    funciones({21});
+    ejecutar("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=996");
+    frmComanda& pantalla = cuenta(996, 1);
+    pantalla.mostrar();
+    answerNextModal([&pantalla](QWidget* modal) {
+        auto* dialogo = qobject_cast<frmMesaNueva*>(modal);
+        ASSERT_NE(dialogo, nullptr);
+        nuevaCerveza(pantalla);
+        for (const int digito : {4, 2})
+            dialogo->cmdDigito[digito]->click();
+        answerNextModal([](QWidget* teclado) {
+            auto* huespedes = static_cast<frmTecladoNumerico*>(teclado);
+            huespedes->cmdDigito[5]->click();
+            huespedes->cmdAceptar->click();
+        });
+        dialogo->cmdAceptar->click();
+    });
+    pantalla.cmdAbrirMesa->click();
+    EXPECT_EQ(filas("SELECT c.Num_Mesa, p.Num_Cuenta FROM ProductosXCuenta p JOIN Comanda c ON "
+                    "c.ID_Comanda=p.ID_Comanda AND c.Control=p.Control WHERE p.ID_ProductosXCuenta>100303"),
+              Filas{"2|1"});
+    EXPECT_EQ(pantalla.lblMesa->text(), "Mesa: 42");
+    EXPECT_EQ(pantalla.fpsComanda->maxRows(), 0);
+}
+
 TEST_F(SalidasComanda, AfterAnArrowTheProductButtonsCountTheOrderShown)
 {
     // Ana's table 2 holds a guacamole; her table 10 none.
