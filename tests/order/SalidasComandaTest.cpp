@@ -49,6 +49,25 @@ protected:
         agregar(pantalla, {{.id = 41, .texto = "Corona", .precio = "50", .grupo = "3", .neto = "43.1034"}});
     }
 
+    // "Abrir mesa" for table 42 with 5 guests; `durante` runs while the dialog is up.
+    static void abrirMesa42(frmComanda& pantalla, const std::function<void()>& durante = [] {})
+    {
+        answerNextModal([durante](QWidget* modal) {
+            auto* dialogo = qobject_cast<frmMesaNueva*>(modal);
+            ASSERT_NE(dialogo, nullptr);
+            durante();
+            for (const int digito : {4, 2})
+                dialogo->cmdDigito[digito]->click();
+            answerNextModal([](QWidget* teclado) {
+                auto* huespedes = static_cast<frmTecladoNumerico*>(teclado);
+                huespedes->cmdDigito[5]->click();
+                huespedes->cmdAceptar->click();
+            });
+            dialogo->cmdAceptar->click();
+        });
+        pantalla.cmdAbrirMesa->click();
+    }
+
     MesasAbiertasDePrueba mesas_;
     int utilerias_ = 0;
 };
@@ -242,19 +261,7 @@ TEST_F(SalidasComanda, AbrirMesaAcceptedPutsTheNewOrderWithItsOwnHeaderOnTheScre
     frmComanda& pantalla = cuenta(996, 1);
     pantalla.mostrar();
     nuevaCerveza(pantalla);
-    answerNextModal([](QWidget* modal) {
-        auto* dialogo = qobject_cast<frmMesaNueva*>(modal);
-        ASSERT_NE(dialogo, nullptr);
-        for (const int digito : {4, 2})
-            dialogo->cmdDigito[digito]->click();
-        answerNextModal([](QWidget* teclado) {
-            auto* huespedes = static_cast<frmTecladoNumerico*>(teclado);
-            huespedes->cmdDigito[5]->click();
-            huespedes->cmdAceptar->click();
-        });
-        dialogo->cmdAceptar->click();
-    });
-    pantalla.cmdAbrirMesa->click();
+    abrirMesa42(pantalla);
     EXPECT_EQ(filas("SELECT ID_Comanda, Control FROM ProductosXCuenta WHERE ID_ProductosXCuenta>100303"),
               Filas{"996|1"})
         << "the new lines of the order shown are saved first";
@@ -282,20 +289,7 @@ TEST_F(SalidasComanda, AbrirMesaSavesWhatTheGridHoldsIntoTheOrderShownNotTheNewO
     ejecutar("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=996");
     frmComanda& pantalla = cuenta(996, 1);
     pantalla.mostrar();
-    answerNextModal([&pantalla](QWidget* modal) {
-        auto* dialogo = qobject_cast<frmMesaNueva*>(modal);
-        ASSERT_NE(dialogo, nullptr);
-        nuevaCerveza(pantalla);
-        for (const int digito : {4, 2})
-            dialogo->cmdDigito[digito]->click();
-        answerNextModal([](QWidget* teclado) {
-            auto* huespedes = static_cast<frmTecladoNumerico*>(teclado);
-            huespedes->cmdDigito[5]->click();
-            huespedes->cmdAceptar->click();
-        });
-        dialogo->cmdAceptar->click();
-    });
-    pantalla.cmdAbrirMesa->click();
+    abrirMesa42(pantalla, [&pantalla] { nuevaCerveza(pantalla); });
     EXPECT_EQ(filas("SELECT c.Num_Mesa, p.Num_Cuenta FROM ProductosXCuenta p JOIN Comanda c ON "
                     "c.ID_Comanda=p.ID_Comanda AND c.Control=p.Control WHERE p.ID_ProductosXCuenta>100303"),
               Filas{"2|1"});
