@@ -115,7 +115,7 @@ void frmComanda::cmdDividir_Click()
             return;
         }
         FrmDividir& dividir = forms::get<FrmDividir>();
-        dividir.Llenar_Cuenta(MnIDComanda, MnControl, MnNumCuenta);
+        dividir.Llenar_Cuenta(clave());
         dividir.exec();
         MostrarProductosComandaActual();
         if (NumeroDeCuentas(clave()) > 1)

@@ -290,7 +290,7 @@ void frmMesasAbiertas::cmdVer_Click(int index)
             LiberarComanda({folio, control});  // closed without an account: the order stays free
             return;
         }
-    } else if (!mostrarCuentaUnica(folio, control)) {
+    } else if (!mostrarCuentaUnica({folio, control})) {
         LiberarComanda({folio, control});  // ends as a refusal does: the order stays free
         return;
     }
@@ -300,13 +300,13 @@ void frmMesasAbiertas::cmdVer_Click(int index)
 }
 
 // The order screen on the order's one account; false when every try to read it failed.
-bool frmMesasAbiertas::mostrarCuentaUnica(qint32 folio, qint16 control)
+bool frmMesasAbiertas::mostrarCuentaUnica(const ClaveCuenta& clave)
 {
     PantallaComanda& comanda = pantallas::comanda();
     const bool leida = reintentar([&] {
-        comanda.NumCuenta(PrimeraCuenta({folio, control}));
-        comanda.IDComanda(folio);
-        comanda.Control(control);
+        comanda.NumCuenta(PrimeraCuenta(clave));
+        comanda.IDComanda(clave.folio);
+        comanda.Control(clave.control);
         comanda.DatosEmpleado();
     });
     if (!leida)
