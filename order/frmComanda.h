@@ -39,8 +39,7 @@
 //                             the reason picker FrmAnulaciones, the annex
 //                             AnexoComanda (the ticket's texts: tickets/)
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
-//   Ocupado.h                 the busy flag (the failure convention's errors:
-//                             core/FallaComanda.*)
+//   Ocupado.h                 the busy flag (failures: core/FallaComanda.*)
 //   MenuEmergente.*           the submenu pop-up (CrearBotonesMenu) and the
 //                             fixed bar's submenu slots
 //   MenuFijo.*                the presses of the fixed menu bar, the package
