@@ -7,6 +7,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
+#include "core/TablaTemporal.h"
 #include "core/Transaccion.h"
 #include "core/Variante.h"
 #include "order/AnexoComanda.h"
@@ -14,10 +15,10 @@
 #include "order/FrmAnulaciones.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
-#include "order/TicketCancelacion.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
 #include "tables/Comandas.h"
+#include "tickets/TicketCancelacion.h"
 
 #include <QDateTime>
 
@@ -30,11 +31,6 @@ namespace {
 constexpr qint32 kPermisoCancelarEnviados = 39;
 const QString kFormatoHora = QStringLiteral("dd/MM/yyyy HH:mm");
 
-bool esTipo(const QString& tipo, const QString& clase)
-{
-    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
-}
-
 bool cambiaLaBase(CancelacionComanda::Accion accion)
 {
     using Accion = CancelacionComanda::Accion;
@@ -43,7 +39,10 @@ bool cambiaLaBase(CancelacionComanda::Accion accion)
 
 } // namespace
 
-CancelacionComanda::CancelacionComanda(frmComanda& pantalla) : pantalla_(pantalla), lineas_(pantalla.lineas_) {}
+CancelacionComanda::CancelacionComanda(frmComanda& pantalla, const ClaveCuenta& clave, TablaTemporal& tabla)
+    : pantalla_(pantalla), clave_(clave), lineas_(pantalla.lineas_), tabla_(tabla)
+{
+}
 
 void CancelacionComanda::Ejecutar()
 {
@@ -56,7 +55,7 @@ void CancelacionComanda::Ejecutar()
         MostrarMensaje(QStringLiteral("Seleccione un producto!"), EstiloMsg::Critico);
     } else if (hayAnulaciones()) {
         if (!revisar()) {
-            despacho::BorrarTabla(despacho::kBorrarCancelacion);
+            tabla_.Borrar();
             return;
         }
         abrirTicket();
@@ -131,7 +130,6 @@ bool CancelacionComanda::hayAnulaciones() const
 
 bool CancelacionComanda::revisar()
 {
-    const frmComanda& p = pantalla_;
     const auto permiso = AbrirRecordset("SELECT ID_Empleado FROM Vw_Permisos WHERE ID_Empleado="
                                         + NumeroSQL(kalvo.MnIDEmpleado)
                                         + " AND ID_Permiso=" + NumeroSQL(kPermisoCancelarEnviados));
@@ -140,7 +138,7 @@ bool CancelacionComanda::revisar()
         return false;
     }
     if (!TextoDeValor(ObtenerCampo(QStringLiteral("ID_Pago"), QStringLiteral("Pago"),
-                                   p.deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(p.MnNumCuenta)))
+                                   CondicionDeComanda(clave_) + " AND Num_Cuenta=" + NumeroSQL(clave_.cuenta)))
              .isEmpty()) {
         MostrarMensaje(QStringLiteral("Ya existen pagos para esta cuenta, para realizar la cancelación es necesario "
                                       "anular los pagos"));
@@ -175,17 +173,16 @@ bool CancelacionComanda::revisar()
 
 void CancelacionComanda::abrirTicket()
 {
-    const frmComanda& p = pantalla_;
     CtlSpooler& impresion = pantalla_.CtlSpooler1;
     trabajo_ = impresion.AbrirTrabajo(QStringLiteral("T"), impresora_, kalvo.MsUsuario);
     const QString mesero = TextoDeValor(
         ObtenerCampo(QStringLiteral("Nombre_Empleado"), QStringLiteral("Comanda,Empleado"),
-                     "Comanda.ID_Empleado = Empleado.ID_Empleado AND Comanda.ID_Comanda=" + NumeroSQL(p.MnIDComanda)
-                         + " AND Comanda.Control=" + NumeroSQL(p.MnControl)));
+                     "Comanda.ID_Empleado = Empleado.ID_Empleado AND Comanda.ID_Comanda=" + NumeroSQL(clave_.folio)
+                         + " AND Comanda.Control=" + NumeroSQL(clave_.control)));
     impresion.AgregarLinea(*trabajo_, TextoEncabezadoCancelacion(
                                           {QDateTime::currentDateTime().toString(kFormatoHora), kalvo.MsNombreEmpleado,
                                            mesero, kalvo.MsMesa,
-                                           NumeroSQL(p.MnIDComanda) + AnexoComanda(p.MnIDComanda, p.MnControl),
+                                           NumeroSQL(clave_.folio) + AnexoComanda(clave_),
                                            razon_->Nombre_Anulacion()}));
 }
 
@@ -218,12 +215,11 @@ void CancelacionComanda::cerrarTicket()
 
 void CancelacionComanda::terminar()
 {
-    const frmComanda& p = pantalla_;
     std::optional<TomaDeComanda> rechazo;
     try {
         Transaccion transaccion;
         // Nothing changes in an order that another terminal has closed, joined or taken meanwhile.
-        rechazo = ReservarComanda(p.MnIDComanda, p.MnControl, kalvo.MnIDEmpleado);
+        rechazo = ReservarComanda(clave_, kalvo.MnIDEmpleado);
         if (!rechazo)
             cambiar();
         transaccion.Confirmar();
@@ -234,7 +230,7 @@ void CancelacionComanda::terminar()
     }
     if (rechazo && std::ranges::any_of(pasos_, [](const Paso& paso) { return cambiaLaBase(paso.accion); })) {
         AvisarRechazo(*rechazo);
-        despacho::BorrarTabla(despacho::kBorrarCancelacion);
+        tabla_.Borrar();
         return;
     }
     // Closed first thing after the commit: the shortest window in which a crash leaves a cancellation unprinted.
@@ -242,7 +238,7 @@ void CancelacionComanda::terminar()
     cerrarTicket();
     aplicarAlGrid();
     pantalla_.CalculaTotal();
-    despacho::BorrarTabla(despacho::kBorrarCancelacion);
+    tabla_.Borrar();
     if (!cambiadas_.isEmpty()) {
         MostrarMensaje(QStringLiteral("Otra terminal cambió uno o más de los productos elegidos: no se cancelaron. "
                                       "La cuenta se muestra como está ahora."),
@@ -280,16 +276,15 @@ void CancelacionComanda::cambiar()
         }
     }
     const frmComanda& p = pantalla_;
-    ExigirComanda(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    ExigirComanda(TotalizarCuenta(clave_));
     ExigirComanda(EjecutarSQL(despacho::MandarImpresionC(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), kalvo.MsUsuario,
-                                                  p.MnIDComanda, p.MnHuespedes)));
+                                                  clave_.folio, p.MnHuespedes)));
 }
 
 QString CancelacionComanda::vivaEnLaCuenta(qint32 linea) const
 {
-    const frmComanda& p = pantalla_;
-    return "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND " + p.deLaComanda()
-           + " AND Num_Cuenta=" + NumeroSQL(p.MnNumCuenta) + " AND ID_Tipo_Anulacion IS NULL";
+    return "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND " + CondicionDeComanda(clave_)
+           + " AND Num_Cuenta=" + NumeroSQL(clave_.cuenta) + " AND ID_Tipo_Anulacion IS NULL";
 }
 
 bool CancelacionComanda::viva(qint32 linea, bool sinEnviar) const

@@ -20,6 +20,8 @@
 // stock, no notice, no ticket line), leaves the grid, and the person is told;
 // the grid is read again unless it holds lines not saved yet.
 
+#include "core/ClaveCuenta.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -31,13 +33,14 @@
 class frmComanda;
 class FrmAnulaciones;
 class LineasComanda;
+class TablaTemporal;
 
 class CancelacionComanda {
 public:
-    explicit CancelacionComanda(frmComanda& pantalla);
+    // Cancels lines of the account `clave`; `tabla` is #Tmp_Imprimir_C, already on the connection.
+    CancelacionComanda(frmComanda& pantalla, const ClaveCuenta& clave, TablaTemporal& tabla);
 
-    // The press, #Tmp_Imprimir_C already on the connection; it drops the
-    // table unless it fails (then the next press drops it).
+    // The press; it drops the table unless it fails (then the table's guard does).
     void Ejecutar();
 
     enum class Accion {
@@ -78,7 +81,9 @@ private:
     QString texto(int columna, int renglon) const;
 
     frmComanda& pantalla_;
+    ClaveCuenta clave_;
     LineasComanda& lineas_;
+    TablaTemporal& tabla_;
     QList<Paso> pasos_;
     FrmAnulaciones* razon_ = nullptr;
     qint32 impresora_ = 0;

@@ -8,6 +8,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
+#include "core/TablaTemporal.h"
 #include "core/Transaccion.h"
 #include "core/Variante.h"
 #include "order/DespachoCocina.h"
@@ -32,11 +33,6 @@ const QString kFinDeRenglon = QStringLiteral("\r\n");
 const QString kMarcaRenglon = QStringLiteral("<N>");
 const QString kNoGuardadas = QStringLiteral("\nLos productos nuevos no se guardaron: siguen en pantalla.");
 
-bool esTipo(const QString& tipo, const QString& clase)
-{
-    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
-}
-
 QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool imprimir, const QString& texto,
                            qint32 grupo)
 {
@@ -46,10 +42,11 @@ QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool impr
 
 } // namespace
 
-GuardadoComanda::GuardadoComanda(frmComanda& pantalla)
+GuardadoComanda::GuardadoComanda(frmComanda& pantalla, const ClaveCuenta& clave)
     : pantalla_(pantalla)
+    , clave_(clave)
     , lineas_(pantalla.lineas_)
-    , comando_(pantalla.MnIDComanda, pantalla.MnControl, pantalla.MnNumCuenta)
+    , comando_(clave)
 {
 }
 
@@ -62,21 +59,16 @@ bool GuardadoComanda::Ejecutar()
     std::optional<FallaComanda> falla;
     bool guardado = false;
     try {
-        // A table left by a run that stopped halfway would refuse the creation.
-        despacho::BorrarTabla(despacho::kBorrar);
-        MoConexion().execute(despacho::kCrearParaGuardar);
-        Transaccion transaccion;
-        guardar();
-        transaccion.Confirmar();
+        TablaTemporal tabla(despacho::kCrearParaGuardar, despacho::kBorrar);
+        {
+            Transaccion transaccion;
+            guardar();
+            transaccion.Confirmar();
+        }
         guardado = true;
+        tabla.Borrar();
     } catch (...) {
         if (!rechazo_)
-            falla = FallaComanda::actual();
-    }
-    try {
-        despacho::BorrarTabla(despacho::kBorrar);
-    } catch (...) {
-        if (!falla)
             falla = FallaComanda::actual();
     }
     if (guardado) {
@@ -100,7 +92,7 @@ void GuardadoComanda::guardar()
     if (!hayQueGuardar())
         return;  // an order closed or taken meanwhile can still be left when nothing of it is new
     // Nothing goes into an order that another terminal has closed, joined or taken meanwhile.
-    rechazo_ = ReservarComanda(pantalla_.MnIDComanda, pantalla_.MnControl, kalvo.MnIDEmpleado);
+    rechazo_ = ReservarComanda(clave_, kalvo.MnIDEmpleado);
     if (rechazo_)
         throw ComandaNoDisponible{};
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
@@ -123,11 +115,10 @@ void GuardadoComanda::guardar()
             preparadas_.append(renglon);
         }
     }
-    const frmComanda& p = pantalla_;
-    ExigirComanda(TotalizarCuenta(p.MnIDComanda, p.MnNumCuenta, p.MnControl));
+    ExigirComanda(TotalizarCuenta(clave_));
     ExigirComanda(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
-                                                 despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
-                                                 p.MnIDComanda, p.MnHuespedes)));
+                                                        despacho::MeseroDeLaComanda(clave_), clave_.folio,
+                                                        pantalla_.MnHuespedes)));
 }
 
 bool GuardadoComanda::hayQueGuardar() const
@@ -181,7 +172,7 @@ void GuardadoComanda::guardarProducto(int renglon)
         if (!comentarios.isEmpty())
             linea.comentario = SinEspaciosExtremos(comentarios).left(kLargoComentarios);
     }
-    EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + " " + NumeroSQL(pantalla_.MnControl) + " "
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(clave_.folio) + " " + NumeroSQL(clave_.control) + " "
                      + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado" + NumeroSQL(creadas_.value(renglon).folio));
@@ -205,7 +196,7 @@ void GuardadoComanda::guardarConNotas(int renglon)
     notas.chop(kMarcaRenglon.size());  // the mark after the last note
     const QString comentario = SinEspaciosExtremos(notas).left(kLargoNotas);
     linea.comentario = comentario.isNull() ? QStringLiteral("") : comentario;  // an empty text, never NULL
-    EscribirBitacora("Insertar_Producto " + NumeroSQL(pantalla_.MnIDComanda) + NumeroSQL(pantalla_.MnControl) + producto);
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(clave_.folio) + NumeroSQL(clave_.control) + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado " + NumeroSQL(creadas_.value(renglon).folio));
 }

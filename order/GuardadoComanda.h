@@ -24,8 +24,9 @@
 // out is refused, unless the kitchen has it already (sent from the screen):
 // that one is kept, the shortage told.
 
+#include "core/ClaveCuenta.h"
+#include "core/FallaComanda.h"
 #include "order/ComandoInsertarProducto.h"
-#include "order/FallaComanda.h"
 #include "tables/Comandas.h"
 
 #include <QHash>
@@ -41,7 +42,8 @@ class LineasComanda;
 
 class GuardadoComanda {
 public:
-    explicit GuardadoComanda(frmComanda& pantalla);
+    // Saves into the account `clave`.
+    GuardadoComanda(frmComanda& pantalla, const ClaveCuenta& clave);
 
     // The run; false when it failed (reported) and nothing was kept.
     bool Ejecutar();
@@ -83,6 +85,7 @@ private:
     double numero(int columna, int renglon) const;
 
     frmComanda& pantalla_;
+    ClaveCuenta clave_;
     LineasComanda& lineas_;
     ComandoInsertarProducto comando_;
     QHash<int, Creada> creadas_;                 // by row

@@ -4,6 +4,7 @@
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/MostrarMensaje.h"
+#include "core/TablaTemporal.h"
 #include "core/Transaccion.h"
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
@@ -17,56 +18,41 @@
 
 using namespace lineas;
 
-namespace {
-
-bool esTipo(const QString& tipo, const QString& clase)
+PreparacionComanda::PreparacionComanda(frmComanda& pantalla, const ClaveCuenta& clave)
+    : pantalla_(pantalla), clave_(clave), lineas_(pantalla.lineas_)
 {
-    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
 }
-
-} // namespace
-
-PreparacionComanda::PreparacionComanda(frmComanda& pantalla) : pantalla_(pantalla), lineas_(pantalla.lineas_) {}
 
 void PreparacionComanda::Ejecutar()
 {
     const frmComanda& p = pantalla_;
-    try {
-        MoConexion().execute(despacho::kCrearParaPreparar);
-        const int renglones = lineas_.renglones();
-        for (int renglon = 1; renglon <= renglones; ++renglon)
-            if (p.fpsComanda->isRowSelected(renglon) && !lineas_.enviado(kEstado, renglon))
-                preparar(renglon);
-        bool recibidos = false;
-        std::optional<TomaDeComanda> rechazo;
-        {
-            // The kitchen gets them only while the order is open and this screen's to work on.
-            Transaccion transaccion;
-            rechazo = ReservarComanda(p.MnIDComanda, p.MnControl, kalvo.MnIDEmpleado);
-            if (!rechazo
-                && EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
-                                                         despacho::MeseroDeLaComanda(p.MnIDComanda, p.MnControl),
-                                                         p.MnIDComanda, p.MnHuespedes))) {
-                transaccion.Confirmar();
-                recibidos = true;
-            }
+    TablaTemporal tabla(despacho::kCrearParaPreparar, despacho::kBorrar);
+    const int renglones = lineas_.renglones();
+    for (int renglon = 1; renglon <= renglones; ++renglon)
+        if (p.fpsComanda->isRowSelected(renglon) && !lineas_.enviado(kEstado, renglon))
+            preparar(renglon);
+    bool recibidos = false;
+    std::optional<TomaDeComanda> rechazo;
+    {
+        // The kitchen gets them only while the order is open and this screen's to work on.
+        Transaccion transaccion;
+        rechazo = ReservarComanda(clave_, kalvo.MnIDEmpleado);
+        if (!rechazo
+            && EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
+                                                     despacho::MeseroDeLaComanda(clave_), clave_.folio,
+                                                     p.MnHuespedes))) {
+            transaccion.Confirmar();
+            recibidos = true;
         }
-        if (rechazo)
-            AvisarRechazo(*rechazo);
-        if (agotado_)
-            MostrarMensaje(QStringLiteral("Producto agotado!"), EstiloMsg::Exclamacion);
-        if (recibidos)
-            for (int renglon : enviados_)
-                marcar(renglon);
-        despacho::BorrarTabla(despacho::kBorrar);
-    } catch (...) {
-        try {
-            despacho::BorrarTabla(despacho::kBorrar);
-        } catch (...) {
-            // The press's own failure is the one to tell.
-        }
-        throw;
     }
+    if (rechazo)
+        AvisarRechazo(*rechazo);
+    if (agotado_)
+        MostrarMensaje(QStringLiteral("Producto agotado!"), EstiloMsg::Exclamacion);
+    if (recibidos)
+        for (int renglon : enviados_)
+            marcar(renglon);
+    tabla.Borrar();
 }
 
 void PreparacionComanda::preparar(int renglon)

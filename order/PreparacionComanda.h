@@ -13,6 +13,8 @@
 // server takes the rows only while the order is open and free or the
 // employee's, else the person is told why and nothing is marked.
 
+#include "core/ClaveCuenta.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -22,7 +24,8 @@ class LineasComanda;
 
 class PreparacionComanda {
 public:
-    explicit PreparacionComanda(frmComanda& pantalla);
+    // Sends lines of the account `clave`.
+    PreparacionComanda(frmComanda& pantalla, const ClaveCuenta& clave);
 
     // The press. A failure of the table or of its rows drops the table and
     // reaches the caller with nothing marked; a Mandar_Impresion that fails
@@ -36,6 +39,7 @@ private:
     void marcar(int renglon);
 
     frmComanda& pantalla_;
+    ClaveCuenta clave_;
     LineasComanda& lineas_;
     QList<int> enviados_;  // rows to draw as sent once the server has them
     bool agotado_ = false; // a new line was refused: its product sold out

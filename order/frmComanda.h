@@ -36,10 +36,10 @@
 //   frmComandaTiempos.cpp     "Elegir Tiem." (its picker FrmElegirTiempo) and
 //                             "Sale Tiem."
 //   frmComandaCancelar.cpp    "Cancelar": the press is CancelacionComanda's,
-//                             the reason picker FrmAnulaciones, the ticket's
-//                             texts TicketCancelacion, the annex AnexoComanda
+//                             the reason picker FrmAnulaciones, the annex
+//                             AnexoComanda (the ticket's texts: tickets/)
 //   EstadoMenus.h             the menu panels' pages and per-visit counts
-//   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
+//   Ocupado.h                 the busy flag (failures: core/FallaComanda.*)
 //   MenuEmergente.*           the submenu pop-up (CrearBotonesMenu) and the
 //                             fixed bar's submenu slots
 //   MenuFijo.*                the presses of the fixed menu bar, the package
@@ -52,12 +52,13 @@
 // A new concern keeps that shape: files of its own and, where it holds
 // state, a class the screen owns.
 
+#include "core/ClaveCuenta.h"
+#include "core/FallaComanda.h"
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
 #include "order/AltaProducto.h"
 #include "order/DisenoComanda.h"
 #include "order/EstadoMenus.h"
-#include "order/FallaComanda.h"
 #include "order/LineasComanda.h"
 #include "order/MenuEmergente.h"
 #include "order/MenuFijo.h"
@@ -207,14 +208,6 @@ private:
     friend class PresentacionCuenta;
     friend class Repeticion;
 
-    // The order shown, as DatosEmpleado last read its header.
-    struct Clave {
-        qint32 comanda = 0;
-        qint16 control = 0;
-        qint16 cuenta = 0;
-        bool operator==(const Clave&) const = default;
-    };
-
     // frmComanda.cpp
     void Load();
     // Runs a procedure of the screen under its failure convention.
@@ -222,7 +215,7 @@ private:
     void RegistrarError(const QString& procedimiento, const FallaComanda& falla);
     // The condition that picks the order held out of Comanda or Cuenta.
     QString deLaComanda() const;
-    Clave clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
+    ClaveCuenta clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
 
     // frmComandaControles.cpp
     void CrearControles();
@@ -238,11 +231,12 @@ private:
     void imgComandaAbajo_Click();
     void EnfocarCodigoBarras();
 
-    // frmComandaGuardar.cpp: saves and sends the new lines; false when nothing was kept.
-    bool GuardarYPrepararNuevos();
+    // frmComandaGuardar.cpp: saves and sends the new lines into the account
+    // `clave`; false when nothing was kept.
+    bool GuardarYPrepararNuevos(const ClaveCuenta& clave);
     // frmComanda.cpp: with terminal function 21 on, saves and sends the new
     // lines before an action; false when that save failed and the action stops.
-    bool GuardarAntesDeSeguir();
+    bool GuardarAntesDeSeguir(const ClaveCuenta& clave);
     // Leaving the order for another screen: the new lines saved (function
     // 21) while this employee still holds the order, then the lock freed and
     // the grid emptied, so the screen shown next reads the saved total and
@@ -302,7 +296,7 @@ private:
     bool MbOcupado = false;
     bool MbPuedeDividir = false;
     bool MbVariasCuentas = false;
-    Clave claveDelEncabezado_;
+    ClaveCuenta claveDelEncabezado_;  // the order shown, as DatosEmpleado last read its header
     EstadoMenus menus_;
     LineasComanda lineas_;
     PresentacionCuenta cuenta_;

@@ -37,9 +37,9 @@ qint32 SiguienteFolioDeLinea(qint16 terminal)
 
 } // namespace
 
-bool frmComanda::GuardarYPrepararNuevos()
+bool frmComanda::GuardarYPrepararNuevos(const ClaveCuenta& clave)
 {
-    return GuardadoComanda(*this).Ejecutar();
+    return GuardadoComanda(*this, clave).Ejecutar();
 }
 
 qint32 frmComanda::FolioProductoXCuenta()

@@ -15,7 +15,7 @@ using namespace lineas;
 void frmComanda::cmdPreparar_Click()
 {
     const OcupadoMientras ocupado(MbOcupado);
-    Atrapar(QStringLiteral("cmdpreparar"), TrasFalla::Salir, [this] { PreparacionComanda(*this).Ejecutar(); });
+    Atrapar(QStringLiteral("cmdpreparar"), TrasFalla::Salir, [this] { PreparacionComanda(*this, clave()).Ejecutar(); });
     EnfocarCodigoBarras();
 }
 
