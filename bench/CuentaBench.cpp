@@ -46,7 +46,7 @@ void Cuenta_ImprimirCuentaDe60Lineas(benchmark::State& state)
         kalvo.MbFunciones[funcion] = true;
     CtlSpooler impresion(1);
     const auto imprimir = [&impresion] {
-        if (!ImprimirCuenta(impresion, kFolio, 1, 1, false))
+        if (!ImprimirCuenta(impresion, {kFolio, 1, 1}, false))
             std::abort();
     };
     state.counters["sentencias"] = sentencias(imprimir);

@@ -136,8 +136,8 @@ void TomarYLiberar_Layer(benchmark::State& state)
     demoBranchFile();
     kalvo.MnIDEmpleado = 2;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(TomarComanda(1001, 1, 2));
-        benchmark::DoNotOptimize(LiberarComanda(1001, 1));
+        benchmark::DoNotOptimize(TomarComanda({1001, 1}, 2));
+        benchmark::DoNotOptimize(LiberarComanda({1001, 1}));
     }
 }
 BENCHMARK(TomarYLiberar_Layer);

@@ -53,9 +53,8 @@ qint32 AbrirMesa(qint16 mesa, qint16 control, qint16 empleado, char tipo, qint16
     return static_cast<qint32>(parametros.last().value.toLongLong());
 }
 
-qint16 PrimeraCuenta(qint32 folio, qint16 control)
+qint16 PrimeraCuenta(const ClaveCuenta& clave)
 {
     return static_cast<qint16>(NumeroDeCampo(QStringLiteral("top 1 num_cuenta"), QStringLiteral("cuenta"),
-                                             "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control)
-                                                 + " ORDER BY Num_Cuenta"));
+                                             CondicionDeComanda(clave) + " ORDER BY Num_Cuenta"));
 }

@@ -4,6 +4,8 @@
 // procedure Abrir_Mesa, and its first account. Sign-in's quick service opens
 // orders as the table screens do.
 
+#include "core/ClaveCuenta.h"
+
 #include <QtGlobal>
 
 // Order types, Comanda.Tipo.
@@ -31,4 +33,4 @@ qint16 MesaDeServicioRapido(qint16 empleado);
 // Throws db::DbError.
 qint32 AbrirMesa(qint16 mesa, qint16 control, qint16 empleado, char tipo, qint16 huespedes);
 // The order's first account; 0 when it has none.
-qint16 PrimeraCuenta(qint32 folio, qint16 control);
+qint16 PrimeraCuenta(const ClaveCuenta& clave);

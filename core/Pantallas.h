@@ -73,6 +73,7 @@ private:
 };
 
 class CtlSpooler;
+struct ClaveCuenta;
 class PantallaClientes;
 class PantallaComanda;
 class PantallaMesasAbiertas;
@@ -90,9 +91,9 @@ inline Ranura<PantallaMesasAbiertas&()> mesasAbiertas;
 inline Ranura<PantallaComanda&()> comanda;
 
 // tickets/: the bill of an account on this terminal's ticket printer, through
-// the screen's print queue (order, account, control, with payments, counted
-// in the account's prints); true once printed.
-inline Ranura<bool(CtlSpooler&, qint32, qint16, qint16, bool, bool)> imprimirCuenta;
+// the screen's print queue (the account, with payments, counted in the
+// account's prints); true once printed.
+inline Ranura<bool(CtlSpooler&, const ClaveCuenta&, bool, bool)> imprimirCuenta;
 
 // payments/: the cashier for one account (order, control, account), modal.
 inline Ranura<void(qint32, qint16, qint16)> abrirCaja;

@@ -4,9 +4,9 @@
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/EnteroDeCelda.h"
+#include "core/FallaComanda.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
-#include "order/FallaComanda.h"
 #include "platform/Twips.h"
 
 namespace {

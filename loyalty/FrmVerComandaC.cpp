@@ -265,25 +265,25 @@ void FrmVerComandaC::CmdAbajo_Click()
 // The bill of the account shown, without payments and not counted.
 void FrmVerComandaC::cmdImprimir_Click()
 {
-    ImprimirCuenta(UsrImpresion, folio_, EnteroDeCelda<qint16>(lblCuenta->text()).value_or(0), control_, false);
+    ImprimirCuenta(UsrImpresion, {folio_, control_, EnteroDeCelda<qint16>(lblCuenta->text()).value_or(0)}, false);
 }
 
 void FrmVerComandaC::cmdCancelar_Click()
 {
-    LiberarComanda(folio_, control_);
+    LiberarComanda({folio_, control_});
     pantallas::funciones();
     Unload(this);
 }
 
 void FrmVerComandaC::cmdMesas_Click()
 {
-    LiberarComanda(folio_, control_);
+    LiberarComanda({folio_, control_});
     ListaMesas();
     Unload(this);
 }
 
 void FrmVerComandaC::cmdSalir_Click()
 {
-    LiberarComanda(folio_, control_);
+    LiberarComanda({folio_, control_});
     SalirSistema(this, true);
 }

@@ -6,6 +6,8 @@
 // highest one and writes the next only where the order has none yet, so two
 // terminals asking at once never share one.
 
+#include "core/ClaveCuenta.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,4 +15,4 @@
 // and the order's annex number, given now when it has none. A control
 // without its row is a failure (FallaComanda); a database failure reaches
 // the caller.
-QString AnexoComanda(qint32 comanda, qint16 control);
+QString AnexoComanda(const ClaveCuenta& clave);

@@ -7,19 +7,20 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
+#include "core/TablaTemporal.h"
 #include "core/Transaccion.h"
 #include "core/Variante.h"
 #include "order/AnexoComanda.h"
 #include "order/DespachoCocina.h"
 #include "order/EstadoMenus.h"
-#include "order/FallaComanda.h"
+#include "core/FallaComanda.h"
 #include "order/FrmAnulaciones.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
 #include "order/PantallaDeLineas.h"
-#include "order/TicketCancelacion.h"
 #include "platform/CtlSpooler.h"
 #include "tables/Comandas.h"
+#include "tickets/TicketCancelacion.h"
 
 #include <QDateTime>
 
@@ -32,11 +33,6 @@ namespace {
 constexpr qint32 kPermisoCancelarEnviados = 39;
 const QString kFormatoHora = QStringLiteral("dd/MM/yyyy HH:mm");
 
-bool esTipo(const QString& tipo, const QString& clase)
-{
-    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
-}
-
 bool cambiaLaBase(CancelacionComanda::Accion accion)
 {
     using Accion = CancelacionComanda::Accion;
@@ -46,16 +42,15 @@ bool cambiaLaBase(CancelacionComanda::Accion accion)
 } // namespace
 
 CancelacionComanda::CancelacionComanda(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus,
-                                       CtlSpooler& impresion, qint32 comanda, qint16 control, qint16 cuenta,
-                                       qint16 huespedes)
+                                       CtlSpooler& impresion, const ClaveCuenta& clave, qint16 huespedes,
+                                       TablaTemporal& tabla)
     : pantalla_(pantalla)
     , lineas_(lineas)
     , menus_(menus)
     , impresion_(impresion)
-    , comanda_(comanda)
-    , control_(control)
-    , cuenta_(cuenta)
+    , clave_(clave)
     , huespedes_(huespedes)
+    , tabla_(tabla)
 {
 }
 
@@ -70,7 +65,7 @@ void CancelacionComanda::Ejecutar()
         MostrarMensaje(QStringLiteral("Seleccione un producto!"), EstiloMsg::Critico);
     } else if (hayAnulaciones()) {
         if (!revisar()) {
-            despacho::BorrarTabla(despacho::kBorrarCancelacion);
+            tabla_.Borrar();
             return;
         }
         abrirTicket();
@@ -153,7 +148,7 @@ bool CancelacionComanda::revisar()
         return false;
     }
     if (!TextoDeValor(ObtenerCampo(QStringLiteral("ID_Pago"), QStringLiteral("Pago"),
-                                   deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(cuenta_)))
+                                   CondicionDeComanda(clave_) + " AND Num_Cuenta=" + NumeroSQL(clave_.cuenta)))
              .isEmpty()) {
         MostrarMensaje(QStringLiteral("Ya existen pagos para esta cuenta, para realizar la cancelación es necesario "
                                       "anular los pagos"));
@@ -191,12 +186,12 @@ void CancelacionComanda::abrirTicket()
     trabajo_ = impresion_.AbrirTrabajo(QStringLiteral("T"), impresora_, kalvo.MsUsuario);
     const QString mesero = TextoDeValor(
         ObtenerCampo(QStringLiteral("Nombre_Empleado"), QStringLiteral("Comanda,Empleado"),
-                     "Comanda.ID_Empleado = Empleado.ID_Empleado AND Comanda.ID_Comanda=" + NumeroSQL(comanda_)
-                         + " AND Comanda.Control=" + NumeroSQL(control_)));
+                     "Comanda.ID_Empleado = Empleado.ID_Empleado AND Comanda.ID_Comanda=" + NumeroSQL(clave_.folio)
+                         + " AND Comanda.Control=" + NumeroSQL(clave_.control)));
     impresion_.AgregarLinea(*trabajo_, TextoEncabezadoCancelacion(
                                           {QDateTime::currentDateTime().toString(kFormatoHora), kalvo.MsNombreEmpleado,
                                            mesero, kalvo.MsMesa,
-                                           NumeroSQL(comanda_) + AnexoComanda(comanda_, control_),
+                                           NumeroSQL(clave_.folio) + AnexoComanda(clave_),
                                            razon_->Nombre_Anulacion()}));
 }
 
@@ -233,7 +228,7 @@ void CancelacionComanda::terminar()
     try {
         Transaccion transaccion;
         // Nothing changes in an order that another terminal has closed, joined or taken meanwhile.
-        rechazo = ReservarComanda(comanda_, control_, kalvo.MnIDEmpleado);
+        rechazo = ReservarComanda(clave_, kalvo.MnIDEmpleado);
         if (!rechazo)
             cambiar();
         transaccion.Confirmar();
@@ -244,7 +239,7 @@ void CancelacionComanda::terminar()
     }
     if (rechazo && std::ranges::any_of(pasos_, [](const Paso& paso) { return cambiaLaBase(paso.accion); })) {
         AvisarRechazo(*rechazo);
-        despacho::BorrarTabla(despacho::kBorrarCancelacion);
+        tabla_.Borrar();
         return;
     }
     // Closed first thing after the commit: the shortest window in which a crash leaves a cancellation unprinted.
@@ -252,7 +247,7 @@ void CancelacionComanda::terminar()
     cerrarTicket();
     aplicarAlGrid();
     pantalla_.CalculaTotal();
-    despacho::BorrarTabla(despacho::kBorrarCancelacion);
+    tabla_.Borrar();
     if (!cambiadas_.isEmpty()) {
         MostrarMensaje(QStringLiteral("Otra terminal cambió uno o más de los productos elegidos: no se cancelaron. "
                                       "La cuenta se muestra como está ahora."),
@@ -289,15 +284,15 @@ void CancelacionComanda::cambiar()
                 cambiadas_.insert(paso.renglon);
         }
     }
-    ExigirComanda(TotalizarCuenta(comanda_, cuenta_, control_));
+    ExigirComanda(TotalizarCuenta(clave_));
     ExigirComanda(EjecutarSQL(despacho::MandarImpresionC(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), kalvo.MsUsuario,
-                                                  comanda_, huespedes_)));
+                                                  clave_.folio, huespedes_)));
 }
 
 QString CancelacionComanda::vivaEnLaCuenta(qint32 linea) const
 {
-    return "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND " + deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(cuenta_)
-           + " AND ID_Tipo_Anulacion IS NULL";
+    return "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND " + CondicionDeComanda(clave_)
+           + " AND Num_Cuenta=" + NumeroSQL(clave_.cuenta) + " AND ID_Tipo_Anulacion IS NULL";
 }
 
 bool CancelacionComanda::viva(qint32 linea, bool sinEnviar) const
@@ -345,11 +340,6 @@ void CancelacionComanda::aplicarAlGrid()
         else
             lineas_.quitar(paso->renglon);
     }
-}
-
-QString CancelacionComanda::deLaComanda() const
-{
-    return "ID_Comanda=" + NumeroSQL(comanda_) + " AND Control=" + NumeroSQL(control_);
 }
 
 qint32 CancelacionComanda::folio(int renglon) const

@@ -20,6 +20,8 @@
 // stock, no notice, no ticket line), leaves the screen, and the person is told;
 // the account is read again unless it holds lines not saved yet.
 
+#include "core/ClaveCuenta.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -33,16 +35,17 @@ class EstadoMenus;
 class FrmAnulaciones;
 class LineasDeComanda;
 class PantallaDeLineas;
+class TablaTemporal;
 
 class CancelacionComanda {
 public:
-    // The selected lines of `lineas`, shown for account `cuenta` of order
-    // (`comanda`, `control`) with its guests; the ticket goes to `impresion`.
+    // Cancels selected lines of `lineas` on the account `clave`, with its
+    // guests; the ticket goes to `impresion`; `tabla` is #Tmp_Imprimir_C,
+    // already on the connection.
     CancelacionComanda(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus, CtlSpooler& impresion,
-                       qint32 comanda, qint16 control, qint16 cuenta, qint16 huespedes);
+                       const ClaveCuenta& clave, qint16 huespedes, TablaTemporal& tabla);
 
-    // The press, #Tmp_Imprimir_C already on the connection; it drops the
-    // table unless it fails (then the next press drops it).
+    // The press; it drops the table unless it fails (then the table's guard does).
     void Ejecutar();
 
     enum class Accion {
@@ -79,17 +82,15 @@ private:
     void aplicarAlGrid();
     void cerrarTicket();
 
-    QString deLaComanda() const;
     qint32 folio(int renglon) const;
 
     PantallaDeLineas& pantalla_;
     LineasDeComanda& lineas_;
     EstadoMenus& menus_;
     CtlSpooler& impresion_;
-    qint32 comanda_;
-    qint16 control_;
-    qint16 cuenta_;
+    ClaveCuenta clave_;
     qint16 huespedes_;
+    TablaTemporal& tabla_;
     QList<Paso> pasos_;
     FrmAnulaciones* razon_ = nullptr;
     qint32 impresora_ = 0;

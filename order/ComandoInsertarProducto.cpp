@@ -31,12 +31,12 @@ constexpr int kLargoNombre = 30;        // Nombre_Cuenta
 
 } // namespace
 
-ComandoInsertarProducto::ComandoInsertarProducto(qint32 comanda, qint16 control, qint16 cuenta)
+ComandoInsertarProducto::ComandoInsertarProducto(const ClaveCuenta& clave)
     : parametros_{
-          {"@nIDComanda", ParamType::Integer, ParamDirection::Input, 0, comanda},
-          {"@nControl", ParamType::Integer, ParamDirection::Input, 0, int(control)},
+          {"@nIDComanda", ParamType::Integer, ParamDirection::Input, 0, clave.folio},
+          {"@nControl", ParamType::Integer, ParamDirection::Input, 0, int(clave.control)},
           {"@nIDProducto", ParamType::Integer, ParamDirection::Input, 0, {}},
-          {"@nNumCta", ParamType::Integer, ParamDirection::Input, 0, int(cuenta)},
+          {"@nNumCta", ParamType::Integer, ParamDirection::Input, 0, int(clave.cuenta)},
           {"@nComentario", ParamType::LongText, ParamDirection::Input, kLargoComentario, {}},
           {"@bPreparado", ParamType::Integer, ParamDirection::Input, 0, {}},
           {"@nIDPaquete", ParamType::Integer, ParamDirection::Input, 0, {}},

@@ -6,6 +6,7 @@
 // values are set once; every line's are all set again for each line, so
 // nothing carries over from the line before.
 
+#include "core/ClaveCuenta.h"
 #include "platform/Currency.h"
 #include "engine/Database.h"
 
@@ -28,7 +29,7 @@ public:
         QVariant seccion;      // a package article's section
     };
 
-    ComandoInsertarProducto(qint32 comanda, qint16 control, qint16 cuenta);
+    ComandoInsertarProducto(const ClaveCuenta& clave);
 
     // Creates the line and gives its folio. Throws db::DbError.
     qint32 Ejecutar(const Linea& linea);

@@ -6,21 +6,11 @@
 
 namespace despacho {
 
-void BorrarTabla(const QString& borrar)
-{
-    try {
-        MoConexion().execute(borrar);
-    } catch (const db::DbError& error) {
-        if (error.number() != db::kObjectNotFound)
-            throw;
-    }
-}
-
-QString MeseroDeLaComanda(qint32 comanda, qint16 control)
+QString MeseroDeLaComanda(const ClaveCuenta& clave)
 {
     return TextoDeValor(ObtenerCampo(QStringLiteral("Usuario"),
                                      QStringLiteral("Comanda INNER JOIN Empleado ON Comanda.ID_Empleado = Empleado.ID_Empleado"),
-                                     "ID_Comanda=" + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control)));
+                                     CondicionDeComanda(clave)));
 }
 
 QString MandarImpresion(qint32 mesa, const QString& mesero, qint32 comanda, qint16 huespedes)
@@ -35,9 +25,9 @@ QString MandarImpresionC(qint32 mesa, const QString& usuario, qint32 comanda, qi
            + "," + NumeroSQL(huespedes) + ",1";
 }
 
-QString MandarTiempo(qint32 comanda, qint16 cuenta, const QString& usuario, qint16 tiempo)
+QString MandarTiempo(const ClaveCuenta& clave, const QString& usuario, qint16 tiempo)
 {
-    return "Mandar_Tiempo " + NumeroSQL(comanda) + "," + NumeroSQL(cuenta) + "," + TextoSQL(usuario) + ","
+    return "Mandar_Tiempo " + NumeroSQL(clave.folio) + "," + NumeroSQL(clave.cuenta) + "," + TextoSQL(usuario) + ","
            + NumeroSQL(tiempo);
 }
 

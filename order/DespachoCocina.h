@@ -6,8 +6,10 @@
 // itself fill, and then one call hands the rows to the server, which queues
 // the kitchen and bar tickets; Mandar_Tiempo sends out a course and takes no
 // table. The table is created, filled, handed over and dropped in that order,
-// within one press of a button or one save. Every value enters the calls
+// within one press of a button or one save (core/TablaTemporal.h). Every value enters the calls
 // through the literal helpers.
+
+#include "core/ClaveCuenta.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -25,13 +27,9 @@ inline const QString kCrearCancelacion = QStringLiteral(
     "CREATE TABLE #Tmp_Imprimir_C (ID Int IDENTITY (1, 1),Texto Varchar (255),ID_Impresora Int,Tipo Char(1))");
 inline const QString kBorrarCancelacion = QStringLiteral("DROP TABLE #Tmp_Imprimir_C");
 
-// Runs `borrar` on the connection, unlogged; a table that is not there is
-// no failure. Throws db::DbError for any other.
-void BorrarTabla(const QString& borrar);
-
 // The login of the order's waiter (Comanda joined with Empleado); empty
 // when it cannot be read.
-QString MeseroDeLaComanda(qint32 comanda, qint16 control);
+QString MeseroDeLaComanda(const ClaveCuenta& clave);
 
 // Hands #Tmp_Imprimir to the server: table number, the order's waiter,
 // order, guests.
@@ -39,6 +37,6 @@ QString MandarImpresion(qint32 mesa, const QString& mesero, qint32 comanda, qint
 // Hands #Tmp_Imprimir_C to the server, in the name of whoever cancels.
 QString MandarImpresionC(qint32 mesa, const QString& usuario, qint32 comanda, qint16 huespedes);
 // Sends out a course of an account, in the name of the signed-in employee.
-QString MandarTiempo(qint32 comanda, qint16 cuenta, const QString& usuario, qint16 tiempo);
+QString MandarTiempo(const ClaveCuenta& clave, const QString& usuario, qint16 tiempo);
 
 } // namespace despacho

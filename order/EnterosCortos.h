@@ -4,7 +4,7 @@
 // out of their range is the run-time overflow, which the screen's failure
 // convention handles.
 
-#include "order/FallaComanda.h"
+#include "core/FallaComanda.h"
 
 #include <QtGlobal>
 

@@ -8,6 +8,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
+#include "core/TablaTemporal.h"
 #include "core/Transaccion.h"
 #include "core/Variante.h"
 #include "order/DespachoCocina.h"
@@ -30,11 +31,6 @@ const QString kFinDeRenglon = QStringLiteral("\r\n");
 const QString kMarcaRenglon = QStringLiteral("<N>");
 const QString kNoGuardadas = QStringLiteral("\nLos productos nuevos no se guardaron: siguen en pantalla.");
 
-bool esTipo(const QString& tipo, const QString& clase)
-{
-    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
-}
-
 QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool imprimir, const QString& texto,
                            qint32 grupo)
 {
@@ -44,15 +40,12 @@ QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool impr
 
 } // namespace
 
-GuardadoComanda::GuardadoComanda(LineasDeComanda& lineas, qint32 comanda, qint16 control, qint16 cuenta,
-                                 qint16 huespedes, bool& ocupado)
-    : lineas_(lineas)
-    , comanda_(comanda)
-    , control_(control)
-    , cuenta_(cuenta)
+GuardadoComanda::GuardadoComanda(LineasDeComanda& lineas, const ClaveCuenta& clave, qint16 huespedes, bool& ocupado)
+    : clave_(clave)
+    , lineas_(lineas)
     , huespedes_(huespedes)
     , ocupado_(ocupado)
-    , comando_(comanda, control, cuenta)
+    , comando_(clave)
 {
 }
 
@@ -65,21 +58,16 @@ bool GuardadoComanda::Ejecutar()
     std::optional<FallaComanda> falla;
     bool guardado = false;
     try {
-        // A table left by a run that stopped halfway would refuse the creation.
-        despacho::BorrarTabla(despacho::kBorrar);
-        MoConexion().execute(despacho::kCrearParaGuardar);
-        Transaccion transaccion;
-        guardar();
-        transaccion.Confirmar();
+        TablaTemporal tabla(despacho::kCrearParaGuardar, despacho::kBorrar);
+        {
+            Transaccion transaccion;
+            guardar();
+            transaccion.Confirmar();
+        }
         guardado = true;
+        tabla.Borrar();
     } catch (...) {
         if (!rechazo_)
-            falla = FallaComanda::actual();
-    }
-    try {
-        despacho::BorrarTabla(despacho::kBorrar);
-    } catch (...) {
-        if (!falla)
             falla = FallaComanda::actual();
     }
     if (guardado) {
@@ -103,7 +91,7 @@ void GuardadoComanda::guardar()
     if (!hayQueGuardar())
         return;  // an order closed or taken meanwhile can still be left when nothing of it is new
     // Nothing goes into an order that another terminal has closed, joined or taken meanwhile.
-    rechazo_ = ReservarComanda(comanda_, control_, kalvo.MnIDEmpleado);
+    rechazo_ = ReservarComanda(clave_, kalvo.MnIDEmpleado);
     if (rechazo_)
         throw ComandaNoDisponible{};
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
@@ -126,10 +114,10 @@ void GuardadoComanda::guardar()
             preparadas_.append(renglon);
         }
     }
-    ExigirComanda(TotalizarCuenta(comanda_, cuenta_, control_));
+    ExigirComanda(TotalizarCuenta(clave_));
     ExigirComanda(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
-                                                 despacho::MeseroDeLaComanda(comanda_, control_),
-                                                 comanda_, huespedes_)));
+                                                        despacho::MeseroDeLaComanda(clave_), clave_.folio,
+                                                        huespedes_)));
 }
 
 bool GuardadoComanda::hayQueGuardar() const
@@ -183,7 +171,7 @@ void GuardadoComanda::guardarProducto(int renglon)
         if (!comentarios.isEmpty())
             linea.comentario = SinEspaciosExtremos(comentarios).left(kLargoComentarios);
     }
-    EscribirBitacora("Insertar_Producto " + NumeroSQL(comanda_) + " " + NumeroSQL(control_) + " "
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(clave_.folio) + " " + NumeroSQL(clave_.control) + " "
                      + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado" + NumeroSQL(creadas_.value(renglon).folio));
@@ -208,7 +196,7 @@ void GuardadoComanda::guardarConNotas(int renglon)
     notas.chop(kMarcaRenglon.size());  // the mark after the last note
     const QString comentario = SinEspaciosExtremos(notas).left(kLargoNotas);
     linea.comentario = comentario.isNull() ? QStringLiteral("") : comentario;  // an empty text, never NULL
-    EscribirBitacora("Insertar_Producto " + NumeroSQL(comanda_) + NumeroSQL(control_) + producto);
+    EscribirBitacora("Insertar_Producto " + NumeroSQL(clave_.folio) + NumeroSQL(clave_.control) + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado " + NumeroSQL(creadas_.value(renglon).folio));
 }

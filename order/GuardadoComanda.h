@@ -24,8 +24,9 @@
 // out is refused, unless the kitchen has it already (sent from the screen):
 // that one is kept, the shortage told.
 
+#include "core/ClaveCuenta.h"
+#include "core/FallaComanda.h"
 #include "order/ComandoInsertarProducto.h"
-#include "order/FallaComanda.h"
 #include "tables/Comandas.h"
 
 #include <QHash>
@@ -40,10 +41,9 @@ struct LineaComanda;
 
 class GuardadoComanda {
 public:
-    // The new lines of `lineas`, shown for account `cuenta` of order
-    // (`comanda`, `control`) with its guests; `ocupado` is the screen's busy flag.
-    GuardadoComanda(LineasDeComanda& lineas, qint32 comanda, qint16 control, qint16 cuenta, qint16 huespedes,
-                    bool& ocupado);
+    // Saves the new lines of `lineas` into the account `clave`, with its
+    // guests; `ocupado` is the screen's busy flag.
+    GuardadoComanda(LineasDeComanda& lineas, const ClaveCuenta& clave, qint16 huespedes, bool& ocupado);
 
     // The run; false when it failed (reported) and nothing was kept.
     bool Ejecutar();
@@ -85,10 +85,8 @@ private:
     static bool modificadorDeGuardada(const LineaComanda& linea);
     static QString identificador(const LineaComanda& linea);
 
+    ClaveCuenta clave_;
     LineasDeComanda& lineas_;
-    qint32 comanda_;
-    qint16 control_;
-    qint16 cuenta_;
     qint16 huespedes_;
     bool& ocupado_;
     ComandoInsertarProducto comando_;

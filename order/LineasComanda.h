@@ -58,6 +58,11 @@ inline const QColor kColorTiempo(80, 128, 255);
 bool esProducto(const QString& tipo);
 // A row of a product's run: a modifier or a note.
 bool esDelGrupo(const QString& tipo);
+// A line of kind `clase`, in any case.
+inline bool esTipo(const QString& tipo, const QString& clase)
+{
+    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
+}
 
 // How a line is drawn.
 enum class Marca {

@@ -144,7 +144,7 @@ std::unique_ptr<db::Recordset> MenuFijo::paquetes()
     return FilasDe("SELECT Producto.ID_Producto, Producto.Nombre_Boton, "
                    "COUNT(ProductosXCuenta.ID_Producto) AS cantidad FROM Producto "
                    "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto "
-                   "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(p.clave().comanda)
+                   "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(p.clave().folio)
                    + " AND ProductosXCuenta.Control = " + NumeroSQL(p.clave().control)
                    + " WHERE Producto.Estado = 'A' AND Producto.Paquete = 1 "
                      "GROUP BY Producto.ID_Producto, Producto.Nombre_Boton ORDER BY Producto.Nombre_Boton");

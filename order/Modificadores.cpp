@@ -9,7 +9,7 @@
 #include "core/Variante.h"
 #include "core/frmTecladoLibre.h"
 #include "order/EstadoMenus.h"
-#include "order/FallaComanda.h"
+#include "core/FallaComanda.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
 #include "order/PanelProductos.h"

@@ -174,8 +174,8 @@ QList<RenglonDeLista> renglonesDe(const QString& sql, const EstadoMenus& menus)
 // The lines of the account shown.
 QString PanelPaquetes::deLaCuenta() const
 {
-    const frmComanda::Clave clave = pantalla_.clave();
-    return "ProductosXCuenta.ID_Comanda = " + NumeroSQL(clave.comanda) + " AND ProductosXCuenta.Control = "
+    const ClaveCuenta clave = pantalla_.clave();
+    return "ProductosXCuenta.ID_Comanda = " + NumeroSQL(clave.folio) + " AND ProductosXCuenta.Control = "
            + NumeroSQL(clave.control) + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(clave.cuenta);
 }
 

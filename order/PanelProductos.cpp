@@ -26,15 +26,15 @@ int redondeado(double valor)
 }
 
 // The products of a submenu with how many live lines of each the account holds.
-QString consultaDeProductos(qint32 submenu, qint32 comanda, qint16 control, qint16 cuenta)
+QString consultaDeProductos(qint32 submenu, const ClaveCuenta& clave)
 {
     return "SELECT Producto.ID_Producto, Producto.Nombre_Boton, Producto.Existencia, "
            "COUNT(ProductosXCuenta.ID_Producto) AS Cuantos "
            "FROM Producto INNER JOIN productosxsubmenu ON productosxsubmenu.id_producto = Producto.ID_Producto "
            "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto "
-           "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(comanda)
-           + " AND ProductosXCuenta.Control = " + NumeroSQL(control)
-           + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(cuenta)
+           "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(clave.folio)
+           + " AND ProductosXCuenta.Control = " + NumeroSQL(clave.control)
+           + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(clave.cuenta)
            + " AND ProductosXCuenta.ID_Tipo_Anulacion IS NULL WHERE Producto.Estado = 'A' AND productosxsubmenu.id_submenu = " + NumeroSQL(submenu)
            + " GROUP BY Producto.ID_Producto, Producto.Nombre_Boton, Producto.Existencia";
 }
@@ -150,7 +150,7 @@ void PanelProductos::Mostrar(const QString& submenu)
     if (!numero)
         return;  // the buttons and the arrows keep what they show
 
-    const auto productos = FilasDe(consultaDeProductos(*numero, p.clave().comanda, p.clave().control, p.clave().cuenta));
+    const auto productos = FilasDe(consultaDeProductos(*numero, p.clave()));
     const int botones = static_cast<int>(p.cmdProductos.size());
     p.imgProdArriba->setVisible(menus.MnInicioProductos > 0);
     p.imgProdAbajo->setVisible(menus.MnInicioProductos + botones < productos->recordCount());

@@ -4,6 +4,7 @@
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/MostrarMensaje.h"
+#include "core/TablaTemporal.h"
 #include "core/Transaccion.h"
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
@@ -15,59 +16,41 @@
 
 using namespace lineas;
 
-namespace {
-
-bool esTipo(const QString& tipo, const QString& clase)
-{
-    return tipo.compare(clase, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
-PreparacionComanda::PreparacionComanda(LineasDeComanda& lineas, qint32 comanda, qint16 control, qint16 huespedes,
+PreparacionComanda::PreparacionComanda(LineasDeComanda& lineas, const ClaveCuenta& clave, qint16 huespedes,
                                        qint16 tiempo)
-    : lineas_(lineas), comanda_(comanda), control_(control), huespedes_(huespedes), tiempo_(tiempo)
+    : lineas_(lineas), clave_(clave), huespedes_(huespedes), tiempo_(tiempo)
 {
 }
 
 void PreparacionComanda::Ejecutar()
 {
-    try {
-        MoConexion().execute(despacho::kCrearParaPreparar);
-        const int renglones = lineas_.renglones();
-        for (int renglon = 1; renglon <= renglones; ++renglon)
-            if (lineas_.seleccionado(renglon) && !lineas_.linea(renglon).enviada())
-                preparar(renglon);
-        bool recibidos = false;
-        std::optional<TomaDeComanda> rechazo;
-        {
-            // The kitchen gets them only while the order is open and this screen's to work on.
-            Transaccion transaccion;
-            rechazo = ReservarComanda(comanda_, control_, kalvo.MnIDEmpleado);
-            if (!rechazo
-                && EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
-                                                         despacho::MeseroDeLaComanda(comanda_, control_),
-                                                         comanda_, huespedes_))) {
-                transaccion.Confirmar();
-                recibidos = true;
-            }
+    TablaTemporal tabla(despacho::kCrearParaPreparar, despacho::kBorrar);
+    const int renglones = lineas_.renglones();
+    for (int renglon = 1; renglon <= renglones; ++renglon)
+        if (lineas_.seleccionado(renglon) && !lineas_.linea(renglon).enviada())
+            preparar(renglon);
+    bool recibidos = false;
+    std::optional<TomaDeComanda> rechazo;
+    {
+        // The kitchen gets them only while the order is open and this screen's to work on.
+        Transaccion transaccion;
+        rechazo = ReservarComanda(clave_, kalvo.MnIDEmpleado);
+        if (!rechazo
+            && EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
+                                                     despacho::MeseroDeLaComanda(clave_), clave_.folio,
+                                                     huespedes_))) {
+            transaccion.Confirmar();
+            recibidos = true;
         }
-        if (rechazo)
-            AvisarRechazo(*rechazo);
-        if (agotado_)
-            MostrarMensaje(QStringLiteral("Producto agotado!"), EstiloMsg::Exclamacion);
-        if (recibidos)
-            for (int renglon : enviados_)
-                marcar(renglon);
-        despacho::BorrarTabla(despacho::kBorrar);
-    } catch (...) {
-        try {
-            despacho::BorrarTabla(despacho::kBorrar);
-        } catch (...) {
-            // The press's own failure is the one to tell.
-        }
-        throw;
     }
+    if (rechazo)
+        AvisarRechazo(*rechazo);
+    if (agotado_)
+        MostrarMensaje(QStringLiteral("Producto agotado!"), EstiloMsg::Exclamacion);
+    if (recibidos)
+        for (int renglon : enviados_)
+            marcar(renglon);
+    tabla.Borrar();
 }
 
 void PreparacionComanda::preparar(int renglon)

@@ -13,6 +13,8 @@
 // server takes the rows only while the order is open and free or the
 // employee's, else the person is told why and nothing is marked.
 
+#include "core/ClaveCuenta.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -23,9 +25,9 @@ class LineasDeComanda;
 
 class PreparacionComanda {
 public:
-    // The selected lines of `lineas`, shown for order (`comanda`, `control`)
-    // with its guests, sent in course `tiempo`.
-    PreparacionComanda(LineasDeComanda& lineas, qint32 comanda, qint16 control, qint16 huespedes, qint16 tiempo);
+    // Sends the selected lines of `lineas` on the account `clave`, with its
+    // guests, in course `tiempo`.
+    PreparacionComanda(LineasDeComanda& lineas, const ClaveCuenta& clave, qint16 huespedes, qint16 tiempo);
 
     // The press. A failure of the table or of its rows drops the table and
     // reaches the caller with nothing marked; a Mandar_Impresion that fails
@@ -39,8 +41,7 @@ private:
     void marcar(int renglon);
 
     LineasDeComanda& lineas_;
-    qint32 comanda_;
-    qint16 control_;
+    ClaveCuenta clave_;
     qint16 huespedes_;
     qint16 tiempo_;
     QList<int> enviados_;  // rows to draw as sent once the server has them

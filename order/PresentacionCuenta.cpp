@@ -5,7 +5,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
-#include "order/FallaComanda.h"
+#include "core/FallaComanda.h"
 #include "order/LineasComanda.h"
 #include "order/PantallaDeLineas.h"
 #include "platform/Grid.h"

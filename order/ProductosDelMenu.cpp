@@ -1,10 +1,10 @@
 #include "order/ProductosDelMenu.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/General.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
-#include "order/FallaComanda.h"
 
 std::optional<ProductoDelMenu> ProductoEnMenu(qint32 producto, qint16 terminal)
 {

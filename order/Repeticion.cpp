@@ -7,7 +7,7 @@
 #include "core/MostrarMensaje.h"
 #include "core/frmTecladoNumerico.h"
 #include "order/EstadoMenus.h"
-#include "order/FallaComanda.h"
+#include "core/FallaComanda.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
 #include "order/PantallaDeLineas.h"

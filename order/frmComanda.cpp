@@ -117,21 +117,21 @@ void frmComanda::onDeactivate()
     if (MbOcupado)
         return;
     // A save that failed keeps its lines on the screen, for the waiter to try again.
-    if (kalvo.MbFunciones[kGuardarAlSalir] && !GuardarYPrepararNuevos())
+    if (kalvo.MbFunciones[kGuardarAlSalir] && !GuardarYPrepararNuevos(clave()))
         return;
     lineas_.cargar({});
 }
 
-bool frmComanda::GuardarAntesDeSeguir()
+bool frmComanda::GuardarAntesDeSeguir(const ClaveCuenta& clave)
 {
-    return !kalvo.MbFunciones[kGuardarAlSalir] || GuardarYPrepararNuevos();
+    return !kalvo.MbFunciones[kGuardarAlSalir] || GuardarYPrepararNuevos(clave);
 }
 
 bool frmComanda::DejarLaComanda()
 {
-    if (!GuardarAntesDeSeguir())
+    if (!GuardarAntesDeSeguir(clave()))
         return false;
-    LiberarComanda(MnIDComanda, MnControl);
+    LiberarComanda(clave());
     lineas_.cargar({});
     return true;
 }
@@ -140,7 +140,7 @@ void frmComanda::onUnload()
 {
     EscribirBitacora(QStringLiteral("frmComanda.unload"));
     if (kalvo.MbFunciones[kGuardarAlSalir])
-        GuardarYPrepararNuevos();
+        GuardarYPrepararNuevos(clave());
     MbOcupado = false;
 }
 
@@ -164,5 +164,5 @@ void frmComanda::RegistrarError(const QString& procedimiento, const FallaComanda
 
 QString frmComanda::deLaComanda() const
 {
-    return "ID_Comanda=" + NumeroSQL(MnIDComanda) + " AND Control=" + NumeroSQL(MnControl);
+    return CondicionDeComanda(clave());
 }

@@ -31,15 +31,16 @@
 //   frmComandaPreparar.cpp    "Preparar" (PreparacionComanda) and "Retener"
 //   frmComandaTiempos.cpp     "Elegir Tiem." (FrmElegirTiempo), "Sale Tiem."
 //   frmComandaCancelar.cpp    "Cancelar": CancelacionComanda, FrmAnulaciones,
-//                             TicketCancelacion, AnexoComanda
-//   FallaComanda.*, Ocupado.h the failure convention's errors, the busy flag
+//                             AnexoComanda (the ticket's texts: tickets/)
+//   Ocupado.h                 the busy flag (failures: core/FallaComanda.*)
 // A new concern keeps that shape: files of its own and, where it holds
 // state, a class the screen owns.
 
+#include "core/ClaveCuenta.h"
+#include "core/FallaComanda.h"
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
 #include "order/EstadoMenus.h"
-#include "order/FallaComanda.h"
 #include "order/LineasComanda.h"
 #include "order/PantallaDeLineas.h"
 #include "platform/CtlSpooler.h"
@@ -108,13 +109,7 @@ public:
     void DatosEmpleado() override;
     qint16 getTiempoActual() const override { return MnTiempoActual; }
     // The order and account shown.
-    struct Clave {
-        qint32 comanda = 0;
-        qint16 control = 0;
-        qint16 cuenta = 0;
-        bool operator==(const Clave&) const = default;
-    };
-    Clave clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
+    ClaveCuenta clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
     // What its collaborators ask of it (PantallaDeLineas).
     void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos) override;
     bool& BanderaOcupado() override { return MbOcupado; }
@@ -223,11 +218,12 @@ private:
     void imgComandaArriba_Click();
     void imgComandaAbajo_Click();
 
-    // frmComandaGuardar.cpp: saves and sends the new lines; false when nothing was kept.
-    bool GuardarYPrepararNuevos();
+    // frmComandaGuardar.cpp: saves and sends the new lines into the account
+    // `clave`; false when nothing was kept.
+    bool GuardarYPrepararNuevos(const ClaveCuenta& clave);
     // frmComanda.cpp: with terminal function 21 on, saves and sends the new
     // lines before an action; false when that save failed and the action stops.
-    bool GuardarAntesDeSeguir();
+    bool GuardarAntesDeSeguir(const ClaveCuenta& clave);
     // Leaving the order for another screen: the new lines saved (function
     // 21) while this employee still holds the order, then the lock freed and
     // the lines emptied, so the screen shown next reads the saved total and
@@ -282,7 +278,7 @@ private:
     bool MbOcupado = false;
     bool MbPuedeDividir = false;
     bool MbVariasCuentas = false;
-    Clave claveDelEncabezado_;  // the order shown, as DatosEmpleado last read its header
+    ClaveCuenta claveDelEncabezado_;  // the order shown, as DatosEmpleado last read its header
     EstadoMenus menus_;
     LineasDeComanda lineas_;
     // The collaborators: made with the screen,

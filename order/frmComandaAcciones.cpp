@@ -57,12 +57,12 @@ void frmComanda::cmdOperaciones_Click()
     Atrapar(QStringLiteral("cmdOperaciones"), TrasFalla::Quedarse, [this] {
         const Ocupado ocupado(MbOcupado);
         // A bill without the lines that failed to save would be wrong.
-        if (!GuardarAntesDeSeguir())
+        if (!GuardarAntesDeSeguir(clave()))
             return;
         MostrarProductosComandaActual();
         if (NumeroDeCampo(QStringLiteral("CantHuespedes"), QStringLiteral("Comanda"), deLaComanda()) == 0) {
             const qint16 huespedes = PedirHuespedes();
-            if (huespedes != 0 && !CambiarHuespedes(MnIDComanda, MnControl, huespedes, kalvo.MnIDEmpleado))
+            if (huespedes != 0 && !CambiarHuespedes(clave(), huespedes, kalvo.MnIDEmpleado))
                 return;  // the order is no longer this screen's to bill
         }
         cmdOperaciones->setEnabled(false);
@@ -75,7 +75,7 @@ void frmComanda::cmdOperaciones_Click()
             return;
         }
         // Counted as its job closes: a crash cannot leave a printed bill uncounted.
-        if (!pantallas::imprimirCuenta(CtlSpooler1, MnIDComanda, MnNumCuenta, MnControl, false, true))
+        if (!pantallas::imprimirCuenta(CtlSpooler1, clave(), false, true))
             return;
         if (kalvo.MbFunciones[kSalirAlImprimir])
             SalirSistema(this, false);
@@ -88,7 +88,7 @@ void frmComanda::Pagar()
     const Ocupado ocupado(MbOcupado);
     try {
         // The cashier would charge a total without the lines that were not saved.
-        if (GuardarYPrepararNuevos())
+        if (GuardarYPrepararNuevos(clave()))
             pantallas::abrirCaja(MnIDComanda, MnControl, MnNumCuenta);
     } catch (...) {
         // Not reported: the busy flag is cleared on the way out.
@@ -104,7 +104,7 @@ void frmComanda::cmdDividir_Click()
             return;
         }
         // The split screen lists the saved lines only.
-        if (!GuardarAntesDeSeguir())
+        if (!GuardarAntesDeSeguir(clave()))
             return;
         const QString pagos =
             TextoDeValor(ObtenerCampo(QStringLiteral("COUNT(*)"), QStringLiteral("Pago"), deLaComanda()));
@@ -115,10 +115,10 @@ void frmComanda::cmdDividir_Click()
             return;
         }
         FrmDividir& dividir = forms::get<FrmDividir>();
-        dividir.Llenar_Cuenta(MnIDComanda, MnControl, MnNumCuenta);
+        dividir.Llenar_Cuenta(clave());
         dividir.exec();
         MostrarProductosComandaActual();
-        if (NumeroDeCuentas(MnIDComanda, MnControl) > 1)
+        if (NumeroDeCuentas(clave()) > 1)
             MbVariasCuentas = true;
     } catch (...) {
         // Trapped without a word.
@@ -180,7 +180,7 @@ void frmComanda::lblHuespedes_Click()
         const std::optional<qint16> huespedes = HuespedesTecleados();
         if (!huespedes)
             return;
-        if (!CambiarHuespedes(MnIDComanda, MnControl, *huespedes, kalvo.MnIDEmpleado))
+        if (!CambiarHuespedes(clave(), *huespedes, kalvo.MnIDEmpleado))
             return;
         lblHuespedes->setText(QString::number(*huespedes) + " huéspedes");
     } catch (...) {

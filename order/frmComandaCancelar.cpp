@@ -2,24 +2,21 @@
 
 #include "order/frmComanda.h"
 
-#include "core/BaseDatos.h"
+#include "core/TablaTemporal.h"
 #include "order/CancelacionComanda.h"
 #include "order/DespachoCocina.h"
+
+#include <optional>
 
 void frmComanda::cmdCancelar_Click()
 {
     const QString procedimiento = QStringLiteral("cmdCancelar");
-    bool creada = false;
-    // A table left by a press that failed is dropped first, unlogged.
-    Atrapar(procedimiento, TrasFalla::Quedarse, [&creada] {
-        despacho::BorrarTabla(despacho::kBorrarCancelacion);
-        MoConexion().execute(despacho::kCrearCancelacion);
-        creada = true;
-    });
-    if (creada)
-        Atrapar(procedimiento, TrasFalla::Salir, [this] {
-            CancelacionComanda(*this, lineas_, menus_, CtlSpooler1, MnIDComanda, MnControl, MnNumCuenta, MnHuespedes)
-                .Ejecutar();
+    std::optional<TablaTemporal> tabla;
+    Atrapar(procedimiento, TrasFalla::Quedarse,
+            [&tabla] { tabla.emplace(despacho::kCrearCancelacion, despacho::kBorrarCancelacion); });
+    if (tabla)
+        Atrapar(procedimiento, TrasFalla::Salir, [this, &tabla] {
+            CancelacionComanda(*this, lineas_, menus_, CtlSpooler1, clave(), MnHuespedes, *tabla).Ejecutar();
         });
     EnfocarCodigoBarras();
 }

@@ -28,7 +28,7 @@ void frmComanda::DatosEmpleado()
         TextoDeValor(ObtenerCampo(QStringLiteral("Usuario"), QStringLiteral("Empleado"), "ID_Empleado=" + empleado));
     lblEmpleado->setText(kalvo.MsNombreEmpleado);
     lblMesa->setText(" Mesa " + kalvo.MsMesa + " ");
-    MnNumCuenta = PrimeraCuenta(MnIDComanda, MnControl);
+    MnNumCuenta = PrimeraCuenta(clave());
     menus_.primerasPaginas();
     LeerDatosDeLaComanda();
     lblTiempo->setText(" Tiempo: " + QString::number(MnTiempoActual));
@@ -104,7 +104,7 @@ void frmComanda::RefrescarEncabezado()
         return;
     LeerDatosDeLaComanda();
     kalvo.MsMesa = TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), deLaComanda()));
-    if (MnIDComanda != claveDelEncabezado_.comanda || MnControl != claveDelEncabezado_.control)
+    if (MnIDComanda != claveDelEncabezado_.folio || MnControl != claveDelEncabezado_.control)
         menus_.sinAgregados();
     claveDelEncabezado_ = clave();
     MostrarProductosSubMenu(QString());

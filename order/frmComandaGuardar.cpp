@@ -37,9 +37,9 @@ qint32 SiguienteFolioDeLinea(qint16 terminal)
 
 } // namespace
 
-bool frmComanda::GuardarYPrepararNuevos()
+bool frmComanda::GuardarYPrepararNuevos(const ClaveCuenta& clave)
 {
-    return GuardadoComanda(lineas_, MnIDComanda, MnControl, MnNumCuenta, MnHuespedes, MbOcupado).Ejecutar();
+    return GuardadoComanda(lineas_, clave, MnHuespedes, MbOcupado).Ejecutar();
 }
 
 qint32 frmComanda::FolioProductoXCuenta()

@@ -14,9 +14,8 @@ using namespace lineas;
 void frmComanda::cmdPreparar_Click()
 {
     const OcupadoMientras ocupado(MbOcupado);
-    Atrapar(QStringLiteral("cmdpreparar"), TrasFalla::Salir, [this] {
-        PreparacionComanda(lineas_, MnIDComanda, MnControl, MnHuespedes, MnTiempoActual).Ejecutar();
-    });
+    Atrapar(QStringLiteral("cmdpreparar"), TrasFalla::Salir,
+            [this] { PreparacionComanda(lineas_, clave(), MnHuespedes, MnTiempoActual).Ejecutar(); });
     EnfocarCodigoBarras();
 }
 

@@ -21,24 +21,20 @@
 
 namespace {
 
-struct ComandaAbierta {
-    qint32 folio = 0;
-    qint16 control = 0;
-};
-
 // The employee's own open order after (or before) the one given, in folio
-// order; the control breaks a tie between equal folios.
-std::optional<ComandaAbierta> OtraComandaDe(qint16 empleado, qint32 folio, qint16 control, bool siguiente)
+// order; the control breaks a tie between equal folios. Its account is left 0.
+std::optional<ClaveCuenta> OtraComandaDe(qint16 empleado, const ClaveCuenta& desde, bool siguiente)
 {
+    const QString folio = NumeroSQL(desde.folio);
     const QString mayor = siguiente ? QStringLiteral(">") : QStringLiteral("<");
     const QString orden = siguiente ? QString() : QStringLiteral(" DESC");
     const auto filas = FilasDe("SELECT TOP 1 id_comanda, Control FROM Vw_MesasAbiertas WHERE ID_Empleado="
-                               + NumeroSQL(empleado) + " AND (id_comanda" + mayor + NumeroSQL(folio)
-                               + " OR (id_comanda=" + NumeroSQL(folio) + " AND Control" + mayor + NumeroSQL(control)
+                               + NumeroSQL(empleado) + " AND (id_comanda" + mayor + folio
+                               + " OR (id_comanda=" + folio + " AND Control" + mayor + NumeroSQL(desde.control)
                                + ")) ORDER BY id_comanda" + orden + ", Control" + orden);
     if (filas->eof())
         return std::nullopt;
-    return ComandaAbierta{filas->field(0).toInt(), static_cast<qint16>(filas->field(1).toInt())};
+    return ClaveCuenta{filas->field(0).toInt(), static_cast<qint16>(filas->field(1).toInt())};
 }
 
 } // namespace
@@ -90,28 +86,21 @@ void frmComanda::cmdAbrirMesa_Click()
 {
     Atrapar(QStringLiteral("cmdAbrirMesa"), TrasFalla::Salir, [this] {
         const Ocupado ocupado(MbOcupado);
-        if (!GuardarAntesDeSeguir())
+        if (!GuardarAntesDeSeguir(clave()))
             return;  // leaving now would drop the lines that failed to save
-        LiberarComanda(MnIDComanda, MnControl);
-        const Clave mostrada = clave();
+        LiberarComanda(clave());
+        const ClaveCuenta mostrada = clave();
         DatosEmpleado();
         MostrarProductosComandaActual();
 
         forms::get<frmMesaNueva>().exec();
         if (!frmMesaNueva::Cancelado()) {
-            const Clave nueva = clave();
-            MnIDComanda = mostrada.comanda;
-            MnControl = mostrada.control;
-            MnNumCuenta = mostrada.cuenta;
-            GuardarAntesDeSeguir();
-            MnIDComanda = nueva.comanda;
-            MnControl = nueva.control;
-            MnNumCuenta = nueva.cuenta;
+            GuardarAntesDeSeguir(mostrada);
             if (frmMesaNueva::MnMesa != 0)
                 kalvo.MsMesa = QString::number(frmMesaNueva::MnMesa);
             DatosEmpleado();
             MostrarProductosComandaActual();
-        } else if (AvisarRechazo(TomarComanda(MnIDComanda, MnControl, kalvo.MnIDEmpleado))) {
+        } else if (AvisarRechazo(TomarComanda(clave(), kalvo.MnIDEmpleado))) {
             ListaMesas();
             hide();
         }
@@ -138,16 +127,16 @@ void frmComanda::imgTodoAbajo_Click()
 void frmComanda::IrAOtraComanda(bool siguiente)
 {
     const Ocupado ocupado(MbOcupado);
-    const std::optional<ComandaAbierta> hallada = OtraComandaDe(kalvo.MnIDEmpleado, MnIDComanda, MnControl, siguiente);
-    if (!hallada || !GuardarAntesDeSeguir())
+    const std::optional<ClaveCuenta> hallada = OtraComandaDe(kalvo.MnIDEmpleado, clave(), siguiente);
+    if (!hallada || !GuardarAntesDeSeguir(clave()))
         return;
-    if (AvisarRechazo(TomarComanda(hallada->folio, hallada->control, kalvo.MnIDEmpleado)))
+    if (AvisarRechazo(TomarComanda(*hallada, kalvo.MnIDEmpleado)))
         return;
-    LiberarComanda(MnIDComanda, MnControl);
+    LiberarComanda(clave());
     MnIDComanda = hallada->folio;
     MnControl = hallada->control;
-    MnNumCuenta = PrimeraCuenta(MnIDComanda, MnControl);
+    MnNumCuenta = PrimeraCuenta(clave());
     MostrarProductosComandaActual();
     if (siguiente)
-        GuardarYPrepararNuevos();
+        GuardarYPrepararNuevos(clave());
 }

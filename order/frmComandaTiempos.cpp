@@ -59,15 +59,15 @@ void frmComanda::cmdSigTiempo_Click()
         }
         const qint16 tiempo = lineas_.linea(renglon).tiempo.value_or(0);
         // The save told its failure: the course of lines that were not kept is not sent.
-        if (!GuardarYPrepararNuevos())
+        if (!GuardarYPrepararNuevos(clave()))
             return;
         std::optional<TomaDeComanda> rechazo;
         {
             // Sent only while the order is still open and this screen's to work on.
             Transaccion transaccion;
-            rechazo = ReservarComanda(MnIDComanda, MnControl, kalvo.MnIDEmpleado);
+            rechazo = ReservarComanda(clave(), kalvo.MnIDEmpleado);
             if (!rechazo) {
-                MoConexion().execute(despacho::MandarTiempo(MnIDComanda, MnNumCuenta, kalvo.MsUsuario, tiempo));
+                MoConexion().execute(despacho::MandarTiempo(clave(), kalvo.MsUsuario, tiempo));
                 transaccion.Confirmar();
             }
         }

@@ -61,7 +61,7 @@ void ComprobantesDeLaComanda(CtlSpooler& impresion, qint32 comanda, qint16 contr
                                 + TextoSQL(campos.metodos),
                             condicion);
         }
-        if (ImprimirCuenta(impresion, comanda, cuenta, control, true))
+        if (ImprimirCuenta(impresion, {comanda, control, cuenta}, true))
             ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones+1"), condicion);
     }
 }
@@ -76,7 +76,7 @@ CierreDeComanda CerrarComanda(const CuentaEnCobro& cuenta, qint16 empleado)
             FallarTransaccion(QStringLiteral("La cuenta cambió y ya no está pagada: la mesa sigue abierta"));
         QDateTime cierreHora = FechaHoraServidor();
         cierreHora.setTime(QTime(cierreHora.time().hour(), cierreHora.time().minute()));
-        CambiarSiDisponible("Abierta=0, Fecha_Cierre=" + FechaHoraSQL(cierreHora), cuenta.comanda, cuenta.control,
+        CambiarSiDisponible("Abierta=0, Fecha_Cierre=" + FechaHoraSQL(cierreHora), {cuenta.comanda, cuenta.control},
                             empleado, cierre.rechazo, QStringLiteral("No se pudo cerrar la mesa, intente de nuevo"));
         Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Pagada=1"),
                                DeLaCuenta(cuenta.comanda, cuenta.control, cuenta.cuenta)));

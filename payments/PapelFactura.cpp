@@ -41,6 +41,6 @@ bool ImprimirFactura(CtlSpooler& impresion, qint32 comanda, qint16 control, qint
         const qint32 trabajo = impresion.AbrirTrabajo(QStringLiteral("F"), *impresora, QStringLiteral("System"));
         for (const QString& linea : LineasClienteFactura(QDate::currentDate(), comanda, cuenta, cliente))
             impresion.AgregarLinea(trabajo, linea);
-        TotalesFactura(trabajo, impresion, comanda, cuenta, control);
+        TotalesFactura(trabajo, impresion, {comanda, control, cuenta});
     });
 }

@@ -77,7 +77,7 @@ RegistroDePagos RegistrarPagos(const CuentaEnCobro& cuenta, const QList<PagoNuev
     RegistroDePagos registro;
     registro.hecho = EnTransaccion([&] {
         // First the order, so that no other terminal closes or joins it meanwhile.
-        CambiarSiDisponible("EnUsoPor=" + NumeroSQL(empleado), cuenta.comanda, cuenta.control, empleado,
+        CambiarSiDisponible("EnUsoPor=" + NumeroSQL(empleado), {cuenta.comanda, cuenta.control}, empleado,
                             registro.rechazo, QStringLiteral("No se pudieron registrar los pagos, intente de nuevo"));
         for (const PagoNuevo& pago : pagos)
             Registrar(cuenta, pago, empleado);

@@ -188,7 +188,7 @@ bool frmAcceso::servicioRapido(qint16 idEmpleado)
     }
     // The order was opened under this terminal's control: its first account is read by both.
     PantallaComanda& comanda = pantallas::comanda();
-    comanda.NumCuenta(PrimeraCuenta(folio, kalvo.MnTerminal));
+    comanda.NumCuenta(PrimeraCuenta({folio, kalvo.MnTerminal}));
     comanda.IDComanda(folio);
     comanda.Control(kalvo.MnTerminal);
     kalvo.MsMesa = QString::number(mesa);

@@ -14,12 +14,6 @@ namespace {
 constexpr int kIntentosToma = 3;
 const QString kNoSeTomo = QStringLiteral("No se pudo tomar la mesa, intente de nuevo");
 
-// The condition that picks one order out of Comanda or its accounts.
-QString deLaComanda(qint32 folio, qint16 control)
-{
-    return "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control);
-}
-
 QString nombreCompleto(const db::Recordset& fila)
 {
     QStringList partes;
@@ -30,26 +24,26 @@ QString nombreCompleto(const db::Recordset& fila)
 
 } // namespace
 
-bool ComandaCerrada(qint32 folio, qint16 control)
+bool ComandaCerrada(const ClaveCuenta& clave)
 {
     return NumeroDeCampo(QStringLiteral("Count(*)"), QStringLiteral("Comanda"),
-                         "Fecha_Cierre IS NOT NULL AND " + deLaComanda(folio, control))
+                         "Fecha_Cierre IS NOT NULL AND " + CondicionDeComanda(clave))
            > 0;
 }
 
-bool CuentaImpresa(qint32 folio, qint16 control)
+bool CuentaImpresa(const ClaveCuenta& clave)
 {
-    return NumeroDeCampo(QStringLiteral("SUM(num_impresiones)"), QStringLiteral("Cuenta"), deLaComanda(folio, control))
+    return NumeroDeCampo(QStringLiteral("SUM(num_impresiones)"), QStringLiteral("Cuenta"), CondicionDeComanda(clave))
            != 0;
 }
 
-std::optional<TomaDeComanda> ImpedimentoDeComanda(qint32 folio, qint16 control, qint16 empleado)
+std::optional<TomaDeComanda> ImpedimentoDeComanda(const ClaveCuenta& clave, qint16 empleado)
 {
     const auto fila = MoConexion().query(
         "SELECT Comanda.Abierta, Comanda.Fecha_Cierre, Comanda.EnUsoPor, Nombre_Empleado, Apellido_Paterno, "
         "Apellido_Materno FROM Comanda LEFT JOIN Empleado ON Comanda.EnUsoPor=Empleado.ID_Empleado WHERE "
         "Comanda.ID_Comanda="
-        + NumeroSQL(folio) + " AND Comanda.Control=" + NumeroSQL(control));
+        + NumeroSQL(clave.folio) + " AND Comanda.Control=" + NumeroSQL(clave.control));
     if (fila->eof() || !BooleanoDeValor(fila->field(0)).value_or(false) || !fila->field(1).isNull())
         return TomaDeComanda{Toma::Cerrada, {}};
     const qint64 enUsoPor = fila->field(2).toLongLong();
@@ -63,31 +57,31 @@ QString AbiertaYLibrePara(qint16 empleado)
     return "Abierta=1 AND Fecha_Cierre IS NULL AND EnUsoPor IN (0," + NumeroSQL(empleado) + ")";
 }
 
-void CambiarSiDisponible(const QString& asignaciones, qint32 folio, qint16 control, qint16 empleado,
+void CambiarSiDisponible(const QString& asignaciones, const ClaveCuenta& clave, qint16 empleado,
                          std::optional<TomaDeComanda>& rechazo, const QString& reintentar)
 {
     Exigir(ActualizarTabla(QStringLiteral("Comanda"), asignaciones,
-                           deLaComanda(folio, control) + " AND " + AbiertaYLibrePara(empleado)));
+                           CondicionDeComanda(clave) + " AND " + AbiertaYLibrePara(empleado)));
     if (MoConexion().rowsChanged() > 0)
         return;
-    rechazo = ImpedimentoDeComanda(folio, control, empleado);
+    rechazo = ImpedimentoDeComanda(clave, empleado);
     if (!rechazo)
         FallarTransaccion(reintentar);
     Exigir(false);
 }
 
-TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado)
+TomaDeComanda TomarComanda(const ClaveCuenta& clave, qint16 empleado)
 {
     TomaDeComanda respuesta;
     const bool decidida = EnTransaccion([&] {
         for (int intento = 0; intento < kIntentosToma; ++intento) {
             Exigir(ActualizarTabla(QStringLiteral("Comanda"), "EnUsoPor=" + NumeroSQL(empleado),
-                                   deLaComanda(folio, control) + " AND " + AbiertaYLibrePara(empleado)));
+                                   CondicionDeComanda(clave) + " AND " + AbiertaYLibrePara(empleado)));
             if (MoConexion().rowsChanged() > 0) {
                 respuesta = {Toma::Tomada, {}};
                 return;
             }
-            if (const std::optional<TomaDeComanda> impedimento = ImpedimentoDeComanda(folio, control, empleado)) {
+            if (const std::optional<TomaDeComanda> impedimento = ImpedimentoDeComanda(clave, empleado)) {
                 respuesta = *impedimento;
                 return;
             }
@@ -97,14 +91,14 @@ TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado)
     return decidida ? respuesta : TomaDeComanda{};
 }
 
-std::optional<TomaDeComanda> ReservarComanda(qint32 folio, qint16 control, qint16 empleado)
+std::optional<TomaDeComanda> ReservarComanda(const ClaveCuenta& clave, qint16 empleado)
 {
     for (int intento = 0; intento < kIntentosToma; ++intento) {
-        MoConexion().execute("UPDATE Comanda SET EnUsoPor=EnUsoPor WHERE " + deLaComanda(folio, control) + " AND "
+        MoConexion().execute("UPDATE Comanda SET EnUsoPor=EnUsoPor WHERE " + CondicionDeComanda(clave) + " AND "
                              + AbiertaYLibrePara(empleado));
         if (MoConexion().rowsChanged() > 0)
             return std::nullopt;
-        if (std::optional<TomaDeComanda> impedimento = ImpedimentoDeComanda(folio, control, empleado))
+        if (std::optional<TomaDeComanda> impedimento = ImpedimentoDeComanda(clave, empleado))
             return impedimento;
     }
     return TomaDeComanda{Toma::Disputada, {}};
@@ -121,30 +115,31 @@ bool AvisarRechazo(const TomaDeComanda& toma)
     return toma.toma != Toma::Tomada;
 }
 
-bool LiberarComanda(qint32 folio, qint16 control)
+bool LiberarComanda(const ClaveCuenta& clave)
 {
     return ActualizarTabla(QStringLiteral("Comanda"), QStringLiteral("EnUsoPor=0"),
-                           deLaComanda(folio, control) + " AND EnUsoPor=" + NumeroSQL(kalvo.MnIDEmpleado));
+                           CondicionDeComanda(clave) + " AND EnUsoPor=" + NumeroSQL(kalvo.MnIDEmpleado));
 }
 
-bool CambiarHuespedes(qint32 folio, qint16 control, qint16 huespedes, qint16 empleado)
+bool CambiarHuespedes(const ClaveCuenta& clave, qint16 huespedes, qint16 empleado)
 {
     std::optional<TomaDeComanda> rechazo;
     const bool hecho = EnTransaccion([&] {
         Exigir(ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(huespedes),
-                               deLaComanda(folio, control) + " AND " + AbiertaYLibrePara(empleado)));
+                               CondicionDeComanda(clave) + " AND " + AbiertaYLibrePara(empleado)));
         if (MoConexion().rowsChanged() == 0)
-            rechazo = ImpedimentoDeComanda(folio, control, empleado).value_or(TomaDeComanda{Toma::Disputada, {}});
+            rechazo = ImpedimentoDeComanda(clave, empleado).value_or(TomaDeComanda{Toma::Disputada, {}});
     });
     if (rechazo)
         AvisarRechazo(*rechazo);
     return hecho && !rechazo;
 }
 
-int NumeroDeCuentas(qint32 folio, qint16 control)
+int NumeroDeCuentas(const ClaveCuenta& clave)
 {
     return static_cast<int>(
-        NumeroDeCampo(QStringLiteral("COUNT(Num_Cuenta) AS Cuentas"), QStringLiteral("Cuenta"), deLaComanda(folio, control)));
+        NumeroDeCampo(QStringLiteral("COUNT(Num_Cuenta) AS Cuentas"), QStringLiteral("Cuenta"),
+                      CondicionDeComanda(clave)));
 }
 
 std::optional<QString> MesaOcupadaPor(qint16 mesa)
@@ -155,20 +150,21 @@ std::optional<QString> MesaOcupadaPor(qint16 mesa)
     return TextoDeValor(filas->field(QStringLiteral("Nombre_Empleado")));
 }
 
-qint16 NuevaCuenta(qint32 folio, qint16 control)
+qint16 NuevaCuenta(const ClaveCuenta& clave)
 {
     using db::ParamDirection;
     using db::ParamType;
     QList<db::Parameter> parametros{
-        {"@nComanda", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(folio)},
-        {"@nControl", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(control)},
+        {"@nComanda", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(clave.folio)},
+        {"@nControl", ParamType::BigInt, ParamDirection::Input, 0, qlonglong(clave.control)},
         {"@nCuenta", ParamType::BigInt, ParamDirection::Output, 0, {}},
     };
     MoConexion().callProcedure(QStringLiteral("Nueva_Cuenta"), parametros);
     return static_cast<qint16>(parametros.last().value.toLongLong());
 }
 
-bool TotalizarCuenta(qint32 folio, qint16 cuenta, qint16 control)
+bool TotalizarCuenta(const ClaveCuenta& clave)
 {
-    return EjecutarSQL("Totalizar_Cuenta " + NumeroSQL(folio) + "," + NumeroSQL(cuenta) + "," + NumeroSQL(control));
+    return EjecutarSQL("Totalizar_Cuenta " + NumeroSQL(clave.folio) + "," + NumeroSQL(clave.cuenta) + ","
+                       + NumeroSQL(clave.control));
 }

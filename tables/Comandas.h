@@ -1,9 +1,8 @@
 #pragma once
 
-// Orders and accounts as the table screens read and write them. An order is
-// the pair (folio, control): a folio can recur under another terminal's
-// control on a server whose folios are counted per terminal, so every
-// statement names both.
+// Orders and accounts as the table screens read and write them, each named
+// by its key (core/ClaveCuenta.h): every statement names the folio and the
+// control, and only those that work on one account read its number.
 
 #include "core/AperturaComanda.h"
 
@@ -13,9 +12,9 @@
 #include <optional>
 
 // Closed: the order has its closing date.
-bool ComandaCerrada(qint32 folio, qint16 control);
+bool ComandaCerrada(const ClaveCuenta& clave);
 // Some bill of the order was printed.
-bool CuentaImpresa(qint32 folio, qint16 control);
+bool CuentaImpresa(const ClaveCuenta& clave);
 
 // The answer to taking an order's in-use lock.
 enum class Toma {
@@ -35,7 +34,7 @@ struct TomaDeComanda {
 // What keeps `empleado` from working on the order now: EnUso (with the
 // holder's name) or Cerrada; nothing when it is open (Abierta, no closing
 // date) and free or his. Throws db::DbError.
-std::optional<TomaDeComanda> ImpedimentoDeComanda(qint32 folio, qint16 control, qint16 empleado);
+std::optional<TomaDeComanda> ImpedimentoDeComanda(const ClaveCuenta& clave, qint16 empleado);
 // The condition that an order is open and free or already `empleado`'s,
 // for the statements that change it only then.
 QString AbiertaYLibrePara(qint16 empleado);
@@ -43,12 +42,12 @@ QString AbiertaYLibrePara(qint16 empleado);
 // only while it is open and free or already `empleado`'s. Otherwise the
 // transaction ends: with the reason in `rechazo`, or with `reintentar` told
 // when the order changed again before the reason could be read.
-void CambiarSiDisponible(const QString& asignaciones, qint32 folio, qint16 control, qint16 empleado,
+void CambiarSiDisponible(const QString& asignaciones, const ClaveCuenta& clave, qint16 empleado,
                          std::optional<TomaDeComanda>& rechazo, const QString& reintentar);
 // Takes the order's in-use lock for `empleado`. One statement takes it, and
 // only on an order that is open and free or already his: two terminals never
 // both hold it. Refused, the same transaction reads why.
-TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado);
+TomaDeComanda TomarComanda(const ClaveCuenta& clave, qint16 empleado);
 // Inside a transaction, before it writes into the order: holds the order's
 // row until the transaction ends (one statement that checks and writes it,
 // so no other terminal closes, joins, moves or takes the order meanwhile)
@@ -56,26 +55,26 @@ TomaDeComanda TomarComanda(qint32 folio, qint16 control, qint16 empleado);
 // as it was. Otherwise nothing is held and the answer says why (EnUso with
 // the holder's name, Cerrada, or Disputada when another terminal kept
 // changing it). Throws db::DbError.
-std::optional<TomaDeComanda> ReservarComanda(qint32 folio, qint16 control, qint16 empleado);
+std::optional<TomaDeComanda> ReservarComanda(const ClaveCuenta& clave, qint16 empleado);
 // Tells the person why the order was refused: "Mesa en uso por " and the
 // holder's name, "La Mesa ya fue cerrada!", or to try again. False once it
 // was taken.
 bool AvisarRechazo(const TomaDeComanda& toma);
 // Frees the order's in-use lock when the signed-in employee holds it; another
 // employee's lock stays.
-bool LiberarComanda(qint32 folio, qint16 control);
+bool LiberarComanda(const ClaveCuenta& clave);
 // Writes the order's guest count while it is open and free or `empleado`'s,
 // in the statement that writes it; otherwise tells why (AvisarRechazo).
 // False when nothing was written (a failure reported).
-bool CambiarHuespedes(qint32 folio, qint16 control, qint16 huespedes, qint16 empleado);
+bool CambiarHuespedes(const ClaveCuenta& clave, qint16 huespedes, qint16 empleado);
 // How many accounts the order has.
-int NumeroDeCuentas(qint32 folio, qint16 control);
+int NumeroDeCuentas(const ClaveCuenta& clave);
 // The name of the waiter whose open order has that table number; nothing
 // when the table is free. Throws db::DbError when the query fails.
 std::optional<QString> MesaOcupadaPor(qint16 mesa);
 
 // Adds the next account to the order (Nueva_Cuenta) and gives its number.
 // Throws db::DbError.
-qint16 NuevaCuenta(qint32 folio, qint16 control);
+qint16 NuevaCuenta(const ClaveCuenta& clave);
 // Recomputes an account's total from its lines (Totalizar_Cuenta).
-bool TotalizarCuenta(qint32 folio, qint16 cuenta, qint16 control);
+bool TotalizarCuenta(const ClaveCuenta& clave);

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString deLaComanda(qint32 folio, qint16 control)
-{
-    return "ID_Comanda=" + NumeroSQL(folio) + " AND Control=" + NumeroSQL(control);
-}
-
 // Paid: the flag of an account that exists; a missing one ends the merge.
 bool pagada(const QString& cuenta, qint16 numero)
 {
@@ -33,17 +28,18 @@ void totalizarCuentas(qint32 folio, qint16 control)
         "ProductosXCuenta.ID_ProductosXCuenta=Vw_TotalesImpuestos.ID_ProductosXCuenta AND ID_Comanda="
         + NumeroSQL(folio) + " AND Control= " + NumeroSQL(control) + " GROUP BY Num_Cuenta");
     Exigir(totales != nullptr);
-    Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Total=0"), deLaComanda(folio, control)));
+    Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Total=0"), CondicionDeComanda({folio, control})));
     for (; !totales->eof(); totales->moveNext())
         Exigir(ActualizarTabla(QStringLiteral("Cuenta"), "Total=" + MonedaSQL(MonedaDeValor(totales->field(1))),
-                               deLaComanda(folio, control) + " AND Num_Cuenta=" + NumeroSQL(totales->field(0).toLongLong())));
+                               CondicionDeComanda({folio, control}) + " AND Num_Cuenta="
+                                   + NumeroSQL(totales->field(0).toLongLong())));
 }
 
 } // namespace
 
-bool UnirCuentas(qint32 folio, qint16 control, qint16 a, qint16 b)
+bool UnirCuentas(const ClaveCuenta& clave, qint16 a, qint16 b)
 {
-    const QString cuenta = deLaComanda(folio, control) + " AND Num_Cuenta=";
+    const QString cuenta = CondicionDeComanda(clave) + " AND Num_Cuenta=";
     const QString haciaA = "Num_Cuenta=" + NumeroSQL(a);
     return EnTransaccion([&] {
         Exigir(ActualizarTabla(QStringLiteral("Pago"), haciaA, cuenta + NumeroSQL(b)));
@@ -53,15 +49,15 @@ bool UnirCuentas(qint32 folio, qint16 control, qint16 a, qint16 b)
         Exigir(ActualizarTabla(QStringLiteral("Cuenta"), aPagada && bPagada ? "Pagada=1" : "Pagada=0",
                                cuenta + NumeroSQL(a)));
         BorrarDeTabla(QStringLiteral("Cuenta"), cuenta + NumeroSQL(b));
-        Exigir(TotalizarCuenta(folio, a, control));
+        Exigir(TotalizarCuenta({clave.folio, clave.control, a}));
     });
 }
 
-std::optional<qint16> DividirCuenta(qint32 folio, qint16 control, const QList<LineaDeCuenta>& lineas)
+std::optional<qint16> DividirCuenta(const ClaveCuenta& clave, const QList<LineaDeCuenta>& lineas)
 {
     qint16 nueva = 0;
     const bool hecha = EnTransaccion([&] {
-        nueva = NuevaCuenta(folio, control);
+        nueva = NuevaCuenta(clave);
         if (nueva <= 0)
             FallarTransaccion(QStringLiteral("No se pudo crear la nueva cuenta!"));
         const QString haciaNueva = "Num_Cuenta=" + NumeroSQL(nueva);
@@ -72,7 +68,7 @@ std::optional<qint16> DividirCuenta(qint32 folio, qint16 control, const QList<Li
             Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), haciaNueva, "ID_Paquete=" + NumeroSQL(linea.folio)));
             Exigir(Auditar("Se paso producto " + linea.nombre + " a nueva cuenta " + QString::number(nueva)));
         }
-        totalizarCuentas(folio, control);
+        totalizarCuentas(clave.folio, clave.control);
     });
     if (!hecha)
         return std::nullopt;

@@ -3,6 +3,8 @@
 // Merging and splitting the accounts of an order. Each runs in one
 // transaction: it is made whole or not at all, and a failure is told once.
 
+#include "core/ClaveCuenta.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -12,7 +14,7 @@
 // Merges account `b` of the order into account `a`: b's payments and lines,
 // cancelled ones included, move to a; a stays paid only when both were; b's
 // row is deleted (journalled) and a's total recomputed.
-bool UnirCuentas(qint32 folio, qint16 control, qint16 a, qint16 b);
+bool UnirCuentas(const ClaveCuenta& clave, qint16 a, qint16 b);
 
 // A line of an account, as the split lists it.
 struct LineaDeCuenta {
@@ -24,4 +26,4 @@ struct LineaDeCuenta {
 // line with its articles, with an audit row for the split and one for each
 // line, then totals every account of the order again from its live lines
 // (an account left without any at 0). Gives the new account's number.
-std::optional<qint16> DividirCuenta(qint32 folio, qint16 control, const QList<LineaDeCuenta>& lineas);
+std::optional<qint16> DividirCuenta(const ClaveCuenta& clave, const QList<LineaDeCuenta>& lineas);

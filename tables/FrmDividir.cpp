@@ -135,14 +135,15 @@ FrmDividir::FrmDividir()
     PaintTeal(this);
 }
 
-void FrmDividir::Llenar_Cuenta(qint32 comanda, qint16 control, qint16 cuenta)
+void FrmDividir::Llenar_Cuenta(const ClaveCuenta& clave)
 {
-    MnComanda = comanda;
-    MnControl = control;
+    MnComanda = clave.folio;
+    MnControl = clave.control;
     const auto lineas = AbrirRecordset(
         "SELECT ID_ProductosXCuenta,Nombre_Cuenta,Id_Paquete,Paquete FROM ProductosXCuenta,Producto WHERE (id_paquete "
         "is null or paquete=1) and ProductosXCuenta.ID_Producto=Producto.ID_Producto AND ID_Comanda="
-        + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control) + " AND Num_Cuenta=" + NumeroSQL(cuenta)
+        + NumeroSQL(clave.folio) + " AND Control=" + NumeroSQL(clave.control)
+        + " AND Num_Cuenta=" + NumeroSQL(clave.cuenta)
         + " AND ID_Tipo_Anulacion IS NULL ORDER BY ID_Paquete,ID_ProductosXCuenta");
     sprCuenta->setMaxRows(0);
     if (!lineas)
@@ -161,7 +162,7 @@ void FrmDividir::cmdAceptar_Click()
     for (int renglon = 1; renglon <= sprCuenta1->maxRows(); ++renglon)
         lineas.append({static_cast<qint32>(sprCuenta1->value(1, renglon).toLongLong()),
                        sprCuenta1->text(kColumnaNombre, renglon)});
-    if (!DividirCuenta(MnComanda, MnControl, lineas))
+    if (!DividirCuenta({MnComanda, MnControl}, lineas))
         return;  // nothing was kept: the lines stay as they were chosen
     Unload(this);
 }

@@ -7,6 +7,7 @@
 // unloads the dialog; "Cancelar" unloads it writing nothing. Call
 // Llenar_Cuenta, then show it modally; the caller reloads the order after.
 
+#include "core/ClaveCuenta.h"
 #include "core/Form.h"
 #include "platform/Grid.h"
 
@@ -20,7 +21,7 @@ public:
     FrmDividir();
 
     // The order and the account to split: lists the account's lines.
-    void Llenar_Cuenta(qint32 comanda, qint16 control, qint16 cuenta);
+    void Llenar_Cuenta(const ClaveCuenta& clave);
 
     // Columns of both grids: the line's folio, its name on the bill, its
     // package line's folio (NULL outside packages) and whether it is a package.

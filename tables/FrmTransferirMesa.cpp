@@ -70,7 +70,7 @@ void FrmTransferirMesa::mover(char tipo, const std::optional<QString>& ocupante)
         cmdCancelar_Click();  // no order to move
         return;
     }
-    const Transferencia movida = MoverComanda(mesa->folio, mesa->control, MnMesa, tipo, kalvo.MnIDEmpleado);
+    const Transferencia movida = MoverComanda({mesa->folio, mesa->control}, MnMesa, tipo, kalvo.MnIDEmpleado);
     if (movida.rechazo) {
         // Another screen has the order, or it closed: no other number would do.
         AvisarRechazo(*movida.rechazo);

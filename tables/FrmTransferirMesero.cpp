@@ -55,7 +55,7 @@ void FrmTransferirMesero::cmdAceptar_Click()
         return;  // no waiter touched: the dialog waits for one
     frmMesasAbiertas* mesas = forms::loaded<frmMesasAbiertas>();
     if (const std::optional<MesaAbierta> mesa = mesas ? mesas->mesaElegida() : std::nullopt) {
-        const Transferencia dada = DarComandaA(mesa->folio, mesa->control, *mesero, kalvo.MnIDEmpleado);
+        const Transferencia dada = DarComandaA({mesa->folio, mesa->control}, *mesero, kalvo.MnIDEmpleado);
         if (dada.rechazo)
             AvisarRechazo(*dada.rechazo);
     }

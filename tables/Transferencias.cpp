@@ -66,12 +66,12 @@ void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 
     const QString T = NumeroSQL(destino.folio);
     const QString TC = NumeroSQL(destino.control);
     const QString alDestino = "Id_Comanda=" + T + ", Control =" + TC;
-    CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa), destino.folio, destino.control, empleado, rechazo,
+    CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa), {destino.folio, destino.control}, empleado, rechazo,
                         kReintentarUnion);
     bool sinPagar = false;
     for (const MesaAbierta& fuente : fuentes) {
         // Closed first: nothing moves out of an order that is closed or that another screen works on.
-        CambiarSiDisponible(QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"), fuente.folio, fuente.control,
+        CambiarSiDisponible(QStringLiteral("Abierta=0, Fecha_Cierre = getdate()"), {fuente.folio, fuente.control},
                             empleado, rechazo, kReintentarUnion);
         const QString condicion = deLaComanda(fuente.folio, fuente.control);
         copiarCuentas(destino, fuente);
@@ -90,24 +90,23 @@ void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 
 
 } // namespace
 
-Transferencia MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo, qint16 empleado)
+Transferencia MoverComanda(const ClaveCuenta& clave, qint16 mesa, char tipo, qint16 empleado)
 {
     Transferencia resultado;
     resultado.hecha = EnTransaccion([&] {
         CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
-                            folio, control, empleado, resultado.rechazo, kReintentarToma);
-        Exigir(auditarTransferencia(folio, mesa));
+                            clave, empleado, resultado.rechazo, kReintentarToma);
+        Exigir(auditarTransferencia(clave.folio, mesa));
     });
     return resultado;
 }
 
-Transferencia DarComandaA(qint32 folio, qint16 control, qint16 mesero, qint16 empleado)
+Transferencia DarComandaA(const ClaveCuenta& clave, qint16 mesero, qint16 empleado)
 {
     Transferencia resultado;
     resultado.hecha = EnTransaccion([&] {
-        CambiarSiDisponible("ID_Empleado=" + NumeroSQL(mesero), folio, control, empleado, resultado.rechazo,
-                            kReintentarToma);
-        Exigir(auditarTransferencia(folio, mesero));
+        CambiarSiDisponible("ID_Empleado=" + NumeroSQL(mesero), clave, empleado, resultado.rechazo, kReintentarToma);
+        Exigir(auditarTransferencia(clave.folio, mesero));
     });
     return resultado;
 }

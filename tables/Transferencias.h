@@ -19,11 +19,11 @@ struct Transferencia {
 // Moves the order to table `mesa` as an order of type `tipo` and audits the
 // move, in one transaction, only while the order is open and free or
 // `empleado`'s own: a refusal or a failure (reported) moves nothing.
-Transferencia MoverComanda(qint32 folio, qint16 control, qint16 mesa, char tipo, qint16 empleado);
+Transferencia MoverComanda(const ClaveCuenta& clave, qint16 mesa, char tipo, qint16 empleado);
 
 // Gives the order to the waiter `mesero` and audits it, under the same rule
 // as a move.
-Transferencia DarComandaA(qint32 folio, qint16 control, qint16 mesero, qint16 empleado);
+Transferencia DarComandaA(const ClaveCuenta& clave, qint16 mesero, qint16 empleado);
 
 // Joins the orders `fuentes` into `destino`, which takes the table number
 // `mesa`: each source is closed on the server's clock, its accounts that the

@@ -81,7 +81,7 @@ void frmMesaNueva::cmdAceptar_Click()
     PantallaComanda& comanda = pantallas::comanda();
     comanda.IDComanda(folio);
     comanda.Control(kalvo.MnTerminal);
-    comanda.NumCuenta(PrimeraCuenta(folio, kalvo.MnTerminal));
+    comanda.NumCuenta(PrimeraCuenta({folio, kalvo.MnTerminal}));
     comanda.setTipo(QString(QChar::fromLatin1(tipo)));
     if (tipo == kTipoSinMesa) {
         comanda.getCliente(0);

@@ -268,30 +268,30 @@ void frmMesasAbiertas::cmdVer_Click(int index)
         return;
     const qint32 folio = sprMesas->value(1, renglon).toInt();
     const qint16 control = static_cast<qint16>(sprMesas->value(2, renglon).toInt());
-    if (ComandaCerrada(folio, control)) {
+    if (ComandaCerrada({folio, control})) {
         MostrarMensaje(QStringLiteral("La Mesa ya fue cerrada!"), EstiloMsg::Aceptar);
         return;
     }
-    if (index == kPagar && !CuentaImpresa(folio, control)) {
+    if (index == kPagar && !CuentaImpresa({folio, control})) {
         MostrarMensaje(QStringLiteral("Aun no se imprime la cuenta!"), EstiloMsg::Aceptar);
         return;
     }
     kalvo.MsMesa = sprMesas->text(kColumnaMesa, renglon);
     // Only a lock taken opens the order: held, closed meanwhile or unanswered, the screen stays.
-    if (AvisarRechazo(TomarComanda(folio, control, kalvo.MnIDEmpleado)))
+    if (AvisarRechazo(TomarComanda({folio, control}, kalvo.MnIDEmpleado)))
         return;
 
-    if (NumeroDeCuentas(folio, control) > 1) {
+    if (NumeroDeCuentas({folio, control}) > 1) {
         // The waiter leaves the chooser by opening one account on the order screen.
         frmSelCuenta& cuentas = forms::get<frmSelCuenta>();
         cuentas.Control(control);
         cuentas.Comanda(folio);
         if (cuentas.mostrarModal() != QDialog::Accepted) {
-            LiberarComanda(folio, control);  // closed without an account: the order stays free
+            LiberarComanda({folio, control});  // closed without an account: the order stays free
             return;
         }
-    } else if (!mostrarCuentaUnica(folio, control)) {
-        LiberarComanda(folio, control);  // ends as a refusal does: the order stays free
+    } else if (!mostrarCuentaUnica({folio, control})) {
+        LiberarComanda({folio, control});  // ends as a refusal does: the order stays free
         return;
     }
     hide();
@@ -300,13 +300,13 @@ void frmMesasAbiertas::cmdVer_Click(int index)
 }
 
 // The order screen on the order's one account; false when every try to read it failed.
-bool frmMesasAbiertas::mostrarCuentaUnica(qint32 folio, qint16 control)
+bool frmMesasAbiertas::mostrarCuentaUnica(const ClaveCuenta& clave)
 {
     PantallaComanda& comanda = pantallas::comanda();
     const bool leida = reintentar([&] {
-        comanda.NumCuenta(PrimeraCuenta(folio, control));
-        comanda.IDComanda(folio);
-        comanda.Control(control);
+        comanda.NumCuenta(PrimeraCuenta(clave));
+        comanda.IDComanda(clave.folio);
+        comanda.Control(clave.control);
         comanda.DatosEmpleado();
     });
     if (!leida)
@@ -419,7 +419,7 @@ void frmMesasAbiertas::CmdAceptar_Click()
         return;
     const qint32 folio = sprMesas->value(1, renglon).toInt();
     const qint16 control = static_cast<qint16>(sprMesas->value(2, renglon).toInt());
-    if (AvisarRechazo(TomarComanda(folio, control, kalvo.MnIDEmpleado)))
+    if (AvisarRechazo(TomarComanda({folio, control}, kalvo.MnIDEmpleado)))
         return;
     PantallaVerComandaC& cortesia = pantallas::verComandaC();
     cortesia.Control(control);

@@ -7,6 +7,7 @@
 // again. The utilities menu also shows it in two modes: transfer, to pick a
 // table to transfer, and courtesy, to pick a table for the courtesy screen.
 
+#include "core/ClaveCuenta.h"
 #include "core/Form.h"
 #include "core/PantallaMesasAbiertas.h"
 #include "core/RelojInactividad.h"
@@ -76,7 +77,7 @@ private:
     // (told and logged) runs it again, a bounded number of times. False when
     // every try failed.
     bool reintentar(const std::function<void()>& paso);
-    bool mostrarCuentaUnica(qint32 folio, qint16 control);
+    bool mostrarCuentaUnica(const ClaveCuenta& clave);
     void modoNormal();
     void colorearMesas();
     void acomodarColumnas();

@@ -247,7 +247,7 @@ void frmSelCuenta::unir(qint16 b, int col, int row)
         mostrarCuenta(b);
         return;
     }
-    if (UnirCuentas(MnComanda, MnControl, a, b))
+    if (UnirCuentas({MnComanda, MnControl}, a, b))
         sprCuentas->setButton(col, row, QString());
 }
 

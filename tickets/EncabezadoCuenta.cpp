@@ -24,13 +24,13 @@ struct DatosDeLaMesa {
     QString hora;
 };
 
-DatosDeLaMesa LeerMesa(const CuentaImpresa& cuenta)
+DatosDeLaMesa LeerMesa(const ClaveCuenta& cuenta)
 {
     const auto fila = MoConexion().query(
         "SELECT c.ID_Empleado, e.Nombre_Empleado, c.Num_Mesa, a.Num_Impresiones, c.CantHuespedes FROM Comanda c "
         "INNER JOIN Empleado e ON e.ID_Empleado = c.ID_Empleado "
         "INNER JOIN Cuenta a ON a.ID_Comanda = c.ID_Comanda AND a.Control = c.Control WHERE c.ID_Comanda="
-        + NumeroSQL(cuenta.comanda) + " AND c.Control=" + NumeroSQL(cuenta.control)
+        + NumeroSQL(cuenta.folio) + " AND c.Control=" + NumeroSQL(cuenta.control)
         + " AND a.Num_Cuenta=" + NumeroSQL(cuenta.cuenta));
     DatosDeLaMesa datos;
     if (fila->eof())
@@ -45,7 +45,7 @@ DatosDeLaMesa LeerMesa(const CuentaImpresa& cuenta)
 }
 
 // The account's customer: its three names joined; nullopt without a customer row.
-std::optional<QString> NombreDelCliente(const CuentaImpresa& cuenta)
+std::optional<QString> NombreDelCliente(const ClaveCuenta& cuenta)
 {
     const auto filas = AbrirRecordset("SELECT NombreCliente, ApPaterno, ApMaterno FROM Clientes "
                                       "INNER JOIN Cuenta ON Clientes.CveCliente = Cuenta.CveCliente WHERE "
@@ -84,7 +84,7 @@ QString TextoDeCierre(const DatosDeLaMesa& mesa, const std::optional<QString>& c
 
 } // namespace
 
-void EncabezadoCuenta(CtlSpooler& impresion, qint32 trabajo, const CuentaImpresa& cuenta)
+void EncabezadoCuenta(CtlSpooler& impresion, qint32 trabajo, const ClaveCuenta& cuenta)
 {
     const qint16 ancho = AnchoTicket();
     const bool sinEmpresa = kalvo.MbFunciones[13];
@@ -98,7 +98,7 @@ void EncabezadoCuenta(CtlSpooler& impresion, qint32 trabajo, const CuentaImpresa
             agregar(SangrarEnTicket(texto, ancho));
         agregar(SangrarEnTicket(sucursal->rfc, ancho) + "<N>");
     }
-    QString folio = "<B>Folio: " + QString::number(cuenta.comanda) + "-" + QString::number(cuenta.cuenta);
+    QString folio = "<B>Folio: " + QString::number(cuenta.folio) + "-" + QString::number(cuenta.cuenta);
     if (!sinEmpresa)
         folio += "  Serie: " + ParametroTexto(QStringLiteral("SERIE"));
     agregar(folio + "</B>");

@@ -14,5 +14,5 @@
 
 class CtlSpooler;
 
-void EncabezadoCuenta(CtlSpooler& impresion, qint32 trabajo, const CuentaImpresa& cuenta);
+void EncabezadoCuenta(CtlSpooler& impresion, qint32 trabajo, const ClaveCuenta& cuenta);
 

@@ -1,9 +1,9 @@
 #include "tickets/EncabezadoEmpresa.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
-#include "order/FallaComanda.h"
 #include "tickets/PiezasTicket.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "tickets/FallaDeReporte.h"
 
 #include "core/Bitacora.h"
+#include "core/FallaComanda.h"
 #include "core/MostrarMensaje.h"
-#include "order/FallaComanda.h"
 
 bool AtraparReporte(const QString& rutina, const std::function<void()>& pasos)
 {

@@ -184,9 +184,11 @@ void FrmReimprimircta::CmdAceptar_Click()
     if (renglon < 1)
         return;
     // Printed as a bill: the account's count of prints stays as it is.
-    ImprimirCuenta(CtlSpooler1, sprMesas->text(kColumnaFolio, renglon).toInt(),
-                   static_cast<qint16>(sprMesas->value(kColumnaCuenta, renglon).toInt()),
-                   static_cast<qint16>(sprMesas->value(kColumnaControl, renglon).toInt()), false);
+    ImprimirCuenta(CtlSpooler1,
+                   {sprMesas->text(kColumnaFolio, renglon).toInt(),
+                    static_cast<qint16>(sprMesas->value(kColumnaControl, renglon).toInt()),
+                    static_cast<qint16>(sprMesas->value(kColumnaCuenta, renglon).toInt())},
+                   false);
     pantallas::funciones();
     Unload(this);
 }

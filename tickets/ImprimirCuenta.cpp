@@ -2,13 +2,13 @@
 
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
+#include "core/FallaComanda.h"
 #include "core/General.h"
 #include "core/Impresoras.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Variante.h"
-#include "order/FallaComanda.h"
 #include "platform/CtlSpooler.h"
 #include "tickets/AjustarTexto.h"
 #include "tickets/EncabezadoCuenta.h"
@@ -23,7 +23,7 @@ constexpr qint16 kAnchoNombre = 25;
 
 class TicketDeCuenta {
 public:
-    TicketDeCuenta(CtlSpooler& impresion, qint32 trabajo, const CuentaImpresa& cuenta)
+    TicketDeCuenta(CtlSpooler& impresion, qint32 trabajo, const ClaveCuenta& cuenta)
         : impresion_(impresion), trabajo_(trabajo), cuenta_(cuenta)
     {
     }
@@ -92,9 +92,9 @@ public:
     {
         const QDateTime apertura =
             ObtenerCampo(QStringLiteral("Fecha_apertura"), QStringLiteral("Comanda"),
-                         "ID_Comanda=" + NumeroSQL(cuenta_.comanda) + " AND Control=" + NumeroSQL(cuenta_.control))
+                         "ID_Comanda=" + NumeroSQL(cuenta_.folio) + " AND Control=" + NumeroSQL(cuenta_.control))
                 .toDateTime();
-        const QString folio = QString::number(cuenta_.comanda) + QString::number(cuenta_.cuenta);
+        const QString folio = QString::number(cuenta_.folio) + QString::number(cuenta_.cuenta);
         agregar("<H><B>" + CodigoDeTienda(kalvo.MsStore) + apertura.toString(QStringLiteral("MMddhh")).trimmed()
                 + folio.right(5) + "</B></H><N>");
     }
@@ -124,29 +124,28 @@ private:
 
     CtlSpooler& impresion_;
     qint32 trabajo_;
-    CuentaImpresa cuenta_;
+    ClaveCuenta cuenta_;
     const qint16 ancho_ = AnchoTicket();
 };
 
 } // namespace
 
-bool ImprimirCuenta(CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16 control, bool conPagos, bool contar)
+bool ImprimirCuenta(CtlSpooler& impresion, const ClaveCuenta& clave, bool conPagos, bool contar)
 {
-    if (comanda == 0)
+    if (clave.folio == 0)
         return false;
     const std::optional<qint32> impresora = ImpresoraDeTickets(SinImpresoraDeTickets::NoHayDefinidas);
     if (!impresora)
         return false;
     try {
-        const CuentaImpresa impresa{comanda, control, cuenta};
         const qint32 trabajo = impresion.AbrirTrabajo(QStringLiteral("T"), *impresora, kalvo.MsNombreEmpleado);
-        TicketDeCuenta ticket(impresion, trabajo, impresa);
+        TicketDeCuenta ticket(impresion, trabajo, clave);
         // Run as it is on the connection, so it is not logged.
-        const auto articulos = MoConexion().query("ImprimirTicket " + NumeroSQL(comanda) + "," + NumeroSQL(control)
-                                                  + "," + NumeroSQL(cuenta));
-        EncabezadoCuenta(impresion, trabajo, impresa);
+        const auto articulos = MoConexion().query("ImprimirTicket " + NumeroSQL(clave.folio) + ","
+                                                  + NumeroSQL(clave.control) + "," + NumeroSQL(clave.cuenta));
+        EncabezadoCuenta(impresion, trabajo, clave);
         const SumasCuenta sumas = ticket.articulos(*articulos);
-        TotalesCuenta(impresion, trabajo, sumas, impresa);
+        TotalesCuenta(impresion, trabajo, sumas, clave);
         if (conPagos) {
             ticket.pagos();
         } else {
@@ -158,8 +157,8 @@ bool ImprimirCuenta(CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16
             }
         }
         ticket.factura();
-        const QString deLaCuenta = "ID_Comanda=" + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control)
-                                   + " AND Num_Cuenta=" + NumeroSQL(cuenta);
+        const QString deLaCuenta = "ID_Comanda=" + NumeroSQL(clave.folio) + " AND Control=" + NumeroSQL(clave.control)
+                                   + " AND Num_Cuenta=" + NumeroSQL(clave.cuenta);
         if (contar && !ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones+1"),
                                        deLaCuenta))
             return false;  // reported; the job stays open, so nothing is printed uncounted

@@ -16,9 +16,11 @@
 // closes: the count is written first and taken back when the job cannot be
 // closed, so a printed bill is never left uncounted.
 
+#include "core/ClaveCuenta.h"
+
 #include <QtGlobal>
 
 class CtlSpooler;
 
-bool ImprimirCuenta(CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16 control, bool conPagos,
+bool ImprimirCuenta(CtlSpooler& impresion, const ClaveCuenta& clave, bool conPagos,
                     bool contar = false);

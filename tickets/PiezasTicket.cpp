@@ -1,18 +1,18 @@
 #include "tickets/PiezasTicket.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
-#include "order/FallaComanda.h"
 #include "tickets/AjustarTexto.h"
 #include "tickets/EncabezadoEmpresa.h"
 
 #include <cmath>
 
-QString CondicionCuenta(const CuentaImpresa& cuenta)
+QString CondicionCuenta(const ClaveCuenta& cuenta)
 {
-    return "ID_Comanda=" + NumeroSQL(cuenta.comanda) + " AND Control=" + NumeroSQL(cuenta.control)
+    return "ID_Comanda=" + NumeroSQL(cuenta.folio) + " AND Control=" + NumeroSQL(cuenta.control)
            + " AND Num_Cuenta=" + NumeroSQL(cuenta.cuenta);
 }
 

@@ -3,8 +3,9 @@
 // What the bill's builders share: the account they print, the ticket's
 // width and its thirds, the amounts as they print, blanks that a builder
 // counts itself, the branch texts of a group of parameter keys, and the
-// run-time errors a ticket raises (order/FallaComanda.h carries them).
+// run-time errors a ticket raises (core/FallaComanda.h carries them).
 
+#include "core/ClaveCuenta.h"
 #include "platform/Currency.h"
 #include "engine/Database.h"
 
@@ -14,15 +15,8 @@
 
 #include <memory>
 
-// One account of one order, as the bill reads it.
-struct CuentaImpresa {
-    qint32 comanda = 0;
-    qint16 control = 0;
-    qint16 cuenta = 0;
-};
-
 // "ID_Comanda=… AND Control=… AND Num_Cuenta=…"
-QString CondicionCuenta(const CuentaImpresa& cuenta);
+QString CondicionCuenta(const ClaveCuenta& cuenta);
 
 // The ticket's width in characters (MnAnchoTicket).
 qint16 AnchoTicket();
@@ -52,7 +46,7 @@ QString FechaDeTrabajo();
 // when they cannot be read (already reported).
 QStringList TextosDeParametros(const QString& prefijo);
 
-// The run-time errors the ticket raises itself, besides those of order/FallaComanda.h.
+// The run-time errors the ticket raises itself, besides those of core/FallaComanda.h.
 inline constexpr qint32 kErrorDivisionPorCero = 11;
 inline constexpr qint32 kErrorTipos = 13;
 

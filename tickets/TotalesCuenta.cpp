@@ -1,9 +1,9 @@
 #include "tickets/TotalesCuenta.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Variante.h"
-#include "order/FallaComanda.h"
 #include "platform/CtlSpooler.h"
 #include "tickets/AjustarTexto.h"
 #include "tickets/MontoANombre.h"
@@ -21,7 +21,7 @@ QString Estrellas(qsizetype cuantas)
 
 class Totales {
 public:
-    Totales(CtlSpooler& impresion, qint32 trabajo, const CuentaImpresa& cuenta)
+    Totales(CtlSpooler& impresion, qint32 trabajo, const ClaveCuenta& cuenta)
         : impresion_(impresion), trabajo_(trabajo), cuenta_(cuenta)
     {
     }
@@ -129,7 +129,7 @@ private:
 
     CtlSpooler& impresion_;
     qint32 trabajo_;
-    CuentaImpresa cuenta_;
+    ClaveCuenta cuenta_;
     const qint16 W = AnchoTicket();
     const qint16 C = ParteDelAncho(3);
     const qint16 H = ParteDelAncho(2);
@@ -139,7 +139,7 @@ private:
 
 } // namespace
 
-void TotalesCuenta(CtlSpooler& impresion, qint32 trabajo, const SumasCuenta& sumas, const CuentaImpresa& cuenta)
+void TotalesCuenta(CtlSpooler& impresion, qint32 trabajo, const SumasCuenta& sumas, const ClaveCuenta& cuenta)
 {
     Totales totales(impresion, trabajo, cuenta);
     Currency descuentos;

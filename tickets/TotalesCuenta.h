@@ -22,4 +22,4 @@ struct SumasCuenta {
     Currency lista;     // with function 24 the list amounts as printed, else the charges
 };
 
-void TotalesCuenta(CtlSpooler& impresion, qint32 trabajo, const SumasCuenta& sumas, const CuentaImpresa& cuenta);
+void TotalesCuenta(CtlSpooler& impresion, qint32 trabajo, const SumasCuenta& sumas, const ClaveCuenta& cuenta);

@@ -27,10 +27,10 @@ Currency EnCentavos(Currency monto)
 
 } // namespace
 
-void TotalesFactura(qint32 trabajo, CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16 control)
+void TotalesFactura(qint32 trabajo, CtlSpooler& impresion, const ClaveCuenta& clave)
 {
-    const auto articulos = MoConexion().query("ImprimirTicket " + NumeroSQL(comanda) + "," + NumeroSQL(control) + ","
-                                              + NumeroSQL(cuenta));
+    const auto articulos = MoConexion().query("ImprimirTicket " + NumeroSQL(clave.folio) + ","
+                                              + NumeroSQL(clave.control) + "," + NumeroSQL(clave.cuenta));
     Currency impuesto;
     Currency total;
     for (; !articulos->eof(); articulos->moveNext()) {

@@ -6,8 +6,10 @@
 // the total sums their charges, each rounded to cents first. Nothing is
 // caught: a failure reaches the caller and the job stays open.
 
+#include "core/ClaveCuenta.h"
+
 #include <QtGlobal>
 
 class CtlSpooler;
 
-void TotalesFactura(qint32 trabajo, CtlSpooler& impresion, qint32 comanda, qint16 cuenta, qint16 control);
+void TotalesFactura(qint32 trabajo, CtlSpooler& impresion, const ClaveCuenta& clave);

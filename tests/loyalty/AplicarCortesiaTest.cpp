@@ -211,7 +211,7 @@ TEST_F(AplicarCortesia, TheTotalTheCashierAndASplitSeeTheCourtesy)
     caja.Numero_Cuenta(1);
     EXPECT_EQ(caja.nMonto.toShortString(), "150.3");
 
-    const std::optional<qint16> nueva = DividirCuenta(1002, 2, {{2, "Flan"}, {3, "Refresco"}});
+    const std::optional<qint16> nueva = DividirCuenta({1002, 2}, {{2, "Flan"}, {3, "Refresco"}});
     ASSERT_TRUE(nueva.has_value());
     EXPECT_EQ(total(1), 115.5);
     EXPECT_EQ(total(*nueva), 34.8) << "the free flan and the soda";

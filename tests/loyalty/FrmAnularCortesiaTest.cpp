@@ -6,11 +6,11 @@
 #include "tests/core/OtraTerminal.h"
 #include "CortesiaEnPantalla.h"
 
+#include "core/FallaComanda.h"
 #include "core/General.h"
 #include "core/Pantallas.h"
 #include "loyalty/FrmAnularCortesia.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
-#include "order/FallaComanda.h"
 #include "engine/sqlite/procedures/Cortesias.h"
 #include "engine/sqlite/procedures/ProcedureRegistry.h"
 #include "staff/frmAcceso.h"

@@ -47,8 +47,8 @@ protected:
     void SetUp() override
     {
         GuardadoDePrueba::SetUp();
-        pantallas::imprimirCuenta.registrar([this](CtlSpooler&, qint32 folio, qint16 cuenta, qint16 control, bool pagos,
-                                                   bool contar) {
+        pantallas::imprimirCuenta.registrar([this](CtlSpooler&, const ClaveCuenta& clave, bool pagos, bool contar) {
+            const auto [folio, control, cuenta] = clave;
             impresas_ << QString("%1/%2/%3/%4").arg(folio).arg(cuenta).arg(control).arg(pagos);
             if (fallaAlImprimir_)
                 throw db::DbError(db::kGeneralFailure, "Impresora perdida");

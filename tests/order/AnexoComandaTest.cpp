@@ -5,8 +5,8 @@
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/OtraTerminal.h"
 
+#include "core/FallaComanda.h"
 #include "order/AnexoComanda.h"
-#include "order/FallaComanda.h"
 
 class Anexo : public BaseSucursal {
 protected:
@@ -29,26 +29,26 @@ protected:
 TEST_F(Anexo, AnOrderNumberUsedOnceHasNoAnnexAndGetsNone)
 {
     comandas({1});
-    EXPECT_EQ(AnexoComanda(4567, 1), "");
+    EXPECT_EQ(AnexoComanda({4567, 1}), "");
     EXPECT_EQ(anexos(), QStringList{"1:NULL"});
 }
 
 TEST_F(Anexo, OrdersSharingANumberAreNumberedInTheOrderTheyAskAndKeepIt)
 {
     comandas({1, 3});
-    EXPECT_EQ(AnexoComanda(4567, 3), "");
-    EXPECT_EQ(AnexoComanda(4567, 1), "-1");
-    EXPECT_EQ(AnexoComanda(4567, 1), "-1");
-    EXPECT_EQ(AnexoComanda(4567, 3), "");
+    EXPECT_EQ(AnexoComanda({4567, 3}), "");
+    EXPECT_EQ(AnexoComanda({4567, 1}), "-1");
+    EXPECT_EQ(AnexoComanda({4567, 1}), "-1");
+    EXPECT_EQ(AnexoComanda({4567, 3}), "");
     comandas({2});
-    EXPECT_EQ(AnexoComanda(4567, 2), "-2");
+    EXPECT_EQ(AnexoComanda({4567, 2}), "-2");
     EXPECT_EQ(anexos(), (QStringList{"1:1", "2:2", "3:0"}));
 }
 
 TEST_F(Anexo, AControlWithoutItsOrderIsAFailure)
 {
     comandas({1, 3});
-    EXPECT_THROW(AnexoComanda(4567, 2), FallaComanda);
+    EXPECT_THROW(AnexoComanda({4567, 2}), FallaComanda);
     EXPECT_EQ(anexos(), (QStringList{"1:NULL", "3:NULL"}));
 }
 
@@ -62,7 +62,7 @@ TEST_F(Anexo, TwoTerminalsAskingAtOnceNeverShareANumber)
         EXPECT_TRUE(otra.ejecutar("UPDATE Comanda SET Num_Anexo=(SELECT MAX(Num_Anexo)+1 FROM Comanda "
                                   "WHERE ID_Comanda=4567) WHERE ID_Comanda=4567 AND Control=3 AND Num_Anexo IS NULL"));
     });
-    EXPECT_EQ(AnexoComanda(4567, 2), "-2");
+    EXPECT_EQ(AnexoComanda({4567, 2}), "-2");
     EXPECT_TRUE(otra.pasoDado());
     EXPECT_EQ(anexos(), (QStringList{"1:0", "2:2", "3:1"}));
 }

@@ -10,8 +10,8 @@
 
 #include "core/Variante.h"
 #include "order/FrmAnulaciones.h"
-#include "order/TicketCancelacion.h"
 #include "staff/frmAcceso.h"
+#include "tickets/TicketCancelacion.h"
 #include "DailyLog.h"
 #include "Spool.h"
 

@@ -14,7 +14,7 @@ TEST(DespachoCocina, CallsCarryTheirValuesAsLiterals)
         {despacho::MandarImpresion(2, "ADMIN", 996, 3), "Mandar_Impresion 2,'ADMIN','996',3"},
         {despacho::MandarImpresion(0, "O'NEIL", 1004, 0), "Mandar_Impresion 0,'O''NEIL','1004',0"},
         {despacho::MandarImpresionC(12, "O'NEIL", 1003, 3), "Mandar_Impresion_C 12,'O''NEIL','1003',3,1"},
-        {despacho::MandarTiempo(996, 1, "O'NEIL", 2), "Mandar_Tiempo 996,1,'O''NEIL',2"},
+        {despacho::MandarTiempo({.folio = 996, .cuenta = 1}, "O'NEIL", 2), "Mandar_Tiempo 996,1,'O''NEIL',2"},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(caso.llamada.toStdString(), caso.esperada);

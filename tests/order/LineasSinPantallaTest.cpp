@@ -7,11 +7,12 @@
 #include "tests/core/FallasDePrueba.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/TablaTemporal.h"
 #include "order/CancelacionComanda.h"
 #include "order/DespachoCocina.h"
 #include "order/EstadoMenus.h"
-#include "order/FallaComanda.h"
 #include "order/GuardadoComanda.h"
 #include "order/LineasComanda.h"
 #include "order/PantallaDeLineas.h"
@@ -21,6 +22,8 @@
 using namespace lineas;
 
 namespace {
+
+const ClaveCuenta kMesa13{1004, 1, 1};
 
 LineaComanda nueva(const QString& tipo, qint32 id, const QString& texto, const QString& grupo = {},
                    const QString& estado = {})
@@ -101,15 +104,15 @@ TEST_F(LineasSinPantalla, TheSaveWritesFoliosFoldedNotesAndSentMarksBackOnlyWhen
     bool ocupado = false;
 
     fallarCuando("BEFORE INSERT ON Cola_Cocina_Texto");
-    EXPECT_EQ(mensajesAceptados(1, [&] { EXPECT_FALSE(GuardadoComanda(lineas, 1004, 1, 1, 0, ocupado).Ejecutar()); }),
+    EXPECT_EQ(mensajesAceptados(1, [&] { EXPECT_FALSE(GuardadoComanda(lineas, kMesa13, 0, ocupado).Ejecutar()); }),
               QStringList{"Error: Falla de prueba\nLos productos nuevos no se guardaron: siguen en pantalla."});
     EXPECT_EQ(folios(lineas), antes) << "nothing kept, nothing written back";
 
     fallarCuando("");
-    EXPECT_TRUE(GuardadoComanda(lineas, 1004, 1, 1, 0, ocupado).Ejecutar());
+    EXPECT_TRUE(GuardadoComanda(lineas, kMesa13, 0, ocupado).Ejecutar());
     EXPECT_EQ(folios(lineas), (QStringList{"100304|E", "100304|E", "100305|E", "en su linea|E|N", "100306"}));
     EXPECT_FALSE(ocupado);
-    EXPECT_TRUE(GuardadoComanda(lineas, 1004, 1, 1, 0, ocupado).Ejecutar());
+    EXPECT_TRUE(GuardadoComanda(lineas, kMesa13, 0, ocupado).Ejecutar());
     EXPECT_EQ(MoConexion().query("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1004")->field(0).toInt(), 3)
         << "a second run saves nothing twice";
 }
@@ -121,7 +124,7 @@ TEST_F(LineasSinPantalla, PrepararMarksTheSelectedLinesAndTheirModifiersSentOnce
                                       nueva(kProducto, 41, "Corona", "3")})
         lineas.agregar(linea);
     lineas.seleccionar(1, 2, true);
-    PreparacionComanda(lineas, 1004, 1, 0, 2).Ejecutar();
+    PreparacionComanda(lineas, kMesa13, 0, 2).Ejecutar();
 
     EXPECT_TRUE(lineas.linea(1).enviada());
     EXPECT_EQ(lineas.linea(1).estado, kEnviado);
@@ -145,8 +148,8 @@ TEST_F(LineasSinPantalla, TheCancellationTakesAPackageWithItsRowsDeletesASavedLi
     PantallaDePrueba pantalla;
     EstadoMenus menus;
     CtlSpooler impresion(1);
-    MoConexion().execute(despacho::kCrearCancelacion);
-    CancelacionComanda(pantalla, lineas, menus, impresion, 996, 1, 1, 0).Ejecutar();
+    TablaTemporal tabla(despacho::kCrearCancelacion, despacho::kBorrarCancelacion);
+    CancelacionComanda(pantalla, lineas, menus, impresion, {996, 1, 1}, 0, tabla).Ejecutar();
 
     ASSERT_EQ(lineas.renglones(), 1);
     EXPECT_EQ(lineas.linea(1).texto, "Corona");

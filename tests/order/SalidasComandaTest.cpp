@@ -49,12 +49,13 @@ protected:
         agregar(pantalla, {{.id = 41, .texto = "Corona", .precio = "50", .grupo = "3", .neto = "43.1034"}});
     }
 
-    // "Abrir mesa" opening table 42 for 5 guests.
-    static void abrirMesa42(frmComanda& pantalla)
+    // "Abrir mesa" for table 42 with 5 guests; `durante` runs while the dialog is up.
+    static void abrirMesa42(frmComanda& pantalla, const std::function<void()>& durante = [] {})
     {
-        answerNextModal([](QWidget* modal) {
+        answerNextModal([durante](QWidget* modal) {
             auto* dialogo = qobject_cast<frmMesaNueva*>(modal);
             ASSERT_NE(dialogo, nullptr);
+            durante();
             for (const int digito : {4, 2})
                 dialogo->cmdDigito[digito]->click();
             answerNextModal([](QWidget* teclado) {
@@ -278,6 +279,22 @@ TEST_F(SalidasComanda, AbrirMesaAcceptedPutsTheNewOrderWithItsOwnHeaderOnTheScre
     EXPECT_EQ(filas("SELECT c.Num_Mesa FROM ProductosXCuenta p JOIN Comanda c ON c.ID_Comanda=p.ID_Comanda "
                     "AND c.Control=p.Control WHERE p.ID_ProductosXCuenta>100303 ORDER BY p.ID_ProductosXCuenta"),
               (Filas{"2", "42"}));
+}
+
+// The dialog puts the new order on the screen before the save that follows
+// it: that save still writes into the order that was shown.
+TEST_F(SalidasComanda, AbrirMesaSavesWhatTheGridHoldsIntoTheOrderShownNotTheNewOne)
+{
+    funciones({21});
+    ejecutar("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=996");
+    frmComanda& pantalla = cuenta(996, 1);
+    pantalla.mostrar();
+    abrirMesa42(pantalla, [&pantalla] { nuevaCerveza(pantalla); });
+    EXPECT_EQ(filas("SELECT c.Num_Mesa, p.Num_Cuenta FROM ProductosXCuenta p JOIN Comanda c ON "
+                    "c.ID_Comanda=p.ID_Comanda AND c.Control=p.Control WHERE p.ID_ProductosXCuenta>100303"),
+              Filas{"2|1"});
+    EXPECT_EQ(pantalla.lblMesa->text(), "Mesa: 42");
+    EXPECT_EQ(pantalla.fpsComanda->maxRows(), 0);
 }
 
 TEST_F(SalidasComanda, AfterAnArrowTheProductButtonsCountTheOrderShown)

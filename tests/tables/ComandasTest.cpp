@@ -58,20 +58,20 @@ TEST_F(Comandas, TheLockIsTakenOnlyOnAnOpenOrderFreeOrOwnAndRefusedNamingTheHold
 {
     const TomaDeComanda tomada{Toma::Tomada, {}};
     const TomaDeComanda cerrada{Toma::Cerrada, {}};
-    EXPECT_EQ(TomarComanda(1001, 1, 2), tomada) << "free";
+    EXPECT_EQ(TomarComanda({1001, 1}, 2), tomada) << "free";
     EXPECT_EQ(enUsoPor(1001, 1), 2);
-    EXPECT_EQ(TomarComanda(1001, 1, 2), tomada) << "already his";
-    EXPECT_EQ(TomarComanda(1001, 1, 3), (TomaDeComanda{Toma::EnUso, "Juan Pérez Soto"})) << "held by another";
+    EXPECT_EQ(TomarComanda({1001, 1}, 2), tomada) << "already his";
+    EXPECT_EQ(TomarComanda({1001, 1}, 3), (TomaDeComanda{Toma::EnUso, "Juan Pérez Soto"})) << "held by another";
     EXPECT_EQ(enUsoPor(1001, 1), 2);
-    EXPECT_EQ(TomarComanda(1003, 2, 2), (TomaDeComanda{Toma::EnUso, "Luis Gómez Ortiz"}));
-    EXPECT_EQ(TomarComanda(1003, 2, 4), tomada) << "Luis's own";
+    EXPECT_EQ(TomarComanda({1003, 2}, 2), (TomaDeComanda{Toma::EnUso, "Luis Gómez Ortiz"}));
+    EXPECT_EQ(TomarComanda({1003, 2}, 4), tomada) << "Luis's own";
 
     // Not open: joined or paid (a closing date), closed at zero (none), or gone. Nothing is locked.
     ejecutar("UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1004");
     ejecutar("UPDATE Comanda SET Abierta=0, CantHuespedes=0 WHERE ID_Comanda=1005");
-    EXPECT_EQ(TomarComanda(1004, 1, 2), cerrada);
-    EXPECT_EQ(TomarComanda(1005, 1, 2), cerrada);
-    EXPECT_EQ(TomarComanda(9999, 1, 2), cerrada);
+    EXPECT_EQ(TomarComanda({1004, 1}, 2), cerrada);
+    EXPECT_EQ(TomarComanda({1005, 1}, 2), cerrada);
+    EXPECT_EQ(TomarComanda({9999, 1}, 2), cerrada);
     EXPECT_EQ(enUsoPor(1004, 1), 0);
     EXPECT_EQ(enUsoPor(1005, 1), 0);
 
@@ -88,10 +88,10 @@ TEST_F(Comandas, TheLockIsTakenOnlyOnAnOpenOrderFreeOrOwnAndRefusedNamingTheHold
 TEST_F(Comandas, ReleasingFreesOnlyTheSignedInEmployeesOwnLock)
 {
     kalvo.MnIDEmpleado = 2;
-    ASSERT_EQ(TomarComanda(1001, 1, 2).toma, Toma::Tomada);
-    EXPECT_TRUE(LiberarComanda(1003, 2));
+    ASSERT_EQ(TomarComanda({1001, 1}, 2).toma, Toma::Tomada);
+    EXPECT_TRUE(LiberarComanda({1003, 2}));
     EXPECT_EQ(enUsoPor(1003, 2), 4) << "Luis keeps table 12";
-    EXPECT_TRUE(LiberarComanda(1001, 1));
+    EXPECT_TRUE(LiberarComanda({1001, 1}));
     EXPECT_EQ(enUsoPor(1001, 1), 0);
     EXPECT_TRUE(bitacora().contains("UPDATE Comanda SET EnUsoPor=0 WHERE ID_Comanda=1003 AND Control=2 AND EnUsoPor=2"));
 }
@@ -107,10 +107,10 @@ TEST_F(Comandas, AHolderWithoutAFullNameIsStillAHolder)
                           "INSERT INTO Empleado VALUES (4, 'LGOMEZ', 'Luis', 'Gómez', NULL);");
     MoConexion().close();
     ASSERT_TRUE(ConectarBaseDatos());
-    EXPECT_EQ(TomarComanda(1003, 2, 2), (TomaDeComanda{Toma::EnUso, "Luis Gómez "}));
+    EXPECT_EQ(TomarComanda({1003, 2}, 2), (TomaDeComanda{Toma::EnUso, "Luis Gómez "}));
     EXPECT_EQ(enUsoPor(1003, 2), 4);
     ejecutar("UPDATE Comanda SET EnUsoPor=9 WHERE ID_Comanda=1001");
-    EXPECT_EQ(TomarComanda(1001, 1, 2), (TomaDeComanda{Toma::EnUso, "  "}));
+    EXPECT_EQ(TomarComanda({1001, 1}, 2), (TomaDeComanda{Toma::EnUso, "  "}));
     EXPECT_EQ(enUsoPor(1001, 1), 9);
 }
 
@@ -123,43 +123,43 @@ TEST_F(Comandas, EveryStatementKeepsToItsOwnControlWhenAFolioRecurs)
         ejecutar(QString("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Num_Impresiones) VALUES (1001, 2, %1, 1)")
                      .arg(cuenta));
 
-    EXPECT_FALSE(ComandaCerrada(1001, 1));
-    EXPECT_TRUE(ComandaCerrada(1001, 2));
-    EXPECT_FALSE(CuentaImpresa(1001, 1));
-    EXPECT_TRUE(CuentaImpresa(1001, 2));
-    EXPECT_EQ(TomarComanda(1001, 1, 2).toma, Toma::Tomada);
-    EXPECT_EQ(NumeroDeCuentas(1001, 1), 1);
-    EXPECT_EQ(NumeroDeCuentas(1001, 2), 3);
-    EXPECT_EQ(PrimeraCuenta(1001, 1), 1);
-    EXPECT_EQ(PrimeraCuenta(1001, 2), 2);
+    EXPECT_FALSE(ComandaCerrada({1001, 1}));
+    EXPECT_TRUE(ComandaCerrada({1001, 2}));
+    EXPECT_FALSE(CuentaImpresa({1001, 1}));
+    EXPECT_TRUE(CuentaImpresa({1001, 2}));
+    EXPECT_EQ(TomarComanda({1001, 1}, 2).toma, Toma::Tomada);
+    EXPECT_EQ(NumeroDeCuentas({1001, 1}), 1);
+    EXPECT_EQ(NumeroDeCuentas({1001, 2}), 3);
+    EXPECT_EQ(PrimeraCuenta({1001, 1}), 1);
+    EXPECT_EQ(PrimeraCuenta({1001, 2}), 2);
     kalvo.MnIDEmpleado = 4;
     ejecutar("UPDATE Comanda SET EnUsoPor=4 WHERE ID_Comanda=1001 AND Control=1");
-    LiberarComanda(1001, 1);
+    LiberarComanda({1001, 1});
     EXPECT_EQ(enUsoPor(1001, 1), 0);
     EXPECT_EQ(enUsoPor(1001, 2), 4);
 }
 
 TEST_F(Comandas, ClosedPrintedAndAccountsReadTheOrder)
 {
-    EXPECT_FALSE(ComandaCerrada(1002, 2));
-    EXPECT_FALSE(CuentaImpresa(1002, 2));
-    EXPECT_EQ(NumeroDeCuentas(1002, 2), 2);
-    EXPECT_EQ(NumeroDeCuentas(9999, 1), 0);
-    EXPECT_EQ(PrimeraCuenta(9999, 1), 0);
+    EXPECT_FALSE(ComandaCerrada({1002, 2}));
+    EXPECT_FALSE(CuentaImpresa({1002, 2}));
+    EXPECT_EQ(NumeroDeCuentas({1002, 2}), 2);
+    EXPECT_EQ(NumeroDeCuentas({9999, 1}), 0);
+    EXPECT_EQ(PrimeraCuenta({9999, 1}), 0);
 
     ejecutar("UPDATE Cuenta SET Num_Impresiones=1 WHERE ID_Comanda=1002 AND Num_Cuenta=2");
     ejecutar("DELETE FROM Cuenta WHERE ID_Comanda=1002 AND Num_Cuenta=1");
-    EXPECT_TRUE(CuentaImpresa(1002, 2));
-    EXPECT_EQ(PrimeraCuenta(1002, 2), 2);
+    EXPECT_TRUE(CuentaImpresa({1002, 2}));
+    EXPECT_EQ(PrimeraCuenta({1002, 2}), 2);
 
     // Tables at zero close an order without a closing date: not "closed", yet no longer open.
     ejecutar("UPDATE Comanda SET Abierta=0,CantHuespedes=0 WHERE ID_Comanda =1002 AND Control=2");
-    EXPECT_FALSE(ComandaCerrada(1002, 2));
+    EXPECT_FALSE(ComandaCerrada({1002, 2}));
     EXPECT_EQ(NumeroDeCampo("COUNT(*)", "Vw_MesasAbiertas", "ID_Comanda=1002"), 0);
     EXPECT_EQ(MesaOcupadaPor(8), std::nullopt);
 
     ejecutar("UPDATE Comanda SET Abierta=0, Fecha_Cierre = getdate() WHERE ID_Comanda=1001 AND Control=1");
-    EXPECT_TRUE(ComandaCerrada(1001, 1));
+    EXPECT_TRUE(ComandaCerrada({1001, 1}));
 }
 
 TEST_F(Comandas, OccupiedTablesNameTheirWaiter)
@@ -177,17 +177,17 @@ TEST_F(Comandas, OrdersOpenWithTheirFirstAccountAndGrowAccounts)
     const auto fila = MoConexion().query(
         "SELECT Num_Mesa, Control, ID_Empleado, Tipo, EnUsoPor FROM Comanda WHERE ID_Comanda=1006");
     EXPECT_EQ(fila->rows()[0], (std::vector<QVariant>{15LL, 2LL, 3LL, "O", 0LL}));
-    EXPECT_EQ(PrimeraCuenta(folio, 2), 1);
-    EXPECT_EQ(NuevaCuenta(folio, 2), 2);
-    EXPECT_EQ(NumeroDeCuentas(folio, 2), 2);
-    EXPECT_THROW(NuevaCuenta(folio, 1), db::DbError);
+    EXPECT_EQ(PrimeraCuenta({folio, 2}), 1);
+    EXPECT_EQ(NuevaCuenta({folio, 2}), 2);
+    EXPECT_EQ(NumeroDeCuentas({folio, 2}), 2);
+    EXPECT_THROW(NuevaCuenta({folio, 1}), db::DbError);
 
     ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
              "ID_Producto, Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, ID_Paquete) "
              "VALUES (1, 1006, 2, 2, 40, 'Arrachera', 100, NULL, NULL)");
     ejecutar("INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta) "
              "VALUES (1, 16)");
-    EXPECT_TRUE(TotalizarCuenta(folio, 2, 2));
+    EXPECT_TRUE(TotalizarCuenta({folio, 2, 2}));
     EXPECT_EQ(NumeroDeCampo("Total", "Cuenta", "ID_Comanda=1006 AND Control=2 AND Num_Cuenta=2"), 116);
     EXPECT_TRUE(bitacora().contains("Totalizar_Cuenta 1006,2,2"));
 }

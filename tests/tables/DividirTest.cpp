@@ -21,7 +21,7 @@ protected:
     static FrmDividir& dividir()
     {
         FrmDividir& dialogo = forms::get<FrmDividir>();
-        dialogo.Llenar_Cuenta(1001, 1, 1);
+        dialogo.Llenar_Cuenta({1001, 1, 1});
         dialogo.show();
         return dialogo;
     }
@@ -93,7 +93,7 @@ TEST_F(Dividir, ListsOnlyTheLinesOfTheAccountItSplits)
              "Nombre_Cuenta) VALUES (900, 1001, 2, 1, 1, 'Ajena')");
     FrmDividir& dialogo = dividir();
     EXPECT_EQ(nombres(dialogo.sprCuenta), (QStringList{"Arrachera", "Arrachera", "Paquete Infantil"}));
-    dialogo.Llenar_Cuenta(1001, 1, 2);
+    dialogo.Llenar_Cuenta({1001, 1, 2});
     EXPECT_EQ(nombres(dialogo.sprCuenta), QStringList{"Refresco"});
 }
 

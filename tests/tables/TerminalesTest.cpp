@@ -199,7 +199,7 @@ TEST_F(Terminales, TwoTerminalsNeverBothHoldAnOrderNorOpenOneTableTwice)
         {"release of another's lock", {}, "", [] { return true; }, true,
          [] {
              kalvo.MnIDEmpleado = 2;
-             LiberarComanda(1003, 2);
+             LiberarComanda({1003, 2});
          },
          {}, false, {"SELECT EnUsoPor FROM Comanda WHERE ID_Comanda=1003"}, {"4"}},
         {"join vs join: the target joined elsewhere from a list read earlier", kLibraLa12, "BEGIN",

@@ -71,7 +71,7 @@ protected:
     {
         CtlSpooler impresion(kalvo.MnTerminal);
         bool impresa = false;
-        mensajes_ = mensajesDurante([&] { impresa = ImprimirCuenta(impresion, folio, cuenta, control, conPagos); });
+        mensajes_ = mensajesDurante([&] { impresa = ImprimirCuenta(impresion, {folio, control, cuenta}, conPagos); });
         return impresa;
     }
 

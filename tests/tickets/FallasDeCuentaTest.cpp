@@ -109,8 +109,8 @@ TEST_F(BillNotPrinted, TheScreensBelowReachTheBillThroughItsSlot)
     RegistrarPantallasTickets();
     linea("Agua mineral", "30.1724", "4.8276");
     CtlSpooler impresion(1);
-    EXPECT_TRUE(pantallas::imprimirCuenta(impresion, kFolio, 1, 1, false, false));
-    EXPECT_FALSE(pantallas::imprimirCuenta(impresion, 0, 1, 1, false, false));
+    EXPECT_TRUE(pantallas::imprimirCuenta(impresion, {kFolio, 1, 1}, false, false));
+    EXPECT_FALSE(pantallas::imprimirCuenta(impresion, {0, 1, 1}, false, false));
     ASSERT_EQ(trabajosImpresos().size(), 1);
     EXPECT_EQ(trabajosImpresos()[0].textos[11], "Agua mineral" + b(15) + "35.00");
 }
@@ -152,7 +152,7 @@ TEST_F(BillNotPrinted, ACountedBillIsCountedAsItsJobClosesAndAJobThatCannotClose
         otra->entre("SET Num_Impresiones", caso.alContar);
         CtlSpooler impresion(kalvo.MnTerminal);
         bool impresa = false;
-        mensajes_ = mensajesDurante([&] { impresa = ImprimirCuenta(impresion, kFolio, 1, 1, false, true); });
+        mensajes_ = mensajesDurante([&] { impresa = ImprimirCuenta(impresion, {kFolio, 1, 1}, false, true); });
         if (!sqlite3_get_autocommit(otra->conexion.handle()))
             otra->conexion.rollbackTrans();
         EXPECT_TRUE(otra->pasoDado());

@@ -157,7 +157,7 @@ protected:
         CtlSpooler impresion(1);
         const qint32 trabajo = impresion.AbrirTrabajo("F", 6, "System");
         impresion.AgregarLinea(trabajo, "FACTURA");
-        TotalesFactura(trabajo, impresion, kFolio, 1, 1);
+        TotalesFactura(trabajo, impresion, {kFolio, 1, 1});
         const QList<TrabajoImpreso> trabajos = trabajosImpresos();
         EXPECT_TRUE(!trabajos.isEmpty() && trabajos.last().numero == trabajo) << "closed by TotalesFactura";
         return trabajos.isEmpty() ? QStringList() : trabajos.last().textos;
@@ -195,6 +195,6 @@ TEST_F(InvoiceTotals, AFailureReachesTheCallerAndTheJobStaysOpen)
     ejecutar("DROP VIEW Vw_TotalesImpuestos");
     CtlSpooler impresion(1);
     const qint32 trabajo = impresion.AbrirTrabajo("F", 6, "System");
-    EXPECT_THROW(TotalesFactura(trabajo, impresion, kFolio, 1, 1), db::DbError);
+    EXPECT_THROW(TotalesFactura(trabajo, impresion, {kFolio, 1, 1}), db::DbError);
     EXPECT_TRUE(trabajosImpresos().isEmpty());
 }

@@ -1,4 +1,4 @@
-#include "order/TicketCancelacion.h"
+#include "tickets/TicketCancelacion.h"
 
 #include "core/BaseDatos.h"
 #include "core/Variante.h"

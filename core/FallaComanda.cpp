@@ -1,4 +1,4 @@
-#include "order/FallaComanda.h"
+#include "core/FallaComanda.h"
 
 #include "core/BaseDatos.h"
 #include "platform/Currency.h"

@@ -1,6 +1,6 @@
 // The cancellation ticket's texts, as handed to the print queue.
 
-#include "order/TicketCancelacion.h"
+#include "tickets/TicketCancelacion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// "Imprimir cuenta" on the order screen with the bill of this library: the
+// "Imprimir cuenta" on the order screen with the bill of tickets/: the
 // job it leaves in the spool folder is the bill ImprimirCuenta makes of the
 // account, and a terminal without a ticket printer prints, counts and signs
 // out nothing. Fixture: tests/tickets/CuentaDePrueba.h.

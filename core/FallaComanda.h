@@ -1,7 +1,7 @@
 #pragma once
 
-// What the order screen's procedures do when they fail: each writes two log
-// lines and clears the busy flag, then signs the employee out or stays
+// What the order screen's procedures, and the bills and screens they reach,
+// do when they fail: each writes two log lines and clears the busy flag, then signs the employee out or stays
 // (frmComanda::Atrapar). A failure that is no database error reaches the
 // convention as a FallaComanda with the run-time error's number.
 

@@ -1,0 +1,8 @@
+#include "core/ClaveCuenta.h"
+
+#include "core/Literales.h"
+
+QString CondicionDeComanda(const ClaveCuenta& clave)
+{
+    return "ID_Comanda=" + NumeroSQL(clave.folio) + " AND Control=" + NumeroSQL(clave.control);
+}
