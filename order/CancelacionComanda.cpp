@@ -2,6 +2,7 @@
 
 #include "core/Auditoria.h"
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/General.h"
 #include "core/Impresoras.h"
 #include "core/Kalvo_Term_Globales.h"
@@ -13,7 +14,6 @@
 #include "order/AnexoComanda.h"
 #include "order/DespachoCocina.h"
 #include "order/EstadoMenus.h"
-#include "core/FallaComanda.h"
 #include "order/FrmAnulaciones.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"

@@ -11,7 +11,7 @@ bool esProducto(const QString& tipo)
 
 bool esDelGrupo(const QString& tipo)
 {
-    return tipo.compare(kModificador, Qt::CaseInsensitive) == 0 || tipo.compare(kNota, Qt::CaseInsensitive) == 0;
+    return esTipo(tipo, kModificador) || esTipo(tipo, kNota);
 }
 
 } // namespace lineas
@@ -111,7 +111,7 @@ int LineasDeComanda::finDelGrupo(int producto) const
 int LineasDeComanda::paqueteDe(int articulo) const
 {
     int renglon = articulo - 1;
-    while (renglon > 0 && tipo(renglon).compare(kPaquete, Qt::CaseInsensitive) != 0)
+    while (renglon > 0 && !esTipo(tipo(renglon), kPaquete))
         --renglon;
     return renglon;
 }

@@ -1,6 +1,7 @@
 #include "order/Modificadores.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Form.h"
 #include "core/General.h"
 #include "core/Literales.h"
@@ -9,7 +10,6 @@
 #include "core/Variante.h"
 #include "core/frmTecladoLibre.h"
 #include "order/EstadoMenus.h"
-#include "core/FallaComanda.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
 #include "order/PanelProductos.h"

@@ -1,11 +1,12 @@
 #include "order/PresentacionCuenta.h"
 
 #include "core/BaseDatos.h"
+#include "core/ClaveCuenta.h"
+#include "core/FallaComanda.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
-#include "core/FallaComanda.h"
 #include "order/LineasComanda.h"
 #include "order/PantallaDeLineas.h"
 #include "platform/Grid.h"
@@ -41,14 +42,13 @@ int marcasDeRenglon(const QString& nota)
 
 // ---- the display
 
-qint16 PresentacionCuenta::Mostrar(qint32 comanda, qint16 control, qint16 cuenta)
+qint16 PresentacionCuenta::Mostrar(const ClaveCuenta& clave)
 {
-    const QString deLaComanda = "ID_Comanda=" + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control);
     const auto filas = FilasDe(
         "SELECT ID_ProductosXCuenta, Tiempo_requerido, Precio, Hora_Preparacion, ID_Producto, Nombre_Cuenta, "
         "ID_Grupo_Impresoras, ID_Paquete, Comentario, Nombre_Tipo_Modificador, ID_Tipo_Modificador, "
-        "Precio_Modificador, Preparado FROM Vw_Comanda WHERE ID_Comanda=" + NumeroSQL(comanda)
-        + " AND Control=" + NumeroSQL(control) + " AND Num_Cuenta=" + NumeroSQL(cuenta)
+        "Precio_Modificador, Preparado FROM Vw_Comanda WHERE ID_Comanda=" + NumeroSQL(clave.folio)
+        + " AND Control=" + NumeroSQL(clave.control) + " AND Num_Cuenta=" + NumeroSQL(clave.cuenta)
         + " ORDER BY tiempo_requerido, Hora_Preparacion, ID_Paquete DESC, ID_ProductosXCuenta, Orden");
     QList<LineaComanda> lineas;
     const bool encabezadosDeTiempo = kalvo.MbFunciones[6];
@@ -64,7 +64,7 @@ qint16 PresentacionCuenta::Mostrar(qint32 comanda, qint16 control, qint16 cuenta
         ultimoFolio = folio;
     }
     lineas_.cargar(std::move(lineas));
-    const qint16 huespedes = mostrarEncabezado(deLaComanda);
+    const qint16 huespedes = mostrarEncabezado(clave);
     pantalla_.CalculaTotal();
     return huespedes;
 }
@@ -162,8 +162,9 @@ void PresentacionCuenta::mostrarPrecios(bool precios)
     MbVerTiempos = !precios;
 }
 
-qint16 PresentacionCuenta::mostrarEncabezado(const QString& deLaComanda)
+qint16 PresentacionCuenta::mostrarEncabezado(const ClaveCuenta& clave)
 {
+    const QString deLaComanda = CondicionDeComanda(clave);
     const QString huespedes = TextoDeValor(
         ObtenerCampo(QStringLiteral("ISNULL(CantHuespedes,0)"), QStringLiteral("Comanda"), deLaComanda));
     controles_.huespedes->setText(huespedes == QLatin1String("1") ? QStringLiteral("Un huésped")

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 class Grid;
+struct ClaveCuenta;
 class LineasDeComanda;
 class PantallaDeLineas;
 class QLabel;
@@ -36,8 +37,8 @@ public:
     {
     }
 
-    // Account `cuenta` of order (`comanda`, `control`); its guests.
-    qint16 Mostrar(qint32 comanda, qint16 control, qint16 cuenta);
+    // The account `clave`; its guests.
+    qint16 Mostrar(const ClaveCuenta& clave);
     void CalculaTotal();
     // "Prep. Time": preparation times and prices change places.
     void VerTiempos();
@@ -53,7 +54,7 @@ private:
     qsizetype leerModificador(const db::Recordset& fila, QList<LineaComanda>& lineas);
     void mostrarPrecios(bool precios);
     // The guests, table and course labels; the guests.
-    qint16 mostrarEncabezado(const QString& deLaComanda);
+    qint16 mostrarEncabezado(const ClaveCuenta& clave);
 
     PantallaDeLineas& pantalla_;
     LineasDeComanda& lineas_;

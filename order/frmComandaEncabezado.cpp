@@ -89,7 +89,7 @@ void frmComanda::MostrarProductosComandaActual()
 {
     Atrapar(QStringLiteral("MostrarProductosComandaActual"), TrasFalla::Salir, [this] {
         RefrescarEncabezado();
-        MnHuespedes = cuenta_->Mostrar(MnIDComanda, MnControl, MnNumCuenta);
+        MnHuespedes = cuenta_->Mostrar(clave());
     });
 }
 
