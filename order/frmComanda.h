@@ -108,8 +108,12 @@ public:
     // Traps nothing: a failure reaches the caller.
     void DatosEmpleado() override;
     qint16 getTiempoActual() const override { return MnTiempoActual; }
-    // The order and account shown.
+    void setTipo(const QString& tipo) override;
+    void mostrar() override;
+    void HabilitarOtrasCuentas() override;
+    // The order and account shown, and its lines, new and saved.
     ClaveCuenta clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
+    LineasDeComanda& lineas() { return lineas_; }
     // What its collaborators ask of it (PantallaDeLineas).
     void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos) override;
     bool& BanderaOcupado() override { return MbOcupado; }
@@ -122,11 +126,6 @@ public:
     void CrearBotonesMenu(qint16 direccion);
     // MenuFijo.cpp: a press of the fixed bar's element `indice`.
     void cmdMenuFijo_Click(int indice);
-    // The lines of the account shown, new and saved.
-    LineasDeComanda& lineas() { return lineas_; }
-    void setTipo(const QString& tipo) override;
-    void mostrar() override;
-    void HabilitarOtrasCuentas() override;
 
     // Header and totals.
     QLabel* lblEmpleado = nullptr;
