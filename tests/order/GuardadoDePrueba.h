@@ -1,7 +1,7 @@
 #pragma once
 
-// The order screen with new lines in its grid, written there as product
-// entry, modifiers and notes write them, saved and sent by Pagar; the
+// The order screen with new lines, put on its lines as product entry,
+// modifiers and notes put them, saved and sent by Pagar; the
 // cashier is a stand-in that notes the orders it was opened on. Demo folio
 // 1004 (table 13, take-away, Juan, terminal 1, no guests) has no lines;
 // folio 996 (table 2, Ana) has the saved lines of CuentaEnPantalla.h. The
