@@ -17,6 +17,7 @@
 namespace {
 
 struct PendingAnswer {
+    std::function<bool(const QWidget*)> isFor;
     std::function<void(QWidget*)> action;
     QElapsedTimer waiting;
 };
@@ -45,7 +46,7 @@ void poll()
     // A dialog answered before counts as new again once it has been hidden.
     if (lastAnswered() && (!lastAnswered()->isVisible() || lastAnswered() != modal))
         lastAnswered() = nullptr;
-    if (modal && modal->isVisible() && modal != lastAnswered().data()) {
+    if (modal && modal->isVisible() && modal != lastAnswered().data() && answers.front().isFor(modal)) {
         PendingAnswer answer = std::move(answers.front());
         answers.pop_front();
         lastAnswered() = modal;
@@ -153,9 +154,9 @@ void pressButton(QWidget* parent, const QString& button)
                   << parent->metaObject()->className();
 }
 
-void answerNextModal(std::function<void(QWidget*)> action)
+void answerNextModal(std::function<bool(const QWidget*)> isFor, std::function<void(QWidget*)> action)
 {
-    PendingAnswer answer{std::move(action), {}};
+    PendingAnswer answer{std::move(isFor), std::move(action), {}};
     answer.waiting.start();
     const bool idle = queue().empty();
     if (idle && lastAnswered() && !lastAnswered()->isVisible())
@@ -163,6 +164,11 @@ void answerNextModal(std::function<void(QWidget*)> action)
     queue().push_back(std::move(answer));
     if (idle)
         QTimer::singleShot(kPollMs, qApp, poll);
+}
+
+void answerNextModal(std::function<void(QWidget*)> action)
+{
+    answerNextModal([](const QWidget*) { return true; }, std::move(action));
 }
 
 void answerNextModal(const QString& button)

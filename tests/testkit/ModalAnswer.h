@@ -25,6 +25,11 @@ void answerNextModal(const QString& button);
 // Runs `action` on the next modal dialog (type text, press several buttons...).
 void answerNextModal(std::function<void(QWidget*)> action);
 
+// The same for the next modal dialog that `isFor` accepts; the others shown
+// before it are passed over (a dialog answered earlier that is active again
+// while the one the answer is for has not appeared yet).
+void answerNextModal(std::function<bool(const QWidget*)> isFor, std::function<void(QWidget*)> action);
+
 // How many scheduled answers have not found their dialog yet.
 int pendingModalAnswers();
 

@@ -7,6 +7,15 @@
 
 #include <QMessageBox>
 
+namespace {
+
+bool esMensaje(const QWidget* caja)
+{
+    return qobject_cast<const frmMsg*>(caja) || qobject_cast<const QMessageBox*>(caja);
+}
+
+} // namespace
+
 QString textoDelMensaje(QWidget* caja)
 {
     if (auto* mensaje = qobject_cast<frmMsg*>(caja))
@@ -19,7 +28,7 @@ QString textoDelMensaje(QWidget* caja)
 
 void responderMensaje(QStringList& textos, const QString& boton)
 {
-    answerNextModal([&textos, boton](QWidget* caja) {
+    answerNextModal(esMensaje, [&textos, boton](QWidget* caja) {
         textos << textoDelMensaje(caja);
         pressButton(caja, boton);
     });
