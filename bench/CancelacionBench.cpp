@@ -69,8 +69,8 @@ void prepararCorrida(frmComanda& pantalla)
                         + "; DELETE FROM Cola_Cocina; DELETE FROM Cola_Cocina_Texto; DELETE FROM Bitacora;");
     quitarTrabajosDelSpool();
     pantalla.MostrarProductosComandaActual();
-    pantalla.fpsComanda->clearSelection();
-    pantalla.fpsComanda->addSelection(GridBlock::rows(1, 30));
+    pantalla.lineas().limpiarSeleccion();
+    pantalla.lineas().seleccionar(1, 30, true);
 }
 
 // Presses "Cancelar", the picker answered with its first reason.

@@ -8,12 +8,12 @@
 // creates.
 
 #include "DemoBranch.h"
+#include "LineaDeCeldas.h"
 
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Pantallas.h"
-#include "order/LineasComanda.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "engine/sqlite/SqliteConnection.h"
@@ -68,8 +68,7 @@ void prepararCorrida(frmComanda& pantalla)
         script += QString("DELETE FROM %1 WHERE ID_ProductosXCuenta > %2;").arg(tabla, despues);
     motor().executeScript(script + "DELETE FROM Cola_Cocina; DELETE FROM Cola_Cocina_Texto; DELETE FROM Bitacora;");
     pantalla.MostrarProductosComandaActual();
-    LineasComanda lineas(pantalla.fpsComanda);
-    auto agregar = [&lineas](const QStringList& celdas) { lineas.escribir(lineas.agregar(), celdas); };
+    auto agregar = [&pantalla](const QStringList& celdas) { pantalla.lineas().agregar(LineaDeCeldas(celdas)); };
     //             folio kind  id   text                   price  state group net        section mark course
     for (int corte = 0; corte < 10; ++corte) {
         agregar({"0", "P", "1", "Arrachera", "232", "", "1", "200", "", "", "1"});

@@ -7,11 +7,11 @@
 // jobs it queues ("trabajos").
 
 #include "DemoBranch.h"
+#include "LineaDeCeldas.h"
 
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
-#include "order/LineasComanda.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
@@ -29,9 +29,9 @@ void prepararCorrida(frmComanda& pantalla)
 {
     MoConexion().execute("DELETE FROM Cola_Cocina");
     MoConexion().execute("DELETE FROM Cola_Cocina_Texto");
-    pantalla.fpsComanda->setMaxRows(0);
-    LineasComanda lineas(pantalla.fpsComanda);
-    auto agregar = [&lineas](const QStringList& celdas) { lineas.escribir(lineas.agregar(), celdas); };
+    LineasDeComanda& lineas = pantalla.lineas();
+    lineas.cargar({});
+    auto agregar = [&lineas](const QStringList& celdas) { lineas.agregar(LineaDeCeldas(celdas)); };
     //             folio kind  id   text                 price state group net     section mark course
     for (int linea = 0; linea < kLineas; ++linea) {
         const bool dosImpresoras = linea % 2 == 1;
@@ -41,7 +41,7 @@ void prepararCorrida(frmComanda& pantalla)
         agregar({"0", "M", "16", "    Extra queso", "18", "1", "", "", "", "1", "1"});
         agregar({"0", "C", "0", "    Sin sal", "0", "1", "", "", "", "0", "1"});
     }
-    pantalla.fpsComanda->addSelection(GridBlock::rows(1, lineas.renglones()));
+    lineas.seleccionar(1, lineas.renglones(), true);
 }
 
 void Preparar_20LineasConModificadoresYNota(benchmark::State& state)

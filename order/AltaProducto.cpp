@@ -5,95 +5,81 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Variante.h"
+#include "order/EstadoMenus.h"
+#include "order/LineasComanda.h"
 #include "order/Ocupado.h"
+#include "order/PantallaDeLineas.h"
 #include "order/ProductosDelMenu.h"
-#include "order/frmComanda.h"
 #include "platform/Currency.h"
-#include "platform/Grid.h"
 
 #include <algorithm>
 
 using namespace lineas;
 
-// ---- the screen's procedure
-
-void frmComanda::AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon,
-                                       bool seleccionar)
-{
-    Atrapar(QStringLiteral("AñadirProductoAComanda"), TrasFalla::Quedarse,
-            [&] { alta_.Añadir(producto, tipo, seccion, renglon, seleccionar); });
-}
-
 // ---- the new line
 
 void AltaProducto::Añadir(qint32 producto, const QString& tipo, qint32 seccion, int renglon, bool seleccionar)
 {
-    frmComanda& p = pantalla_;
     if (ProductoAgotado(producto)) {
         // With the busy flag up: losing the focus to the message keeps the new lines.
-        const Ocupado ocupado(p.MbOcupado);
+        const Ocupado ocupado(pantalla_.BanderaOcupado());
         MostrarMensaje(QStringLiteral("Producto agotado!"), EstiloMsg::Exclamacion);
         return;
     }
     if (const std::optional<ProductoDelMenu> menu = ProductoEnMenu(producto, kalvo.MnTerminal)) {
-        Grid* grid = p.fpsComanda;
-        const int nuevo = nuevoRenglon(renglon);
-        grid->setBlockForeColor(GridBlock::cell(kTiempo, nuevo), kColorTiempo);
-        grid->setValue(kTiempo, nuevo, p.MnTiempoActual);
-        grid->setValue(kFolio, nuevo, 0);
-        grid->setText(kTipo, nuevo, tipo);
-        grid->setValue(kIdentificador, nuevo, producto);
-        grid->setText(kTexto, nuevo, menu->nombre);
-        grid->setText(kGrupo, nuevo, menu->grupo);
-        grid->setText(kEstado, nuevo, QString());
-        p.lineas_.seleccionar(nuevo, nuevo, true);
-        grid->setActiveCell(kPrecio, nuevo);
+        LineaComanda linea;
+        linea.tipo = tipo;
+        linea.identificador = producto;
+        linea.texto = menu->nombre;
+        if (!menu->grupo.isEmpty())
+            linea.grupo = menu->grupo.toInt();
+        linea.seccion = std::max(seccion, 0);
+        linea.tiempo = pantalla_.getTiempoActual();
+        const int nuevo = nuevoRenglon(renglon, linea);
+        lineas_.seleccionar(nuevo, nuevo, true);
+        lineas_.activar(nuevo);
         escribirPrecios(nuevo, producto, tipo, *menu);
-        if (seccion > 0)
-            grid->setValue(kSeccion, nuevo, seccion);
         if (seleccionar)
             this->seleccionar(nuevo, producto, tipo);
     }
-    mantenerALaVista();
-    p.CalculaTotal();
-    p.menus_.contarAgregado(producto, tipo == kArticulo);
+    pantalla_.MostrarUltimaLinea();
+    pantalla_.CalculaTotal();
+    menus_.contarAgregado(producto, tipo == kArticulo);
 }
 
-int AltaProducto::nuevoRenglon(int renglon)
+int AltaProducto::nuevoRenglon(int renglon, const LineaComanda& linea)
 {
-    LineasComanda& lineas = pantalla_.lineas_;
     if (renglon == 0)
-        return lineas.agregar();
+        return lineas_.agregar(linea);
     // Below the modifiers and notes of the line there.
     int nuevo = std::max(renglon, 1);
-    while (nuevo <= lineas.renglones() && esDelGrupo(lineas.tipo(nuevo)))
+    while (nuevo <= lineas_.renglones() && esDelGrupo(lineas_.tipo(nuevo)))
         ++nuevo;
-    nuevo = std::min(nuevo, lineas.renglones() + 1);
-    lineas.grid()->insertRows(nuevo, 1);
-    return nuevo;
+    return lineas_.insertar(nuevo, linea);
 }
 
 // A package article costs 0 on its own line; an open price is typed.
 void AltaProducto::escribirPrecios(int renglon, qint32 producto, const QString& tipo, const ProductoDelMenu& menu)
 {
     double precio = 0;
-    double neto = 0;
+    Currency neto;
     if (tipo != kArticulo && menu.abierto) {
         // The net of the price shown, so that the line and its taxes come to that price.
         precio = Redondear(precioTecleado());
-        neto = Currency::fromDouble(precio / (1 + PorcentajeDeImpuestos(producto))).toDouble();
+        neto = Currency::fromDouble(precio / (1 + PorcentajeDeImpuestos(producto)));
     } else if (tipo != kArticulo) {
         precio = Redondear(menu.precioConImpuestos);
-        neto = menu.precioNeto;
+        neto = Currency::fromDouble(menu.precioNeto);
     }
-    Grid* grid = pantalla_.fpsComanda;
-    grid->setText(kPrecio, renglon, TextoNumero(precio));
-    grid->setText(kNetoOHora, renglon, TextoNumero(neto));
+    lineas_.cambiar(renglon, [&](LineaComanda& linea) {
+        linea.precio = Currency::fromDouble(precio);
+        linea.neto = neto;
+    });
 }
 
 double AltaProducto::precioTecleado()
 {
-    const Ocupado ocupado(pantalla_.MbOcupado);
+    const Ocupado ocupado(pantalla_.BanderaOcupado());
     FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
     teclado.txtPantalla->clear();
     teclado.Decimales(2);  // a price, to the cent
@@ -106,22 +92,9 @@ double AltaProducto::precioTecleado()
 // alone and may open its modifiers.
 void AltaProducto::seleccionar(int renglon, qint32 producto, const QString& tipo)
 {
-    frmComanda& p = pantalla_;
     if (tipo != kPaquete)
-        p.fpsComanda->clearSelection();
-    p.lineas_.seleccionar(renglon, renglon, true);
+        lineas_.limpiarSeleccion();
+    lineas_.seleccionar(renglon, renglon, true);
     if (tipo != kPaquete && ModificadoresAutomaticos(producto))
-        p.cmdModificar->click();
-}
-
-// The last row in view when the lines no longer fit.
-void AltaProducto::mantenerALaVista()
-{
-    frmComanda& p = pantalla_;
-    const int caben = p.fpsComanda->tag().toInt();
-    const int renglones = p.lineas_.renglones();
-    if (renglones <= caben)
-        return;
-    p.fpsComanda->setTopRow(renglones - caben + 1);
-    p.imgComandaArriba->show();
+        pantalla_.AbrirModificadores();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Auditoria.h"
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/General.h"
 #include "core/Impresoras.h"
 #include "core/Kalvo_Term_Globales.h"
@@ -12,11 +13,12 @@
 #include "core/Variante.h"
 #include "order/AnexoComanda.h"
 #include "order/DespachoCocina.h"
+#include "order/EstadoMenus.h"
 #include "order/FrmAnulaciones.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
-#include "order/frmComanda.h"
-#include "platform/Grid.h"
+#include "order/PantallaDeLineas.h"
+#include "platform/CtlSpooler.h"
 #include "tables/Comandas.h"
 #include "tickets/TicketCancelacion.h"
 
@@ -39,17 +41,25 @@ bool cambiaLaBase(CancelacionComanda::Accion accion)
 
 } // namespace
 
-CancelacionComanda::CancelacionComanda(frmComanda& pantalla, const ClaveCuenta& clave, TablaTemporal& tabla)
-    : pantalla_(pantalla), clave_(clave), lineas_(pantalla.lineas_), tabla_(tabla)
+CancelacionComanda::CancelacionComanda(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus,
+                                       CtlSpooler& impresion, const ClaveCuenta& clave, qint16 huespedes,
+                                       TablaTemporal& tabla)
+    : pantalla_(pantalla)
+    , lineas_(lineas)
+    , menus_(menus)
+    , impresion_(impresion)
+    , clave_(clave)
+    , huespedes_(huespedes)
+    , tabla_(tabla)
 {
 }
 
 void CancelacionComanda::Ejecutar()
 {
-    const Ocupado ocupado(pantalla_.MbOcupado);
+    const Ocupado ocupado(pantalla_.BanderaOcupado());
     if (lineas_.renglones() == 0) {
         MostrarMensaje(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
-    } else if (pantalla_.fpsComanda->selectionBlocks().isEmpty()) {
+    } else if (lineas_.bloques().isEmpty()) {
         MostrarMensaje(QStringLiteral("Primero seleccione el o los artículos a cancelar"), EstiloMsg::Informacion);
     } else if (!planear()) {
         MostrarMensaje(QStringLiteral("Seleccione un producto!"), EstiloMsg::Critico);
@@ -69,13 +79,13 @@ bool CancelacionComanda::planear()
 {
     QList<int> tomados;  // rows a package header takes with it
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
-        if (!pantalla_.fpsComanda->isRowSelected(renglon) || tomados.contains(renglon))
+        if (!lineas_.seleccionado(renglon) || tomados.contains(renglon))
             continue;
         if (lineas_.tipo(renglon).isEmpty()) {
             pasos_.clear();
             return false;
         }
-        if (lineas_.enviado(kFolio, renglon))
+        if (lineas_.linea(renglon).enviada())
             pasos_.append({renglon, Accion::Anular});
         else
             planearNoEnviado(renglon, tomados);
@@ -104,12 +114,12 @@ void CancelacionComanda::planearNoEnviado(int renglon, QList<int>& tomados)
         pasos_.append(quitarProducto(renglon, false));
     } else if (esTipo(tipo, kModificador)) {
         // Saved with its line unless it was added on the screen since.
-        const bool guardado = folio(renglon) != 0 && texto(kModificadorNuevo, renglon) != QLatin1String("1");
+        const bool guardado = folio(renglon) != 0 && !lineas_.linea(renglon).modificadorNuevo;
         pasos_.append({renglon, guardado ? Accion::BorrarModificador : Accion::Quitar});
     } else if (esTipo(tipo, kNota)) {
         // A note kept in its line's comment cannot be deleted alone.
-        const bool guardada = folio(renglon) == kNotaIncluida
-                              || (folio(renglon) != 0 && texto(kModificadorNuevo, renglon).isEmpty());
+        const LineaComanda& nota = lineas_.linea(renglon);
+        const bool guardada = nota.notaIncluida || (nota.folio != 0 && !nota.modificadorNuevo);
         pasos_.append({renglon, guardada ? Accion::Deseleccionar : Accion::Quitar});
     } else {
         pasos_.append({renglon, Accion::Quitar});
@@ -173,28 +183,28 @@ bool CancelacionComanda::revisar()
 
 void CancelacionComanda::abrirTicket()
 {
-    CtlSpooler& impresion = pantalla_.CtlSpooler1;
-    trabajo_ = impresion.AbrirTrabajo(QStringLiteral("T"), impresora_, kalvo.MsUsuario);
+    trabajo_ = impresion_.AbrirTrabajo(QStringLiteral("T"), impresora_, kalvo.MsUsuario);
     const QString mesero = TextoDeValor(
         ObtenerCampo(QStringLiteral("Nombre_Empleado"), QStringLiteral("Comanda,Empleado"),
                      "Comanda.ID_Empleado = Empleado.ID_Empleado AND Comanda.ID_Comanda=" + NumeroSQL(clave_.folio)
                          + " AND Comanda.Control=" + NumeroSQL(clave_.control)));
-    impresion.AgregarLinea(*trabajo_, TextoEncabezadoCancelacion(
+    impresion_.AgregarLinea(*trabajo_, TextoEncabezadoCancelacion(
                                           {QDateTime::currentDateTime().toString(kFormatoHora), kalvo.MsNombreEmpleado,
                                            mesero, kalvo.MsMesa,
                                            NumeroSQL(clave_.folio) + AnexoComanda(clave_),
                                            razon_->Nombre_Anulacion()}));
 }
 
-// The texts of the lines cancelled now, read before they leave the grid.
+// The texts of the lines cancelled now, read before they leave the screen.
 void CancelacionComanda::anotarLineasDelTicket()
 {
     for (const Paso& paso : pasos_) {
         if (paso.accion != Accion::Anular || cambiadas_.contains(paso.renglon)
             || esTipo(lineas_.tipo(paso.renglon), kNota))
             continue;
-        const double monto = pantalla_.fpsComanda->value(kPrecio, paso.renglon).toDouble();
-        lineasDelTicket_ << TextoLineaCancelacion(texto(kTexto, paso.renglon), monto, kalvo.MnAnchoTicket);
+        const LineaComanda& linea = lineas_.linea(paso.renglon);
+        const double monto = linea.precio.value_or(Currency()).toDouble();
+        lineasDelTicket_ << TextoLineaCancelacion(linea.texto, monto, kalvo.MnAnchoTicket);
         total_ += monto;
     }
 }
@@ -204,11 +214,10 @@ void CancelacionComanda::cerrarTicket()
 {
     if (!trabajo_ || lineasDelTicket_.isEmpty())
         return;
-    CtlSpooler& impresion = pantalla_.CtlSpooler1;
     for (const QString& linea : lineasDelTicket_)
-        impresion.AgregarLinea(*trabajo_, linea);
-    impresion.AgregarLinea(*trabajo_, TextoTotalCancelacion(total_, kalvo.MnAnchoTicket));
-    impresion.CerrarTrabajo(*trabajo_);
+        impresion_.AgregarLinea(*trabajo_, linea);
+    impresion_.AgregarLinea(*trabajo_, TextoTotalCancelacion(total_, kalvo.MnAnchoTicket));
+    impresion_.CerrarTrabajo(*trabajo_);
 }
 
 // ---- the changes
@@ -246,7 +255,7 @@ void CancelacionComanda::terminar()
         if (!lineas_.hayNuevas())
             pantalla_.MostrarProductosComandaActual();
     }
-    pantalla_.MostrarProductosSubMenu(QString::number(pantalla_.menus_.MnSubMenu));
+    pantalla_.MostrarProductosSubMenu(QString::number(menus_.MnSubMenu));
 }
 
 void CancelacionComanda::cambiar()
@@ -270,15 +279,14 @@ void CancelacionComanda::cambiar()
             if (viva(linea))
                 ExigirComanda(BorrarDeTabla(QStringLiteral("Modificador"),
                                      "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND ID_Tipo_Modificador="
-                                         + NumeroSQL(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso.renglon))))));
+                                         + NumeroSQL(lineas_.linea(paso.renglon).identificador.value_or(0))));
             else
                 cambiadas_.insert(paso.renglon);
         }
     }
-    const frmComanda& p = pantalla_;
     ExigirComanda(TotalizarCuenta(clave_));
     ExigirComanda(EjecutarSQL(despacho::MandarImpresionC(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)), kalvo.MsUsuario,
-                                                  clave_.folio, p.MnHuespedes)));
+                                                  clave_.folio, huespedes_)));
 }
 
 QString CancelacionComanda::vivaEnLaCuenta(qint32 linea) const
@@ -319,28 +327,22 @@ void CancelacionComanda::aplicarAlGrid()
 {
     for (auto paso = pasos_.crbegin(); paso != pasos_.crend(); ++paso) {
         if (cambiadas_.contains(paso->renglon)) {
-            // Changed on another terminal: the line leaves the grid with its modifiers and notes.
+            // Changed on another terminal: the line leaves the screen with its modifiers and notes.
             lineas_.seleccionar(paso->renglon, paso->renglon, false);
             const int hasta = esProducto(lineas_.tipo(paso->renglon)) ? lineas_.finDelGrupo(paso->renglon) : paso->renglon;
-            pantalla_.fpsComanda->deleteRows(paso->renglon, hasta - paso->renglon + 1);
+            lineas_.quitar(paso->renglon, hasta - paso->renglon + 1);
             continue;
         }
         if (paso->cuenta)
-            pantalla_.menus_.descontarAgregado(static_cast<qint32>(NumeroAlInicio(texto(kIdentificador, paso->renglon))),
-                                               *paso->cuenta);
+            menus_.descontarAgregado(lineas_.linea(paso->renglon).identificador.value_or(0), *paso->cuenta);
         if (paso->accion == Accion::Deseleccionar)
             lineas_.seleccionar(paso->renglon, paso->renglon, false);
         else
-            pantalla_.fpsComanda->deleteRows(paso->renglon, 1);
+            lineas_.quitar(paso->renglon);
     }
 }
 
 qint32 CancelacionComanda::folio(int renglon) const
 {
-    return static_cast<qint32>(NumeroAlInicio(texto(kFolio, renglon)));
-}
-
-QString CancelacionComanda::texto(int columna, int renglon) const
-{
-    return pantalla_.fpsComanda->text(columna, renglon);
+    return lineas_.linea(renglon).folio;
 }

@@ -5,20 +5,20 @@
 // lines sent are cancelled for real, with one reason for the press, and
 // print on one cancellation ticket while the kitchen gets the notice.
 //
-// The press first reads the whole selection in grid order and runs every
+// The press first reads the whole selection in line order and runs every
 // check (an empty kind, then for sent lines permission 39, the account's
 // payments, each line's courtesies, the reason and the ticket printer): a
 // failed check changes nothing. Then every change, the account's total and
 // the kitchen notice run in one transaction; only after it the ticket is
-// closed and the grid rows go. A failure rolls everything back and reaches
+// closed and the lines go. A failure rolls everything back and reaches
 // the caller, the ticket never closed.
 //
 // The transaction first holds the order while it is open and free or the
 // employee's (else nothing changes and the person is told why). A line is
 // changed only while it is live on the order and account shown: one that
 // another terminal cancelled, sent or moved meanwhile is left alone (no
-// stock, no notice, no ticket line), leaves the grid, and the person is told;
-// the grid is read again unless it holds lines not saved yet.
+// stock, no notice, no ticket line), leaves the screen, and the person is told;
+// the account is read again unless it holds lines not saved yet.
 
 #include "core/ClaveCuenta.h"
 
@@ -30,15 +30,20 @@
 
 #include <optional>
 
-class frmComanda;
+class CtlSpooler;
+class EstadoMenus;
 class FrmAnulaciones;
-class LineasComanda;
+class LineasDeComanda;
+class PantallaDeLineas;
 class TablaTemporal;
 
 class CancelacionComanda {
 public:
-    // Cancels lines of the account `clave`; `tabla` is #Tmp_Imprimir_C, already on the connection.
-    CancelacionComanda(frmComanda& pantalla, const ClaveCuenta& clave, TablaTemporal& tabla);
+    // Cancels selected lines of `lineas` on the account `clave`, with its
+    // guests; the ticket goes to `impresion`; `tabla` is #Tmp_Imprimir_C,
+    // already on the connection.
+    CancelacionComanda(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus, CtlSpooler& impresion,
+                       const ClaveCuenta& clave, qint16 huespedes, TablaTemporal& tabla);
 
     // The press; it drops the table unless it fails (then the table's guard does).
     void Ejecutar();
@@ -47,8 +52,8 @@ public:
         Anular,              // a sent line: cancelled and printed
         BorrarProducto,      // a saved product line not sent: Borrar_Producto
         BorrarModificador,   // a saved modifier of a line not sent
-        Quitar,              // only leaves the grid
-        Deseleccionar,       // stays in the grid
+        Quitar,              // only leaves the screen
+        Deseleccionar,       // stays on the screen
     };
 
 private:
@@ -59,7 +64,7 @@ private:
         std::optional<bool> cuenta;  // a product (false) or article (true) added here less
     };
 
-    // The steps of the selection in grid order; false at a row without kind.
+    // The steps of the selection in line order; false at a row without kind.
     bool planear();
     void planearNoEnviado(int renglon, QList<int>& tomados);
     Paso quitarProducto(int renglon, std::optional<bool> cuenta) const;
@@ -78,11 +83,13 @@ private:
     void cerrarTicket();
 
     qint32 folio(int renglon) const;
-    QString texto(int columna, int renglon) const;
 
-    frmComanda& pantalla_;
+    PantallaDeLineas& pantalla_;
+    LineasDeComanda& lineas_;
+    EstadoMenus& menus_;
+    CtlSpooler& impresion_;
     ClaveCuenta clave_;
-    LineasComanda& lineas_;
+    qint16 huespedes_;
     TablaTemporal& tabla_;
     QList<Paso> pasos_;
     FrmAnulaciones* razon_ = nullptr;

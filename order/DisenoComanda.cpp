@@ -2,6 +2,8 @@
 
 #include "core/Kalvo_Term_Globales.h"
 #include "core/ScreenFrame.h"
+#include "order/PanelPaquetes.h"
+#include "order/PanelProductos.h"
 #include "order/frmComanda.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
@@ -110,8 +112,8 @@ void DisenoComanda::ajustarPaneles()
     for (QWidget* panel : {static_cast<QWidget*>(p.fraProductos), static_cast<QWidget*>(p.FraPaquetes)})
         colocar(panel, izquierda(panel), arriba(p.fpsComanda), kalvo.MnAnchoPantalla - izquierda(panel) - 230,
                 altoPaneles);
-    p.Atrapar(QStringLiteral("CrearBotonesProductos"), TrasFalla::Quedarse, [&p] { p.productos_.CrearBotones(); });
-    p.Atrapar(QStringLiteral("CrearBotonesProductos"), TrasFalla::Quedarse, [&p] { p.paquetes_.CrearBotones(); });
+    p.Atrapar(QStringLiteral("CrearBotonesProductos"), TrasFalla::Quedarse, [this] { productos_.CrearBotones(); });
+    p.Atrapar(QStringLiteral("CrearBotonesProductos"), TrasFalla::Quedarse, [this] { paquetes_.CrearBotones(); });
 
     const double arribaFlechas = arriba(p.fraProductos) + alto(p.fraProductos) + 5;
     const double izquierdaAbajo = izquierda(p.fraProductos) + ancho(p.fraProductos) - ancho(p.imgProdAbajo);

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+class PanelPaquetes;
+class PanelProductos;
 class frmComanda;
 class QWidget;
 
@@ -47,7 +49,11 @@ RenglonesDelGrid RenglonesQueCaben(double alto, int h, int t);
 
 class DisenoComanda {
 public:
-    explicit DisenoComanda(frmComanda& pantalla) : pantalla_(pantalla) {}
+    // The layout of the screen's public controls; it has the two panels build their buttons.
+    DisenoComanda(frmComanda& pantalla, PanelProductos& productos, PanelPaquetes& paquetes)
+        : pantalla_(pantalla), productos_(productos), paquetes_(paquetes)
+    {
+    }
 
     // The layout's steps, in order; a failure stops them where it happened.
     void AjustarTamaño();
@@ -63,4 +69,6 @@ private:
     QList<QPair<int, QWidget*>> laterales() const;
 
     frmComanda& pantalla_;
+    PanelProductos& productos_;
+    PanelPaquetes& paquetes_;
 };

@@ -14,8 +14,6 @@
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
-#include "order/frmComanda.h"
-#include "platform/Grid.h"
 #include "tables/Comandas.h"
 
 #include <optional>
@@ -42,10 +40,11 @@ QString insertaModificador(qint32 folio, qint32 tipo, Currency precio, bool impr
 
 } // namespace
 
-GuardadoComanda::GuardadoComanda(frmComanda& pantalla, const ClaveCuenta& clave)
-    : pantalla_(pantalla)
-    , clave_(clave)
-    , lineas_(pantalla.lineas_)
+GuardadoComanda::GuardadoComanda(LineasDeComanda& lineas, const ClaveCuenta& clave, qint16 huespedes, bool& ocupado)
+    : clave_(clave)
+    , lineas_(lineas)
+    , huespedes_(huespedes)
+    , ocupado_(ocupado)
     , comando_(clave)
 {
 }
@@ -53,7 +52,7 @@ GuardadoComanda::GuardadoComanda(frmComanda& pantalla, const ClaveCuenta& clave)
 bool GuardadoComanda::Ejecutar()
 {
     // A message of the run takes the focus: losing it must not start another save.
-    const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    const OcupadoMientras ocupado(ocupado_);
     // A failure is told once, below: what the statement routines report meanwhile waits here.
     AvisosRetenidos reportes;
     std::optional<FallaComanda> falla;
@@ -96,9 +95,9 @@ void GuardadoComanda::guardar()
     if (rechazo_)
         throw ComandaNoDisponible{};
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
-        const QString tipo = lineas_.tipo(renglon);
-        const qint32 folio = static_cast<qint32>(numero(kFolio, renglon));
-        if (folio == 0) {
+        const LineaComanda& linea = lineas_.linea(renglon);
+        const QString tipo = linea.tipo;
+        if (linea.nueva()) {
             if (esTipo(tipo, kProducto) || esTipo(tipo, kPaquete) || esTipo(tipo, kArticulo))
                 guardarProducto(renglon);
             else if (esTipo(tipo, kProductoConNotas))
@@ -107,28 +106,27 @@ void GuardadoComanda::guardar()
                 guardarModificador(renglon);
             continue;
         }
-        if (texto(kModificadorNuevo, renglon) == QLatin1String("1"))
+        if (modificadorDeGuardada(linea))
             guardarModificadorDeGuardada(renglon);
-        if (texto(kEstado, renglon) == kEnviado && esProducto(tipo)) {
+        if (linea.estado == kEnviado && esProducto(tipo)) {
             ExigirComanda(ActualizarTabla(QStringLiteral("ProductosXCuenta"), QStringLiteral("Preparado=1"),
-                                   "ID_ProductosXCuenta=" + NumeroSQL(folio)));
+                                   "ID_ProductosXCuenta=" + NumeroSQL(linea.folio)));
             preparadas_.append(renglon);
         }
     }
     ExigirComanda(TotalizarCuenta(clave_));
     ExigirComanda(EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
                                                         despacho::MeseroDeLaComanda(clave_), clave_.folio,
-                                                        pantalla_.MnHuespedes)));
+                                                        huespedes_)));
 }
 
 bool GuardadoComanda::hayQueGuardar() const
 {
     for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
-        const QString tipo = lineas_.tipo(renglon);
-        const bool nueva = numero(kFolio, renglon) == 0;
-        if ((nueva && (esProducto(tipo) || esTipo(tipo, kModificador)))
-            || (!nueva && texto(kModificadorNuevo, renglon) == QLatin1String("1"))
-            || (!nueva && esProducto(tipo) && texto(kEstado, renglon) == kEnviado))
+        const LineaComanda& linea = lineas_.linea(renglon);
+        if ((linea.nueva() && (esProducto(linea.tipo) || esTipo(linea.tipo, kModificador)))
+            || (!linea.nueva() && modificadorDeGuardada(linea))
+            || (!linea.nueva() && esProducto(linea.tipo) && linea.estado == kEnviado))
             return true;
     }
     return false;
@@ -138,15 +136,16 @@ bool GuardadoComanda::hayQueGuardar() const
 void GuardadoComanda::guardarProducto(int renglon)
 {
     EscribirBitacora(QStringLiteral("GYP Case A"));
-    const QString producto = texto(kIdentificador, renglon);
-    const QString nombre = texto(kTexto, renglon);
+    const LineaComanda& nueva = lineas_.linea(renglon);
+    const QString producto = identificador(nueva);
+    const QString nombre = nueva.texto;
     ComandoInsertarProducto::Linea linea;
-    linea.producto = static_cast<qint32>(numero(kIdentificador, renglon));
+    linea.producto = nueva.identificador.value_or(0);
     const QString existencia = TextoDeValor(
         ObtenerCampo(QStringLiteral("Existencia"), QStringLiteral("Producto"), "Id_producto=" + NumeroSQL(linea.producto)));
     if (!existencia.isEmpty() && NumeroAlInicio(existencia) == 0) {
         // The kitchen has a line sent from the screen already: it is kept on the bill all the same.
-        if (texto(kEstado, renglon) == kEnviado) {
+        if (nueva.estado == kEnviado) {
             avisar("No hay " + nombre + " en existencias; ya se envió a cocina y queda en la cuenta",
                    EstiloMsg::Aceptar);
         } else {
@@ -156,15 +155,15 @@ void GuardadoComanda::guardarProducto(int renglon)
         }
     }
     linea.nombre = nombre;
-    linea.tipo = lineas_.tipo(renglon);
-    linea.tiempo = static_cast<qint32>(numero(kTiempo, renglon));
-    linea.precio = Currency::fromDouble(numero(kNetoOHora, renglon));
-    linea.grupo = texto(kGrupo, renglon).isEmpty() ? kSinGrupo : static_cast<qint32>(numero(kGrupo, renglon));
+    linea.tipo = nueva.tipo;
+    linea.tiempo = nueva.tiempo.value_or(0);
+    linea.precio = nueva.neto.value_or(Currency());
+    linea.grupo = nueva.grupo.value_or(kSinGrupo);
     if (esTipo(linea.tipo, kArticulo)) {
         const qint32 paquete = paqueteDe(renglon);
         if (paquete == 0)
             return;  // its package was not created: the article waits with it
-        const auto seccion = static_cast<qint32>(numero(kSeccion, renglon));
+        const qint32 seccion = nueva.seccion;
         linea.paquete = paquete;
         linea.seccion = seccion;
         contarArticulo(paquete, seccion);
@@ -176,22 +175,23 @@ void GuardadoComanda::guardarProducto(int renglon)
                      + producto);
     crear(renglon, linea);
     EscribirBitacora("Folio PXC insertado" + NumeroSQL(creadas_.value(renglon).folio));
-    ExigirComanda(Auditar("Producto ingresado " + producto + "  " + nombre + " " + TextoMoneda(numero(kNetoOHora, renglon))));
+    ExigirComanda(Auditar("Producto ingresado " + producto + "  " + nombre + " " + TextoMoneda(linea.precio.toDouble())));
 }
 
 // A product carrying the notes typed below it.
 void GuardadoComanda::guardarConNotas(int renglon)
 {
-    const QString producto = texto(kIdentificador, renglon);
+    const LineaComanda& nueva = lineas_.linea(renglon);
+    const QString producto = identificador(nueva);
     ComandoInsertarProducto::Linea linea;
-    linea.producto = static_cast<qint32>(numero(kIdentificador, renglon));
-    linea.nombre = texto(kTexto, renglon);
+    linea.producto = nueva.identificador.value_or(0);
+    linea.nombre = nueva.texto;
     linea.tipo = kProductoConNotas;
-    linea.tiempo = static_cast<qint32>(numero(kTiempo, renglon));
-    linea.grupo = static_cast<qint32>(numero(kGrupo, renglon));
+    linea.tiempo = nueva.tiempo.value_or(0);
+    linea.grupo = nueva.grupo.value_or(0);
     if (linea.grupo == 0)
         avisar("El producto: " + producto + " no tiene impresoras asignadas", EstiloMsg::Aceptar);
-    linea.precio = Currency::fromDouble(numero(kNetoOHora, renglon));
+    linea.precio = nueva.neto.value_or(Currency());
     QString notas = juntarNotas(renglon, kMarcaRenglon);
     notas.chop(kMarcaRenglon.size());  // the mark after the last note
     const QString comentario = SinEspaciosExtremos(notas).left(kLargoNotas);
@@ -207,13 +207,14 @@ void GuardadoComanda::guardarModificador(int renglon)
     const auto linea = creadas_.constFind(lineas_.productoDe(renglon));
     if (linea == creadas_.cend())
         return;  // its line was not created: the modifier waits with it
-    const auto tipo = static_cast<qint32>(numero(kIdentificador, renglon));
+    const LineaComanda& modificador = lineas_.linea(renglon);
+    const qint32 tipo = modificador.identificador.value_or(0);
     const double iguales = NumeroDeCampo(QStringLiteral("count(*)"), QStringLiteral("Modificador"),
                                          "ID_ProductosXCuenta=" + NumeroSQL(linea->folio)
                                              + " AND ID_Tipo_Modificador=" + NumeroSQL(tipo));
     if (iguales == 0)
-        ExigirComanda(EjecutarSQL(insertaModificador(linea->folio, tipo, MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
-                                              linea->sinEnviar, texto(kTexto, renglon), linea->grupo)));
+        ExigirComanda(EjecutarSQL(insertaModificador(linea->folio, tipo, modificador.precio.value_or(Currency()),
+                                              linea->sinEnviar, modificador.texto, linea->grupo)));
     else
         avisar(QStringLiteral("No se pueden aplicar 2 modificadores iguales al mismo producto!"), EstiloMsg::Critico);
     modificadores_.append({renglon, linea->folio});
@@ -223,16 +224,17 @@ void GuardadoComanda::guardarModificador(int renglon)
 // line's product's group unless its state is 0.
 void GuardadoComanda::guardarModificadorDeGuardada(int renglon)
 {
-    const auto folio = static_cast<qint32>(numero(kFolio, renglon));
+    const LineaComanda& modificador = lineas_.linea(renglon);
+    const qint32 folio = modificador.folio;
     bool esNumero = false;
-    const double estado = texto(kEstado, renglon).trimmed().toDouble(&esNumero);
+    const double estado = modificador.estado.trimmed().toDouble(&esNumero);
     const auto grupo = static_cast<qint32>(NumeroDeCampo(
         QStringLiteral("ID_Grupo_Impresoras"),
         QStringLiteral("ProductosXCuenta INNER JOIN Producto ON ProductosXCuenta.ID_Producto = Producto.ID_Producto"),
         "ID_ProductosXCuenta=" + NumeroSQL(folio)));
-    ExigirComanda(EjecutarSQL(insertaModificador(folio, static_cast<qint32>(numero(kIdentificador, renglon)),
-                                          MonedaDeValor(pantalla_.fpsComanda->value(kPrecio, renglon)),
-                                          !esNumero || estado != 0, texto(kTexto, renglon), grupo)));
+    ExigirComanda(EjecutarSQL(insertaModificador(folio, modificador.identificador.value_or(0),
+                                          modificador.precio.value_or(Currency()), !esNumero || estado != 0,
+                                          modificador.texto, grupo)));
     modificadores_.append({renglon, folio});
 }
 
@@ -250,13 +252,11 @@ void GuardadoComanda::contarArticulo(qint32 paquete, qint32 seccion)
 
 qint32 GuardadoComanda::paqueteDe(int articulo) const
 {
-    int renglon = articulo - 1;
-    while (renglon > 0 && !esTipo(lineas_.tipo(renglon), kPaquete))
-        --renglon;
+    const int renglon = lineas_.paqueteDe(articulo);
     if (renglon == 0)
         return 0;
     const auto creado = creadas_.constFind(renglon);
-    return creado != creadas_.cend() ? creado->folio : static_cast<qint32>(numero(kFolio, renglon));
+    return creado != creadas_.cend() ? creado->folio : lineas_.linea(renglon).folio;
 }
 
 QString GuardadoComanda::juntarNotas(int renglon, const QString& separador)
@@ -266,42 +266,45 @@ QString GuardadoComanda::juntarNotas(int renglon, const QString& separador)
          ++siguiente) {
         if (!esTipo(lineas_.tipo(siguiente), kNota))
             continue;
-        notas += texto(kTexto, siguiente) + separador;
-        notasJuntadas_.append({siguiente, pantalla_.fpsComanda->value(kFolio, siguiente)});
-        pantalla_.fpsComanda->setValue(kFolio, siguiente, kNotaIncluida);
+        notas += lineas_.linea(siguiente).texto + separador;
+        notasJuntadas_.append(siguiente);
+        lineas_.cambiar(siguiente, [](LineaComanda& nota) { nota.notaIncluida = true; });
     }
     return notas;
 }
 
 void GuardadoComanda::crear(int renglon, ComandoInsertarProducto::Linea linea)
 {
-    linea.preparado = texto(kEstado, renglon).isEmpty() ? kSinEnviar : static_cast<qint32>(numero(kEstado, renglon));
+    const QString estado = lineas_.linea(renglon).estado;
+    linea.preparado = estado.isEmpty() ? kSinEnviar : static_cast<qint32>(NumeroAlInicio(estado));
     const qint32 folio = comando_.Ejecutar(linea);
     creadas_.insert(renglon, {folio, linea.grupo, linea.preparado == kSinEnviar, linea.preparado != kGuardadoRetenido});
 }
 
-// Saved: the grid shows the lines as saved, and those it sent as sent.
+// Saved: the lines take their folios, and those sent show as sent.
 void GuardadoComanda::terminar()
 {
-    Grid* grid = pantalla_.fpsComanda;
     for (auto creada = creadas_.cbegin(); creada != creadas_.cend(); ++creada) {
-        grid->setValue(kFolio, creada.key(), creada->folio);
+        lineas_.cambiar(creada.key(), [folio = creada->folio](LineaComanda& linea) { linea.folio = folio; });
         if (creada->enviada)
-            lineas_.pintar(creada.key(), lineas_.finDelGrupo(creada.key()), kColorEnviado);
+            for (int renglon = creada.key(); renglon <= lineas_.finDelGrupo(creada.key()); ++renglon)
+                lineas_.cambiar(renglon, [](LineaComanda& linea) { linea.marca = Marca::Enviada; });
     }
     for (const auto& [renglon, folio] : modificadores_) {
-        grid->setValue(kFolio, renglon, folio);
-        grid->setText(kModificadorNuevo, renglon, QString());
+        lineas_.cambiar(renglon, [folio](LineaComanda& linea) {
+            linea.folio = folio;
+            linea.modificadorNuevo = false;
+        });
     }
     // Saved as prepared: from now on they show it by their colour, as loaded lines do.
     for (int renglon : preparadas_)
-        grid->setText(kEstado, renglon, QString());
+        lineas_.cambiar(renglon, [](LineaComanda& linea) { linea.estado.clear(); });
 }
 
 void GuardadoComanda::deshacer()
 {
-    for (const auto& [renglon, antes] : notasJuntadas_)
-        pantalla_.fpsComanda->setValue(kFolio, renglon, antes);
+    for (int renglon : notasJuntadas_)
+        lineas_.cambiar(renglon, [](LineaComanda& nota) { nota.notaIncluida = false; });
 }
 
 void GuardadoComanda::informar(const FallaComanda& falla) const
@@ -316,12 +319,12 @@ void GuardadoComanda::avisar(const QString& texto, qint32 estilo)
     avisos_.append({texto, estilo});
 }
 
-QString GuardadoComanda::texto(int columna, int renglon) const
+bool GuardadoComanda::modificadorDeGuardada(const LineaComanda& linea)
 {
-    return pantalla_.fpsComanda->text(columna, renglon);
+    return linea.modificadorNuevo && linea.tipo == kModificador;
 }
 
-double GuardadoComanda::numero(int columna, int renglon) const
+QString GuardadoComanda::identificador(const LineaComanda& linea)
 {
-    return NumeroAlInicio(TextoDeValor(pantalla_.fpsComanda->value(columna, renglon)));
+    return QString::number(linea.identificador.value_or(0));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // One run of GuardarYPrepararNuevos: saving and sending the order screen's
-// new lines. It walks the grid once, top to bottom, and creates every new
+// new lines. It walks the lines once, top to bottom, and creates every new
 // product, package, article and product-with-notes line with the notes that
 // follow it, records new modifiers and those added to saved lines, counts
 // package articles per section, audits the lines it creates and marks as
@@ -12,9 +12,9 @@
 //
 // A new modifier or note belongs to the product line above it: when that
 // line is refused for lack of stock, its rows stay new with it. Once the
-// lines are saved the run writes their folios into the grid, clears the
+// lines are saved the run writes their folios into them, clears the
 // new-modifier marks it handled and draws the lines it sent as sent, so that
-// a second run saves nothing twice. After a failure the grid is as it was.
+// a second run saves nothing twice. After a failure the lines are as they were.
 // A run with nothing new writes nothing: no total, no kitchen call.
 // Its messages show once the transaction has ended.
 //
@@ -32,18 +32,18 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 #include <utility>
 
-class frmComanda;
-class LineasComanda;
+class LineasDeComanda;
+struct LineaComanda;
 
 class GuardadoComanda {
 public:
-    // Saves into the account `clave`.
-    GuardadoComanda(frmComanda& pantalla, const ClaveCuenta& clave);
+    // Saves the new lines of `lineas` into the account `clave`, with its
+    // guests; `ocupado` is the screen's busy flag.
+    GuardadoComanda(LineasDeComanda& lineas, const ClaveCuenta& clave, qint16 huespedes, bool& ocupado);
 
     // The run; false when it failed (reported) and nothing was kept.
     bool Ejecutar();
@@ -61,7 +61,7 @@ private:
     };
 
     void guardar();
-    // Whether the grid holds anything the run writes: a new line or
+    // Whether the lines hold anything the run writes: a new line or
     // modifier, or a saved line sent from the screen.
     bool hayQueGuardar() const;
     void guardarProducto(int renglon);
@@ -81,17 +81,19 @@ private:
     void informar(const FallaComanda& falla) const;
     void avisar(const QString& texto, qint32 estilo);
 
-    QString texto(int columna, int renglon) const;
-    double numero(int columna, int renglon) const;
+    // A modifier added on the screen to a saved line.
+    static bool modificadorDeGuardada(const LineaComanda& linea);
+    static QString identificador(const LineaComanda& linea);
 
-    frmComanda& pantalla_;
     ClaveCuenta clave_;
-    LineasComanda& lineas_;
+    LineasDeComanda& lineas_;
+    qint16 huespedes_;
+    bool& ocupado_;
     ComandoInsertarProducto comando_;
     QHash<int, Creada> creadas_;                 // by row
     QList<std::pair<int, qint32>> modificadores_;  // rows of modifiers handled, with their line's folio
     QList<int> preparadas_;                         // saved lines marked as prepared now
-    QList<std::pair<int, QVariant>> notasJuntadas_;  // rows folded into a line, with their column 1 before
+    QList<int> notasJuntadas_;                      // note rows folded into their line
     QList<std::pair<QString, qint32>> avisos_;     // messages, with their style
     std::optional<TomaDeComanda> rechazo_;           // why the order could not be written into
 };

@@ -1,8 +1,6 @@
 #include "order/LineasComanda.h"
 
-#include "platform/Grid.h"
-
-#include <QFont>
+#include <algorithm>
 
 namespace lineas {
 
@@ -13,91 +11,96 @@ bool esProducto(const QString& tipo)
 
 bool esDelGrupo(const QString& tipo)
 {
-    return tipo.compare(kModificador, Qt::CaseInsensitive) == 0 || tipo.compare(kNota, Qt::CaseInsensitive) == 0;
+    return esTipo(tipo, kModificador) || esTipo(tipo, kNota);
 }
-
 
 } // namespace lineas
 
 using namespace lineas;
 
-namespace {
-
-constexpr int kUnidadColumna = 120;  // twips in a unit of the grid's column widths
-constexpr double kPasoDeLetra = 0.5;  // points
-
-} // namespace
-
-LineasComanda::LineasComanda(Grid* grid) : grid_(grid)
+QString LineasDeComanda::tipo(int renglon) const
 {
-    grid_->setMaxCols(kColumnas);
-    grid_->setColHeadersVisible(false);
-    grid_->setRowHeadersVisible(false);
-    grid_->setScrollBarsVisible(false);
-    for (int columna = 1; columna <= kColumnas; ++columna)
-        grid_->setColHidden(columna, columna != kTexto && columna != kPrecio && columna != kTiempo);
-    grid_->setColWidth(kTexto, 21 * kUnidadColumna);
-    grid_->setColWidth(kPrecio, static_cast<int>(8.12 * kUnidadColumna));
-    grid_->setColWidth(kTiempo, 3 * kUnidadColumna);
-    grid_->setSelectionKind(Grid::Selection::MultiRow);
+    return renglon >= 1 && renglon <= renglones() ? linea(renglon).tipo : QString();
 }
 
-int LineasComanda::renglones() const
+int LineasDeComanda::agregar(const LineaComanda& linea)
 {
-    return grid_->maxRows();
+    lineas_.append(linea);
+    avisar();
+    return renglones();
 }
 
-QString LineasComanda::tipo(int renglon) const
+int LineasDeComanda::insertar(int renglon, const LineaComanda& linea)
 {
-    return grid_->text(kTipo, renglon);
-}
-
-bool LineasComanda::enviado(int columna, int renglon) const
-{
-    return grid_->foreColor(columna, renglon) == kColorEnviado;
-}
-
-bool LineasComanda::retenido(int columna, int renglon) const
-{
-    return grid_->foreColor(columna, renglon) == kColorRetenido;
-}
-
-int LineasComanda::agregar()
-{
-    grid_->setMaxRows(grid_->maxRows() + 1);
-    return grid_->maxRows();
-}
-
-void LineasComanda::escribir(int renglon, const QStringList& celdas)
-{
-    for (int columna = 1; columna <= celdas.size(); ++columna)
-        grid_->setText(columna, renglon, celdas[columna - 1]);
-}
-
-void LineasComanda::pintar(int desde, int hasta, const QColor& color)
-{
-    grid_->setBlockForeColor({1, desde, kColumnas, hasta}, color);
-}
-
-void LineasComanda::ajustarAlAncho(int renglon)
-{
-    QFont letra = grid_->cellFont(kTexto, renglon);
-    const double minima = letra.pointSizeF() / 2;
-    while (grid_->textWidth(kTexto, renglon) > grid_->colWidth(kTexto)
-           && letra.pointSizeF() - kPasoDeLetra >= minima) {
-        letra.setPointSizeF(letra.pointSizeF() - kPasoDeLetra);
-        grid_->setBlockFont(GridBlock::cell(kTexto, renglon), letra);
+    const int en = std::clamp(renglon, 1, renglones() + 1);
+    // A run that holds the row above and the row there splits around the new one.
+    QList<Bloque> partes;
+    for (auto bloque = bloques_.begin(); bloque != bloques_.end();) {
+        if (bloque->desde < en && bloque->hasta >= en) {
+            partes << Bloque{bloque->desde, en - 1} << Bloque{en, bloque->hasta};
+            bloque = bloques_.erase(bloque);
+        } else {
+            ++bloque;
+        }
     }
+    bloques_ += partes;
+    for (Bloque& bloque : bloques_) {
+        if (bloque.desde >= en) {
+            ++bloque.desde;
+            ++bloque.hasta;
+        }
+    }
+    if (activo_ >= en)
+        ++activo_;
+    lineas_.insert(en - 1, linea);
+    avisar();
+    return en;
 }
 
-int LineasComanda::productoDe(int renglon) const
+void LineasDeComanda::quitar(int renglon, int cuantos)
+{
+    const int hasta = std::min(renglon + cuantos - 1, renglones());
+    if (renglon < 1 || hasta < renglon)
+        return;
+    const int quitados = hasta - renglon + 1;
+    soltar(renglon, hasta);
+    for (Bloque& bloque : bloques_) {
+        if (bloque.desde > hasta) {
+            bloque.desde -= quitados;
+            bloque.hasta -= quitados;
+        }
+    }
+    // The active row goes to the row above, else to the one below.
+    if (activo_ > hasta)
+        activo_ -= quitados;
+    else if (activo_ >= renglon)
+        activo_ = renglon > 1 ? renglon - 1 : (hasta < renglones() ? renglon : 0);
+    lineas_.remove(renglon - 1, quitados);
+    avisar();
+}
+
+void LineasDeComanda::cargar(QList<LineaComanda> lineas)
+{
+    lineas_ = std::move(lineas);
+    bloques_.clear();
+    activo_ = 0;
+    avisar();
+}
+
+void LineasDeComanda::cambiar(int renglon, const std::function<void(LineaComanda&)>& cambio)
+{
+    cambio(lineas_[renglon - 1]);
+    avisar();
+}
+
+int LineasDeComanda::productoDe(int renglon) const
 {
     while (renglon > 0 && !esProducto(tipo(renglon)))
         --renglon;
     return renglon;
 }
 
-int LineasComanda::finDelGrupo(int producto) const
+int LineasDeComanda::finDelGrupo(int producto) const
 {
     int ultimo = producto;
     while (ultimo < renglones() && esDelGrupo(tipo(ultimo + 1)))
@@ -105,40 +108,141 @@ int LineasComanda::finDelGrupo(int producto) const
     return ultimo;
 }
 
-void LineasComanda::seleccionar(int desde, int hasta, bool seleccionado)
+int LineasDeComanda::paqueteDe(int articulo) const
 {
-    const GridBlock renglones = GridBlock::rows(desde, hasta);
-    if (seleccionado)
-        grid_->addSelection(renglones);
-    else
-        grid_->removeSelection(renglones);
+    int renglon = articulo - 1;
+    while (renglon > 0 && !esTipo(tipo(renglon), kPaquete))
+        --renglon;
+    return renglon;
 }
 
-QList<int> LineasComanda::seleccionados() const
+int LineasDeComanda::siguiente(const QString& tipo, int despues) const
+{
+    for (int renglon = despues + 1; renglon <= renglones(); ++renglon)
+        if (this->tipo(renglon) == tipo)
+            return renglon;
+    return 0;
+}
+
+LineasDeComanda::LugarDeArticulo LineasDeComanda::lugarDeArticulo(qint32 paquete, qint32 seccion, int permitidos) const
+{
+    LugarDeArticulo lugar;
+    for (int encabezado = siguiente(kPaquete); encabezado > 0; encabezado = siguiente(kPaquete, encabezado)) {
+        if (linea(encabezado).identificador != paquete)
+            continue;
+        int tomados = 0;
+        for (int bajo = encabezado + 1; bajo <= renglones(); ++bajo) {
+            const QString clase = tipo(bajo);
+            if (clase == kProducto || clase == kProductoConNotas || clase == kPaquete)
+                break;
+            if (linea(bajo).seccion == seccion)
+                ++tomados;
+        }
+        if (tomados < permitidos) {
+            lugar.paquete = encabezado;
+            return lugar;
+        }
+        lugar.lleno = true;
+    }
+    return lugar;
+}
+
+int LineasDeComanda::lugarDeModificador(int renglon) const
+{
+    int lugar = esProducto(tipo(renglon)) ? renglon + 1 : renglon;
+    while (lugar <= renglones() && tipo(lugar) == kModificador)
+        ++lugar;
+    return lugar;
+}
+
+void LineasDeComanda::seleccionarConSuGrupo(int renglon, bool seleccionado)
+{
+    const QString clase = tipo(renglon);
+    if (!esProducto(clase) && !(esDelGrupo(clase) && !seleccionado))
+        return;
+    const int producto = productoDe(renglon);
+    const int fin = finDelGrupo(producto);
+    if (fin >= 1)
+        seleccionar(std::max(producto, 1), fin, seleccionado);
+    if (producto > 0)
+        activar(producto);
+}
+
+void LineasDeComanda::seleccionar(int desde, int hasta, bool seleccionado)
+{
+    desde = std::max(desde, 1);
+    hasta = std::min(hasta, renglones());
+    if (desde > hasta)
+        return;
+    soltar(desde, hasta);
+    if (seleccionado)
+        bloques_.append({desde, hasta});
+    avisar();
+}
+
+void LineasDeComanda::limpiarSeleccion()
+{
+    bloques_.clear();
+    avisar();
+}
+
+bool LineasDeComanda::seleccionado(int renglon) const
+{
+    return std::ranges::any_of(bloques_, [renglon](const Bloque& b) { return b.desde <= renglon && renglon <= b.hasta; });
+}
+
+QList<int> LineasDeComanda::seleccionados() const
 {
     QList<int> filas;
     for (int renglon = 1; renglon <= renglones(); ++renglon)
-        if (grid_->isRowSelected(renglon))
+        if (seleccionado(renglon))
             filas << renglon;
     return filas;
 }
 
-bool LineasComanda::hayNuevas() const
+void LineasDeComanda::activar(int renglon)
 {
-    for (int renglon = 1; renglon <= renglones(); ++renglon) {
-        const QString clase = tipo(renglon);
-        const bool sinFolio = grid_->value(kFolio, renglon).toInt() == 0;
-        if ((esProducto(clase) && sinFolio)
-            || (esDelGrupo(clase) && (sinFolio || !grid_->text(kModificadorNuevo, renglon).isEmpty())))
-            return true;
-    }
-    return false;
+    activo_ = renglon;
+    avisar();
 }
 
-double LineasComanda::sumaPrecios() const
+bool LineasDeComanda::hayNuevas() const
 {
-    double suma = 0;
-    for (int renglon = 1; renglon <= renglones(); ++renglon)
-        suma += grid_->value(kPrecio, renglon).toDouble();
+    return std::ranges::any_of(lineas_, [](const LineaComanda& linea) {
+        return (esProducto(linea.tipo) && linea.nueva())
+               || (esDelGrupo(linea.tipo) && (linea.nueva() || linea.modificadorNuevo));
+    });
+}
+
+Currency LineasDeComanda::suma() const
+{
+    Currency suma;
+    for (const LineaComanda& linea : lineas_)
+        suma += linea.precio.value_or(Currency());
     return suma;
+}
+
+// The rows leave every run: a run split keeps its part above, then its part
+// below, after the other runs.
+void LineasDeComanda::soltar(int desde, int hasta)
+{
+    QList<Bloque> partes;
+    for (auto bloque = bloques_.begin(); bloque != bloques_.end();) {
+        if (bloque->hasta < desde || bloque->desde > hasta) {
+            ++bloque;
+            continue;
+        }
+        if (bloque->desde < desde)
+            partes << Bloque{bloque->desde, desde - 1};
+        if (bloque->hasta > hasta)
+            partes << Bloque{hasta + 1, bloque->hasta};
+        bloque = bloques_.erase(bloque);
+    }
+    bloques_ += partes;
+}
+
+void LineasDeComanda::avisar() const
+{
+    if (aviso_)
+        aviso_();
 }

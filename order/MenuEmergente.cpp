@@ -123,7 +123,7 @@ BarraFija BarraFijaPara(double anchoBarra, double izquierda, double anchoBoton)
 
 void frmComanda::CrearBotonesMenu(qint16 direccion)
 {
-    Atrapar(QStringLiteral("CrearBotonesMenu"), TrasFalla::Salir, [&] { menu_.CrearBotones(direccion); });
+    Atrapar(QStringLiteral("CrearBotonesMenu"), TrasFalla::Salir, [&] { menu_->CrearBotones(direccion); });
 }
 
 // ---- the pop-up
@@ -151,7 +151,7 @@ bool MenuEmergente::eventFilter(QObject* objeto, QEvent* evento)
 void MenuEmergente::CrearBotones(qint16 direccion)
 {
     frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    EstadoMenus& menus = menus_;
     QPushButton* cerrar = p.cmdMenu[0];
     cerrar->resize(twips::toPixels(kalvo.MnAnchoBotonMenu), twips::toPixels(kalvo.MnAltoBotonMenu));
     QFont fuente = cerrar->font();
@@ -231,7 +231,7 @@ void MenuEmergente::refrescarMenuFijo()
     const QPushButton* primero = barra[0];
     const BarraFija medidas =
         BarraFijaPara(enTwips(p.fraMenuFijo->width()), enTwips(primero->x()), enTwips(primero->width()));
-    p.menus_.MnUltimoMenuFijo = Entero16(medidas.ultimo);
+    menus_.MnUltimoMenuFijo = Entero16(medidas.ultimo);
     for (int e = kPrimerSlotFijo; e <= medidas.ultimo; ++e) {
         if (e == barra.size()) {
             QPushButton* nuevo = NuevoElemento(primero, e);
@@ -267,7 +267,7 @@ void MenuEmergente::Pulsar(int indice)
 void MenuEmergente::pulsarBoton(int indice)
 {
     frmComanda& p = pantalla_;
-    p.menus_.MnInicioProductos = 0;
+    menus_.MnInicioProductos = 0;
     const QString tag = Tag(p.cmdMenu[indice]);
     const double numero = NumeroAlInicio(tag);
     if (numero == -1 || numero == -2) {
@@ -275,7 +275,7 @@ void MenuEmergente::pulsarBoton(int indice)
         p.fraMenu->show();
     } else {
         p.MostrarProductosSubMenu(tag);
-        p.menus_.MnSubMenu = Entero16(numero);
+        menus_.MnSubMenu = Entero16(numero);
     }
     p.EnfocarCodigoBarras();
 }

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QtGlobal>
 
+class EstadoMenus;
 class frmComanda;
 
 struct CuadriculaDelMenu {
@@ -45,7 +46,8 @@ BarraFija BarraFijaPara(double anchoBarra, double izquierda, double anchoBoton);
 
 class MenuEmergente : public QObject {
 public:
-    explicit MenuEmergente(frmComanda& pantalla) : pantalla_(pantalla) {}
+    // The pop-up of the screen's public controls, on the menus' state.
+    MenuEmergente(frmComanda& pantalla, EstadoMenus& menus) : pantalla_(pantalla), menus_(menus) {}
 
     // Element 0 "Cerrar" and the touch on the frame.
     void CrearControles();
@@ -66,5 +68,6 @@ private:
     void refrescarMenuFijo();
 
     frmComanda& pantalla_;
+    EstadoMenus& menus_;
     QIcon siguiente_, anterior_;  // the arrows' pictures, drawn once
 };

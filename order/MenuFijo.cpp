@@ -47,7 +47,7 @@ QString CaptionDeLista(const QString& nombre, qint32 cuantos)
 
 void frmComanda::cmdMenuFijo_Click(int indice)
 {
-    menuFijo_.Pulsar(indice);
+    menuFijo_->Pulsar(indice);
 }
 
 // ---- the bar
@@ -70,7 +70,7 @@ void MenuFijo::Pulsar(int indice)
 void MenuFijo::pulsarBoton(int indice)
 {
     frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    EstadoMenus& menus = menus_;
     menus.MnIndiceMenuFijo = Entero16(indice);
     p.CrearBotonesMenu(0);
     if (p.fraModificadores->isVisibleTo(&p))
@@ -88,7 +88,7 @@ void MenuFijo::pulsarBoton(int indice)
                    insertar ? QStringLiteral("Insertar Paquete") : QStringLiteral("Seleccionar Paquete"), paquetes(),
                    fondo);
     } else if (indice == kObsequios && kalvo.MbFunciones[kFuncionObsequios]) {
-        p.MbOcupado = false;
+        p.BanderaOcupado() = false;
         abrirPanel(QStringLiteral("O"), QStringLiteral("Seleccionar Obsequio"), obsequios(), fondo);
     } else {
         const QString tag = Tag(p.cmdMenuFijo[indice]);
@@ -134,7 +134,7 @@ void MenuFijo::abrirPanel(const QString& estado, const QString& titulo, std::uni
         const qint32 id = lista->field(0).toInt();
         renglones.append({id, CaptionDeLista(TextoDeValor(lista->field(1)), lista->field(2).toInt())});
     }
-    p.paquetes_.MostrarLista(renglones, p.menus_.MnPaginaMenuFijo, fondo);
+    paquetes_.MostrarLista(renglones, menus_.MnPaginaMenuFijo, fondo);
 }
 
 // The active packages with how many lines of each the order holds, cancelled ones too.
@@ -144,8 +144,8 @@ std::unique_ptr<db::Recordset> MenuFijo::paquetes()
     return FilasDe("SELECT Producto.ID_Producto, Producto.Nombre_Boton, "
                    "COUNT(ProductosXCuenta.ID_Producto) AS cantidad FROM Producto "
                    "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto "
-                   "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(p.MnIDComanda)
-                   + " AND ProductosXCuenta.Control = " + NumeroSQL(p.MnControl)
+                   "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(p.clave().folio)
+                   + " AND ProductosXCuenta.Control = " + NumeroSQL(p.clave().control)
                    + " WHERE Producto.Estado = 'A' AND Producto.Paquete = 1 "
                      "GROUP BY Producto.ID_Producto, Producto.Nombre_Boton ORDER BY Producto.Nombre_Boton");
 }

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+class EstadoMenus;
+class PanelPaquetes;
 class frmComanda;
 namespace db {
 class Recordset;
@@ -36,7 +38,11 @@ QString CaptionDeLista(const QString& nombre, qint32 cuantos);
 
 class MenuFijo {
 public:
-    explicit MenuFijo(frmComanda& pantalla) : pantalla_(pantalla) {}
+    // The bar of the screen's public controls, on the menus' state; its lists open on `paquetes`.
+    MenuFijo(frmComanda& pantalla, EstadoMenus& menus, PanelPaquetes& paquetes)
+        : pantalla_(pantalla), menus_(menus), paquetes_(paquetes)
+    {
+    }
 
     // Element 0 to 3's colours and presses.
     void CrearControles();
@@ -53,4 +59,6 @@ private:
     std::unique_ptr<db::Recordset> obsequios();
 
     frmComanda& pantalla_;
+    EstadoMenus& menus_;
+    PanelPaquetes& paquetes_;
 };

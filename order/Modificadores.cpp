@@ -1,18 +1,21 @@
 #include "order/Modificadores.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Form.h"
 #include "core/General.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
-#include "core/Variante.h"
 #include "core/TextoImprimible.h"
+#include "core/Variante.h"
 #include "core/frmTecladoLibre.h"
+#include "order/EstadoMenus.h"
+#include "order/LineasComanda.h"
 #include "order/Ocupado.h"
 #include "order/PanelProductos.h"
-#include "order/frmComanda.h"
-#include "platform/Grid.h"
+#include "order/PantallaDeLineas.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 using namespace lineas;
@@ -46,56 +49,38 @@ QString textoDeRenglon(QString nombre)
 
 } // namespace
 
-// ---- the screen's procedure
-
-void frmComanda::AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal)
-{
-    Atrapar(QStringLiteral("AñadirModificadorAComanda"), TrasFalla::Quedarse,
-            [&] { modificadores_.Añadir(modificador, texto, alFinal); });
-}
-
 // ---- the panel
-
-void Modificadores::CrearControles()
-{
-    frmComanda& p = pantalla_;
-    QObject::connect(p.cmdModificar, &QPushButton::clicked, &p, [this] { cmdModificar_Click(); });
-    QObject::connect(p.imgTecladoModif, &QPushButton::clicked, &p, [this] { imgTecladoModif_Click(); });
-    Conectar(p.cmdModificadores[0], 0);
-}
 
 void Modificadores::Conectar(QPushButton* boton, int indice)
 {
-    QObject::connect(boton, &QPushButton::clicked, &pantalla_, [this, indice] { cmdModificadores_Click(indice); });
+    QObject::connect(boton, &QPushButton::clicked, boton, [this, indice] { cmdModificadores_Click(indice); });
 }
 
 void Modificadores::Paginar(int paginas)
 {
-    frmComanda& p = pantalla_;
-    const auto pagina = static_cast<int>(p.cmdModificadores.size()) - 1;
-    p.menus_.MnInicioModificadores = static_cast<qint16>(p.menus_.MnInicioModificadores + paginas * pagina);
+    const auto pagina = static_cast<int>(controles_.botones.size()) - 1;
+    menus_.MnInicioModificadores = static_cast<qint16>(menus_.MnInicioModificadores + paginas * pagina);
     Mostrar();
 }
 
 void Modificadores::cmdModificar_Click()
 {
-    frmComanda& p = pantalla_;
+    PantallaDeLineas& p = pantalla_;
     try {
-        p.menus_.MnInicioModificadores = 0;
+        menus_.MnInicioModificadores = 0;
         Mostrar();
         p.EnfocarCodigoBarras();
     } catch (...) {
         // Ends silently.
     }
-    p.MbOcupado = false;
+    p.BanderaOcupado() = false;
 }
 
 void Modificadores::Mostrar()
 {
-    frmComanda& p = pantalla_;
+    PantallaDeLineas& p = pantalla_;
     p.Atrapar(QStringLiteral("ModificarProductoMarcado"), TrasFalla::Salir, [&] {
-        LineasComanda& lineas = p.lineas_;
-        Grid* grid = p.fpsComanda;
+        const LineasDeComanda& lineas = lineas_;
         if (lineas.renglones() == 0) {
             avisar(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
             return;
@@ -103,7 +88,7 @@ void Modificadores::Mostrar()
         const QList<int> seleccionados = lineas.seleccionados();
         if (seleccionados.isEmpty()) {
             avisar(QStringLiteral("Primero seleccione el artículo a modificar"), EstiloMsg::Informacion);
-            p.fraModificadores->hide();
+            controles_.panel->hide();
             return;
         }
         // The active line is a plain product and the selection reaches beyond its group.
@@ -111,26 +96,26 @@ void Modificadores::Mostrar()
         for (int renglon : seleccionados)
             if (lineas.tipo(renglon) != kEncabezadoTiempo && !productos.contains(lineas.productoDe(renglon)))
                 productos << lineas.productoDe(renglon);
-        if (lineas.tipo(grid->activeRow()) == kProducto && productos.size() > 1) {
+        if (lineas.tipo(lineas.activo()) == kProducto && productos.size() > 1) {
             avisar(QStringLiteral("Los modificadores se aplicarán a un producto a la vez"), EstiloMsg::Informacion);
-            p.fraModificadores->hide();
+            controles_.panel->hide();
             return;
         }
         const int renglon = seleccionados.first();
-        if (lineas.enviado(kIdentificador, renglon)) {
+        if (lineas.linea(renglon).enviada()) {
             avisar(QStringLiteral("Los modificadores no aplican en productos ya preparados!"), EstiloMsg::Informacion);
-            p.fraModificadores->hide();
+            controles_.panel->hide();
             return;
         }
-        if (grid->text(kIdentificador, renglon).isEmpty()) {
+        if (!lineas.linea(renglon).identificador) {
             avisar(QStringLiteral("Seleccione un producto!"), EstiloMsg::Critico);
-            p.fraModificadores->hide();
+            controles_.panel->hide();
             return;
         }
         // A modifier or note selected alone stands for its product.
         const int linea = esDelGrupo(lineas.tipo(renglon)) ? lineas.productoDe(renglon) : renglon;
         const QString grupo = TextoDeValor(ObtenerCampo(QStringLiteral("ID_Grupo_Modificadores"), QStringLiteral("Producto"),
-                                                        "ID_Producto=" + NumeroSQL(grid->value(kIdentificador, linea).toInt())));
+                                                        "ID_Producto=" + NumeroSQL(lineas.linea(linea).identificador.value_or(0))));
         if (grupo.isEmpty()) {
             avisar(QStringLiteral("No hay modificadores disponibles"), EstiloMsg::Aceptar);
             return;
@@ -140,17 +125,17 @@ void Modificadores::Mostrar()
             avisar(QStringLiteral("El producto no tiene modificadores"), EstiloMsg::Aceptar);
             return;
         }
-        const qint16 inicio = p.menus_.MnInicioModificadores;
-        const auto pagina = static_cast<int>(p.cmdModificadores.size()) - 1;
-        p.fraModificadores->show();
-        p.fraModificadores->raise();
-        p.imgProdArriba->setVisible(inicio > 0);
-        p.imgProdAbajo->setVisible(inicio + pagina < filas->recordCount());
-        p.cmdModificadores[0]->setText(QStringLiteral("<< REGRESAR"));
-        SetTag(p.cmdModificadores[0], kRegresar);
+        const qint16 inicio = menus_.MnInicioModificadores;
+        const auto pagina = static_cast<int>(controles_.botones.size()) - 1;
+        controles_.panel->show();
+        controles_.panel->raise();
+        controles_.arriba->setVisible(inicio > 0);
+        controles_.abajo->setVisible(inicio + pagina < filas->recordCount());
+        controles_.botones[0]->setText(QStringLiteral("<< REGRESAR"));
+        SetTag(controles_.botones[0], kRegresar);
         filas->move(std::max<int>(inicio, 0));
-        for (int indice = 1; indice < p.cmdModificadores.size(); ++indice) {
-            QPushButton* boton = p.cmdModificadores[indice];
+        for (int indice = 1; indice < controles_.botones.size(); ++indice) {
+            QPushButton* boton = controles_.botones[indice];
             if (filas->eof()) {
                 boton->setText(QString());
                 SetTag(boton, QString());
@@ -165,25 +150,24 @@ void Modificadores::Mostrar()
 
 void Modificadores::cmdModificadores_Click(int indice)
 {
-    frmComanda& p = pantalla_;
+    PantallaDeLineas& p = pantalla_;
     try {
-        const QString tag = Tag(p.cmdModificadores[indice]);
+        const QString tag = Tag(controles_.botones[indice]);
         if (tag == kRegresar)
-            p.fraModificadores->hide();
+            controles_.panel->hide();
         else if (!tag.isEmpty())
             p.AñadirModificadorAComanda(tag.toInt(), QString(), false);
         p.EnfocarCodigoBarras();
     } catch (...) {
         // Ends silently.
     }
-    p.MbOcupado = false;
+    p.BanderaOcupado() = false;
 }
 
 void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFinal)
 {
-    frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
-    Grid* grid = p.fpsComanda;
+    PantallaDeLineas& p = pantalla_;
+    LineasDeComanda& lineas = lineas_;
     QString nombre = texto;
     Currency precio;
     if (modificador != 0) {
@@ -202,56 +186,37 @@ void Modificadores::Añadir(qint32 modificador, const QString& texto, bool alFin
         if (rechazaNota(producto))
             return;
         if (lineas.tipo(producto) == kProducto)
-            grid->setText(kTipo, producto, kProductoConNotas);
+            lineas.cambiar(producto, [](LineaComanda& linea) { linea.tipo = kProductoConNotas; });
     }
-    const QString folio = producto > 0 ? grid->text(kFolio, producto) : QString();
-
-    // After the product's modifiers, before its notes.
-    int nuevo = lineas.renglones() + 1;
-    if (!alFinal) {
-        nuevo = esProducto(lineas.tipo(primera)) ? primera + 1 : primera;
-        while (nuevo <= lineas.renglones() && lineas.tipo(nuevo) == kModificador)
-            ++nuevo;
-    }
-    if (nuevo <= lineas.renglones())
-        grid->insertRows(nuevo, 1);
-    else
-        nuevo = lineas.agregar();
-
-    grid->setBlockForeColor(GridBlock::cell(kTiempo, nuevo), kColorTiempo);
-    grid->setValue(kTiempo, nuevo, p.MnTiempoActual);
-    grid->setText(kFolio, nuevo, folio.isEmpty() ? QStringLiteral("0") : folio);
-    grid->setText(kTipo, nuevo, modificador == 0 ? kNota : kModificador);
-    grid->setValue(kIdentificador, nuevo, modificador);
+    LineaComanda linea;
+    linea.folio = producto > 0 ? lineas.linea(producto).folio : 0;
+    linea.tipo = modificador == 0 ? kNota : kModificador;
+    linea.identificador = modificador;
+    linea.texto = textoDeRenglon(nombre);
+    linea.precio = precio;
+    linea.estado = kEnviado;
+    linea.modificadorNuevo = true;
+    linea.tiempo = p.getTiempoActual();
+    const int nuevo = alFinal ? lineas.agregar(linea) : lineas.insertar(lineas.lugarDeModificador(primera), linea);
     lineas.seleccionar(nuevo, nuevo, true);
-    grid->setActiveCell(kTexto, nuevo);
-    grid->setText(kTexto, nuevo, textoDeRenglon(nombre));
-    if (modificador == 0)
-        lineas.ajustarAlAncho(nuevo);  // a note of 17 capitals reads whole
-    grid->setText(kPrecio, nuevo, TextoNumero(precio.toDouble()));
-    grid->setText(kEstado, nuevo, kEnviado);
-    grid->setValue(kModificadorNuevo, nuevo, modificador == 0 ? 0 : 1);
+    lineas.activar(nuevo);
 
     if (!alFinal) {
-        grid->clearSelection();
+        lineas.limpiarSeleccion();
         p.SeleccionarProductoConModificadores(primera, true);
     }
-    const int caben = grid->tag().toInt();
-    if (caben + grid->topRow() - 1 < lineas.renglones()) {
-        grid->setTopRow(grid->topRow() + 1);
-        p.imgComandaArriba->show();
-    }
+    p.BajarUnaLinea();
     p.CalculaTotal();
 }
 
 void Modificadores::imgTecladoModif_Click()
 {
-    frmComanda& p = pantalla_;
-    const Ocupado ocupado(p.MbOcupado);
+    PantallaDeLineas& p = pantalla_;
+    const Ocupado ocupado(p.BanderaOcupado());
     p.Atrapar(QStringLiteral("imgTecladoModif"), TrasFalla::Quedarse, [&] {
-        if (p.fraModificadores->isVisibleTo(&p))
-            p.fraModificadores->hide();
-        LineasComanda& lineas = p.lineas_;
+        if (controles_.panel->isVisibleTo(controles_.panel->window()))
+            controles_.panel->hide();
+        LineasDeComanda& lineas = lineas_;
         if (lineas.renglones() == 0) {
             avisar(QStringLiteral("No hay productos en comanda"), EstiloMsg::Informacion);
             return;
@@ -264,7 +229,7 @@ void Modificadores::imgTecladoModif_Click()
                 return;
             }
             renglon = seleccionados.first();
-            if (lineas.enviado(kTipo, renglon)) {
+            if (lineas.linea(renglon).enviada()) {
                 avisar(QStringLiteral("No puedes modificar productos ya preparados!"), EstiloMsg::Informacion);
                 return;
             }
@@ -308,7 +273,7 @@ QString Modificadores::notaTecleada()
 
 bool Modificadores::rechazaNota(int producto)
 {
-    if (pantalla_.lineas_.tipo(producto) != kPaquete)
+    if (lineas_.tipo(producto) != kPaquete)
         return false;
     avisar(QStringLiteral("No se pueden agregar notas a un paquete!"), EstiloMsg::Informacion);
     return true;
@@ -316,7 +281,7 @@ bool Modificadores::rechazaNota(int producto)
 
 int Modificadores::primeraSeleccionada()
 {
-    LineasComanda& lineas = pantalla_.lineas_;
+    LineasDeComanda& lineas = lineas_;
     for (;;) {
         const QList<int> seleccionados = lineas.seleccionados();
         if (seleccionados.isEmpty())
@@ -330,6 +295,6 @@ int Modificadores::primeraSeleccionada()
 
 void Modificadores::avisar(const QString& texto, qint32 estilo)
 {
-    const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    const OcupadoMientras ocupado(pantalla_.BanderaOcupado());
     MostrarMensaje(texto, estilo);
 }

@@ -6,21 +6,40 @@
 // modifier button adds a modifier row with its price under the line, after
 // its modifiers and before its notes. The note keyboard adds a note of up to
 // 17 letters, which makes a plain product a product with notes. The rows
-// live in the grid until the save.
+// are new lines until the save.
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
-class frmComanda;
+class EstadoMenus;
+class LineasDeComanda;
+class PantallaDeLineas;
 class QPushButton;
+class QWidget;
 
 class Modificadores {
 public:
-    explicit Modificadores(frmComanda& pantalla) : pantalla_(pantalla) {}
+    // The widgets the panel drives: its frame, its buttons (the first is the
+    // back button, the others are made with the product buttons) and the
+    // page arrows it shares with the other panels.
+    struct Controles {
+        QWidget* panel = nullptr;
+        const QList<QPushButton*>& botones;
+        QPushButton* arriba = nullptr;
+        QPushButton* abajo = nullptr;
+    };
 
-    // Connects "Modificar", the note keyboard and the back button.
-    void CrearControles();
-    // Modifier button `indice`, made with the product buttons.
+    Modificadores(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus, const Controles& controles)
+        : pantalla_(pantalla), lineas_(lineas), menus_(menus), controles_(controles)
+    {
+    }
+
+    // "Modificar".
+    void cmdModificar_Click();
+    // The note keyboard.
+    void imgTecladoModif_Click();
+    // Modifier button `indice`.
     void Conectar(QPushButton* boton, int indice);
     // The page arrows while the panel shows: `paginas` forward (1) or back (-1).
     void Paginar(int paginas);
@@ -29,13 +48,11 @@ public:
     void Mostrar();
     // AñadirModificadorAComanda: modifier `modificador`, or the note `texto`
     // when it is 0, under the first selected line's product, or under the
-    // grid's last product line and at the end.
+    // last line and at the end.
     void Añadir(qint32 modificador, const QString& texto, bool alFinal);
 
 private:
-    void cmdModificar_Click();
     void cmdModificadores_Click(int indice);
-    void imgTecladoModif_Click();
     // The note typed on the keyboard, of 17 letters at most; empty when cancelled.
     QString notaTecleada();
     // A package header takes no notes: it keeps the kind its articles rely on.
@@ -45,5 +62,8 @@ private:
     int primeraSeleccionada();
     void avisar(const QString& texto, qint32 estilo);
 
-    frmComanda& pantalla_;
+    PantallaDeLineas& pantalla_;
+    LineasDeComanda& lineas_;
+    EstadoMenus& menus_;
+    Controles controles_;
 };

@@ -13,7 +13,6 @@
 #include "order/Ocupado.h"
 #include "order/PanelProductos.h"
 #include "order/frmComanda.h"
-#include "platform/Grid.h"
 #include "platform/Twips.h"
 
 #include <algorithm>
@@ -120,7 +119,7 @@ void PanelPaquetes::Pulsar(int indice)
 void PanelPaquetes::pulsarBoton(int indice)
 {
     frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    EstadoMenus& menus = menus_;
     menus.MnIndicePaquete = Entero16(indice);
     menus.MbEnPaquetes = true;
     QPushButton* boton = p.cmdPaquetes[indice];
@@ -175,30 +174,28 @@ QList<RenglonDeLista> renglonesDe(const QString& sql, const EstadoMenus& menus)
 // The lines of the account shown.
 QString PanelPaquetes::deLaCuenta() const
 {
-    const frmComanda& p = pantalla_;
-    return "ProductosXCuenta.ID_Comanda = " + NumeroSQL(p.MnIDComanda) + " AND ProductosXCuenta.Control = "
-           + NumeroSQL(p.MnControl) + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(p.MnNumCuenta);
+    const ClaveCuenta clave = pantalla_.clave();
+    return "ProductosXCuenta.ID_Comanda = " + NumeroSQL(clave.folio) + " AND ProductosXCuenta.Control = "
+           + NumeroSQL(clave.control) + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(clave.cuenta);
 }
 
 // The active articles of every section of the package, with their lines on the account.
 QList<RenglonDeLista> PanelPaquetes::articulos()
 {
-    const frmComanda& p = pantalla_;
     return renglonesDe(
         "SELECT Producto.ID_Producto AS ID, Producto.Nombre_Boton AS Nombre, "
         "COUNT(ProductosXCuenta.ID_Producto) AS cant FROM Secciones_Paquete "
         "INNER JOIN ProductosXSeccion ON ProductosXSeccion.ID_Seccion_Paquete = Secciones_Paquete.ID_Seccion_Paquete "
         "INNER JOIN Producto ON Producto.ID_Producto = ProductosXSeccion.ID_Producto AND Producto.Estado = 'A' "
         "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto AND "
-            + deLaCuenta() + " WHERE Secciones_Paquete.ID_Producto = " + NumeroSQL(p.menus_.MnIDPaquete)
+            + deLaCuenta() + " WHERE Secciones_Paquete.ID_Producto = " + NumeroSQL(menus_.MnIDPaquete)
             + " GROUP BY Producto.ID_Producto, Producto.Nombre_Boton",
-        p.menus_);
+        menus_);
 }
 
 // The products with live lines on the account, each counted once per line.
 QList<RenglonDeLista> PanelPaquetes::productosDeLaCuenta()
 {
-    const frmComanda& p = pantalla_;
     return renglonesDe(
         "SELECT ProductosXCuenta.ID_Producto AS ID, Producto.Nombre_Boton AS Nombre, "
         "COUNT(DISTINCT ProductosXCuenta.ID_ProductosXCuenta) AS Cant FROM ProductosXCuenta "
@@ -208,14 +205,14 @@ QList<RenglonDeLista> PanelPaquetes::productosDeLaCuenta()
         "WHERE " + deLaCuenta()
             + " AND ProductosXCuenta.ID_Tipo_Anulacion IS NULL "
               "GROUP BY ProductosXCuenta.ID_Producto, Producto.Nombre_Boton ORDER BY Producto.Nombre_Boton",
-        p.menus_);
+        menus_);
 }
 
 // Under the first header of the package whose section still has room.
 void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
 {
     frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    EstadoMenus& menus = menus_;
     const auto seccion = FilasDe(
         "SELECT Secciones_Paquete.ID_Seccion_Paquete, Secciones_Paquete.Numero FROM Secciones_Paquete "
         "INNER JOIN ProductosXSeccion ON ProductosXSeccion.ID_Seccion_Paquete = Secciones_Paquete.ID_Seccion_Paquete "
@@ -225,45 +222,21 @@ void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
     menus.MnSeccionActual = seccion->field(0).toInt();
     const quint8 permitidos = Byte(seccion->field(1).toDouble());
 
-    const LineasComanda& lineas = p.lineas_;
-    const int ultimo = lineas.renglones();
-    auto siguienteEncabezado = [&](int desde) {
-        for (int r = desde; r <= ultimo; ++r)
-            if (lineas.tipo(r) == kPaquete)
-                return r;
-        return 0;
-    };
-    int encabezado = siguienteEncabezado(1);
-    if (encabezado == 0) {
-        const Ocupado ocupado(p.MbOcupado);
+    const LineasDeComanda& lineas = lineas_;
+    if (lineas.siguiente(kPaquete) == 0) {
+        const Ocupado ocupado(p.BanderaOcupado());
         MostrarMensaje(QStringLiteral("No se ha ingresado ningun paquete"), EstiloMsg::Aceptar);
         return;
     }
-    bool huboLleno = false;
-    while (encabezado > 0) {
-        int r = encabezado + 1;
-        if (static_cast<qint32>(NumeroAlInicio(p.fpsComanda->text(kIdentificador, encabezado)))
-            == menus.MnPaqueteSecciones) {
-            int pedidos = 0;
-            for (; r <= ultimo; ++r) {
-                const QString tipo = lineas.tipo(r);
-                if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
-                    break;
-                if (static_cast<qint32>(NumeroAlInicio(p.fpsComanda->text(kSeccion, r))) == menus.MnSeccionActual)
-                    ++pedidos;
-            }
-            if (pedidos < permitidos) {
-                p.AñadirProductoAComanda(articulo, kArticulo, menus.MnSeccionActual, encabezado + 1, true);
-                QPushButton* boton = p.cmdPaquetes[indice];
-                boton->setText(CaptionConUnoMasEnLista(boton->text()));
-                return;
-            }
-            huboLleno = true;
-        }
-        encabezado = siguienteEncabezado(r);
+    const auto lugar = lineas.lugarDeArticulo(menus.MnPaqueteSecciones, menus.MnSeccionActual, permitidos);
+    if (lugar.paquete > 0) {
+        p.AñadirProductoAComanda(articulo, kArticulo, menus.MnSeccionActual, lugar.paquete + 1, true);
+        QPushButton* boton = p.cmdPaquetes[indice];
+        boton->setText(CaptionConUnoMasEnLista(boton->text()));
+        return;
     }
-    const Ocupado ocupado(p.MbOcupado);
-    MostrarMensaje(huboLleno ? QStringLiteral("Ya se pidio los productos correspondientes a la sección")
+    const Ocupado ocupado(p.BanderaOcupado());
+    MostrarMensaje(lugar.lleno ? QStringLiteral("Ya se pidio los productos correspondientes a la sección")
                              : QStringLiteral("No se han hecho pedidos del paquete"),
                    EstiloMsg::Aceptar);
 }

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class EstadoMenus;
+class LineasDeComanda;
 class frmComanda;
 
 // One row of a list as a package button shows it.
@@ -27,7 +29,11 @@ QString CaptionConUnoMasEnLista(const QString& caption);
 
 class PanelPaquetes {
 public:
-    explicit PanelPaquetes(frmComanda& pantalla) : pantalla_(pantalla) {}
+    // The panel of the screen's public controls, on the menus' state; articles go into `lineas`' packages.
+    PanelPaquetes(frmComanda& pantalla, LineasDeComanda& lineas, EstadoMenus& menus)
+        : pantalla_(pantalla), lineas_(lineas), menus_(menus)
+    {
+    }
 
     // Element 0, as the form has it.
     void CrearControles();
@@ -48,4 +54,6 @@ private:
     void pedirArticulo(int indice, qint32 articulo);
 
     frmComanda& pantalla_;
+    LineasDeComanda& lineas_;
+    EstadoMenus& menus_;
 };

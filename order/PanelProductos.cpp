@@ -6,6 +6,8 @@
 #include "core/Literales.h"
 #include "core/Variante.h"
 #include "order/ArregloDeBotones.h"
+#include "order/Modificadores.h"
+#include "order/PanelPaquetes.h"
 #include "order/ProductosDelMenu.h"
 #include "order/frmComanda.h"
 #include "platform/Twips.h"
@@ -24,15 +26,15 @@ int redondeado(double valor)
 }
 
 // The products of a submenu with how many live lines of each the account holds.
-QString consultaDeProductos(qint32 submenu, qint32 comanda, qint16 control, qint16 cuenta)
+QString consultaDeProductos(qint32 submenu, const ClaveCuenta& clave)
 {
     return "SELECT Producto.ID_Producto, Producto.Nombre_Boton, Producto.Existencia, "
            "COUNT(ProductosXCuenta.ID_Producto) AS Cuantos "
            "FROM Producto INNER JOIN productosxsubmenu ON productosxsubmenu.id_producto = Producto.ID_Producto "
            "LEFT JOIN ProductosXCuenta ON ProductosXCuenta.ID_Producto = Producto.ID_Producto "
-           "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(comanda)
-           + " AND ProductosXCuenta.Control = " + NumeroSQL(control)
-           + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(cuenta)
+           "AND ProductosXCuenta.ID_Comanda = " + NumeroSQL(clave.folio)
+           + " AND ProductosXCuenta.Control = " + NumeroSQL(clave.control)
+           + " AND ProductosXCuenta.Num_Cuenta = " + NumeroSQL(clave.cuenta)
            + " AND ProductosXCuenta.ID_Tipo_Anulacion IS NULL WHERE Producto.Estado = 'A' AND productosxsubmenu.id_submenu = " + NumeroSQL(submenu)
            + " GROUP BY Producto.ID_Producto, Producto.Nombre_Boton, Producto.Existencia";
 }
@@ -93,7 +95,7 @@ CuadriculaDeBotones CuadriculaPara(double anchoPanel, double altoPanel, double a
 
 void frmComanda::MostrarProductosSubMenu(const QString& submenu)
 {
-    Atrapar(QStringLiteral("MostrarProductosSubMenu"), TrasFalla::Salir, [&] { productos_.Mostrar(submenu); });
+    Atrapar(QStringLiteral("MostrarProductosSubMenu"), TrasFalla::Salir, [&] { productos_->Mostrar(submenu); });
 }
 
 // ---- the panel
@@ -125,7 +127,7 @@ void PanelProductos::CrearBotones()
         QPushButton* modificador = NuevoElemento(p.cmdModificadores[0], k);
         modificador->move(lugar);
         modificador->show();
-        p.modificadores_.Conectar(modificador, k);
+        modificadores_.Conectar(modificador, k);
         p.cmdModificadores << modificador;
     }
 }
@@ -133,7 +135,7 @@ void PanelProductos::CrearBotones()
 void PanelProductos::Mostrar(const QString& submenu)
 {
     frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    EstadoMenus& menus = menus_;
     p.fraMenu->hide();
     p.fraMenuSombra->hide();
     if (!submenu.isEmpty())
@@ -148,7 +150,7 @@ void PanelProductos::Mostrar(const QString& submenu)
     if (!numero)
         return;  // the buttons and the arrows keep what they show
 
-    const auto productos = FilasDe(consultaDeProductos(*numero, p.MnIDComanda, p.MnControl, p.MnNumCuenta));
+    const auto productos = FilasDe(consultaDeProductos(*numero, p.clave()));
     const int botones = static_cast<int>(p.cmdProductos.size());
     p.imgProdArriba->setVisible(menus.MnInicioProductos > 0);
     p.imgProdAbajo->setVisible(menus.MnInicioProductos + botones < productos->recordCount());
@@ -195,23 +197,23 @@ void PanelProductos::Paginar(int paginas)
     frmComanda& p = pantalla_;
     try {
         if (p.fraModificadores->isVisibleTo(&p)) {
-            p.modificadores_.Paginar(paginas);
+            modificadores_.Paginar(paginas);
             return;
         }
         if (p.FraPaquetes->isVisibleTo(&p)) {
-            EstadoMenus& menus = p.menus_;
+            EstadoMenus& menus = menus_;
             if (Tag(p.FraPaquetes).compare(QLatin1String("A"), Qt::CaseInsensitive) != 0) {
                 menus.MnPaginaMenuFijo = static_cast<qint16>(menus.MnPaginaMenuFijo + paginas);
                 p.cmdMenuFijo_Click(menus.MnIndiceMenuFijo);
             } else {
                 SetTag(p.FraPaquetes, QStringLiteral("P"));
                 menus.MnPaginaPaquetes = static_cast<qint16>(menus.MnPaginaPaquetes + paginas);
-                p.paquetes_.Pulsar(menus.MnIndicePaquete);
+                paquetes_.Pulsar(menus.MnIndicePaquete);
             }
             return;
         }
-        p.menus_.MnInicioProductos =
-            static_cast<qint16>(p.menus_.MnInicioProductos + paginas * static_cast<int>(p.cmdProductos.size()));
+        menus_.MnInicioProductos =
+            static_cast<qint16>(menus_.MnInicioProductos + paginas * static_cast<int>(p.cmdProductos.size()));
         p.MostrarProductosSubMenu(QString());
     } catch (...) {
         // The arrows end silently.

@@ -14,6 +14,9 @@
 
 #include <optional>
 
+class EstadoMenus;
+class Modificadores;
+class PanelPaquetes;
 class frmComanda;
 
 // A name as a button shows it: the first "\n" (any case) a line break and
@@ -40,7 +43,12 @@ CuadriculaDeBotones CuadriculaPara(double anchoPanel, double altoPanel, double a
 
 class PanelProductos {
 public:
-    explicit PanelProductos(frmComanda& pantalla) : pantalla_(pantalla) {}
+    // The panel of the screen's public controls, on the menus' state; its
+    // page arrows page `modificadores` or `paquetes` while they show.
+    PanelProductos(frmComanda& pantalla, EstadoMenus& menus, Modificadores& modificadores, PanelPaquetes& paquetes)
+        : pantalla_(pantalla), menus_(menus), modificadores_(modificadores), paquetes_(paquetes)
+    {
+    }
 
     // CrearBotonesProductos: the product and modifier buttons after the
     // first, row by row, as the panel's size allows.
@@ -58,4 +66,7 @@ private:
     void pulsarBoton(int indice);
 
     frmComanda& pantalla_;
+    EstadoMenus& menus_;
+    Modificadores& modificadores_;
+    PanelPaquetes& paquetes_;
 };

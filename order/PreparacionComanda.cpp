@@ -9,8 +9,6 @@
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
 #include "order/ProductosDelMenu.h"
-#include "order/frmComanda.h"
-#include "platform/Grid.h"
 #include "engine/sqlite/procedures/Despacho.h"
 #include "tables/Comandas.h"
 
@@ -18,18 +16,18 @@
 
 using namespace lineas;
 
-PreparacionComanda::PreparacionComanda(frmComanda& pantalla, const ClaveCuenta& clave)
-    : pantalla_(pantalla), clave_(clave), lineas_(pantalla.lineas_)
+PreparacionComanda::PreparacionComanda(LineasDeComanda& lineas, const ClaveCuenta& clave, qint16 huespedes,
+                                       qint16 tiempo)
+    : lineas_(lineas), clave_(clave), huespedes_(huespedes), tiempo_(tiempo)
 {
 }
 
 void PreparacionComanda::Ejecutar()
 {
-    const frmComanda& p = pantalla_;
     TablaTemporal tabla(despacho::kCrearParaPreparar, despacho::kBorrar);
     const int renglones = lineas_.renglones();
     for (int renglon = 1; renglon <= renglones; ++renglon)
-        if (p.fpsComanda->isRowSelected(renglon) && !lineas_.enviado(kEstado, renglon))
+        if (lineas_.seleccionado(renglon) && !lineas_.linea(renglon).enviada())
             preparar(renglon);
     bool recibidos = false;
     std::optional<TomaDeComanda> rechazo;
@@ -40,7 +38,7 @@ void PreparacionComanda::Ejecutar()
         if (!rechazo
             && EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
                                                      despacho::MeseroDeLaComanda(clave_), clave_.folio,
-                                                     p.MnHuespedes))) {
+                                                     huespedes_))) {
             transaccion.Confirmar();
             recibidos = true;
         }
@@ -57,44 +55,43 @@ void PreparacionComanda::Ejecutar()
 
 void PreparacionComanda::preparar(int renglon)
 {
-    const QString tipo = lineas_.tipo(renglon);
+    const LineaComanda& linea = lineas_.linea(renglon);
+    const QString tipo = linea.tipo;
     // A new line whose product sold out meanwhile is refused, as adding it would be.
-    if (esProducto(tipo) && !esTipo(tipo, kPaquete) && NumeroAlInicio(pantalla_.fpsComanda->text(kFolio, renglon)) == 0
-        && ProductoAgotado(static_cast<qint32>(NumeroAlInicio(pantalla_.fpsComanda->text(kIdentificador, renglon))))) {
+    if (esProducto(tipo) && !esTipo(tipo, kPaquete) && linea.nueva()
+        && ProductoAgotado(linea.identificador.value_or(0))) {
         agotado_ = true;
         return;
     }
     if (esTipo(tipo, kArticulo)) {
-        int paquete = renglon - 1;
-        while (paquete > 0 && !esTipo(lineas_.tipo(paquete), kPaquete))
-            --paquete;
-        if (paquete > 0 && !lineas_.enviado(kEstado, paquete) && !enviados_.contains(paquete))
+        const int paquete = lineas_.paqueteDe(renglon);
+        if (paquete > 0 && !lineas_.linea(paquete).enviada() && !enviados_.contains(paquete))
             enviados_ << paquete;
     }
     if (esTipo(tipo, kProducto) || esTipo(tipo, kProductoConNotas) || esTipo(tipo, kArticulo))
-        despachar(renglon, pantalla_.fpsComanda->text(kGrupo, renglon));
+        despachar(renglon, linea.grupo);
 }
 
-void PreparacionComanda::despachar(int renglon, const QString& grupo)
+void PreparacionComanda::despachar(int renglon, std::optional<qint32> grupo)
 {
     // Directly on the connection, unlogged; a line without a group has no printer.
-    const qint32 impresoras = static_cast<qint32>(NumeroAlInicio(grupo));
-    if (!grupo.isEmpty())
-        procedures::despacharLinea(MoConexion(), procedures::kDespachoPreparar, pantalla_.fpsComanda->text(kTexto, renglon),
-                                   impresoras, pantalla_.MnTiempoActual);
+    if (grupo)
+        procedures::despacharLinea(MoConexion(), procedures::kDespachoPreparar, lineas_.linea(renglon).texto, *grupo,
+                                   tiempo_);
     enviados_ << renglon;
     // A course header after the line ends its group: it is no part of the line.
     for (int bajo = renglon + 1; bajo <= lineas_.finDelGrupo(renglon); ++bajo) {
-        if (!grupo.isEmpty())
-            procedures::despacharBajoLinea(MoConexion(), procedures::kDespachoPreparar,
-                                           pantalla_.fpsComanda->text(kTexto, bajo), impresoras,
-                                           pantalla_.MnTiempoActual);
+        if (grupo)
+            procedures::despacharBajoLinea(MoConexion(), procedures::kDespachoPreparar, lineas_.linea(bajo).texto,
+                                           *grupo, tiempo_);
         enviados_ << bajo;
     }
 }
 
 void PreparacionComanda::marcar(int renglon)
 {
-    pantalla_.fpsComanda->setValue(kEstado, renglon, 1);
-    lineas_.pintar(renglon, renglon, kColorEnviado);
+    lineas_.cambiar(renglon, [](LineaComanda& linea) {
+        linea.estado = kEnviado;
+        linea.marca = Marca::Enviada;
+    });
 }

@@ -2,7 +2,7 @@
 
 // One press of "Preparar": the selected lines not sent yet go to the kitchen
 // and bar before they are saved. The press fills the connection's dispatch
-// table itself, one INSERT…SELECT per grid row over the printers of the
+// table itself, one INSERT…SELECT per line over the printers of the
 // line's group (a 'P' row for the line, an 'M' row for each modifier and note
 // below it, all in the screen's current course), hands the table to the
 // server with Mandar_Impresion and drops it. Only once the server took the
@@ -19,13 +19,15 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmComanda;
-class LineasComanda;
+#include <optional>
+
+class LineasDeComanda;
 
 class PreparacionComanda {
 public:
-    // Sends lines of the account `clave`.
-    PreparacionComanda(frmComanda& pantalla, const ClaveCuenta& clave);
+    // Sends the selected lines of `lineas` on the account `clave`, with its
+    // guests, in course `tiempo`.
+    PreparacionComanda(LineasDeComanda& lineas, const ClaveCuenta& clave, qint16 huespedes, qint16 tiempo);
 
     // The press. A failure of the table or of its rows drops the table and
     // reaches the caller with nothing marked; a Mandar_Impresion that fails
@@ -35,12 +37,13 @@ public:
 private:
     void preparar(int renglon);
     // The rows of `renglon` and of the modifiers and notes below it, on `grupo`'s printers.
-    void despachar(int renglon, const QString& grupo);
+    void despachar(int renglon, std::optional<qint32> grupo);
     void marcar(int renglon);
 
-    frmComanda& pantalla_;
+    LineasDeComanda& lineas_;
     ClaveCuenta clave_;
-    LineasComanda& lineas_;
+    qint16 huespedes_;
+    qint16 tiempo_;
     QList<int> enviados_;  // rows to draw as sent once the server has them
     bool agotado_ = false; // a new line was refused: its product sold out
 };

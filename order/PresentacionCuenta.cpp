@@ -1,12 +1,19 @@
 #include "order/PresentacionCuenta.h"
 
 #include "core/BaseDatos.h"
+#include "core/ClaveCuenta.h"
+#include "core/FallaComanda.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
-#include "order/frmComanda.h"
+#include "order/LineasComanda.h"
+#include "order/PantallaDeLineas.h"
 #include "platform/Grid.h"
+
+#include <QLabel>
+
+#include <QList>
 
 using namespace lineas;
 
@@ -16,9 +23,9 @@ constexpr int kCorteNota = 20;  // a note shows its first characters only
 const QString kSangria = QStringLiteral("    ");
 const QString kMarcaRenglon = QStringLiteral("<N>");
 
-QString precio(const QVariant& valor)
+Currency precio(const QVariant& valor)
 {
-    return TextoNumero(Redondear(valor.toDouble()));
+    return Currency::fromDouble(Redondear(valor.toDouble()));
 }
 
 // How many "<N>" a note holds, found without regard to case.
@@ -33,92 +40,80 @@ int marcasDeRenglon(const QString& nota)
 
 } // namespace
 
-// ---- the screen's procedures
-
-void frmComanda::MostrarProductosComandaActual()
-{
-    Atrapar(QStringLiteral("MostrarProductosComandaActual"), TrasFalla::Salir, [this] {
-        RefrescarEncabezado();
-        cuenta_.Mostrar();
-    });
-}
-
-void frmComanda::CalculaTotal()
-{
-    Atrapar(QStringLiteral("CalculaTotal"), TrasFalla::Salir, [this] { cuenta_.CalculaTotal(); });
-}
-
 // ---- the display
 
-void PresentacionCuenta::Mostrar()
+qint16 PresentacionCuenta::Mostrar(const ClaveCuenta& clave)
 {
-    frmComanda& p = pantalla_;
     const auto filas = FilasDe(
         "SELECT ID_ProductosXCuenta, Tiempo_requerido, Precio, Hora_Preparacion, ID_Producto, Nombre_Cuenta, "
         "ID_Grupo_Impresoras, ID_Paquete, Comentario, Nombre_Tipo_Modificador, ID_Tipo_Modificador, "
-        "Precio_Modificador, Preparado FROM Vw_Comanda WHERE ID_Comanda=" + NumeroSQL(p.MnIDComanda)
-        + " AND Control=" + NumeroSQL(p.MnControl) + " AND Num_Cuenta=" + NumeroSQL(p.MnNumCuenta)
+        "Precio_Modificador, Preparado FROM Vw_Comanda WHERE ID_Comanda=" + NumeroSQL(clave.folio)
+        + " AND Control=" + NumeroSQL(clave.control) + " AND Num_Cuenta=" + NumeroSQL(clave.cuenta)
         + " ORDER BY tiempo_requerido, Hora_Preparacion, ID_Paquete DESC, ID_ProductosXCuenta, Orden");
-    p.fpsComanda->setMaxRows(0);
+    QList<LineaComanda> lineas;
     const bool encabezadosDeTiempo = kalvo.MbFunciones[6];
     qint32 ultimoTiempo = 0;
     qint32 ultimoFolio = 0;
     for (; !filas->eof(); filas->moveNext()) {
         const qint32 folio = filas->field(QStringLiteral("ID_ProductosXCuenta")).toInt();
-        const int primero = folio != ultimoFolio ? escribirLinea(*filas, encabezadosDeTiempo, ultimoTiempo)
-                                                 : escribirModificador(*filas);
+        const auto primera = folio != ultimoFolio ? leerLinea(*filas, encabezadosDeTiempo, ultimoTiempo, lineas)
+                                                  : leerModificador(*filas, lineas);
         if (BooleanoDeValor(filas->field(QStringLiteral("Preparado"))).value_or(false))
-            p.lineas_.pintar(primero, p.lineas_.renglones(), kColorEnviado);
+            for (auto linea = lineas.begin() + primera; linea != lineas.end(); ++linea)
+                linea->marca = Marca::Enviada;
         ultimoFolio = folio;
     }
-    mostrarEncabezado();
-    p.CalculaTotal();
+    lineas_.cargar(std::move(lineas));
+    const qint16 huespedes = mostrarEncabezado(clave);
+    pantalla_.CalculaTotal();
+    return huespedes;
 }
 
-int PresentacionCuenta::escribirLinea(const db::Recordset& fila, bool encabezadosDeTiempo, qint32& ultimoTiempo)
+qsizetype PresentacionCuenta::leerLinea(const db::Recordset& fila, bool encabezadosDeTiempo, qint32& ultimoTiempo,
+                                        QList<LineaComanda>& lineas)
 {
-    LineasComanda& lineas = pantalla_.lineas_;
-    Grid* grid = lineas.grid();
-    int renglon = lineas.agregar();
     const qint32 tiempo = fila.field(QStringLiteral("Tiempo_requerido")).toInt();
     if (encabezadosDeTiempo && tiempo != ultimoTiempo) {
-        grid->setText(kTipo, renglon, kEncabezadoTiempo);
-        grid->setText(kTexto, renglon, "Tiempo:\t" + QString::number(tiempo));
-        grid->setValue(kTiempo, renglon, tiempo);
-        grid->setBlockForeColor(GridBlock::cell(kTexto, renglon), kColorTiempo);
-        grid->setBlockForeColor(GridBlock::cell(kTiempo, renglon), kColorTiempo);
+        LineaComanda encabezado;
+        encabezado.tipo = kEncabezadoTiempo;
+        encabezado.texto = "Tiempo:\t" + QString::number(tiempo);
+        encabezado.tiempo = static_cast<qint16>(tiempo);
+        lineas << encabezado;
         ultimoTiempo = tiempo;
-        renglon = lineas.agregar();
     }
     const QVariant hora = fila.field(QStringLiteral("Hora_Preparacion"));
-    lineas.escribir(renglon, {TextoDeValor(fila.field(QStringLiteral("ID_ProductosXCuenta"))), kProducto,
-                              TextoDeValor(fila.field(QStringLiteral("ID_Producto"))),
-                              TextoDeValor(fila.field(QStringLiteral("Nombre_Cuenta"))),
-                              precio(fila.field(QStringLiteral("Precio"))), QString(),
-                              TextoDeValor(fila.field(QStringLiteral("ID_Grupo_Impresoras"))),
-                              hora.isNull() ? QString() : hora.toDateTime().toString(QStringLiteral("hh:mm"))});
+    const QVariant grupo = fila.field(QStringLiteral("ID_Grupo_Impresoras"));
+    LineaComanda linea;
+    linea.folio = fila.field(QStringLiteral("ID_ProductosXCuenta")).toInt();
+    linea.tipo = kProducto;
+    linea.identificador = fila.field(QStringLiteral("ID_Producto")).toInt();
+    linea.texto = TextoDeValor(fila.field(QStringLiteral("Nombre_Cuenta")));
+    linea.precio = precio(fila.field(QStringLiteral("Precio")));
+    if (!grupo.isNull())
+        linea.grupo = grupo.toInt();
+    if (!hora.isNull())
+        linea.hora = hora.toDateTime().toString(QStringLiteral("hh:mm"));
     mostrarPrecios(true);
     if (!fila.field(QStringLiteral("ID_Paquete")).isNull())
-        escribirPaquete(renglon, fila);
+        leerPaquete(linea, fila);
+    const qsizetype primera = lineas.size();
+    lineas << linea;
     const QString comentario = TextoDeValor(fila.field(QStringLiteral("Comentario")));
     if (!comentario.isEmpty())
-        escribirNota(comentario, fila.field(QStringLiteral("ID_ProductosXCuenta")).toInt());
+        lineas << nota(comentario, linea.folio);
     if (!fila.field(QStringLiteral("Nombre_Tipo_Modificador")).isNull())
-        escribirModificador(fila);
-    return renglon;
+        leerModificador(fila, lineas);
+    return primera;
 }
 
 // The package's own line is "PP"; an article takes its section and is "PA",
 // unless its section cannot be found: then it shows as a package marked ">>".
-void PresentacionCuenta::escribirPaquete(int renglon, const db::Recordset& fila)
+void PresentacionCuenta::leerPaquete(LineaComanda& linea, const db::Recordset& fila)
 {
-    Grid* grid = pantalla_.fpsComanda;
-    const QVariant folio = fila.field(QStringLiteral("ID_ProductosXCuenta"));
     const QVariant paquete = fila.field(QStringLiteral("ID_Paquete"));
-    if (folio.toLongLong() == paquete.toLongLong()) {
-        grid->setText(kTipo, renglon, kPaquete);
+    linea.tipo = kPaquete;
+    if (linea.folio == paquete.toLongLong())
         return;
-    }
     const QString seccion = TextoDeValor(ObtenerCampo(
         QStringLiteral("Control_Paquetes.ID_Seccion_Paquete"),
         QStringLiteral("Control_Paquetes INNER JOIN ProductosXSeccion "
@@ -126,67 +121,64 @@ void PresentacionCuenta::escribirPaquete(int renglon, const db::Recordset& fila)
         "ProductosXSeccion.ID_Producto=" + NumeroSQL(fila.field(QStringLiteral("ID_Producto")).toLongLong())
             + " AND Control_Paquetes.ID_ProductosXCuenta=" + NumeroSQL(paquete.toLongLong())));
     if (!seccion.isEmpty()) {
-        grid->setText(kSeccion, renglon, seccion);
-        grid->setText(kTipo, renglon, kArticulo);
+        linea.seccion = seccion.toInt();
+        linea.tipo = kArticulo;
     } else {
-        grid->setText(kTipo, renglon, kPaquete);
-        grid->setText(kTexto, renglon, ">>" + grid->text(kTexto, renglon));
+        linea.texto = ">>" + linea.texto;
     }
 }
 
-// A note row, orange, as high as its "<N>" marks ask (one row without any).
-void PresentacionCuenta::escribirNota(const QString& comentario, qint32 folio)
+// A note row, its text orange, as high as its "<N>" marks ask (one row without any).
+LineaComanda PresentacionCuenta::nota(const QString& comentario, qint32 folio)
 {
-    LineasComanda& lineas = pantalla_.lineas_;
-    Grid* grid = lineas.grid();
-    const int renglon = lineas.agregar();
-    grid->setValue(kFolio, renglon, folio);
-    grid->setText(kTipo, renglon, kNota);
-    grid->setText(kIdentificador, renglon, QStringLiteral("0"));
-    grid->setBlockForeColor(GridBlock::cell(kTexto, renglon), kColorEnviado);
-    grid->setText(kPrecio, renglon, QStringLiteral("0"));
-    const int marcas = marcasDeRenglon(comentario);
-    if (marcas > 0)
-        grid->setRowHeight(renglon, grid->rowHeight(renglon) * marcas - 1);
+    LineaComanda nota;
+    nota.folio = folio;
+    nota.tipo = kNota;
+    nota.identificador = 0;
+    nota.precio = Currency();
+    nota.marca = Marca::NotaGuardada;
+    nota.marcasDeRenglon = marcasDeRenglon(comentario);
     const QString texto = kSangria + comentario;
-    grid->setText(kTexto, renglon, comentario.size() > kCorteNota ? texto.left(kCorteNota) : texto);
+    nota.texto = comentario.size() > kCorteNota ? texto.left(kCorteNota) : texto;
+    return nota;
 }
 
-int PresentacionCuenta::escribirModificador(const db::Recordset& fila)
+qsizetype PresentacionCuenta::leerModificador(const db::Recordset& fila, QList<LineaComanda>& lineas)
 {
-    LineasComanda& lineas = pantalla_.lineas_;
-    const int renglon = lineas.agregar();
-    lineas.escribir(renglon, {TextoDeValor(fila.field(QStringLiteral("ID_ProductosXCuenta"))), kModificador,
-                              TextoDeValor(fila.field(QStringLiteral("ID_Tipo_Modificador"))),
-                              kSangria + TextoDeValor(fila.field(QStringLiteral("Nombre_Tipo_Modificador"))),
-                              precio(fila.field(QStringLiteral("Precio_Modificador"))), QString()});
-    return renglon;
+    LineaComanda modificador;
+    modificador.folio = fila.field(QStringLiteral("ID_ProductosXCuenta")).toInt();
+    modificador.tipo = kModificador;
+    modificador.identificador = fila.field(QStringLiteral("ID_Tipo_Modificador")).toInt();
+    modificador.texto = kSangria + TextoDeValor(fila.field(QStringLiteral("Nombre_Tipo_Modificador")));
+    modificador.precio = precio(fila.field(QStringLiteral("Precio_Modificador")));
+    lineas << modificador;
+    return lineas.size() - 1;
 }
 
 void PresentacionCuenta::mostrarPrecios(bool precios)
 {
-    pantalla_.fpsComanda->setColHidden(kPrecio, !precios);
-    pantalla_.fpsComanda->setColHidden(kNetoOHora, precios);
+    controles_.grid->setColHidden(kPrecio, !precios);
+    controles_.grid->setColHidden(kNetoOHora, precios);
     MbVerTiempos = !precios;
 }
 
-void PresentacionCuenta::mostrarEncabezado()
+qint16 PresentacionCuenta::mostrarEncabezado(const ClaveCuenta& clave)
 {
-    frmComanda& p = pantalla_;
+    const QString deLaComanda = CondicionDeComanda(clave);
     const QString huespedes = TextoDeValor(
-        ObtenerCampo(QStringLiteral("ISNULL(CantHuespedes,0)"), QStringLiteral("Comanda"), p.deLaComanda()));
-    p.MnHuespedes = static_cast<qint16>(NumeroAlInicio(huespedes));
-    p.lblHuespedes->setText(huespedes == QLatin1String("1") ? QStringLiteral("Un huésped") : huespedes + " huéspedes");
-    p.lblMesa->setText(
-        "Mesa: " + TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), p.deLaComanda())));
-    p.lblTiempo->setText("Tiempo: " + QString::number(p.MnTiempoActual));
+        ObtenerCampo(QStringLiteral("ISNULL(CantHuespedes,0)"), QStringLiteral("Comanda"), deLaComanda));
+    controles_.huespedes->setText(huespedes == QLatin1String("1") ? QStringLiteral("Un huésped")
+                                                                 : huespedes + " huéspedes");
+    controles_.mesa->setText(
+        "Mesa: " + TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), deLaComanda)));
+    controles_.tiempo->setText("Tiempo: " + QString::number(pantalla_.getTiempoActual()));
+    return static_cast<qint16>(NumeroAlInicio(huespedes));
 }
 
 void PresentacionCuenta::CalculaTotal()
 {
-    frmComanda& p = pantalla_;
-    const double suma = p.lineas_.sumaPrecios();
-    p.lblSuma->setText(TextoMoneda(suma) + " M.N.");
+    const double suma = lineas_.suma().toDouble();
+    controles_.suma->setText(TextoMoneda(suma) + " M.N.");
     if (!kalvo.MbFunciones[1])
         return;
     const QString tipoCambio = TextoDeValor(
@@ -194,7 +186,7 @@ void PresentacionCuenta::CalculaTotal()
     if (tipoCambio.isEmpty())
         throw FallaComanda(kErrorNulo, QStringLiteral("Uso no válido de Null"));
     const double tasa = NumeroAlInicio(tipoCambio) != 0 ? NumeroAlInicio(tipoCambio) : 1;
-    p.lblTotalUS->setText(TextoMoneda(suma / tasa) + " U.S.");
+    controles_.totalUS->setText(TextoMoneda(suma / tasa) + " U.S.");
 }
 
 void PresentacionCuenta::VerTiempos()

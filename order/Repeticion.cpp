@@ -1,14 +1,16 @@
 #include "order/Repeticion.h"
 
 #include "core/BaseDatos.h"
+#include "core/FallaComanda.h"
 #include "core/Form.h"
 #include "core/General.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/frmTecladoNumerico.h"
+#include "order/EstadoMenus.h"
+#include "order/LineasComanda.h"
 #include "order/Ocupado.h"
-#include "order/frmComanda.h"
-#include "platform/Grid.h"
+#include "order/PantallaDeLineas.h"
 
 using namespace lineas;
 
@@ -27,24 +29,17 @@ QString consultaDeSeccion(qint32 paquete, qint32 articulo)
 
 } // namespace
 
-void Repeticion::CrearControles()
-{
-    frmComanda& p = pantalla_;
-    QObject::connect(p.cmdRepetir, &QPushButton::clicked, &p, [this] { cmdRepetir_Click(); });
-    QObject::connect(p.CmdMultiplicar, &QPushButton::clicked, &p, [this] { CmdMultiplicar_Click(); });
-}
-
 void Repeticion::cmdRepetir_Click()
 {
-    frmComanda& p = pantalla_;
-    p.MbOcupado = true;
+    PantallaDeLineas& p = pantalla_;
+    p.BanderaOcupado() = true;
     bool completa = false;
     p.Atrapar(QStringLiteral("cmdRepetir"), TrasFalla::Quedarse, [&] { completa = repetir(); });
-    p.MbOcupado = false;
+    p.BanderaOcupado() = false;
     if (!completa)
         return;
     // The buttons' counts take the copies in.
-    const qint16 submenu = p.menus_.MnSubMenu;
+    const qint16 submenu = menus_.MnSubMenu;
     if (submenu > 0)
         p.MostrarProductosSubMenu(QString::number(submenu));
     p.EnfocarCodigoBarras();
@@ -52,8 +47,7 @@ void Repeticion::cmdRepetir_Click()
 
 bool Repeticion::repetir()
 {
-    frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
+    LineasDeComanda& lineas = lineas_;
     ultima_ = Copia::Ninguna;
     if (lineas.renglones() == 0)
         return true;
@@ -67,21 +61,22 @@ bool Repeticion::repetir()
         if (rango >= seleccionados.size())
             break;
         const int renglon = seleccionados[rango];
-        p.fpsComanda->setActiveCell(kTipo, renglon);
-        const QString tipo = lineas.tipo(renglon);
-        if (tipo == kModificador && lineas.enviado(kTipo, renglon) && seleccionados.size() == 1) {
+        lineas.activar(renglon);
+        const LineaComanda& linea = lineas.linea(renglon);
+        const QString tipo = linea.tipo;
+        if (tipo == kModificador && linea.enviada() && seleccionados.size() == 1) {
             avisar(QStringLiteral("Los modificadores ya preparados no se pueden repetir!"), EstiloMsg::Informacion);
             return false;
         }
         if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
             copiarProducto(renglon);
         else if (tipo == kModificador)
-            copiarModificador(numero(kIdentificador, renglon), QString());
+            copiarModificador(linea.identificador.value_or(0), QString());
         else if (tipo == kArticulo) {
             if (!copiarArticulo(renglon))
                 return false;
         } else if (tipo != kEncabezadoTiempo)
-            copiarModificador(0, p.fpsComanda->text(kTexto, renglon));
+            copiarModificador(0, linea.texto);
     }
     return true;
 }
@@ -90,10 +85,10 @@ bool Repeticion::repetir()
 // and notes with it.
 void Repeticion::copiarProducto(int renglon)
 {
-    frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
+    PantallaDeLineas& p = pantalla_;
+    LineasDeComanda& lineas = lineas_;
     const int antes = lineas.renglones();
-    p.AñadirProductoAComanda(numero(kIdentificador, renglon), lineas.tipo(renglon), 0, antes + 1, false);
+    p.AñadirProductoAComanda(lineas.linea(renglon).identificador.value_or(0), lineas.tipo(renglon), 0, antes + 1, false);
     if (lineas.renglones() == antes) {
         ultima_ = Copia::Rechazada;
         return;
@@ -103,21 +98,20 @@ void Repeticion::copiarProducto(int renglon)
 }
 
 // A modifier goes under the article inserted last; otherwise, and for a
-// note always, under the last line of the grid.
+// note always, under the last line.
 void Repeticion::copiarModificador(qint32 modificador, const QString& texto)
 {
-    frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
-    Grid* grid = p.fpsComanda;
+    PantallaDeLineas& p = pantalla_;
+    LineasDeComanda& lineas = lineas_;
     if (ultima_ == Copia::Rechazada)
         return;
     if (ultima_ == Copia::Articulo && modificador != 0) {
-        const int actual = grid->activeRow();
-        grid->clearSelection();
+        const int actual = lineas.activo();
+        lineas.limpiarSeleccion();
         lineas.seleccionar(articulo_, articulo_, true);
-        grid->setActiveCell(kTipo, actual);
+        lineas.activar(actual);
         p.AñadirModificadorAComanda(modificador, QString(), false);
-        grid->clearSelection();
+        lineas.limpiarSeleccion();
         for (int& repetido : repetidos_) {
             if (repetido > articulo_)
                 ++repetido;
@@ -133,41 +127,23 @@ void Repeticion::copiarModificador(qint32 modificador, const QString& texto)
 
 bool Repeticion::copiarArticulo(int renglon)
 {
-    frmComanda& p = pantalla_;
-    LineasComanda& lineas = p.lineas_;
-    Grid* grid = p.fpsComanda;
-    const qint32 articulo = numero(kIdentificador, renglon);
-    int encabezado = renglon - 1;
-    while (encabezado > 0 && lineas.tipo(encabezado) != kPaquete)
-        --encabezado;
-    const qint32 paquete = encabezado > 0 ? numero(kIdentificador, encabezado) : 0;
+    PantallaDeLineas& p = pantalla_;
+    LineasDeComanda& lineas = lineas_;
+    const qint32 articulo = lineas.linea(renglon).identificador.value_or(0);
+    const int encabezado = lineas.paqueteDe(renglon);
+    const qint32 paquete = encabezado > 0 ? lineas.linea(encabezado).identificador.value_or(0) : 0;
     // Without a section for it, no package has room.
     const auto seccion = FilasDe(consultaDeSeccion(paquete, articulo));
     const qint32 idSeccion = seccion->eof() ? 0 : seccion->field(QStringLiteral("ID_Seccion_Paquete")).toInt();
     const int permitidos = seccion->eof() ? 0 : seccion->field(QStringLiteral("Numero")).toInt();
 
-    int cabecera = grid->searchCol(kTipo, kPaquete);
-    if (cabecera < 0) {
+    if (lineas.siguiente(kPaquete) == 0) {
         avisar(QStringLiteral("No se ha ingresado ningun paquete"), EstiloMsg::Aceptar);
         ultima_ = Copia::Rechazada;
         return true;
     }
-    bool lleno = false;
-    for (; cabecera > 0; cabecera = grid->searchCol(kTipo, kPaquete, cabecera)) {
-        if (numero(kIdentificador, cabecera) != paquete)
-            continue;
-        int tomados = 0;
-        for (int bajo = cabecera + 1; bajo <= lineas.renglones(); ++bajo) {
-            const QString tipo = lineas.tipo(bajo);
-            if (tipo == kProducto || tipo == kProductoConNotas || tipo == kPaquete)
-                break;
-            if (numero(kSeccion, bajo) == idSeccion)
-                ++tomados;
-        }
-        if (tomados >= permitidos) {
-            lleno = true;
-            continue;
-        }
+    const auto lugar = lineas.lugarDeArticulo(paquete, idSeccion, permitidos);
+    if (const int cabecera = lugar.paquete; cabecera > 0) {
         QList<int> repetidos = lineas.seleccionados();
         const int antes = lineas.renglones();
         p.AñadirProductoAComanda(articulo, kArticulo, idSeccion, cabecera + 1, true);
@@ -178,12 +154,12 @@ bool Repeticion::copiarArticulo(int renglon)
         const int nuevo = lineas.seleccionados().value(0, antes + 1);
         if (!repetidos.isEmpty() && repetidos.first() < nuevo && nuevo < repetidos.last()) {
             // It would split the lines being repeated.
-            grid->deleteRows(nuevo, 1);
+            lineas.quitar(nuevo);
             avisar(QStringLiteral("No fue posible repetir, revisar comanda"), EstiloMsg::Aceptar);
-            grid->clearSelection();
+            lineas.limpiarSeleccion();
             return false;
         }
-        grid->clearSelection();
+        lineas.limpiarSeleccion();
         for (int& repetido : repetidos) {
             if (repetido >= nuevo)
                 ++repetido;
@@ -194,19 +170,19 @@ bool Repeticion::copiarArticulo(int renglon)
         ultima_ = Copia::Articulo;
         return true;
     }
-    if (lleno)
+    if (lugar.lleno)
         avisar(QStringLiteral("Ya se pidio los productos correspondientes a la sección"), EstiloMsg::Aceptar);
     return false;
 }
 
 void Repeticion::CmdMultiplicar_Click()
 {
-    frmComanda& p = pantalla_;
-    EstadoMenus& menus = p.menus_;
+    PantallaDeLineas& p = pantalla_;
+    EstadoMenus& menus = menus_;
     // The repeats leave the buttons alone; they are refreshed once at the end.
     const qint16 submenu = menus.MnSubMenu;
     menus.MnSubMenu = 0;
-    p.MbOcupado = true;
+    p.BanderaOcupado() = true;
     bool hecho = false;
     auto* teclado = new frmTecladoNumerico;
     p.Atrapar(QStringLiteral("CmdMultiplicar"), TrasFalla::Quedarse, [&] {
@@ -224,7 +200,7 @@ void Repeticion::CmdMultiplicar_Click()
         hecho = true;
     });
     Unload(teclado);
-    p.MbOcupado = false;
+    p.BanderaOcupado() = false;
     menus.MnSubMenu = submenu;
     if (!hecho)
         return;
@@ -233,13 +209,8 @@ void Repeticion::CmdMultiplicar_Click()
     p.EnfocarCodigoBarras();
 }
 
-qint32 Repeticion::numero(int columna, int renglon) const
-{
-    return static_cast<qint32>(NumeroAlInicio(pantalla_.fpsComanda->text(columna, renglon)));
-}
-
 void Repeticion::avisar(const QString& texto, qint32 estilo)
 {
-    const OcupadoMientras ocupado(pantalla_.MbOcupado);
+    const OcupadoMientras ocupado(pantalla_.BanderaOcupado());
     MostrarMensaje(texto, estilo);
 }

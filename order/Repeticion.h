@@ -2,7 +2,7 @@
 
 // "Repetir" and "Cantidad": the selected lines ordered again. A product,
 // a package header or a product with notes is copied at the end of the
-// grid, the selected modifiers and notes follow their copy, and a package
+// lines, the selected modifiers and notes follow their copy, and a package
 // article goes into the first package of its kind, from the top, whose
 // section still has room. The copies are new lines, whatever the lines they
 // copy; the repeated lines stay selected, so "Cantidad" repeats them the
@@ -12,13 +12,17 @@
 #include <QString>
 #include <QtGlobal>
 
-class frmComanda;
+class EstadoMenus;
+class LineasDeComanda;
+class PantallaDeLineas;
 
 class Repeticion {
 public:
-    explicit Repeticion(frmComanda& pantalla) : pantalla_(pantalla) {}
+    Repeticion(PantallaDeLineas& pantalla, LineasDeComanda& lineas, EstadoMenus& menus)
+        : pantalla_(pantalla), lineas_(lineas), menus_(menus)
+    {
+    }
 
-    void CrearControles();
     void cmdRepetir_Click();
     void CmdMultiplicar_Click();
 
@@ -33,10 +37,11 @@ private:
     void copiarModificador(qint32 modificador, const QString& texto);
     // false ends the press.
     bool copiarArticulo(int renglon);
-    qint32 numero(int columna, int renglon) const;
     void avisar(const QString& texto, qint32 estilo);
 
-    frmComanda& pantalla_;
+    PantallaDeLineas& pantalla_;
+    LineasDeComanda& lineas_;
+    EstadoMenus& menus_;
     Copia ultima_ = Copia::Ninguna;
     int articulo_ = 0;         // the row of the article inserted last
     QList<int> repetidos_;     // the rows being repeated, as they stand after that insertion

@@ -4,6 +4,16 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/ScreenFrame.h"
+#include "order/AltaProducto.h"
+#include "order/DisenoComanda.h"
+#include "order/MenuEmergente.h"
+#include "order/MenuFijo.h"
+#include "order/Modificadores.h"
+#include "order/PanelPaquetes.h"
+#include "order/PanelProductos.h"
+#include "order/PresentacionCuenta.h"
+#include "order/Repeticion.h"
+#include "order/VistaDeLineas.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -21,15 +31,18 @@ frmComanda::frmComanda()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , fpsComanda(new Grid(this))
     , CtlSpooler1(kalvo.MnTerminal)
-    , lineas_(fpsComanda)
-    , cuenta_(*this)
-    , alta_(*this)
-    , productos_(*this)
-    , diseno_(*this)
+    , vista_(std::make_unique<VistaDeLineas>(fpsComanda, lineas_))
+    , alta_(std::make_unique<AltaProducto>(*this, lineas_, menus_))
+    , paquetes_(std::make_unique<PanelPaquetes>(*this, lineas_, menus_))
+    , menu_(std::make_unique<MenuEmergente>(*this, menus_))
+    , menuFijo_(std::make_unique<MenuFijo>(*this, menus_, *paquetes_))
+    , repeticion_(std::make_unique<Repeticion>(*this, lineas_, menus_))
 {
     CrearControles();
     Atrapar(QStringLiteral("Form.Load"), TrasFalla::Salir, [this] { Load(); });
 }
+
+frmComanda::~frmComanda() = default;
 
 void frmComanda::Load()
 {
@@ -40,7 +53,7 @@ void frmComanda::Load()
                            fraArriba, fraAbajo, static_cast<QWidget*>(fraModificadores), FraDespFunciones})
         SetBackColor(marco, kTeal);
     resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
-    Atrapar(QStringLiteral("AjustarTamaño"), TrasFalla::Quedarse, [this] { diseno_.AjustarTamaño(); });
+    Atrapar(QStringLiteral("AjustarTamaño"), TrasFalla::Quedarse, [this] { diseno_->AjustarTamaño(); });
     for (QLabel* label : {lblMesa, lblTiempo, lblHuespedes, lblEmpleado})
         SetBackColor(label, kTeal);
     lblEmpleado->move(twips::toPixels(kalvo.MnAnchoPantalla - 100) - lblEmpleado->width(), lblEmpleado->y());
@@ -106,7 +119,7 @@ void frmComanda::onDeactivate()
     // A save that failed keeps its lines on the screen, for the waiter to try again.
     if (kalvo.MbFunciones[kGuardarAlSalir] && !GuardarYPrepararNuevos(clave()))
         return;
-    fpsComanda->setMaxRows(0);
+    lineas_.cargar({});
 }
 
 bool frmComanda::GuardarAntesDeSeguir(const ClaveCuenta& clave)
@@ -119,7 +132,7 @@ bool frmComanda::DejarLaComanda()
     if (!GuardarAntesDeSeguir(clave()))
         return false;
     LiberarComanda(clave());
-    fpsComanda->setMaxRows(0);
+    lineas_.cargar({});
     return true;
 }
 

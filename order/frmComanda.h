@@ -5,50 +5,34 @@
 // screens put an order on it through its properties and public procedures
 // (core/PantallaComanda.h) and reach nothing else.
 //
-// Where each concern lives, in order/:
-//   frmComanda.cpp            load, activation, deactivation, unload, the
-//                             properties, and the failure convention (Atrapar)
-//   frmComandaControles.cpp   the form's controls: names, captions, frames
-//   DisenoComanda.*           the layout, run once per load (owns its state)
-//   LineasComanda.*           the order-line grid: columns, kinds, states,
-//                             colours, a product's group of rows
-//   frmComandaLineas.cpp      touches on the grid, its arrows, the barcode focus
-//   PresentacionCuenta.*      the account shown: saved lines, labels, totals,
-//                             "Prep. Time" (owns its state)
-//   frmComandaEncabezado.cpp  DatosEmpleado, DatosCliente, the header kept
-//                             with the order shown
-//   frmComandaAcciones.cpp    actions on the account: "Imprimir cuenta",
-//                             "Dividir", "Ver cuentas", Pagar, "Cliente",
-//                             "Reparto" and the guest count
-//   frmComandaSalidas.cpp     leaving the screen ("Lista mesas", "Utilerias",
-//                             "Salir", "Abrir mesa") and the order arrows
-//   AltaProducto.*            AñadirProductoAComanda, the one way to add a
-//                             product line; ProductosDelMenu.* what it reads
-//   PanelProductos.*          the product buttons of a submenu, their page
-//                             arrows and the side panel's scrolling
-//   frmComandaBusqueda.cpp    "Buscar" (frmResultBusqueda.*) and the barcode box
-//   frmComandaGuardar.cpp     GuardarYPrepararNuevos and FolioProductoXCuenta;
-//                             the save run in GuardadoComanda (its state), its
-//                             command object in ComandoInsertarProducto, the
-//                             kitchen dispatch's table and calls in DespachoCocina
-//   frmComandaPreparar.cpp    "Preparar" (the press in PreparacionComanda) and
-//                             "Retener"
-//   frmComandaTiempos.cpp     "Elegir Tiem." (its picker FrmElegirTiempo) and
-//                             "Sale Tiem."
-//   frmComandaCancelar.cpp    "Cancelar": the press is CancelacionComanda's,
-//                             the reason picker FrmAnulaciones, the annex
-//                             AnexoComanda (the ticket's texts: tickets/)
-//   EstadoMenus.h             the menu panels' pages and per-visit counts
-//   Ocupado.h                 the busy flag (failures: core/FallaComanda.*)
-//   MenuEmergente.*           the submenu pop-up (CrearBotonesMenu) and the
-//                             fixed bar's submenu slots
-//   MenuFijo.*                the presses of the fixed menu bar, the package
-//                             and gift lists
-//   PanelPaquetes.*           the package panel: its states, articles, gifts
-//   ArregloDeBotones.*        new elements of the button arrays
-//   Modificadores.*           the modifier panel, its buttons and pages, the
-//                             note keyboard, AñadirModificadorAComanda
+// Where each concern lives, in order/ (the screen owns one object of each
+// collaborator and hands it the lines, menu state and controls it works on):
+//   frmComanda.cpp            load, activation, unload, properties, Atrapar
+//   frmComandaControles.cpp   the controls and the collaborators wired to them
+//   DisenoComanda.*           the layout, run once per load
+//   LineasComanda.*           the lines as data, their fields named by the
+//                             grid's columns, and their selection;
+//                             VistaDeLineas.* draws them on the grid
+//   PantallaDeLineas.h        what the collaborators ask of the screen
+//   frmComandaLineas.cpp      touches, scrolling, the way in of new lines
+//   PresentacionCuenta.*      the account shown: saved lines, labels, totals
+//   frmComandaEncabezado.cpp  DatosEmpleado, DatosCliente, the header
+//   frmComandaAcciones.cpp    "Imprimir cuenta", "Dividir", "Ver cuentas",
+//                             Pagar, "Cliente", "Reparto", the guests
+//   frmComandaSalidas.cpp     leaving the screen, the order arrows
+//   AltaProducto.*            a new product line (ProductosDelMenu.*)
+//   Modificadores.*           the modifier panel and the note keyboard
 //   Repeticion.*              "Repetir" and "Cantidad"
+//   MenuFijo.*, MenuEmergente.*, PanelProductos.*, PanelPaquetes.*,
+//   EstadoMenus.h, ArregloDeBotones.*: the menu bar, pop-up and button panels
+//   frmComandaBusqueda.cpp    "Buscar" (frmResultBusqueda.*), the barcode box
+//   frmComandaGuardar.cpp     the save: GuardadoComanda, ComandoInsertarProducto,
+//                             DespachoCocina
+//   frmComandaPreparar.cpp    "Preparar" (PreparacionComanda) and "Retener"
+//   frmComandaTiempos.cpp     "Elegir Tiem." (FrmElegirTiempo), "Sale Tiem."
+//   frmComandaCancelar.cpp    "Cancelar": CancelacionComanda, FrmAnulaciones,
+//                             AnexoComanda (the ticket's texts: tickets/)
+//   Ocupado.h                 the busy flag (failures: core/FallaComanda.*)
 // A new concern keeps that shape: files of its own and, where it holds
 // state, a class the screen owns.
 
@@ -56,17 +40,9 @@
 #include "core/FallaComanda.h"
 #include "core/Form.h"
 #include "core/PantallaComanda.h"
-#include "order/AltaProducto.h"
-#include "order/DisenoComanda.h"
 #include "order/EstadoMenus.h"
 #include "order/LineasComanda.h"
-#include "order/MenuEmergente.h"
-#include "order/MenuFijo.h"
-#include "order/Modificadores.h"
-#include "order/PanelPaquetes.h"
-#include "order/PanelProductos.h"
-#include "order/PresentacionCuenta.h"
-#include "order/Repeticion.h"
+#include "order/PantallaDeLineas.h"
 #include "platform/CtlSpooler.h"
 
 #include <QGroupBox>
@@ -76,15 +52,27 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class AltaProducto;
+class DisenoComanda;
 class Grid;
+class MenuEmergente;
+class MenuFijo;
+class Modificadores;
+class PanelPaquetes;
+class PanelProductos;
+class PresentacionCuenta;
+class Repeticion;
 class TextBox;
+class VistaDeLineas;
 
-class frmComanda : public Form<QWidget>, public PantallaComanda {
+class frmComanda : public Form<QWidget>, public PantallaComanda, public PantallaDeLineas {
     Q_OBJECT
 
 public:
     frmComanda();
+    ~frmComanda() override;
 
     // The interface, in its order.
     void NumCuenta(qint32 cuenta) override;
@@ -96,19 +84,20 @@ public:
     void Pagar() override;
     // Shows the products of a submenu on the product buttons: "" the one
     // shown last, "0" none.
-    void MostrarProductosSubMenu(const QString& submenu);
-    // Adds a new line of a product to the grid: at the end (row 0) or at a
+    void MostrarProductosSubMenu(const QString& submenu) override;
+    // Adds a new line of a product to the order: at the end (row 0) or at a
     // row, below the modifiers and notes of the line there; `seleccionar`
     // makes it the one selected.
-    void AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon, bool seleccionar);
+    void AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon,
+                                bool seleccionar) override;
     // Adds a modifier row, or the note `texto` when `modificador` is 0, under
     // the first selected line after its modifiers, or under the last line
     // and at the end (`alFinal`).
-    void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal);
+    void AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal) override;
     // Shows the account held again: its lines, guests, table, course and total.
     void MostrarProductosComandaActual() override;
-    // Sums the prices of the grid into the total labels.
-    void CalculaTotal();
+    // Sums the prices of the lines into the total labels.
+    void CalculaTotal() override;
     // The next line folio of this terminal (its number, then a counter).
     // Nothing calls it: lines take their folios from the server.
     qint32 FolioProductoXCuenta();
@@ -118,10 +107,25 @@ public:
     // Fills the header for the order held and resets the screen's state for it.
     // Traps nothing: a failure reaches the caller.
     void DatosEmpleado() override;
-    qint16 getTiempoActual() const { return MnTiempoActual; }
+    qint16 getTiempoActual() const override { return MnTiempoActual; }
     void setTipo(const QString& tipo) override;
     void mostrar() override;
     void HabilitarOtrasCuentas() override;
+    // The order and account shown, and its lines, new and saved.
+    ClaveCuenta clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
+    LineasDeComanda& lineas() { return lineas_; }
+    // What its collaborators ask of it (PantallaDeLineas).
+    void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos) override;
+    bool& BanderaOcupado() override { return MbOcupado; }
+    void EnfocarCodigoBarras() override;
+    void SeleccionarProductoConModificadores(int renglon, bool seleccionado) override;
+    void AbrirModificadores() override;
+    void MostrarUltimaLinea() override;
+    void BajarUnaLinea() override;
+    // MenuEmergente.cpp: the pop-up's page in `direccion` and the fixed bar's slots.
+    void CrearBotonesMenu(qint16 direccion);
+    // MenuFijo.cpp: a press of the fixed bar's element `indice`.
+    void cmdMenuFijo_Click(int indice);
 
     // Header and totals.
     QLabel* lblEmpleado = nullptr;
@@ -131,7 +135,7 @@ public:
     QLabel* lblTotal = nullptr;
     QLabel* lblSuma = nullptr;
     QLabel* lblTotalUS = nullptr;
-    // The order lines (LineasComanda gives their columns).
+    // The order lines, drawn from lineas() (VistaDeLineas).
     Grid* fpsComanda;
     // Bottom bar.
     QWidget* fraOpciones = nullptr;
@@ -195,27 +199,11 @@ protected:
     void onUnload() override;
 
 private:
-    friend class AltaProducto;
-    friend class CancelacionComanda;
-    friend class DisenoComanda;
-    friend class GuardadoComanda;
-    friend class MenuEmergente;
-    friend class MenuFijo;
-    friend class Modificadores;
-    friend class PanelPaquetes;
-    friend class PanelProductos;
-    friend class PreparacionComanda;
-    friend class PresentacionCuenta;
-    friend class Repeticion;
-
     // frmComanda.cpp
     void Load();
-    // Runs a procedure of the screen under its failure convention.
-    void Atrapar(const QString& procedimiento, TrasFalla tras, const std::function<void()>& pasos);
     void RegistrarError(const QString& procedimiento, const FallaComanda& falla);
     // The condition that picks the order held out of Comanda or Cuenta.
     QString deLaComanda() const;
-    ClaveCuenta clave() const { return {MnIDComanda, MnControl, MnNumCuenta}; }
 
     // frmComandaControles.cpp
     void CrearControles();
@@ -226,10 +214,8 @@ private:
 
     // frmComandaLineas.cpp
     void fpsComanda_Click(int columna, int renglon);
-    void SeleccionarProductoConModificadores(int renglon, bool seleccionado);
     void imgComandaArriba_Click();
     void imgComandaAbajo_Click();
-    void EnfocarCodigoBarras();
 
     // frmComandaGuardar.cpp: saves and sends the new lines into the account
     // `clave`; false when nothing was kept.
@@ -239,7 +225,7 @@ private:
     bool GuardarAntesDeSeguir(const ClaveCuenta& clave);
     // Leaving the order for another screen: the new lines saved (function
     // 21) while this employee still holds the order, then the lock freed and
-    // the grid emptied, so the screen shown next reads the saved total and
+    // the lines emptied, so the screen shown next reads the saved total and
     // the deactivation finds nothing left to save. False, the lock kept and
     // the lines on the screen, when that save failed or was refused.
     bool DejarLaComanda();
@@ -269,11 +255,6 @@ private:
     // Puts the waiter's next (or previous) open order on the screen.
     void IrAOtraComanda(bool siguiente);
 
-    // MenuEmergente.cpp: the pop-up's page in `direccion` and the fixed bar's slots.
-    void CrearBotonesMenu(qint16 direccion);
-    // MenuFijo.cpp
-    void cmdMenuFijo_Click(int indice);
-
     // frmComandaBusqueda.cpp
     void cmdBuscar_Click();
     void cmdInsBarras_Click();
@@ -298,14 +279,17 @@ private:
     bool MbVariasCuentas = false;
     ClaveCuenta claveDelEncabezado_;  // the order shown, as DatosEmpleado last read its header
     EstadoMenus menus_;
-    LineasComanda lineas_;
-    PresentacionCuenta cuenta_;
-    AltaProducto alta_;
-    PanelProductos productos_;
-    DisenoComanda diseno_;
-    MenuEmergente menu_{*this};
-    MenuFijo menuFijo_{*this};
-    PanelPaquetes paquetes_{*this};
-    Modificadores modificadores_{*this};
-    Repeticion repeticion_{*this};
+    LineasDeComanda lineas_;
+    // The collaborators: made with the screen,
+    std::unique_ptr<VistaDeLineas> vista_;
+    std::unique_ptr<AltaProducto> alta_;
+    std::unique_ptr<PanelPaquetes> paquetes_;
+    std::unique_ptr<MenuEmergente> menu_;
+    std::unique_ptr<MenuFijo> menuFijo_;
+    std::unique_ptr<Repeticion> repeticion_;
+    // and with its controls.
+    std::unique_ptr<PresentacionCuenta> cuenta_;
+    std::unique_ptr<Modificadores> modificadores_;
+    std::unique_ptr<PanelProductos> productos_;
+    std::unique_ptr<DisenoComanda> diseno_;
 };

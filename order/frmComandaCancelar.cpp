@@ -15,7 +15,8 @@ void frmComanda::cmdCancelar_Click()
     Atrapar(procedimiento, TrasFalla::Quedarse,
             [&tabla] { tabla.emplace(despacho::kCrearCancelacion, despacho::kBorrarCancelacion); });
     if (tabla)
-        Atrapar(procedimiento, TrasFalla::Salir,
-                [this, &tabla] { CancelacionComanda(*this, clave(), *tabla).Ejecutar(); });
+        Atrapar(procedimiento, TrasFalla::Salir, [this, &tabla] {
+            CancelacionComanda(*this, lineas_, menus_, CtlSpooler1, clave(), MnHuespedes, *tabla).Ejecutar();
+        });
     EnfocarCodigoBarras();
 }

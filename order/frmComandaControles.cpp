@@ -7,6 +7,14 @@
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
 #include "order/ArregloDeBotones.h"
+#include "order/DisenoComanda.h"
+#include "order/MenuEmergente.h"
+#include "order/MenuFijo.h"
+#include "order/Modificadores.h"
+#include "order/PanelPaquetes.h"
+#include "order/PanelProductos.h"
+#include "order/PresentacionCuenta.h"
+#include "order/Repeticion.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -191,14 +199,14 @@ void frmComanda::CrearControles()
     connect(imgComandaArriba, &QPushButton::clicked, this, &frmComanda::imgComandaArriba_Click);
     connect(imgComandaAbajo, &QPushButton::clicked, this, &frmComanda::imgComandaAbajo_Click);
     connect(cmdVerTiempos, &QPushButton::clicked, this, [this] {
-        Atrapar(QStringLiteral("cmdVerTiempos"), TrasFalla::Quedarse, [this] { cuenta_.VerTiempos(); });
+        Atrapar(QStringLiteral("cmdVerTiempos"), TrasFalla::Quedarse, [this] { cuenta_->VerTiempos(); });
         EnfocarCodigoBarras();
     });
-    connect(cmdProductos[0], &QPushButton::clicked, this, [this] { productos_.Pulsar(0); });
-    connect(imgProdAbajo, &QPushButton::clicked, this, [this] { productos_.Paginar(1); });
-    connect(imgProdArriba, &QPushButton::clicked, this, [this] { productos_.Paginar(-1); });
-    connect(imgFunArriba, &QPushButton::clicked, this, [this] { productos_.SubirLaterales(); });
-    connect(imgFuncAbajo, &QPushButton::clicked, this, [this] { productos_.BajarLaterales(); });
+    connect(cmdProductos[0], &QPushButton::clicked, this, [this] { productos_->Pulsar(0); });
+    connect(imgProdAbajo, &QPushButton::clicked, this, [this] { productos_->Paginar(1); });
+    connect(imgProdArriba, &QPushButton::clicked, this, [this] { productos_->Paginar(-1); });
+    connect(imgFunArriba, &QPushButton::clicked, this, [this] { productos_->SubirLaterales(); });
+    connect(imgFuncAbajo, &QPushButton::clicked, this, [this] { productos_->BajarLaterales(); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmComanda::cmdBuscar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmComanda::cmdCancelar_Click);
     connect(cmdInsBarras, &QPushButton::clicked, this, &frmComanda::cmdInsBarras_Click);
@@ -208,10 +216,19 @@ void frmComanda::CrearControles()
     connect(cmdRetener, &QPushButton::clicked, this, &frmComanda::cmdRetener_Click);
     connect(cmdTiempo, &QPushButton::clicked, this, &frmComanda::cmdTiempo_Click);
     connect(cmdSigTiempo, &QPushButton::clicked, this, &frmComanda::cmdSigTiempo_Click);
+    cuenta_ = std::make_unique<PresentacionCuenta>(
+        *this, lineas_, PresentacionCuenta::Controles{fpsComanda, lblHuespedes, lblMesa, lblTiempo, lblSuma, lblTotalUS});
+    modificadores_ = std::make_unique<Modificadores>(
+        *this, lineas_, menus_, Modificadores::Controles{fraModificadores, cmdModificadores, imgProdArriba, imgProdAbajo});
+    productos_ = std::make_unique<PanelProductos>(*this, menus_, *modificadores_, *paquetes_);
+    diseno_ = std::make_unique<DisenoComanda>(*this, *productos_, *paquetes_);
+    connect(cmdModificar, &QPushButton::clicked, this, [this] { modificadores_->cmdModificar_Click(); });
+    connect(imgTecladoModif, &QPushButton::clicked, this, [this] { modificadores_->imgTecladoModif_Click(); });
+    modificadores_->Conectar(cmdModificadores[0], 0);
+    connect(cmdRepetir, &QPushButton::clicked, this, [this] { repeticion_->cmdRepetir_Click(); });
+    connect(CmdMultiplicar, &QPushButton::clicked, this, [this] { repeticion_->CmdMultiplicar_Click(); });
 
-    menu_.CrearControles();
-    menuFijo_.CrearControles();
-    paquetes_.CrearControles();
-    modificadores_.CrearControles();
-    repeticion_.CrearControles();
+    menu_->CrearControles();
+    menuFijo_->CrearControles();
+    paquetes_->CrearControles();
 }

@@ -1,5 +1,6 @@
 // The header of the order shown: who works it, its table, course, type,
-// customer and accounts, and the rights of the employee on it.
+// customer and accounts, the rights of the employee on it, and the account
+// shown (PresentacionCuenta).
 
 #include "order/frmComanda.h"
 
@@ -9,6 +10,7 @@
 #include "core/PantallaClientes.h"
 #include "core/Pantallas.h"
 #include "core/Variante.h"
+#include "order/PresentacionCuenta.h"
 #include "tables/Comandas.h"
 
 namespace {
@@ -82,6 +84,20 @@ void frmComanda::LeerDatosDeLaComanda()
 // DatosEmpleado: the header then follows the account now shown, so that new
 // lines never take another order's course, and so do the product buttons'
 // counts (another order starts its visit's counts anew).
+// The account shown: PresentacionCuenta.
+void frmComanda::MostrarProductosComandaActual()
+{
+    Atrapar(QStringLiteral("MostrarProductosComandaActual"), TrasFalla::Salir, [this] {
+        RefrescarEncabezado();
+        MnHuespedes = cuenta_->Mostrar(clave());
+    });
+}
+
+void frmComanda::CalculaTotal()
+{
+    Atrapar(QStringLiteral("CalculaTotal"), TrasFalla::Salir, [this] { cuenta_->CalculaTotal(); });
+}
+
 void frmComanda::RefrescarEncabezado()
 {
     if (clave() == claveDelEncabezado_)

@@ -39,7 +39,7 @@ qint32 SiguienteFolioDeLinea(qint16 terminal)
 
 bool frmComanda::GuardarYPrepararNuevos(const ClaveCuenta& clave)
 {
-    return GuardadoComanda(*this, clave).Ejecutar();
+    return GuardadoComanda(lineas_, clave, MnHuespedes, MbOcupado).Ejecutar();
 }
 
 qint32 frmComanda::FolioProductoXCuenta()

@@ -1,50 +1,79 @@
-// Touches on the order-line grid, its one-row arrows and the focus of the
-// barcode box.
+// Touches on the order-line grid, its scrolling and one-row arrows, the way
+// in of a new product line (AltaProducto) and the focus of the barcode box.
 
 #include "order/frmComanda.h"
 
 #include "core/Kalvo_Term_Globales.h"
+#include "order/AltaProducto.h"
+#include "order/Modificadores.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
-
-#include <algorithm>
 
 using namespace lineas;
 
 // A touch, or a double touch, which does the same: the grid has toggled the
-// row; the rest of its group follows.
+// row; the lines take it and the rest of its group follows.
 void frmComanda::fpsComanda_Click(int, int renglon)
 {
     try {
         if (fraModificadores->isVisible())
             fraModificadores->hide();
-        fpsComanda->setActiveCell(kTexto, renglon);
-        SeleccionarProductoConModificadores(fpsComanda->activeRow(), fpsComanda->isRowSelected(renglon));
+        const bool seleccionado = fpsComanda->isRowSelected(renglon);
+        lineas_.seleccionar(renglon, renglon, seleccionado);
+        lineas_.activar(renglon);
+        SeleccionarProductoConModificadores(renglon, seleccionado);
     } catch (...) {
         // Trapped without a word.
     }
     MbOcupado = false;
 }
 
-// A product line takes its modifiers and notes into its state. A modifier or
-// note just selected stays alone; one just deselected deselects its product's
-// whole group. A course header changes nothing.
 void frmComanda::SeleccionarProductoConModificadores(int renglon, bool seleccionado)
 {
     Atrapar(QStringLiteral("SeleccionarProductoConModificadores"), TrasFalla::Quedarse, [&] {
         const QString tipo = lineas_.tipo(renglon);
-        if (esProducto(tipo) || (esDelGrupo(tipo) && !seleccionado)) {
-            const int producto = lineas_.productoDe(renglon);
-            const int fin = lineas_.finDelGrupo(producto);
-            if (fin >= 1)
-                lineas_.seleccionar(std::max(producto, 1), fin, seleccionado);
-            if (producto > 0)
-                fpsComanda->setActiveCell(kTexto, producto);
-        }
+        lineas_.seleccionarConSuGrupo(renglon, seleccionado);
         // The package panel closes at a touch on a product, a modifier or a note.
         if (tipo == kProducto || esDelGrupo(tipo))
             FraPaquetes->hide();
     });
+}
+
+void frmComanda::AñadirProductoAComanda(qint32 producto, const QString& tipo, qint32 seccion, int renglon,
+                                       bool seleccionar)
+{
+    Atrapar(QStringLiteral("AñadirProductoAComanda"), TrasFalla::Quedarse,
+            [&] { alta_->Añadir(producto, tipo, seccion, renglon, seleccionar); });
+}
+
+void frmComanda::AñadirModificadorAComanda(qint32 modificador, const QString& texto, bool alFinal)
+{
+    Atrapar(QStringLiteral("AñadirModificadorAComanda"), TrasFalla::Quedarse,
+            [&] { modificadores_->Añadir(modificador, texto, alFinal); });
+}
+
+void frmComanda::AbrirModificadores()
+{
+    cmdModificar->click();
+}
+
+void frmComanda::MostrarUltimaLinea()
+{
+    const int caben = fpsComanda->tag().toInt();
+    const int renglones = lineas_.renglones();
+    if (renglones <= caben)
+        return;
+    fpsComanda->setTopRow(renglones - caben + 1);
+    imgComandaArriba->show();
+}
+
+void frmComanda::BajarUnaLinea()
+{
+    const int caben = fpsComanda->tag().toInt();
+    if (caben + fpsComanda->topRow() - 1 < lineas_.renglones()) {
+        fpsComanda->setTopRow(fpsComanda->topRow() + 1);
+        imgComandaArriba->show();
+    }
 }
 
 void frmComanda::imgComandaArriba_Click()

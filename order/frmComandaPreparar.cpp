@@ -6,7 +6,6 @@
 #include "core/MostrarMensaje.h"
 #include "order/Ocupado.h"
 #include "order/PreparacionComanda.h"
-#include "platform/Grid.h"
 
 using namespace lineas;
 
@@ -15,25 +14,28 @@ using namespace lineas;
 void frmComanda::cmdPreparar_Click()
 {
     const OcupadoMientras ocupado(MbOcupado);
-    Atrapar(QStringLiteral("cmdpreparar"), TrasFalla::Salir, [this] { PreparacionComanda(*this, clave()).Ejecutar(); });
+    Atrapar(QStringLiteral("cmdpreparar"), TrasFalla::Salir,
+            [this] { PreparacionComanda(lineas_, clave(), MnHuespedes, MnTiempoActual).Ejecutar(); });
     EnfocarCodigoBarras();
 }
 
-// The top row of each selected block is held, in the grid only; a line
+// The top row of each selected run is held, on the screen only; a line
 // already sent cannot be.
 void frmComanda::cmdRetener_Click()
 {
     {
         const Ocupado ocupado(MbOcupado);
         try {
-            for (const GridBlock& bloque : fpsComanda->selectionBlocks()) {
-                if (lineas_.enviado(kEstado, bloque.row)) {
+            for (const LineasDeComanda::Bloque& bloque : QList(lineas_.bloques())) {
+                if (lineas_.linea(bloque.desde).enviada()) {
                     MostrarMensaje(QStringLiteral("No se puede retener un producto ya preparado"),
                                    EstiloMsg::AceptarCancelar);
                     continue;
                 }
-                fpsComanda->setText(kEstado, bloque.row, kRetenido);
-                lineas_.pintar(bloque.row, bloque.row, kColorRetenido);
+                lineas_.cambiar(bloque.desde, [](LineaComanda& linea) {
+                    linea.estado = kRetenido;
+                    linea.marca = Marca::Retenida;
+                });
             }
         } catch (...) {
             // Trapped without a word.

@@ -12,7 +12,6 @@
 #include "order/DespachoCocina.h"
 #include "order/FrmElegirTiempo.h"
 #include "order/Ocupado.h"
-#include "platform/Grid.h"
 #include "tables/Comandas.h"
 
 #include <optional>
@@ -48,9 +47,8 @@ void frmComanda::cmdSigTiempo_Click()
         MostrarMensaje(texto, estilo);
     };
     try {
-        const int renglon = fpsComanda->activeRow();
-        fpsComanda->setActiveCell(kTipo, renglon);
-        if (fpsComanda->selectionBlocks().size() > 1) {
+        const int renglon = lineas_.activo();
+        if (lineas_.bloques().size() > 1) {
             avisar(QStringLiteral("Debe elegir un tiempo!"), EstiloMsg::Critico);
             return;
         }
@@ -59,7 +57,7 @@ void frmComanda::cmdSigTiempo_Click()
             EnfocarCodigoBarras();
             return;
         }
-        const auto tiempo = static_cast<qint16>(NumeroAlInicio(fpsComanda->text(kTiempo, renglon)));
+        const qint16 tiempo = lineas_.linea(renglon).tiempo.value_or(0);
         // The save told its failure: the course of lines that were not kept is not sent.
         if (!GuardarYPrepararNuevos(clave()))
             return;

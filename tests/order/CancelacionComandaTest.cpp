@@ -58,10 +58,10 @@ protected:
 
     static void seleccionar(frmComanda& pantalla, const QStringList& textos)
     {
-        pantalla.fpsComanda->clearSelection();
+        pantalla.lineas().limpiarSeleccion();
         for (const QString& texto : textos) {
             const int r = renglon(pantalla, texto);
-            pantalla.fpsComanda->addSelection(GridBlock::rows(r, r));
+            pantalla.lineas().seleccionar(r, r, true);
         }
     }
 
@@ -134,7 +134,7 @@ TEST_F(Cancelacion, AnEmptyGridOrNoSelectionShowsItsMessageAndStillEnds)
         ejecutar(QString("Totalizar_Cuenta %1,1,1").arg(caso.folio));
         const double correcto = total(caso.folio);
         ejecutar(QString("UPDATE Cuenta SET Total=12345 WHERE ID_Comanda=%1").arg(caso.folio));
-        pantalla.fpsComanda->clearSelection();
+        pantalla.lineas().limpiarSeleccion();
         EXPECT_EQ(cancelar(pantalla, {}, 1), QStringList{caso.mensaje});
         EXPECT_EQ(total(caso.folio), correcto) << "the account is totalled again";
         EXPECT_FALSE(tablaDeCancelacion());
@@ -153,7 +153,7 @@ TEST_F(Cancelacion, UnsentLinesLeaveWithoutChecksAndSavedOnesAreDeleted)
     const double antes = total();
     const int filasAntes = pantalla.fpsComanda->maxRows();
     seleccionar(pantalla, {"Pescado a la talla"});
-    pantalla.fpsComanda->addSelection(GridBlock::rows(filasAntes, filasAntes));
+    pantalla.lineas().seleccionar(filasAntes, filasAntes, true);
     EXPECT_EQ(cancelar(pantalla), QStringList{});
 
     EXPECT_EQ(pantalla.fpsComanda->maxRows(), filasAntes - 2);
@@ -200,11 +200,11 @@ TEST_F(Cancelacion, AnUnsentCourseHeaderStaysDeselectedAndARowWithoutKindStopsTh
         frmComanda& pantalla = mesa2();
         pantalla.cmdProductos[0]->click();  // a new guacamole
         const int nueva = pantalla.fpsComanda->maxRows();
-        pantalla.fpsComanda->setText(lineas::kTipo, nueva, caso.tipo);
-        pantalla.fpsComanda->clearSelection();
-        pantalla.fpsComanda->addSelection(GridBlock::rows(nueva, nueva));
+        pantalla.lineas().cambiar(nueva, [&caso](LineaComanda& linea) { linea.tipo = caso.tipo; });
+        pantalla.lineas().limpiarSeleccion();
+        pantalla.lineas().seleccionar(nueva, nueva, true);
         const int pescado = renglon(pantalla, "Pescado a la talla");
-        pantalla.fpsComanda->addSelection(GridBlock::rows(pescado, pescado));
+        pantalla.lineas().seleccionar(pescado, pescado, true);
         const qsizetype guacamoles = textos(pantalla).count("Guacamole");
         EXPECT_EQ(cancelar(pantalla, {}, caso.mensajes.size()), caso.mensajes);
 
@@ -228,8 +228,8 @@ TEST_F(Cancelacion, ALoadedModifierOfALineNotSentIsDeletedAloneAndTheProductStay
     frmComanda& pantalla = mesa2();
     const int pescado = renglon(pantalla, "Pescado a la talla");
     ASSERT_EQ(pantalla.fpsComanda->text(lineas::kTexto, pescado + 1).trimmed(), "Sin cebolla");
-    pantalla.fpsComanda->clearSelection();
-    pantalla.fpsComanda->addSelection(GridBlock::rows(pescado + 1, pescado + 1));
+    pantalla.lineas().limpiarSeleccion();
+    pantalla.lineas().seleccionar(pescado + 1, pescado + 1, true);
     EXPECT_EQ(cancelar(pantalla), QStringList{});
 
     EXPECT_EQ(filas("SELECT ID_Tipo_Modificador FROM Modificador WHERE ID_ProductosXCuenta=99610"), Filas{"13"});
@@ -399,10 +399,10 @@ TEST_F(Cancelacion, ALinePreparedButNeverSavedTakesTheSentPathWithFolioZero)
     frmComanda& pantalla = cuenta(1004, 1);
     const int r = agregar(pantalla, {{.id = 1, .texto = "Arrachera d''Oro con salsa de la casa", .precio = "232",
                                       .estado = "1", .grupo = "1", .neto = "200"}});
-    LineasComanda(pantalla.fpsComanda).pintar(r, r, lineas::kColorEnviado);
+    pantalla.lineas().cambiar(r, [](LineaComanda& linea) { linea.marca = lineas::Marca::Enviada; });
     ejecutar("UPDATE Tipos_Anulacion SET Nombre_Tipos_Anulacion='Error d''''Oro' WHERE ID_Tipo_Anulacion=3");
-    pantalla.fpsComanda->clearSelection();
-    pantalla.fpsComanda->addSelection(GridBlock::rows(r, r));
+    pantalla.lineas().limpiarSeleccion();
+    pantalla.lineas().seleccionar(r, r, true);
     EXPECT_EQ(cancelar(pantalla, "Error d''Oro"), QStringList{});
 
     EXPECT_EQ(anuladas(), Filas{"100107|1|1"});

@@ -22,10 +22,7 @@ TEST_F(CuentaEnPantalla, LosingTheFocusEmptiesTheGridUnlessAHandlerHoldsItsDialo
     EXPECT_EQ(durante, 17);
 
     // A line not saved yet is dropped (function 21 off).
-    const int nueva = grid->maxRows() + 1;
-    grid->setMaxRows(nueva);
-    grid->setText(lineas::kFolio, nueva, "0");
-    grid->setText(lineas::kTipo, nueva, lineas::kProducto);
+    pantalla.lineas().agregar(lineaDeTipo(lineas::kProducto));
     perderElFoco(&pantalla);
     EXPECT_EQ(grid->maxRows(), 0);
     pantalla.MostrarProductosComandaActual();

@@ -62,6 +62,13 @@ protected:
         return pantalla;
     }
 
+    static LineaComanda lineaDeTipo(const QString& tipo)
+    {
+        LineaComanda linea;
+        linea.tipo = tipo;
+        return linea;
+    }
+
     // Each row as kind|folio|identifier|text|price|section, "|E" after a row drawn as sent.
     static QStringList filasDe(const frmComanda& pantalla)
     {

@@ -172,7 +172,7 @@ TEST_F(Guardado, SavedLinesTakeTheirNewModifiersAndThePreparedMark)
     frmComanda& pantalla = cuenta(996, 1);
     const int pescado = pantalla.fpsComanda->searchCol(lineas::kFolio, "99610");
     ASSERT_GT(pescado, 0) << renglones(pantalla);
-    pantalla.fpsComanda->setText(lineas::kEstado, pescado, lineas::kEnviado);  // "Preparar" sent it
+    pantalla.lineas().cambiar(pescado, [](LineaComanda& linea) { linea.estado = lineas::kEnviado; });  // "Preparar" sent it
     Renglon aguacate = modificador(17, "Extra aguacate", "25");
     aguacate.folio = "99605";
     Renglon llevar = modificador(15, "Para llevar");

@@ -1,7 +1,7 @@
 #pragma once
 
-// The order screen with new lines in its grid, written there as product
-// entry, modifiers and notes write them, saved and sent by Pagar; the
+// The order screen with new lines, put on its lines as product entry,
+// modifiers and notes put them, saved and sent by Pagar; the
 // cashier is a stand-in that notes the orders it was opened on. Demo folio
 // 1004 (table 13, take-away, Juan, terminal 1, no guests) has no lines;
 // folio 996 (table 2, Ana) has the saved lines of CuentaEnPantalla.h. The
@@ -27,7 +27,7 @@ class GuardadoDePrueba : public CuentaEnPantalla {
 protected:
     using Filas = std::vector<std::string>;
 
-    // A row's columns 1 to 11, as the order screen writes a new line.
+    // A line's columns 1 to 11 as text, as the order screen shows a new line.
     struct Renglon {
         QString tipo = lineas::kProducto;
         int id = 0;
@@ -59,15 +59,35 @@ protected:
         return {.tipo = lineas::kNota, .texto = "    " + texto, .estado = "1", .marca = "0"};
     }
 
-    // Appends the rows through the grid model; the number of the first.
+    // Appends the lines to the screen's; the row of the first.
     static int agregar(frmComanda& pantalla, std::initializer_list<Renglon> renglones)
     {
-        LineasComanda lineas(pantalla.fpsComanda);
+        LineasDeComanda& lineas = pantalla.lineas();
         const int primero = lineas.renglones() + 1;
         for (const Renglon& r : renglones)
-            lineas.escribir(lineas.agregar(), {r.folio, r.tipo, QString::number(r.id), r.texto, r.precio, r.estado,
-                                               r.grupo, r.neto, r.seccion, r.marca, r.tiempo});
+            lineas.agregar(linea(r));
         return primero;
+    }
+    static LineaComanda linea(const Renglon& r)
+    {
+        const auto importe = [](const QString& texto) {
+            Currency valor;
+            Currency::parse(texto, valor);
+            return valor;
+        };
+        LineaComanda linea = lineaDeTipo(r.tipo);
+        linea.folio = r.folio.toInt();
+        linea.identificador = r.id;
+        linea.texto = r.texto;
+        linea.precio = importe(r.precio);
+        linea.estado = r.estado;
+        linea.neto = importe(r.neto);
+        linea.seccion = r.seccion.toInt();
+        linea.modificadorNuevo = !r.marca.isEmpty();
+        linea.tiempo = static_cast<qint16>(r.tiempo.toInt());
+        if (!r.grupo.isEmpty())
+            linea.grupo = r.grupo.toInt();
+        return linea;
     }
 
     // Saves and sends through Pagar, accepting the messages it shows; their texts.

@@ -42,7 +42,7 @@ TEST_F(LineasEnPantalla, ATouchTakesTheProductsRunAndAModifierAloneUntilItIsLetG
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        pantalla.fpsComanda->clearSelection();
+        pantalla.lineas().limpiarSeleccion();
         for (int renglon : caso.toques)
             tocar(pantalla, renglon);
         EXPECT_EQ(seleccionados(pantalla), caso.seleccionados);
@@ -52,8 +52,8 @@ TEST_F(LineasEnPantalla, ATouchTakesTheProductsRunAndAModifierAloneUntilItIsLetG
 TEST_F(LineasEnPantalla, AModifierWithNoProductAboveWalksToTheTop)
 {
     frmComanda& pantalla = mesa2();
-    Grid* grid = pantalla.fpsComanda;
-    grid->setText(kTipo, 1, kModificador);  // the Guacamole and its note become orphans
+    // The Guacamole and its note become orphans.
+    pantalla.lineas().cambiar(1, [](LineaComanda& linea) { linea.tipo = kModificador; });
     tocar(pantalla, 1);
     tocar(pantalla, 2);
     tocar(pantalla, 4);
@@ -98,7 +98,8 @@ TEST_F(LineasEnPantalla, TheArrowsScrollOneRowAndLeaveTheFocusInTheBarcodeBox)
     Grid* grid = pantalla.fpsComanda;
     const int renglones = grid->tag().toInt();
     ASSERT_GT(renglones, 0);
-    grid->setMaxRows(renglones + 10);
+    while (pantalla.lineas().renglones() < renglones + 10)
+        pantalla.lineas().agregar(lineaDeTipo(kProducto));
     pantalla.fpsComanda->setFocus();
     pantalla.imgComandaAbajo->click();
     EXPECT_EQ(grid->topRow(), 2);

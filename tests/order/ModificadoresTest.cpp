@@ -191,7 +191,7 @@ TEST_F(Modificar, TheChecksComeInOrderEachWithItsMessage)
     EXPECT_EQ(nota(pantalla, QString(), 1), QStringList{"No hay productos en comanda"});
 
     agregarProducto(pantalla, kCerveza);
-    pantalla.fpsComanda->clearSelection();
+    pantalla.lineas().limpiarSeleccion();
     pantalla.fraModificadores->show();
     EXPECT_EQ(modificar(pantalla, 1), QStringList{"Primero seleccione el artículo a modificar"});
     EXPECT_FALSE(visible(pantalla, pantalla.fraModificadores));
@@ -219,7 +219,7 @@ TEST_F(Modificar, ASentLineRefusesModifiersAndNotesAndACourseHeaderIsNoProduct)
     EXPECT_EQ(modificar(pantalla, 1), QStringList{"Los modificadores no aplican en productos ya preparados!"});
     EXPECT_EQ(nota(pantalla, QString(), 1), QStringList{"No puedes modificar productos ya preparados!"});
 
-    pantalla.fpsComanda->clearSelection();
+    pantalla.lineas().limpiarSeleccion();
     tocar(pantalla, 6);  // the second course's header
     ASSERT_EQ(seleccionados(pantalla), QList<int>{6});
     EXPECT_EQ(modificar(pantalla, 1), QStringList{"Seleccione un producto!"});

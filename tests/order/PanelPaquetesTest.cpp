@@ -126,8 +126,8 @@ TEST_F(PanelPaquetesEnPantalla, CancellingAnUnsentArticleLowersItsCountAndAHeade
     pulsar(pantalla, "38");
     ASSERT_EQ(lineasDe(pantalla), (QStringList{"PP:61", "PA:38:8", "PA:21:7", "PA:20:7"}));
     auto cancelar = [&pantalla](int renglon) {
-        pantalla.fpsComanda->clearSelection();
-        pantalla.fpsComanda->addSelection(GridBlock::rows(renglon, renglon));
+        pantalla.lineas().limpiarSeleccion();
+        pantalla.lineas().seleccionar(renglon, renglon, true);
         EXPECT_EQ(mensajesAceptados(0, [&] { pantalla.cmdCancelar->click(); }), QStringList{});
     };
     cancelar(4);
@@ -164,10 +164,8 @@ TEST_F(PanelPaquetesEnPantalla, TheCountSkipsModifiersAndStopsAtTheNextProduct)
     pulsar(pantalla, "25");
     EXPECT_EQ(lineasDe(pantalla), (QStringList{"PP:61", "PA:25:7", "PA:20:7", "P:10", "PA:20:7", "PA:20:7"}));
     // A modifier and a note among them are passed over, not counted, and the section is full.
-    Grid* grid = pantalla.fpsComanda;
-    grid->insertRows(3, 2);
-    grid->setText(kTipo, 3, kModificador);
-    grid->setText(kTipo, 4, kNota);
+    pantalla.lineas().insertar(3, lineaDeTipo(kNota));
+    pantalla.lineas().insertar(3, lineaDeTipo(kModificador));
     EXPECT_EQ(pulsar(pantalla, "21", 1), QStringList{"Ya se pidio los productos correspondientes a la sección"});
 }
 

@@ -178,7 +178,7 @@ TEST_F(Preparar, AnArticleDrawsItsPackageAsSentWithoutARowOfItsOwn)
     EXPECT_EQ(estados(pantalla), (Filas{"1|E", "1|E", "1|E", "", ""}));
 
     // The next press finds the package sent; two articles of one press mark it once.
-    pantalla.fpsComanda->clearSelection();
+    pantalla.lineas().limpiarSeleccion();
     tocar(pantalla, 4);
     tocar(pantalla, 5);
     preparar(pantalla);
@@ -318,7 +318,7 @@ TEST_F(Preparar, AWaiterPreparesAndHoldsThenLeavesAndFindsThemAsSentAndUnsent)
                                  corona()});
     tocar(pantalla, 1);
     preparar(pantalla);
-    pantalla.fpsComanda->clearSelection();
+    pantalla.lineas().limpiarSeleccion();
     tocar(pantalla, 3);
     pantalla.cmdRetener->click();
     perderElFoco(&pantalla);

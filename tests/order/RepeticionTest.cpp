@@ -65,7 +65,7 @@ TEST_F(Repetir, SavedAndSentLinesAreCopiedAsNewOnesAndASentModifierAloneIsRefuse
               (QStringList{"PM|0|10|Guacamole|98||", "C|0|0|    Sin picante<N>To|0|1|0", "P|0|25|Hamburguesa|150||",
                            "M|0|16|    Extra queso|18|1|1", "M|0|18|    Extra tocino|22|1|1"}));
 
-    pantalla.fpsComanda->clearSelection();
+    pantalla.lineas().limpiarSeleccion();
     tocar(pantalla, 16);  // a sent modifier alone
     ASSERT_EQ(seleccionados(pantalla), QList<int>{16});
     EXPECT_EQ(repetir(pantalla, 1), QStringList{"Los modificadores ya preparados no se pueden repetir!"});
@@ -100,7 +100,7 @@ TEST_F(Repetir, AnArticleGoesIntoTheFirstPackageOfItsKindWithRoomInItsSection)
     EXPECT_EQ(pantalla.fpsComanda->maxRows(), 7);
 
     // A drink still fits the first package, under its header.
-    pantalla.fpsComanda->clearSelection();
+    pantalla.lineas().limpiarSeleccion();
     tocar(pantalla, 4);
     repetir(pantalla);
     EXPECT_EQ(paquetes(pantalla).mid(0, 3), (QStringList{"PP|61|", "PA|8|8", "PA|20|7"}));
@@ -128,7 +128,7 @@ TEST_F(Repetir, TheArticleRepeatEndsWhenThereIsNoPackageOrItWouldSplitTheSelecti
     EXPECT_EQ(repetir(pantalla, 1), QStringList{"No se ha ingresado ningun paquete"});
     EXPECT_EQ(pantalla.fpsComanda->maxRows(), 1);
 
-    pantalla.fpsComanda->setMaxRows(0);
+    pantalla.lineas().cargar({});
     agregar(pantalla, {paquete(), articulo(20, 7), {.id = kCerveza, .texto = "Cerveza", .precio = "46.4"}});
     for (int renglon : {1, 2, 3})
         tocar(pantalla, renglon);

@@ -106,9 +106,9 @@ protected:
         kalvo.MsMesa = "2";
         ejecutar("UPDATE Producto SET Existencia=8 WHERE ID_Producto=1");
         frmComanda& pantalla = cuenta(996, 1);
-        pantalla.fpsComanda->clearSelection();
+        pantalla.lineas().limpiarSeleccion();
         const int r = renglon(pantalla, "Arrachera");
-        pantalla.fpsComanda->addSelection(GridBlock::rows(r, r));
+        pantalla.lineas().seleccionar(r, r, true);
         return pantalla;
     }
 
@@ -153,8 +153,8 @@ TEST_F(TerminalesComanda, NothingIsWrittenIntoAnOrderThatIsNoLongerThisScreensAn
     };
     const auto pagar = [](frmComanda& pantalla) { pantalla.Pagar(); };
     const auto preparar = [](frmComanda& pantalla) {
-        pantalla.fpsComanda->clearSelection();
-        pantalla.fpsComanda->addSelection(GridBlock::rows(1, 1));
+        pantalla.lineas().limpiarSeleccion();
+        pantalla.lineas().seleccionar(1, 1, true);
         pantalla.cmdPreparar->click();
     };
     const struct {
@@ -284,15 +284,15 @@ TEST_F(TerminalesComanda, ACancellationThatMetAnotherTerminalShowsTheAccountAsIt
     EXPECT_EQ(comoTexto(mensajesDurante([&] { cancelar(pantalla); }, false)), comoTexto({kCambioEnOtra}));
     EXPECT_EQ(renglon(pantalla, "Arrachera"), 0) << "read again: the line is cancelled";
     const double total = escalar("SELECT Total FROM Cuenta WHERE ID_Comanda=996 AND Num_Cuenta=1").toDouble();
-    EXPECT_NEAR(LineasComanda(pantalla.fpsComanda).sumaPrecios(), total, 0.005);
+    EXPECT_NEAR(pantalla.lineas().suma().toDouble(), total, 0.005);
 
     // With a line not saved yet the grid is not read again: only the line that changed leaves it.
     ejecutar("UPDATE ProductosXCuenta SET ID_Tipo_Anulacion=NULL WHERE ID_ProductosXCuenta=99604");
     pantalla.MostrarProductosComandaActual();
     agregar(pantalla, {{.id = 41, .texto = "Corona", .precio = "50", .grupo = "3", .neto = "43.1034"}});
-    pantalla.fpsComanda->clearSelection();
+    pantalla.lineas().limpiarSeleccion();
     const int r = renglon(pantalla, "Arrachera");
-    pantalla.fpsComanda->addSelection(GridBlock::rows(r, r));
+    pantalla.lineas().seleccionar(r, r, true);
     otra_->entre("BEGIN", [this] { otra_->ejecutar(kMariaCancelaLaArrachera); });
     EXPECT_EQ(comoTexto(mensajesDurante([&] { cancelar(pantalla); }, false)), comoTexto({kCambioEnOtra}));
     EXPECT_EQ(renglon(pantalla, "Arrachera"), 0);

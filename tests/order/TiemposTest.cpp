@@ -258,7 +258,7 @@ TEST_F(Tiempos, SaleTiemWantsOneCourseHeader)
         SCOPED_TRACE(caso.caso);
         frmComanda& pantalla = mesa2();
         anotarLlamadas(pantalla);
-        pantalla.fpsComanda->clearSelection();
+        pantalla.lineas().limpiarSeleccion();
         const int tiempo2 = encabezado(pantalla, 2);
         ASSERT_EQ(pantalla.fpsComanda->text(kTipo, tiempo2 - 5), kEncabezadoTiempo) << renglones(pantalla);
         for (int distancia : caso.tocar)

@@ -1,0 +1,116 @@
+#include "order/VistaDeLineas.h"
+
+#include "core/Variante.h"
+#include "order/LineasComanda.h"
+#include "platform/Grid.h"
+
+#include <QFont>
+
+using namespace lineas;
+
+namespace {
+
+constexpr int kUnidadColumna = 120;  // twips in a unit of the grid's column widths
+constexpr double kPasoDeLetra = 0.5;  // points
+
+QString numero(std::optional<qint32> valor)
+{
+    return valor ? QString::number(*valor) : QString();
+}
+
+QString importe(std::optional<Currency> valor)
+{
+    return valor ? TextoNumero(valor->toDouble()) : QString();
+}
+
+} // namespace
+
+VistaDeLineas::VistaDeLineas(Grid* grid, LineasDeComanda& lineas) : grid_(grid), lineas_(lineas)
+{
+    grid_->setMaxCols(kColumnas);
+    grid_->setColHeadersVisible(false);
+    grid_->setRowHeadersVisible(false);
+    grid_->setScrollBarsVisible(false);
+    for (int columna = 1; columna <= kColumnas; ++columna)
+        grid_->setColHidden(columna, columna != kTexto && columna != kPrecio && columna != kTiempo);
+    grid_->setColWidth(kTexto, 21 * kUnidadColumna);
+    grid_->setColWidth(kPrecio, static_cast<int>(8.12 * kUnidadColumna));
+    grid_->setColWidth(kTiempo, 3 * kUnidadColumna);
+    grid_->setSelectionKind(Grid::Selection::MultiRow);
+    lineas_.alCambiar([this] { mostrar(); });
+}
+
+// The rows are drawn anew, from the top row in view.
+void VistaDeLineas::mostrar()
+{
+    const int arriba = grid_->topRow();
+    grid_->setMaxRows(0);
+    grid_->setMaxRows(lineas_.renglones());
+    for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
+        escribir(renglon);
+        pintar(renglon);
+    }
+    for (const LineasDeComanda::Bloque& bloque : lineas_.bloques())
+        grid_->addSelection(GridBlock::rows(bloque.desde, bloque.hasta));
+    if (lineas_.activo() > 0)
+        grid_->setActiveCell(kTexto, lineas_.activo());
+    grid_->setTopRow(arriba);
+}
+
+// A course header shows its kind, text and course only.
+void VistaDeLineas::escribir(int renglon)
+{
+    const LineaComanda& linea = lineas_.linea(renglon);
+    grid_->setText(kTipo, renglon, linea.tipo);
+    grid_->setText(kTexto, renglon, linea.texto);
+    grid_->setText(kTiempo, renglon, linea.tiempo ? QString::number(*linea.tiempo) : QString());
+    if (linea.tipo == kEncabezadoTiempo)
+        return;
+    grid_->setText(kFolio, renglon, QString::number(linea.notaIncluida ? kNotaIncluida : linea.folio));
+    grid_->setText(kIdentificador, renglon, numero(linea.identificador));
+    grid_->setText(kPrecio, renglon, importe(linea.precio));
+    grid_->setText(kEstado, renglon, linea.estado);
+    grid_->setText(kGrupo, renglon, numero(linea.grupo));
+    grid_->setText(kNetoOHora, renglon, linea.neto ? importe(linea.neto) : linea.hora);
+    grid_->setText(kSeccion, renglon, linea.seccion > 0 ? QString::number(linea.seccion) : QString());
+    if (linea.modificadorNuevo)
+        grid_->setText(kModificadorNuevo, renglon, linea.tipo == kModificador ? QStringLiteral("1") : QStringLiteral("0"));
+    if (linea.marcasDeRenglon > 0)
+        grid_->setRowHeight(renglon, grid_->rowHeight(renglon) * linea.marcasDeRenglon - 1);
+    if (linea.tipo == kNota && linea.modificadorNuevo)
+        ajustarAlAncho(renglon);  // a note of 17 capitals reads whole
+}
+
+void VistaDeLineas::ajustarAlAncho(int renglon)
+{
+    QFont letra = grid_->cellFont(kTexto, renglon);
+    const double minima = letra.pointSizeF() / 2;
+    while (grid_->textWidth(kTexto, renglon) > grid_->colWidth(kTexto)
+           && letra.pointSizeF() - kPasoDeLetra >= minima) {
+        letra.setPointSizeF(letra.pointSizeF() - kPasoDeLetra);
+        grid_->setBlockFont(GridBlock::cell(kTexto, renglon), letra);
+    }
+}
+
+void VistaDeLineas::pintar(int renglon)
+{
+    const LineaComanda& linea = lineas_.linea(renglon);
+    const auto celda = [renglon](int columna) { return GridBlock::cell(columna, renglon); };
+    switch (linea.marca) {
+    case Marca::Enviada:
+        grid_->setBlockForeColor({1, renglon, kColumnas, renglon}, kColorEnviado);
+        return;
+    case Marca::Retenida:
+        grid_->setBlockForeColor({1, renglon, kColumnas, renglon}, kColorRetenido);
+        return;
+    case Marca::NotaGuardada:
+        grid_->setBlockForeColor(celda(kTexto), kColorEnviado);
+        break;
+    case Marca::Ninguna:
+        break;
+    }
+    if (linea.tipo == kEncabezadoTiempo)
+        grid_->setBlockForeColor(celda(kTexto), kColorTiempo);
+    if (linea.tiempo)
+        grid_->setBlockForeColor(celda(kTiempo), kColorTiempo);
+}
