@@ -26,7 +26,7 @@ QString LineasDeComanda::tipo(int renglon) const
 int LineasDeComanda::agregar(const LineaComanda& linea)
 {
     lineas_.append(linea);
-    avisar();
+    avisar({Cambio::Tipo::Insertado, renglones(), 1});
     return renglones();
 }
 
@@ -53,7 +53,7 @@ int LineasDeComanda::insertar(int renglon, const LineaComanda& linea)
     if (activo_ >= en)
         ++activo_;
     lineas_.insert(en - 1, linea);
-    avisar();
+    avisar({Cambio::Tipo::Insertado, en, 1});
     return en;
 }
 
@@ -76,7 +76,7 @@ void LineasDeComanda::quitar(int renglon, int cuantos)
     else if (activo_ >= renglon)
         activo_ = renglon > 1 ? renglon - 1 : (hasta < renglones() ? renglon : 0);
     lineas_.remove(renglon - 1, quitados);
-    avisar();
+    avisar({Cambio::Tipo::Quitados, renglon, quitados});
 }
 
 void LineasDeComanda::cargar(QList<LineaComanda> lineas)
@@ -84,13 +84,13 @@ void LineasDeComanda::cargar(QList<LineaComanda> lineas)
     lineas_ = std::move(lineas);
     bloques_.clear();
     activo_ = 0;
-    avisar();
+    avisar({Cambio::Tipo::Todo});
 }
 
 void LineasDeComanda::cambiar(int renglon, const std::function<void(LineaComanda&)>& cambio)
 {
     cambio(lineas_[renglon - 1]);
-    avisar();
+    avisar({Cambio::Tipo::Cambiado, renglon, 1});
 }
 
 int LineasDeComanda::productoDe(int renglon) const
@@ -177,13 +177,13 @@ void LineasDeComanda::seleccionar(int desde, int hasta, bool seleccionado)
     soltar(desde, hasta);
     if (seleccionado)
         bloques_.append({desde, hasta});
-    avisar();
+    avisar({Cambio::Tipo::Seleccion});
 }
 
 void LineasDeComanda::limpiarSeleccion()
 {
     bloques_.clear();
-    avisar();
+    avisar({Cambio::Tipo::Seleccion});
 }
 
 bool LineasDeComanda::seleccionado(int renglon) const
@@ -203,7 +203,7 @@ QList<int> LineasDeComanda::seleccionados() const
 void LineasDeComanda::activar(int renglon)
 {
     activo_ = renglon;
-    avisar();
+    avisar({Cambio::Tipo::Seleccion});
 }
 
 bool LineasDeComanda::hayNuevas() const
@@ -241,8 +241,9 @@ void LineasDeComanda::soltar(int desde, int hasta)
     bloques_ += partes;
 }
 
-void LineasDeComanda::avisar() const
+void LineasDeComanda::avisar(const Cambio& cambio)
 {
+    cambio_ = cambio;
     if (aviso_)
         aviso_();
 }

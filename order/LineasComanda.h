@@ -167,15 +167,31 @@ public:
     // The sum of the prices.
     Currency suma() const;
 
-    // Called after every change, for the view.
+    // What a change touched, for the view to draw only that.
+    struct Cambio {
+        enum class Tipo {
+            Todo,       // every line: another account's
+            Insertado,  // a line put at `renglon`, the rows from there moved down
+            Quitados,   // `cuantos` lines taken from `renglon`
+            Cambiado,   // the line at `renglon`
+            Seleccion,  // only the selection or the active row
+        };
+        Tipo tipo = Tipo::Todo;
+        int renglon = 0;
+        int cuantos = 0;
+    };
+
+    // Called after every change, for the view; cambio() tells what it touched.
     void alCambiar(std::function<void()> aviso) { aviso_ = std::move(aviso); }
+    const Cambio& cambio() const { return cambio_; }
 
 private:
     void soltar(int desde, int hasta);
-    void avisar() const;
+    void avisar(const Cambio& cambio);
 
     QList<LineaComanda> lineas_;
     QList<Bloque> bloques_;
     int activo_ = 0;
+    Cambio cambio_;
     std::function<void()> aviso_;
 };

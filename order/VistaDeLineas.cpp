@@ -37,24 +37,59 @@ VistaDeLineas::VistaDeLineas(Grid* grid, LineasDeComanda& lineas) : grid_(grid),
     grid_->setColWidth(kPrecio, static_cast<int>(8.12 * kUnidadColumna));
     grid_->setColWidth(kTiempo, 3 * kUnidadColumna);
     grid_->setSelectionKind(Grid::Selection::MultiRow);
-    lineas_.alCambiar([this] { mostrar(); });
+    lineas_.alCambiar([this] { mostrar(lineas_.cambio()); });
 }
 
-// The rows are drawn anew, from the top row in view.
 void VistaDeLineas::mostrar()
 {
+    mostrar({LineasDeComanda::Cambio::Tipo::Todo});
+}
+
+// The rows the change touched are drawn, from the top row in view. A changed
+// row is drawn on a new empty row, so nothing it showed before stays: a
+// colour, a smaller font, a taller height.
+void VistaDeLineas::mostrar(const LineasDeComanda::Cambio& cambio)
+{
+    using Tipo = LineasDeComanda::Cambio::Tipo;
     const int arriba = grid_->topRow();
-    grid_->setMaxRows(0);
-    grid_->setMaxRows(lineas_.renglones());
-    for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon) {
-        escribir(renglon);
-        pintar(renglon);
+    switch (cambio.tipo) {
+    case Tipo::Todo:
+        grid_->setMaxRows(0);
+        grid_->setMaxRows(lineas_.renglones());
+        for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon)
+            dibujar(renglon);
+        break;
+    case Tipo::Insertado:
+        grid_->insertRows(cambio.renglon, 1);
+        dibujar(cambio.renglon);
+        break;
+    case Tipo::Quitados:
+        grid_->deleteRows(cambio.renglon, cambio.cuantos);
+        break;
+    case Tipo::Cambiado:
+        grid_->deleteRows(cambio.renglon, 1);
+        grid_->insertRows(cambio.renglon, 1);
+        dibujar(cambio.renglon);
+        break;
+    case Tipo::Seleccion:
+        break;
     }
+    seleccionar();
+    grid_->setTopRow(arriba);
+}
+
+void VistaDeLineas::dibujar(int renglon)
+{
+    escribir(renglon);
+    pintar(renglon);
+}
+
+void VistaDeLineas::seleccionar()
+{
+    grid_->clearSelection();
     for (const LineasDeComanda::Bloque& bloque : lineas_.bloques())
         grid_->addSelection(GridBlock::rows(bloque.desde, bloque.hasta));
-    if (lineas_.activo() > 0)
-        grid_->setActiveCell(kTexto, lineas_.activo());
-    grid_->setTopRow(arriba);
+    grid_->setActiveCell(kTexto, lineas_.activo());  // row 0: none
 }
 
 // A course header shows its kind, text and course only.
