@@ -243,7 +243,6 @@ void LineasDeComanda::soltar(int desde, int hasta)
 
 void LineasDeComanda::avisar(const Cambio& cambio)
 {
-    cambio_ = cambio;
     if (aviso_)
-        aviso_();
+        aviso_(cambio);
 }

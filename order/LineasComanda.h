@@ -181,9 +181,8 @@ public:
         int cuantos = 0;
     };
 
-    // Called after every change, for the view; cambio() tells what it touched.
-    void alCambiar(std::function<void()> aviso) { aviso_ = std::move(aviso); }
-    const Cambio& cambio() const { return cambio_; }
+    // Called after every change, for the view, with what it touched.
+    void alCambiar(std::function<void(const Cambio&)> aviso) { aviso_ = std::move(aviso); }
 
 private:
     void soltar(int desde, int hasta);
@@ -192,6 +191,5 @@ private:
     QList<LineaComanda> lineas_;
     QList<Bloque> bloques_;
     int activo_ = 0;
-    Cambio cambio_;
-    std::function<void()> aviso_;
+    std::function<void(const Cambio&)> aviso_;
 };

@@ -37,7 +37,7 @@ VistaDeLineas::VistaDeLineas(Grid* grid, LineasDeComanda& lineas) : grid_(grid),
     grid_->setColWidth(kPrecio, static_cast<int>(8.12 * kUnidadColumna));
     grid_->setColWidth(kTiempo, 3 * kUnidadColumna);
     grid_->setSelectionKind(Grid::Selection::MultiRow);
-    lineas_.alCambiar([this] { mostrar(lineas_.cambio()); });
+    lineas_.alCambiar([this](const LineasDeComanda::Cambio& cambio) { mostrar(cambio); });
 }
 
 void VistaDeLineas::mostrar()

@@ -116,7 +116,7 @@ TEST(LineasDeComanda, EveryChangeTellsTheView)
 {
     LineasDeComanda lineas;
     int avisos = 0;
-    lineas.alCambiar([&avisos] { ++avisos; });
+    lineas.alCambiar([&avisos](const LineasDeComanda::Cambio&) { ++avisos; });
     lineas.agregar(linea(kProducto));
     lineas.cambiar(1, [](LineaComanda& l) { l.estado = kRetenido; });
     lineas.seleccionar(1, 1, true);
