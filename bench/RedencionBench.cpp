@@ -50,7 +50,7 @@ ServicioLealtadDePrueba& servicio()
 
 void redimir()
 {
-    const CuentaDeCortesia cuenta{kFolio, 1, 1};
+    const ClaveCuenta cuenta{kFolio, 1, 1};
     const Currency total = Currency::fromDouble(
         NumeroDeCampo(QStringLiteral("sum(precio) as Monto"), QStringLiteral("vw_productosticket"),
                       "id_comanda = " + NumeroSQL(cuenta.folio) + " and num_cuenta= " + NumeroSQL(cuenta.cuenta)

@@ -17,3 +17,5 @@ struct ClaveCuenta {
 
 // "ID_Comanda=… AND Control=…": the order out of Comanda or its accounts.
 QString CondicionDeComanda(const ClaveCuenta& clave);
+// "ID_Comanda=… AND Control=… AND Num_Cuenta=…": the account.
+QString CondicionCuenta(const ClaveCuenta& clave);

@@ -26,7 +26,7 @@ constexpr qint32 kEstiloPregunta = 36;
 const QString kUnoPorCuenta = QStringLiteral("Solo se permite un descuento del mismo tipo por cuenta!");
 
 // Courtesies of the type already on the account; "E" is never counted.
-QString conteoDelTipo(const CuentaDeCortesia& cuenta, qint32 tipo)
+QString conteoDelTipo(const ClaveCuenta& cuenta, qint32 tipo)
 {
     return "select count(*) as Cuenta from cortesia cor inner join productosxcuenta pxc"
            " on cor.id_productosxcuenta = pxc.id_productosxcuenta inner join Tipo_Cortesia  tip on "
@@ -37,7 +37,7 @@ QString conteoDelTipo(const CuentaDeCortesia& cuenta, qint32 tipo)
 }
 
 // The count; nothing when it cannot be read (already reported).
-std::optional<int> yaDados(const CuentaDeCortesia& cuenta, qint32 tipo)
+std::optional<int> yaDados(const ClaveCuenta& cuenta, qint32 tipo)
 {
     const auto filas = AbrirRecordset(conteoDelTipo(cuenta, tipo));
     if (!filas || filas->eof())
@@ -75,17 +75,15 @@ QString montoTecleado()
 }
 
 // The customer of the account shown; 0 without one.
-qint64 clienteDeLaCuenta(const CuentaDeCortesia& cuenta)
+qint64 clienteDeLaCuenta(const ClaveCuenta& cuenta)
 {
     return static_cast<qint64>(NumeroDeCampo(QStringLiteral("CveCliente"), QStringLiteral("Cuenta"),
-                                             "ID_Comanda=" + NumeroSQL(cuenta.folio) + " AND Control="
-                                                 + NumeroSQL(cuenta.control) + " AND Num_Cuenta="
-                                                 + NumeroSQL(cuenta.cuenta)));
+                                             CondicionCuenta(cuenta)));
 }
 
 // The calls, with the rule checked again first, in one transaction; a call
 // that fails is reported and the others are still made.
-void registrar(const CuentaDeCortesia& cuenta, qint32 tipo, const QStringList& llamadas)
+void registrar(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamadas)
 {
     EnTransaccion([&] {
         const std::optional<int> dados = yaDados(cuenta, tipo);
@@ -111,7 +109,7 @@ QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion)
     return renglones;
 }
 
-FinDeCortesia AplicarCortesia(const CuentaDeCortesia& cuenta, const Grid& lineas, qint32 tipo, const QString& boton)
+FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo, const QString& boton)
 {
     const auto tipos = AbrirRecordset("SELECT * FROM Tipo_Cortesia WHERE ID_Tipo_Cortesia=" + NumeroSQL(tipo));
     if (!tipos || tipos->eof())

@@ -7,18 +7,13 @@
 // again, with the calls, in one transaction: a courtesy that another
 // terminal gave meanwhile refuses the press.
 
+#include "core/ClaveCuenta.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
 class Grid;
-
-// The account shown: (folio, control) and its number.
-struct CuentaDeCortesia {
-    qint32 folio = 0;
-    qint16 control = 0;
-    qint16 cuenta = 0;
-};
 
 // How a press ended.
 enum class FinDeCortesia {
@@ -29,7 +24,7 @@ enum class FinDeCortesia {
 // The courtesy type `tipo`, whose button reads `boton`, on the lines of
 // `lineas` (the account grid: product in column 1, name in 2, line in 4).
 // Messages, keyboard and keypad are shown here.
-FinDeCortesia AplicarCortesia(const CuentaDeCortesia& cuenta, const Grid& lineas, qint32 tipo, const QString& boton);
+FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo, const QString& boton);
 
 // The rows a courtesy goes to: with `porSeleccion` and blocks selected, the
 // first row of each block in the order they were selected; otherwise row 1.

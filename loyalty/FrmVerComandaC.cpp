@@ -250,7 +250,7 @@ void FrmVerComandaC::sprBotones_ButtonClicked(int col, int row)
     const std::optional<qint32> tipo = botones_cortesia::TipoDelBoton(*sprBotones, col, row);
     if (!tipo)
         return;
-    const CuentaDeCortesia cuenta{folio_, control_, EnteroDeCelda<qint16>(lblCuenta->text()).value_or(0)};
+    const ClaveCuenta cuenta{folio_, control_, EnteroDeCelda<qint16>(lblCuenta->text()).value_or(0)};
     if (AplicarCortesia(cuenta, *sprCuenta, *tipo, sprBotones->buttonText(col, row)) == FinDeCortesia::Hecha)
         Llenar_Spread();
 }

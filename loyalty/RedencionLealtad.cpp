@@ -153,7 +153,7 @@ bool EnviarRedencion(const Redencion& redencion)
     return true;
 }
 
-void RedimirLealtad(const CuentaDeCortesia& cuenta, const Grid& lineas, qint32 tipo)
+void RedimirLealtad(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo)
 {
     FrmValidaCliente& dialogo = forms::get<FrmValidaCliente>();
     dialogo.exec();

@@ -38,7 +38,7 @@ EleccionDeMonto ElegirMonto(const OpcionesDeMonto& opciones, qint64 tecleado, Cu
 
 // What the transaction carries and where the discount goes.
 struct Redencion {
-    CuentaDeCortesia cuenta;
+    ClaveCuenta cuenta;
     qint32 tipo = 0;
     qint32 primeraLinea = 0;  // the line the courtesy goes on
     qint64 cliente = 0;       // also the card number
@@ -53,4 +53,4 @@ bool EnviarRedencion(const Redencion& redencion);
 
 // The whole redemption for the courtesy type `tipo` of kind "V", the card
 // dialog, keypad and keyboard shown here.
-void RedimirLealtad(const CuentaDeCortesia& cuenta, const Grid& lineas, qint32 tipo);
+void RedimirLealtad(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo);

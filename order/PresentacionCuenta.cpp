@@ -47,8 +47,7 @@ qint16 PresentacionCuenta::Mostrar(const ClaveCuenta& clave)
     const auto filas = FilasDe(
         "SELECT ID_ProductosXCuenta, Tiempo_requerido, Precio, Hora_Preparacion, ID_Producto, Nombre_Cuenta, "
         "ID_Grupo_Impresoras, ID_Paquete, Comentario, Nombre_Tipo_Modificador, ID_Tipo_Modificador, "
-        "Precio_Modificador, Preparado FROM Vw_Comanda WHERE ID_Comanda=" + NumeroSQL(clave.folio)
-        + " AND Control=" + NumeroSQL(clave.control) + " AND Num_Cuenta=" + NumeroSQL(clave.cuenta)
+        "Precio_Modificador, Preparado FROM Vw_Comanda WHERE " + CondicionCuenta(clave)
         + " ORDER BY tiempo_requerido, Hora_Preparacion, ID_Paquete DESC, ID_ProductosXCuenta, Orden");
     QList<LineaComanda> lineas;
     const bool encabezadosDeTiempo = kalvo.MbFunciones[6];

@@ -141,10 +141,8 @@ void FrmDividir::Llenar_Cuenta(const ClaveCuenta& clave)
     MnControl = clave.control;
     const auto lineas = AbrirRecordset(
         "SELECT ID_ProductosXCuenta,Nombre_Cuenta,Id_Paquete,Paquete FROM ProductosXCuenta,Producto WHERE (id_paquete "
-        "is null or paquete=1) and ProductosXCuenta.ID_Producto=Producto.ID_Producto AND ID_Comanda="
-        + NumeroSQL(clave.folio) + " AND Control=" + NumeroSQL(clave.control)
-        + " AND Num_Cuenta=" + NumeroSQL(clave.cuenta)
-        + " AND ID_Tipo_Anulacion IS NULL ORDER BY ID_Paquete,ID_ProductosXCuenta");
+        "is null or paquete=1) and ProductosXCuenta.ID_Producto=Producto.ID_Producto AND "
+        + CondicionCuenta(clave) + " AND ID_Tipo_Anulacion IS NULL ORDER BY ID_Paquete,ID_ProductosXCuenta");
     sprCuenta->setMaxRows(0);
     if (!lineas)
         return;  // reported: nothing to move

@@ -92,7 +92,7 @@ public:
     {
         const QDateTime apertura =
             ObtenerCampo(QStringLiteral("Fecha_apertura"), QStringLiteral("Comanda"),
-                         "ID_Comanda=" + NumeroSQL(cuenta_.folio) + " AND Control=" + NumeroSQL(cuenta_.control))
+                         CondicionDeComanda(cuenta_))
                 .toDateTime();
         const QString folio = QString::number(cuenta_.folio) + QString::number(cuenta_.cuenta);
         agregar("<H><B>" + CodigoDeTienda(kalvo.MsStore) + apertura.toString(QStringLiteral("MMddhh")).trimmed()
@@ -157,8 +157,7 @@ bool ImprimirCuenta(CtlSpooler& impresion, const ClaveCuenta& clave, bool conPag
             }
         }
         ticket.factura();
-        const QString deLaCuenta = "ID_Comanda=" + NumeroSQL(clave.folio) + " AND Control=" + NumeroSQL(clave.control)
-                                   + " AND Num_Cuenta=" + NumeroSQL(clave.cuenta);
+        const QString deLaCuenta = CondicionCuenta(clave);
         if (contar && !ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones+1"),
                                        deLaCuenta))
             return false;  // reported; the job stays open, so nothing is printed uncounted

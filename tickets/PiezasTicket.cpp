@@ -10,12 +10,6 @@
 
 #include <cmath>
 
-QString CondicionCuenta(const ClaveCuenta& cuenta)
-{
-    return "ID_Comanda=" + NumeroSQL(cuenta.folio) + " AND Control=" + NumeroSQL(cuenta.control)
-           + " AND Num_Cuenta=" + NumeroSQL(cuenta.cuenta);
-}
-
 qint16 AnchoTicket()
 {
     return kalvo.MnAnchoTicket;

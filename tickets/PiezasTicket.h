@@ -15,9 +15,6 @@
 
 #include <memory>
 
-// "ID_Comanda=… AND Control=… AND Num_Cuenta=…"
-QString CondicionCuenta(const ClaveCuenta& cuenta);
-
 // The ticket's width in characters (MnAnchoTicket).
 qint16 AnchoTicket();
 // The width over `divisor`, times `veces`, to the nearest whole number, halves to the even one.
