@@ -6,6 +6,14 @@
 
 namespace despacho {
 
+QString RenglonDeDespacho(const QString& texto, const QString& tipo, qint32 grupo, qint16 tiempo)
+{
+    return "INSERT INTO #Tmp_Imprimir (Texto,ID_Impresora,Tipo,Tiempo) SELECT " + TextoSQL(texto)
+           + ",ImpresorasXGrupo.ID_Impresora," + TextoSQL(tipo) + "," + NumeroSQL(tiempo)
+           + " FROM ImpresorasXGrupo INNER JOIN Impresora ON ImpresorasXGrupo.ID_Impresora = Impresora.ID_Impresora"
+             " WHERE ImpresorasXGrupo.ID_Grupo_Impresoras=" + NumeroSQL(grupo);
+}
+
 QString MeseroDeLaComanda(const ClaveCuenta& clave)
 {
     return TextoDeValor(ObtenerCampo(QStringLiteral("Usuario"),

@@ -27,6 +27,14 @@ inline const QString kCrearCancelacion = QStringLiteral(
     "CREATE TABLE #Tmp_Imprimir_C (ID Int IDENTITY (1, 1),Texto Varchar (255),ID_Impresora Int,Tipo Char(1))");
 inline const QString kBorrarCancelacion = QStringLiteral("DROP TABLE #Tmp_Imprimir_C");
 
+// The marks around a line's text on a kitchen ticket: new line, large print, bold.
+inline const QString kAbreRenglon = QStringLiteral("<N><H><B>");
+inline const QString kCierraRenglon = QStringLiteral("</B></H>");
+
+// Fills #Tmp_Imprimir with a row of `texto` for every existing printer of
+// `grupo`: `tipo` "P" a line, "M" a text printed under it.
+QString RenglonDeDespacho(const QString& texto, const QString& tipo, qint32 grupo, qint16 tiempo);
+
 // The login of the order's waiter (Comanda joined with Empleado); empty
 // when it cannot be read.
 QString MeseroDeLaComanda(const ClaveCuenta& clave);

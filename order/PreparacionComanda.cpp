@@ -9,7 +9,6 @@
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
 #include "order/ProductosDelMenu.h"
-#include "engine/sqlite/procedures/Despacho.h"
 #include "tables/Comandas.h"
 
 #include <optional>
@@ -75,15 +74,15 @@ void PreparacionComanda::preparar(int renglon)
 void PreparacionComanda::despachar(int renglon, std::optional<qint32> grupo)
 {
     // Directly on the connection, unlogged; a line without a group has no printer.
-    if (grupo)
-        procedures::despacharLinea(MoConexion(), procedures::kDespachoPreparar, lineas_.linea(renglon).texto, *grupo,
-                                   tiempo_);
+    const auto aLaTabla = [this, grupo](const QString& texto, const QString& tipo) {
+        if (grupo)
+            MoConexion().execute(despacho::RenglonDeDespacho(texto, tipo, *grupo, tiempo_));
+    };
+    aLaTabla(lineas_.linea(renglon).texto + despacho::kCierraRenglon, QStringLiteral("P"));
     enviados_ << renglon;
     // A course header after the line ends its group: it is no part of the line.
     for (int bajo = renglon + 1; bajo <= lineas_.finDelGrupo(renglon); ++bajo) {
-        if (grupo)
-            procedures::despacharBajoLinea(MoConexion(), procedures::kDespachoPreparar, lineas_.linea(bajo).texto,
-                                           *grupo, tiempo_);
+        aLaTabla(despacho::kAbreRenglon + lineas_.linea(bajo).texto + despacho::kCierraRenglon, QStringLiteral("M"));
         enviados_ << bajo;
     }
 }
