@@ -1,6 +1,7 @@
 #include "payments/CargaCaja.h"
 
 #include "core/BaseDatos.h"
+#include "core/ClaveCuenta.h"
 #include "core/General.h"
 #include "core/Literales.h"
 #include "core/Variante.h"
@@ -24,8 +25,7 @@ Currency Moneda(const db::Recordset& filas, const char* campo)
 
 CuentaEnCaja CargarCuentaEnCaja(qint32 comanda, qint16 control, qint16 cuenta)
 {
-    const QString deLaCuenta = "ID_Comanda=" + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control)
-                               + " AND Num_Cuenta=" + NumeroSQL(cuenta);
+    const QString deLaCuenta = CondicionCuenta({comanda, control, cuenta});
     const QString lineasVivas = "p.ID_Comanda=" + NumeroSQL(comanda) + " AND p.Control=" + NumeroSQL(control)
                                 + " AND p.Num_Cuenta=" + NumeroSQL(cuenta) + " AND p.ID_Tipo_Anulacion IS NULL";
     CuentaEnCaja leida;

@@ -11,12 +11,6 @@
 
 namespace {
 
-QString DeLaCuenta(qint32 comanda, qint16 control, qint16 cuenta)
-{
-    return "ID_Comanda=" + NumeroSQL(comanda) + " AND Control=" + NumeroSQL(control)
-           + " AND Num_Cuenta=" + NumeroSQL(cuenta);
-}
-
 // The account's payment groups, largest first; nothing when they cannot be read (reported).
 std::optional<QList<GrupoDePago>> GruposDePago(qint32 comanda, qint16 control, qint16 cuenta)
 {
@@ -47,13 +41,12 @@ CamposFiscales CamposDeLosPagos(const QList<GrupoDePago>& grupos)
 
 void ComprobantesDeLaComanda(CtlSpooler& impresion, qint32 comanda, qint16 control)
 {
-    const auto cuentas = AbrirRecordset("SELECT Num_Cuenta FROM Cuenta WHERE ID_Comanda=" + NumeroSQL(comanda)
-                                        + " AND Control=" + NumeroSQL(control));
+    const auto cuentas = AbrirRecordset("SELECT Num_Cuenta FROM Cuenta WHERE " + CondicionDeComanda({comanda, control}));
     if (!cuentas)
         return;
     for (; !cuentas->eof(); cuentas->moveNext()) {
         const auto cuenta = static_cast<qint16>(cuentas->field(0).toInt());
-        const QString condicion = DeLaCuenta(comanda, control, cuenta);
+        const QString condicion = CondicionCuenta({comanda, control, cuenta});
         if (const auto grupos = GruposDePago(comanda, control, cuenta)) {
             const CamposFiscales campos = CamposDeLosPagos(*grupos);
             ActualizarTabla(QStringLiteral("Cuenta"),
@@ -61,26 +54,25 @@ void ComprobantesDeLaComanda(CtlSpooler& impresion, qint32 comanda, qint16 contr
                                 + TextoSQL(campos.metodos),
                             condicion);
         }
-        if (ImprimirCuenta(impresion, {comanda, control, cuenta}, true))
-            ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Num_Impresiones=Num_Impresiones+1"), condicion);
+        ImprimirCuenta(impresion, {comanda, control, cuenta}, true, true);
     }
 }
 
-CierreDeComanda CerrarComanda(const CuentaEnCobro& cuenta, qint16 empleado)
+CierreDeComanda CerrarComanda(const ClaveCuenta& cuenta, qint16 empleado)
 {
     CierreDeComanda cierre;
     cierre.hecho = EnTransaccion([&] {
-        const std::optional<bool> cubierta = ComandaCubierta(cuenta.comanda, cuenta.control);
+        const std::optional<bool> cubierta = ComandaCubierta(cuenta.folio, cuenta.control);
         Exigir(cubierta.has_value());
         if (!*cubierta)
             FallarTransaccion(QStringLiteral("La cuenta cambió y ya no está pagada: la mesa sigue abierta"));
         QDateTime cierreHora = FechaHoraServidor();
         cierreHora.setTime(QTime(cierreHora.time().hour(), cierreHora.time().minute()));
-        CambiarSiDisponible("Abierta=0, Fecha_Cierre=" + FechaHoraSQL(cierreHora), {cuenta.comanda, cuenta.control},
+        CambiarSiDisponible("Abierta=0, Fecha_Cierre=" + FechaHoraSQL(cierreHora), cuenta,
                             empleado, cierre.rechazo, QStringLiteral("No se pudo cerrar la mesa, intente de nuevo"));
         Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Pagada=1"),
-                               DeLaCuenta(cuenta.comanda, cuenta.control, cuenta.cuenta)));
-        Exigir(AuditarConHoraDelServidor("Comanda " + QString::number(cuenta.comanda) + " cerrada"));
+                               CondicionCuenta(cuenta)));
+        Exigir(AuditarConHoraDelServidor("Comanda " + QString::number(cuenta.folio) + " cerrada"));
     });
     return cierre;
 }

@@ -40,4 +40,4 @@ struct CierreDeComanda {
     bool hecho = false;
     std::optional<TomaDeComanda> rechazo;
 };
-CierreDeComanda CerrarComanda(const CuentaEnCobro& cuenta, qint16 empleado);
+CierreDeComanda CerrarComanda(const ClaveCuenta& cuenta, qint16 empleado);

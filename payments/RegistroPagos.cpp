@@ -14,7 +14,7 @@ namespace {
 
 const QString kPropinaNueva = QStringLiteral("PROPINA");
 
-void Registrar(const CuentaEnCobro& cuenta, const PagoNuevo& pago, qint16 empleado)
+void Registrar(const ClaveCuenta& cuenta, const PagoNuevo& pago, qint16 empleado)
 {
     const QVariant comision = ObtenerCampo(QStringLiteral("Comision"), QStringLiteral("Tipo_Pago"),
                                            "ID_Tipo_Pago=" + NumeroSQL(pago.tipo));
@@ -25,11 +25,11 @@ void Registrar(const CuentaEnCobro& cuenta, const PagoNuevo& pago, qint16 emplea
     Exigir(InsertarEnTabla(QStringLiteral("Pago"),
                            QStringLiteral("ID_Comanda,Control,Num_Cuenta,ID_Tipo_Pago,Monto_Pago,Propina,Referencia,"
                                           "Id_Empleado,comision"),
-                           NumeroSQL(cuenta.comanda) + "," + NumeroSQL(cuenta.control) + "," + NumeroSQL(cuenta.cuenta)
+                           NumeroSQL(cuenta.folio) + "," + NumeroSQL(cuenta.control) + "," + NumeroSQL(cuenta.cuenta)
                                + "," + NumeroSQL(pago.tipo) + "," + MonedaSQL(pago.monto) + ","
                                + MonedaSQL(pago.propina) + "," + TextoSQL(pago.referencia) + ","
                                + NumeroSQL(empleado) + "," + NumeroSQL(valor)));
-    Exigir(AuditarConHoraDelServidor("Pago Com " + QString::number(cuenta.comanda) + " cta "
+    Exigir(AuditarConHoraDelServidor("Pago Com " + QString::number(cuenta.folio) + " cta "
                                      + QString::number(cuenta.cuenta) + " monto " + pago.monto.toShortString()
                                      + " prop " + pago.propina.toShortString()));
 }
@@ -72,12 +72,12 @@ PagoNuevo* PrimerPagoEnEfectivo(QList<PagoNuevo>& pagos)
     return nullptr;
 }
 
-RegistroDePagos RegistrarPagos(const CuentaEnCobro& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado)
+RegistroDePagos RegistrarPagos(const ClaveCuenta& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado)
 {
     RegistroDePagos registro;
     registro.hecho = EnTransaccion([&] {
         // First the order, so that no other terminal closes or joins it meanwhile.
-        CambiarSiDisponible("EnUsoPor=" + NumeroSQL(empleado), {cuenta.comanda, cuenta.control}, empleado,
+        CambiarSiDisponible("EnUsoPor=" + NumeroSQL(empleado), cuenta, empleado,
                             registro.rechazo, QStringLiteral("No se pudieron registrar los pagos, intente de nuevo"));
         for (const PagoNuevo& pago : pagos)
             Registrar(cuenta, pago, empleado);

@@ -34,12 +34,6 @@ QList<PagoNuevo> PagosNuevos(const Grid& grid, int primera);
 // The first cash payment ("E") with its amount row; null when there is none.
 PagoNuevo* PrimerPagoEnEfectivo(QList<PagoNuevo>& pagos);
 
-struct CuentaEnCobro {
-    qint32 comanda = 0;
-    qint16 control = 0;
-    qint16 cuenta = 0;
-};
-
 // The outcome of a recording: done, refused by the order's state (the
 // reason, not told yet), or failed (reported, rolled back).
 struct RegistroDePagos {
@@ -50,4 +44,4 @@ struct RegistroDePagos {
 // Writes the payments with the type's commission at this moment, stamped
 // for `empleado`, whole or not at all. A type without a commission fails
 // the whole recording.
-RegistroDePagos RegistrarPagos(const CuentaEnCobro& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado);
+RegistroDePagos RegistrarPagos(const ClaveCuenta& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado);

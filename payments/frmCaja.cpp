@@ -2,6 +2,7 @@
 
 #include "core/AlTocar.h"
 #include "core/BaseDatos.h"
+#include "core/ClaveCuenta.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
@@ -17,6 +18,7 @@
 #include "payments/RevisionCierre.h"
 #include "payments/TotalesCaja.h"
 #include "platform/Twips.h"
+#include "tables/Comandas.h"
 
 #include <QPointer>
 
@@ -282,7 +284,7 @@ void frmCaja::Activar()
     try {
         lblHuespedes->setText(TextoDeValor(ObtenerCampo(
             QStringLiteral("CantHuespedes"), QStringLiteral("Comanda"),
-            "ID_Comanda=" + NumeroSQL(comanda_) + " AND Control=" + NumeroSQL(control_))));
+            CondicionDeComanda({comanda_, control_}))));
         cmdAceptar->setFocus();
     } catch (...) {
         // The guest label is only shown; nothing of this step may stop the cashier.
@@ -339,7 +341,7 @@ void frmCaja::cmdAceptar_Click()
         Salir();
         return;
     }
-    const CuentaEnCobro cuenta{comanda_, control_, cuenta_};
+    const ClaveCuenta cuenta{comanda_, control_, cuenta_};
     QList<PagoNuevo> pagos = PagosNuevos(*fpsComanda, primeraNueva_);
     const Currency cambio = TotalesDePagos(nMonto, nResta, nPagos, nPorcentaje).cambio;
     PagoNuevo* efectivo = nullptr;
@@ -413,8 +415,8 @@ void frmCaja::lblHuespedes_Click()
     Activar();
     if (!huespedes)
         return;
-    ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(*huespedes),
-                    "ID_Comanda=" + NumeroSQL(comanda_) + " AND Control=" + NumeroSQL(control_));
+    if (!CambiarHuespedes({comanda_, control_}, *huespedes, kalvo.MnIDEmpleado))
+        return;
     lblHuespedes->setText(QString::number(*huespedes));
     if (frmComanda* comanda = forms::loaded<frmComanda>())
         comanda->lblHuespedes->setText(QString::number(*huespedes) + " huéspedes");

@@ -410,6 +410,30 @@ TEST_F(CajaCargada, TheGuestLabelWritesTheCountTheCashierAccepts)
     }
 }
 
+TEST_F(CajaCargada, TheGuestLabelWritesNothingIntoAnOrderAnotherTerminalHolds)
+{
+    frmCaja caja;
+    cargar(caja);
+    caja.show();
+    const QString antes = caja.lblHuespedes->text();
+    // Another terminal's waiter took the order after the cashier opened it.
+    MoConexion().execute("UPDATE Comanda SET EnUsoPor=4 WHERE ID_Comanda=20");
+    QStringList mensajes;
+    answerNextModal([](QWidget* ventana) {
+        auto* teclado = qobject_cast<frmTecladoNumerico*>(ventana);
+        ASSERT_NE(teclado, nullptr);
+        teclado->cmdDigito[6]->click();
+        teclado->cmdAceptar->click();
+    });
+    responderMensaje(mensajes);
+    QTest::mouseClick(caja.lblHuespedes, Qt::LeftButton);
+    EXPECT_EQ(pendingModalAnswers(), 0);
+    EXPECT_EQ(mensajes, QStringList{"Mesa en uso por Luis Gómez Ortiz"});
+    EXPECT_EQ(TextoDeValor(ObtenerCampo("CantHuespedes", "Comanda", "ID_Comanda=20")), antes);
+    EXPECT_EQ(caja.lblHuespedes->text(), antes);
+    caja.hide();
+}
+
 TEST_F(CajaCargada, ALoadQueryThatCannotRunIsReportedOnceAndNeverShowsTheScreen)
 {
     // A missing table is reported to the log alone (no message box).
