@@ -30,23 +30,10 @@ int Ejecutar(const QString& sql, qint16 mesero)
 }
 
 [[maybe_unused]] const bool registradas = [] {
-    for (const bool anio : {false, true}) {
-        const std::string sucursal = anio ? "/anio" : "/demo";
-        const auto medir = [anio](std::function<int(qint16)> paso) {
-            return [anio, paso](benchmark::State& state) { EnSucursal(state, anio, paso); };
-        };
-        for (const auto& [nombre, sql] : kSentencias)
-            benchmark::RegisterBenchmark(("ResumenVentas/" + std::string(nombre) + sucursal).c_str(),
-                                         medir([sql](qint16 mesero) { return Ejecutar(sql, mesero); }))
-                ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("ResumenVentas/pantalla" + sucursal).c_str(), medir([](qint16 mesero) {
-                                         int filas = 0;
-                                         for (const auto& sentencia : kSentencias)
-                                             filas += Ejecutar(sentencia.second, mesero);
-                                         return filas;
-                                     }))
-            ->Unit(benchmark::kMicrosecond);
-    }
+    std::vector<std::pair<std::string, std::function<int(qint16)>>> pasos;
+    for (const auto& [nombre, sql] : kSentencias)
+        pasos.emplace_back(nombre, [sql](qint16 mesero) { return Ejecutar(sql, mesero); });
+    RegistrarEnSucursales("ResumenVentas", pasos, "pantalla");
     return true;
 }();
 

@@ -142,3 +142,25 @@ void EnSucursal(benchmark::State& state, bool anio, const std::function<int(qint
     state.counters["filas"] = filas;
     conectarA(demoBranchFile());
 }
+
+void RegistrarEnSucursales(const std::string& grupo,
+                           const std::vector<std::pair<std::string, std::function<int(qint16)>>>& pasos,
+                           const std::string& juntos)
+{
+    for (const bool anio : {false, true}) {
+        const std::string sucursal = anio ? "/anio" : "/demo";
+        const auto registrar = [&](const std::string& nombre, const std::function<int(qint16)>& paso) {
+            benchmark::RegisterBenchmark((grupo + "/" + nombre + sucursal).c_str(),
+                                         [anio, paso](benchmark::State& state) { EnSucursal(state, anio, paso); })
+                ->Unit(benchmark::kMicrosecond);
+        };
+        for (const auto& [nombre, paso] : pasos)
+            registrar(nombre, paso);
+        registrar(juntos, [pasos](qint16 mesero) {
+            int filas = 0;
+            for (const auto& paso : pasos)
+                filas += paso.second(mesero);
+            return filas;
+        });
+    }
+}

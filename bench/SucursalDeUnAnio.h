@@ -13,6 +13,9 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The database file; the first call makes it.
 const QString& sucursalDeUnAnio();
@@ -31,3 +34,10 @@ inline constexpr qint16 kMeseroDemo = 2;
 // year's branch whose work date is the last day of its history (the first
 // waiter added), keeping the rows it gave.
 void EnSucursal(benchmark::State& state, bool anio, const std::function<int(qint16)>& paso);
+
+// Registers "<grupo>/<nombre>/demo" and "<grupo>/<nombre>/anio" for each
+// step, timed by EnSucursal, then "<grupo>/<juntos>/…" running the steps one
+// after another, in microseconds.
+void RegistrarEnSucursales(const std::string& grupo,
+                           const std::vector<std::pair<std::string, std::function<int(qint16)>>>& pasos,
+                           const std::string& juntos);

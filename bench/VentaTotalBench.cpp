@@ -35,23 +35,10 @@ int Ejecutar(const char* sql)
 }
 
 [[maybe_unused]] const bool registradas = [] {
-    for (const bool anio : {false, true}) {
-        const std::string sucursal = anio ? "/anio" : "/demo";
-        const auto medir = [anio](std::function<int(qint16)> paso) {
-            return [anio, paso](benchmark::State& state) { EnSucursal(state, anio, paso); };
-        };
-        for (const auto& [nombre, sql] : kSentencias)
-            benchmark::RegisterBenchmark(("VentaTotal/" + std::string(nombre) + sucursal).c_str(),
-                                         medir([sql](qint16) { return Ejecutar(sql); }))
-                ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("VentaTotal/nueve" + sucursal).c_str(), medir([](qint16) {
-                                         int filas = 0;
-                                         for (const auto& sentencia : kSentencias)
-                                             filas += Ejecutar(sentencia.second);
-                                         return filas;
-                                     }))
-            ->Unit(benchmark::kMicrosecond);
-    }
+    std::vector<std::pair<std::string, std::function<int(qint16)>>> pasos;
+    for (const auto& [nombre, sql] : kSentencias)
+        pasos.emplace_back(nombre, [sql](qint16) { return Ejecutar(sql); });
+    RegistrarEnSucursales("VentaTotal", pasos, "nueve");
     return true;
 }();
 
