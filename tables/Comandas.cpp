@@ -12,7 +12,6 @@ namespace {
 // Takes of an order that read free after a refused take: on a server another
 // terminal may free it between the two statements.
 constexpr int kIntentosToma = 3;
-const QString kNoSeTomo = QStringLiteral("No se pudo tomar la mesa, intente de nuevo");
 
 QString nombreCompleto(const db::Recordset& fila)
 {
@@ -125,14 +124,11 @@ bool CambiarHuespedes(const ClaveCuenta& clave, qint16 huespedes, qint16 emplead
 {
     std::optional<TomaDeComanda> rechazo;
     const bool hecho = EnTransaccion([&] {
-        Exigir(ActualizarTabla(QStringLiteral("Comanda"), "CantHuespedes=" + NumeroSQL(huespedes),
-                               CondicionDeComanda(clave) + " AND " + AbiertaYLibrePara(empleado)));
-        if (MoConexion().rowsChanged() == 0)
-            rechazo = ImpedimentoDeComanda(clave, empleado).value_or(TomaDeComanda{Toma::Disputada, {}});
+        CambiarSiDisponible("CantHuespedes=" + NumeroSQL(huespedes), clave, empleado, rechazo, kNoSeTomo);
     });
     if (rechazo)
         AvisarRechazo(*rechazo);
-    return hecho && !rechazo;
+    return hecho;
 }
 
 int NumeroDeCuentas(const ClaveCuenta& clave)

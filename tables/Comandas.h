@@ -16,6 +16,9 @@ bool ComandaCerrada(const ClaveCuenta& clave);
 // Some bill of the order was printed.
 bool CuentaImpresa(const ClaveCuenta& clave);
 
+// Told when another terminal kept changing the order: to try again.
+inline const QString kNoSeTomo = QStringLiteral("No se pudo tomar la mesa, intente de nuevo");
+
 // The answer to taking an order's in-use lock.
 enum class Toma {
     Tomada,      // the lock is this employee's: the order is his to show

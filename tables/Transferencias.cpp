@@ -57,7 +57,6 @@ bool totalizarCuentas(const MesaAbierta& destino)
 }
 
 const QString kReintentarUnion = QStringLiteral("No se pudieron unir las mesas, intente de nuevo");
-const QString kReintentarToma = QStringLiteral("No se pudo tomar la mesa, intente de nuevo");
 
 // The statements of a join, inside its transaction.
 void unir(const MesaAbierta& destino, const QList<MesaAbierta>& fuentes, qint16 mesa, qint16 empleado,
@@ -95,7 +94,7 @@ Transferencia MoverComanda(const ClaveCuenta& clave, qint16 mesa, char tipo, qin
     Transferencia resultado;
     resultado.hecha = EnTransaccion([&] {
         CambiarSiDisponible("Num_Mesa=" + NumeroSQL(mesa) + ", Tipo=" + TextoSQL(QString(QChar::fromLatin1(tipo))),
-                            clave, empleado, resultado.rechazo, kReintentarToma);
+                            clave, empleado, resultado.rechazo, kNoSeTomo);
         Exigir(auditarTransferencia(clave.folio, mesa));
     });
     return resultado;
@@ -105,7 +104,7 @@ Transferencia DarComandaA(const ClaveCuenta& clave, qint16 mesero, qint16 emplea
 {
     Transferencia resultado;
     resultado.hecha = EnTransaccion([&] {
-        CambiarSiDisponible("ID_Empleado=" + NumeroSQL(mesero), clave, empleado, resultado.rechazo, kReintentarToma);
+        CambiarSiDisponible("ID_Empleado=" + NumeroSQL(mesero), clave, empleado, resultado.rechazo, kNoSeTomo);
         Exigir(auditarTransferencia(clave.folio, mesero));
     });
     return resultado;
