@@ -71,13 +71,14 @@ void frmComanda::DatosEmpleado()
 void frmComanda::LeerDatosDeLaComanda()
 {
     MnTiempoActual = static_cast<qint16>(NumeroDeCampo(QStringLiteral("Ultimo_Tiempo"), QStringLiteral("Cuenta"),
-                                                       deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta)));
+                                                       CondicionCuenta(clave())));
     if (MnTiempoActual == 0)
         MnTiempoActual = 1;
-    MsTipo = TextoDeValor(ObtenerCampo(QStringLiteral("tipo"), QStringLiteral("comanda"), deLaComanda()));
+    const QString deLaComanda = CondicionDeComanda(clave());
+    MsTipo = TextoDeValor(ObtenerCampo(QStringLiteral("tipo"), QStringLiteral("comanda"), deLaComanda));
     MdCveCliente =
-        NumeroDeCampo(QStringLiteral("CveCliente"), QStringLiteral("Cuenta"), deLaComanda() + " ORDER BY Num_Cuenta");
-    MbVariasCuentas = NumeroDeCampo(QStringLiteral("MAX(num_cuenta)"), QStringLiteral("Cuenta"), deLaComanda()) > 1;
+        NumeroDeCampo(QStringLiteral("CveCliente"), QStringLiteral("Cuenta"), deLaComanda + " ORDER BY Num_Cuenta");
+    MbVariasCuentas = NumeroDeCampo(QStringLiteral("MAX(num_cuenta)"), QStringLiteral("Cuenta"), deLaComanda) > 1;
 }
 
 // The order arrows and the account chooser change the key without
@@ -103,7 +104,8 @@ void frmComanda::RefrescarEncabezado()
     if (clave() == claveDelEncabezado_)
         return;
     LeerDatosDeLaComanda();
-    kalvo.MsMesa = TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), deLaComanda()));
+    kalvo.MsMesa =
+        TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), CondicionDeComanda(clave())));
     if (MnIDComanda != claveDelEncabezado_.folio || MnControl != claveDelEncabezado_.control)
         menus_.sinAgregados();
     claveDelEncabezado_ = clave();

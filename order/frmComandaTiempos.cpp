@@ -33,7 +33,7 @@ void frmComanda::cmdTiempo_Click()
     // Directly on the connection, unlogged.
     Atrapar(QStringLiteral("cmdTiempo"), TrasFalla::Quedarse, [this] {
         MoConexion().execute("UPDATE Cuenta SET Ultimo_Tiempo=" + NumeroSQL(MnTiempoActual) + " WHERE "
-                             + deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta));
+                             + CondicionCuenta(clave()));
     });
     EnfocarCodigoBarras();
 }
