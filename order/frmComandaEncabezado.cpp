@@ -81,10 +81,6 @@ void frmComanda::LeerDatosDeLaComanda()
     MbVariasCuentas = NumeroDeCampo(QStringLiteral("MAX(num_cuenta)"), QStringLiteral("Cuenta"), deLaComanda) > 1;
 }
 
-// The order arrows and the account chooser change the key without
-// DatosEmpleado: the header then follows the account now shown, so that new
-// lines never take another order's course, and so do the product buttons'
-// counts (another order starts its visit's counts anew).
 // The account shown: PresentacionCuenta.
 void frmComanda::MostrarProductosComandaActual()
 {
@@ -99,6 +95,10 @@ void frmComanda::CalculaTotal()
     Atrapar(QStringLiteral("CalculaTotal"), TrasFalla::Salir, [this] { cuenta_->CalculaTotal(); });
 }
 
+// The order arrows and the account chooser change the key without
+// DatosEmpleado: the header then follows the account now shown, so that new
+// lines never take another order's course, and so do the product buttons'
+// counts (another order starts its visit's counts anew).
 void frmComanda::RefrescarEncabezado()
 {
     if (clave() == claveDelEncabezado_)
