@@ -11,7 +11,6 @@
 #include "core/Pantallas.h"
 #include "core/General.h"
 #include "core/Variante.h"
-#include "order/HuespedesTecleados.h"
 #include "order/Ocupado.h"
 #include "platform/TextBox.h"
 #include "staff/SalirSistema.h"
@@ -62,7 +61,7 @@ void frmComanda::cmdOperaciones_Click()
         MostrarProductosComandaActual();
         if (NumeroDeCampo(QStringLiteral("CantHuespedes"), QStringLiteral("Comanda"), CondicionDeComanda(clave()))
             == 0) {
-            const qint16 huespedes = PedirHuespedes();
+            const qint16 huespedes = PedirHuespedes().value_or(0);
             if (huespedes != 0 && !CambiarHuespedes(clave(), huespedes, kalvo.MnIDEmpleado))
                 return;  // the order is no longer this screen's to bill
         }
@@ -177,7 +176,7 @@ void frmComanda::lblHuespedes_Click()
             MostrarMensaje(QStringLiteral("No cuentas con privilegios suficientes"), EstiloMsg::Critico);
             return;
         }
-        const std::optional<qint16> huespedes = HuespedesTecleados();
+        const std::optional<qint16> huespedes = PedirHuespedes();
         if (!huespedes)
             return;
         if (!CambiarHuespedes(clave(), *huespedes, kalvo.MnIDEmpleado))
