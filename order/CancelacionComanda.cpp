@@ -233,7 +233,7 @@ void CancelacionComanda::terminar()
             cambiar();
         transaccion.Confirmar();
     } catch (const db::DbError& error) {
-        // The transaction's own statements report nothing themselves; the screen's convention logs it.
+        // The transaction's own statements report nothing themselves: reported here, then passed on.
         ReportarErrorBD(QStringLiteral("Base de Datos"), error);
         throw;
     }
