@@ -51,11 +51,8 @@ int AltaProducto::nuevoRenglon(int renglon, const LineaComanda& linea)
 {
     if (renglon == 0)
         return lineas_.agregar(linea);
-    // Below the modifiers and notes of the line there.
-    int nuevo = std::max(renglon, 1);
-    while (nuevo <= lineas_.renglones() && esDelGrupo(lineas_.tipo(nuevo)))
-        ++nuevo;
-    return lineas_.insertar(nuevo, linea);
+    // Below the modifiers and notes of the line before it.
+    return lineas_.insertar(lineas_.finDelGrupo(std::max(renglon, 1) - 1) + 1, linea);
 }
 
 // A package article costs 0 on its own line; an open price is typed.

@@ -32,7 +32,7 @@ QString AnexoComanda(const ClaveCuenta& clave)
         throw FallaComanda(kErrorSinRegistro, QStringLiteral("No hay registro actual"));
     if (!filas->field(2).isNull())
         return ComoSufijo(filas->field(2));
-    const QString deLaComanda = delNumero + " AND Control=" + NumeroSQL(clave.control);
+    const QString deLaComanda = CondicionDeComanda(clave);
     ActualizarTabla(QStringLiteral("Comanda"),
                     "Num_Anexo=(SELECT ISNULL(MAX(Num_Anexo) + 1, 0) FROM Comanda WHERE " + delNumero + ")",
                     deLaComanda + " AND Num_Anexo IS NULL");

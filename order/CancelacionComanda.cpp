@@ -148,7 +148,7 @@ bool CancelacionComanda::revisar()
         return false;
     }
     if (!TextoDeValor(ObtenerCampo(QStringLiteral("ID_Pago"), QStringLiteral("Pago"),
-                                   CondicionDeComanda(clave_) + " AND Num_Cuenta=" + NumeroSQL(clave_.cuenta)))
+                                   CondicionCuenta(clave_)))
              .isEmpty()) {
         MostrarMensaje(QStringLiteral("Ya existen pagos para esta cuenta, para realizar la cancelación es necesario "
                                       "anular los pagos"));
@@ -233,7 +233,7 @@ void CancelacionComanda::terminar()
             cambiar();
         transaccion.Confirmar();
     } catch (const db::DbError& error) {
-        // The transaction's own statements report nothing themselves; the screen's convention logs it.
+        // The transaction's own statements report nothing themselves: reported here, then passed on.
         ReportarErrorBD(QStringLiteral("Base de Datos"), error);
         throw;
     }
@@ -291,8 +291,8 @@ void CancelacionComanda::cambiar()
 
 QString CancelacionComanda::vivaEnLaCuenta(qint32 linea) const
 {
-    return "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND " + CondicionDeComanda(clave_)
-           + " AND Num_Cuenta=" + NumeroSQL(clave_.cuenta) + " AND ID_Tipo_Anulacion IS NULL";
+    return "ID_ProductosXCuenta=" + NumeroSQL(linea) + " AND " + CondicionCuenta(clave_)
+           + " AND ID_Tipo_Anulacion IS NULL";
 }
 
 bool CancelacionComanda::viva(qint32 linea, bool sinEnviar) const

@@ -5,7 +5,6 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/MostrarMensaje.h"
 #include "core/TablaTemporal.h"
-#include "core/Transaccion.h"
 #include "order/DespachoCocina.h"
 #include "order/LineasComanda.h"
 #include "order/ProductosDelMenu.h"
@@ -29,19 +28,13 @@ void PreparacionComanda::Ejecutar()
         if (lineas_.seleccionado(renglon) && !lineas_.linea(renglon).enviada())
             preparar(renglon);
     bool recibidos = false;
-    std::optional<TomaDeComanda> rechazo;
-    {
-        // The kitchen gets them only while the order is open and this screen's to work on.
-        Transaccion transaccion;
-        rechazo = ReservarComanda(clave_, kalvo.MnIDEmpleado);
-        if (!rechazo
-            && EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
-                                                     despacho::MeseroDeLaComanda(clave_), clave_.folio,
-                                                     huespedes_))) {
-            transaccion.Confirmar();
-            recibidos = true;
-        }
-    }
+    // The kitchen gets them only while the order is open and this screen's to work on.
+    const std::optional<TomaDeComanda> rechazo = EnComandaReservada(clave_, kalvo.MnIDEmpleado, [&] {
+        recibidos = EjecutarSQL(despacho::MandarImpresion(static_cast<qint32>(NumeroAlInicio(kalvo.MsMesa)),
+                                                          despacho::MeseroDeLaComanda(clave_), clave_.folio,
+                                                          huespedes_));
+        return recibidos;
+    });
     if (rechazo)
         AvisarRechazo(*rechazo);
     if (agotado_)

@@ -161,8 +161,3 @@ void frmComanda::RegistrarError(const QString& procedimiento, const FallaComanda
     EscribirBitacora(procedimiento + QString::number(falla.numero()) + falla.descripcion());
     MbOcupado = false;
 }
-
-QString frmComanda::deLaComanda() const
-{
-    return CondicionDeComanda(clave());
-}

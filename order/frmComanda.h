@@ -202,8 +202,6 @@ private:
     // frmComanda.cpp
     void Load();
     void RegistrarError(const QString& procedimiento, const FallaComanda& falla);
-    // The condition that picks the order held out of Comanda or Cuenta.
-    QString deLaComanda() const;
 
     // frmComandaControles.cpp
     void CrearControles();
@@ -242,7 +240,7 @@ private:
     void cmdDomicilio_Click();
     void lblHuespedes_Click();
     // Makes the key the screen's customer and, above 0, the account's; 0 is "Cliente no valido!".
-    void AsignarCliente(double clave);
+    void AsignarCliente(double cliente);
 
     // frmComandaSalidas.cpp
     void ConectarSalidas();

@@ -11,7 +11,6 @@
 #include "core/Pantallas.h"
 #include "core/General.h"
 #include "core/Variante.h"
-#include "order/HuespedesTecleados.h"
 #include "order/Ocupado.h"
 #include "platform/TextBox.h"
 #include "staff/SalirSistema.h"
@@ -60,13 +59,14 @@ void frmComanda::cmdOperaciones_Click()
         if (!GuardarAntesDeSeguir(clave()))
             return;
         MostrarProductosComandaActual();
-        if (NumeroDeCampo(QStringLiteral("CantHuespedes"), QStringLiteral("Comanda"), deLaComanda()) == 0) {
-            const qint16 huespedes = PedirHuespedes();
+        if (NumeroDeCampo(QStringLiteral("CantHuespedes"), QStringLiteral("Comanda"), CondicionDeComanda(clave()))
+            == 0) {
+            const qint16 huespedes = PedirHuespedes().value_or(0);
             if (huespedes != 0 && !CambiarHuespedes(clave(), huespedes, kalvo.MnIDEmpleado))
                 return;  // the order is no longer this screen's to bill
         }
         cmdOperaciones->setEnabled(false);
-        const QString deLaCuenta = deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta);
+        const QString deLaCuenta = CondicionCuenta(clave());
         const double impresiones = NumeroDeCampo(QStringLiteral("Num_Impresiones"), QStringLiteral("Cuenta"), deLaCuenta);
         const double limite = NumeroDeCampo(QStringLiteral("Valor_Num"), QStringLiteral("Parametros"),
                                             QStringLiteral("Id_Parametro='NUM_IMPRESIONES'"));
@@ -107,7 +107,7 @@ void frmComanda::cmdDividir_Click()
         if (!GuardarAntesDeSeguir(clave()))
             return;
         const QString pagos =
-            TextoDeValor(ObtenerCampo(QStringLiteral("COUNT(*)"), QStringLiteral("Pago"), deLaComanda()));
+            TextoDeValor(ObtenerCampo(QStringLiteral("COUNT(*)"), QStringLiteral("Pago"), CondicionDeComanda(clave())));
         if (pagos.isEmpty())
             return;  // a count that cannot be read splits nothing
         if (NumeroAlInicio(pagos) != 0) {
@@ -158,12 +158,11 @@ void frmComanda::cmdDomicilio_Click()
     });
 }
 
-void frmComanda::AsignarCliente(double clave)
+void frmComanda::AsignarCliente(double cliente)
 {
-    MdCveCliente = clave;
+    MdCveCliente = cliente;
     if (MdCveCliente > 0)
-        ActualizarTabla(QStringLiteral("Cuenta"), "CveCliente=" + TextoNumero(MdCveCliente),
-                        deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta));
+        ActualizarTabla(QStringLiteral("Cuenta"), "CveCliente=" + TextoNumero(MdCveCliente), CondicionCuenta(clave()));
     else
         MostrarMensaje(QStringLiteral("Cliente no valido!"), EstiloMsg::Critico);
 }
@@ -177,7 +176,7 @@ void frmComanda::lblHuespedes_Click()
             MostrarMensaje(QStringLiteral("No cuentas con privilegios suficientes"), EstiloMsg::Critico);
             return;
         }
-        const std::optional<qint16> huespedes = HuespedesTecleados();
+        const std::optional<qint16> huespedes = PedirHuespedes();
         if (!huespedes)
             return;
         if (!CambiarHuespedes(clave(), *huespedes, kalvo.MnIDEmpleado))

@@ -71,19 +71,16 @@ void frmComanda::DatosEmpleado()
 void frmComanda::LeerDatosDeLaComanda()
 {
     MnTiempoActual = static_cast<qint16>(NumeroDeCampo(QStringLiteral("Ultimo_Tiempo"), QStringLiteral("Cuenta"),
-                                                       deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta)));
+                                                       CondicionCuenta(clave())));
     if (MnTiempoActual == 0)
         MnTiempoActual = 1;
-    MsTipo = TextoDeValor(ObtenerCampo(QStringLiteral("tipo"), QStringLiteral("comanda"), deLaComanda()));
+    const QString deLaComanda = CondicionDeComanda(clave());
+    MsTipo = TextoDeValor(ObtenerCampo(QStringLiteral("tipo"), QStringLiteral("comanda"), deLaComanda));
     MdCveCliente =
-        NumeroDeCampo(QStringLiteral("CveCliente"), QStringLiteral("Cuenta"), deLaComanda() + " ORDER BY Num_Cuenta");
-    MbVariasCuentas = NumeroDeCampo(QStringLiteral("MAX(num_cuenta)"), QStringLiteral("Cuenta"), deLaComanda()) > 1;
+        NumeroDeCampo(QStringLiteral("CveCliente"), QStringLiteral("Cuenta"), deLaComanda + " ORDER BY Num_Cuenta");
+    MbVariasCuentas = NumeroDeCampo(QStringLiteral("MAX(num_cuenta)"), QStringLiteral("Cuenta"), deLaComanda) > 1;
 }
 
-// The order arrows and the account chooser change the key without
-// DatosEmpleado: the header then follows the account now shown, so that new
-// lines never take another order's course, and so do the product buttons'
-// counts (another order starts its visit's counts anew).
 // The account shown: PresentacionCuenta.
 void frmComanda::MostrarProductosComandaActual()
 {
@@ -98,12 +95,17 @@ void frmComanda::CalculaTotal()
     Atrapar(QStringLiteral("CalculaTotal"), TrasFalla::Salir, [this] { cuenta_->CalculaTotal(); });
 }
 
+// The order arrows and the account chooser change the key without
+// DatosEmpleado: the header then follows the account now shown, so that new
+// lines never take another order's course, and so do the product buttons'
+// counts (another order starts its visit's counts anew).
 void frmComanda::RefrescarEncabezado()
 {
     if (clave() == claveDelEncabezado_)
         return;
     LeerDatosDeLaComanda();
-    kalvo.MsMesa = TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), deLaComanda()));
+    kalvo.MsMesa =
+        TextoDeValor(ObtenerCampo(QStringLiteral("Num_Mesa"), QStringLiteral("comanda"), CondicionDeComanda(clave())));
     if (MnIDComanda != claveDelEncabezado_.folio || MnControl != claveDelEncabezado_.control)
         menus_.sinAgregados();
     claveDelEncabezado_ = clave();

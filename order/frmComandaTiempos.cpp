@@ -8,7 +8,6 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
-#include "core/Transaccion.h"
 #include "order/DespachoCocina.h"
 #include "order/FrmElegirTiempo.h"
 #include "order/Ocupado.h"
@@ -33,7 +32,7 @@ void frmComanda::cmdTiempo_Click()
     // Directly on the connection, unlogged.
     Atrapar(QStringLiteral("cmdTiempo"), TrasFalla::Quedarse, [this] {
         MoConexion().execute("UPDATE Cuenta SET Ultimo_Tiempo=" + NumeroSQL(MnTiempoActual) + " WHERE "
-                             + deLaComanda() + " AND Num_Cuenta=" + NumeroSQL(MnNumCuenta));
+                             + CondicionCuenta(clave()));
     });
     EnfocarCodigoBarras();
 }
@@ -61,16 +60,11 @@ void frmComanda::cmdSigTiempo_Click()
         // The save told its failure: the course of lines that were not kept is not sent.
         if (!GuardarYPrepararNuevos(clave()))
             return;
-        std::optional<TomaDeComanda> rechazo;
-        {
-            // Sent only while the order is still open and this screen's to work on.
-            Transaccion transaccion;
-            rechazo = ReservarComanda(clave(), kalvo.MnIDEmpleado);
-            if (!rechazo) {
-                MoConexion().execute(despacho::MandarTiempo(clave(), kalvo.MsUsuario, tiempo));
-                transaccion.Confirmar();
-            }
-        }
+        // Sent only while the order is still open and this screen's to work on.
+        const std::optional<TomaDeComanda> rechazo = EnComandaReservada(clave(), kalvo.MnIDEmpleado, [&] {
+            MoConexion().execute(despacho::MandarTiempo(clave(), kalvo.MsUsuario, tiempo));
+            return true;
+        });
         if (rechazo) {
             const Ocupado ocupado(MbOcupado);
             AvisarRechazo(*rechazo);

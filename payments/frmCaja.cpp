@@ -9,7 +9,6 @@
 #include "core/MostrarMensaje.h"
 #include "core/ScreenFrame.h"
 #include "core/Variante.h"
-#include "order/HuespedesTecleados.h"
 #include "order/frmComanda.h"
 #include "payments/CargaCaja.h"
 #include "payments/CierreComanda.h"
@@ -19,6 +18,7 @@
 #include "payments/TotalesCaja.h"
 #include "platform/Twips.h"
 #include "tables/Comandas.h"
+#include "tables/PedirHuespedes.h"
 
 #include <QPointer>
 
@@ -411,7 +411,7 @@ void frmCaja::cmdBorrar_Click()
 
 void frmCaja::lblHuespedes_Click()
 {
-    const std::optional<qint16> huespedes = HuespedesTecleados();
+    const std::optional<qint16> huespedes = PedirHuespedes();
     Activar();
     if (!huespedes)
         return;

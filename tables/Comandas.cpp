@@ -103,6 +103,16 @@ std::optional<TomaDeComanda> ReservarComanda(const ClaveCuenta& clave, qint16 em
     return TomaDeComanda{Toma::Disputada, {}};
 }
 
+std::optional<TomaDeComanda> EnComandaReservada(const ClaveCuenta& clave, qint16 empleado,
+                                                const std::function<bool()>& pasos)
+{
+    Transaccion transaccion;
+    std::optional<TomaDeComanda> rechazo = ReservarComanda(clave, empleado);
+    if (!rechazo && pasos())
+        transaccion.Confirmar();
+    return rechazo;
+}
+
 bool AvisarRechazo(const TomaDeComanda& toma)
 {
     if (toma.toma == Toma::EnUso)

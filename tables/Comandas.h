@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 // Closed: the order has its closing date.
@@ -59,6 +60,12 @@ TomaDeComanda TomarComanda(const ClaveCuenta& clave, qint16 empleado);
 // the holder's name, Cerrada, or Disputada when another terminal kept
 // changing it). Throws db::DbError.
 std::optional<TomaDeComanda> ReservarComanda(const ClaveCuenta& clave, qint16 empleado);
+// One transaction that writes into the order: ReservarComanda, then `pasos`,
+// committed when they return true. Refused, `pasos` does not run and the
+// answer says why, to be told (AvisarRechazo) once the transaction has ended.
+// Throws db::DbError.
+std::optional<TomaDeComanda> EnComandaReservada(const ClaveCuenta& clave, qint16 empleado,
+                                                const std::function<bool()>& pasos);
 // Tells the person why the order was refused: "Mesa en uso por " and the
 // holder's name, "La Mesa ya fue cerrada!", or to try again. False once it
 // was taken.

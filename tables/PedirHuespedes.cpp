@@ -1,16 +1,20 @@
 #include "tables/PedirHuespedes.h"
 
+#include "core/Form.h"
 #include "core/frmTecladoNumerico.h"
+#include "platform/TextBox.h"
 
-#include <algorithm>
-
-qint16 PedirHuespedes()
+std::optional<qint16> PedirHuespedes()
 {
     frmTecladoNumerico& teclado = forms::get<frmTecladoNumerico>();
     teclado.cmdDesc->hide();
     teclado.MsTituloForma = QStringLiteral("Número de Huéspedes");
     teclado.exec();
-    const qint16 huespedes = teclado.Cancelado() ? 0 : static_cast<qint16>(std::max(teclado.MnDato, 0));
+    bool esNumero = false;
+    const int huespedes = teclado.txtNumero->text().toInt(&esNumero);
+    const bool cancelado = teclado.Cancelado();
     forms::unload<frmTecladoNumerico>();
-    return huespedes;
+    if (cancelado || !esNumero || huespedes < 0)
+        return std::nullopt;
+    return static_cast<qint16>(huespedes);
 }

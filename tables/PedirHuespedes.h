@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
-// Asks for the number of guests on the whole-number keypad, without its
-// "ABIERTO" key. 0 when nothing was typed or the keypad was cancelled: both
-// mean that no guests are recorded.
-qint16 PedirHuespedes();
+#include <optional>
+
+// Asks for the number of guests on the whole-number keypad ("Número de
+// Huéspedes"), without its "ABIERTO" key; the keypad is unloaded afterwards.
+// Nothing when it was cancelled or its display holds no number.
+std::optional<qint16> PedirHuespedes();

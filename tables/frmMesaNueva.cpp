@@ -56,7 +56,7 @@ void frmMesaNueva::cmdAceptar_Click()
         return;
     }
     UsrInactividad->setEnabled(false);
-    const qint16 huespedes = tipo == kTipoComedor ? PedirHuespedes() : 0;
+    const qint16 huespedes = tipo == kTipoComedor ? PedirHuespedes().value_or(0) : 0;
 
     // Another terminal may have opened the table while the guests were asked:
     // the table is looked at again and opened in one transaction.

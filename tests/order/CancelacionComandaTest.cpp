@@ -46,16 +46,6 @@ protected:
         return pantalla;
     }
 
-    // The first row whose text, without its indent, is `texto`.
-    static int renglon(const frmComanda& pantalla, const QString& texto)
-    {
-        for (int r = 1; r <= pantalla.fpsComanda->maxRows(); ++r)
-            if (pantalla.fpsComanda->text(lineas::kTexto, r).trimmed() == texto)
-                return r;
-        ADD_FAILURE() << "no row " << texto.toStdString();
-        return 0;
-    }
-
     static void seleccionar(frmComanda& pantalla, const QStringList& textos)
     {
         pantalla.lineas().limpiarSeleccion();
@@ -63,22 +53,6 @@ protected:
             const int r = renglon(pantalla, texto);
             pantalla.lineas().seleccionar(r, r, true);
         }
-    }
-
-    // Presses "Cancelar", answering the picker with `razon` (an empty one: no
-    // picker) and accepting `mensajes` messages; their texts.
-    static QStringList cancelar(frmComanda& pantalla, const QString& razon = {}, int mensajes = 0)
-    {
-        if (!razon.isEmpty())
-            answerNextModal([razon](QWidget* picker) {
-                for (QPushButton* boton : picker->findChildren<QPushButton*>())
-                    if (boton->text() == razon) {
-                        boton->click();
-                        return;
-                    }
-                ADD_FAILURE() << "no reason " << razon.toStdString();
-            });
-        return mensajesAceptados(mensajes, [&pantalla] { pantalla.cmdCancelar->click(); });
     }
 
     static double suma(const frmComanda& pantalla)

@@ -141,5 +141,38 @@ protected:
         return textos;
     }
 
+    // The first row whose text, without its indent, is `texto`; 0 when there is none.
+    static int renglonSiHay(const frmComanda& pantalla, const QString& texto)
+    {
+        for (int r = 1; r <= pantalla.fpsComanda->maxRows(); ++r)
+            if (pantalla.fpsComanda->text(lineas::kTexto, r).trimmed() == texto)
+                return r;
+        return 0;
+    }
+    // The same row, which must be there.
+    static int renglon(const frmComanda& pantalla, const QString& texto)
+    {
+        const int r = renglonSiHay(pantalla, texto);
+        if (r == 0)
+            ADD_FAILURE() << "no row " << texto.toStdString();
+        return r;
+    }
+
+    // Presses "Cancelar", answering the picker with `razon` (an empty one: no
+    // picker) and accepting `mensajes` messages; their texts.
+    static QStringList cancelar(frmComanda& pantalla, const QString& razon = {}, int mensajes = 0)
+    {
+        if (!razon.isEmpty())
+            answerNextModal([razon](QWidget* picker) {
+                for (QPushButton* boton : picker->findChildren<QPushButton*>())
+                    if (boton->text() == razon) {
+                        boton->click();
+                        return;
+                    }
+                ADD_FAILURE() << "no reason " << razon.toStdString();
+            });
+        return mensajesAceptados(mensajes, [&pantalla] { pantalla.cmdCancelar->click(); });
+    }
+
     QList<qint32> cobradas_;
 };

@@ -107,29 +107,13 @@ protected:
         ejecutar("UPDATE Producto SET Existencia=8 WHERE ID_Producto=1");
         frmComanda& pantalla = cuenta(996, 1);
         pantalla.lineas().limpiarSeleccion();
-        const int r = renglon(pantalla, "Arrachera");
+        const int r = renglonSiHay(pantalla, "Arrachera");
         pantalla.lineas().seleccionar(r, r, true);
         return pantalla;
     }
 
-    // "Cancelar", the reason "Demora" given when the picker asks for one.
-    static void cancelar(frmComanda& pantalla)
-    {
-        answerNextModal([](QWidget* picker) {
-            for (QPushButton* boton : picker->findChildren<QPushButton*>())
-                if (boton->text() == "Demora")
-                    boton->click();
-        });
-        pantalla.cmdCancelar->click();
-    }
-
-    static int renglon(const frmComanda& pantalla, const QString& texto)
-    {
-        for (int r = 1; r <= pantalla.fpsComanda->maxRows(); ++r)
-            if (pantalla.fpsComanda->text(lineas::kTexto, r).trimmed() == texto)
-                return r;
-        return 0;
-    }
+    // "Cancelar", for the reason "Demora".
+    static void cancelarPorDemora(frmComanda& pantalla) { cancelar(pantalla, "Demora"); }
 
     // The rows of the new lines on the screen: their texts, "|E" after one sent.
     static QStringList nuevas(const frmComanda& pantalla)
@@ -203,23 +187,23 @@ TEST_F(TerminalesComanda, NothingIsWrittenIntoAnOrderThatIsNoLongerThisScreensAn
          },
          {}, {}, 0, {"SELECT Abierta, EnUsoPor FROM Comanda WHERE ID_Comanda=1001"}, {"false\t0"}},
         {"cancel vs cancel: the other first", []() -> frmComanda& { return arracheraEnLa2(); }, "BEGIN",
-         hace(kMariaCancelaLaArrachera), true, cancelar, {kCambioEnOtra}, {}, 0, {kArrachera, kAuditoriaYAvisos},
-         {"996\t1\t4\t3", "0\t0\t8"}},
+         hace(kMariaCancelaLaArrachera), true, cancelarPorDemora, {kCambioEnOtra}, {}, 0,
+         {kArrachera, kAuditoriaYAvisos}, {"996\t1\t4\t3", "0\t0\t8"}},
         {"cancel vs cancel: the other after the station", []() -> frmComanda& { return arracheraEnLa2(); },
-         "ID_ProdXCta", hace(kMariaCancelaLaArrachera), false, cancelar, {}, {}, 1,
+         "ID_ProdXCta", hace(kMariaCancelaLaArrachera), false, cancelarPorDemora, {}, {}, 1,
          {kArrachera, kAuditoriaYAvisos}, {"996\t1\t3\t1", "1\t1\t9"}},
         {"cancel vs split moving the line", []() -> frmComanda& { return arracheraEnLa2(); }, "BEGIN",
          [this] {
              return otra_->ejecutar("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (996, 1, 2)")
                     && otra_->ejecutar("UPDATE ProductosXCuenta SET Num_Cuenta=2 WHERE ID_ProductosXCuenta=99604");
          },
-         true, cancelar, {kCambioEnOtra}, {}, 0, {kArrachera, kAuditoriaYAvisos}, {"996\t2\t\t", "0\t0\t8"}},
+         true, cancelarPorDemora, {kCambioEnOtra}, {}, 0, {kArrachera, kAuditoriaYAvisos}, {"996\t2\t\t", "0\t0\t8"}},
         {"cancel vs join", []() -> frmComanda& { return arracheraEnLa2(); }, "BEGIN",
          [this] {
              return otra_->ejecutar("UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=996")
                     && otra_->ejecutar("UPDATE ProductosXCuenta SET ID_Comanda=1001 WHERE ID_Comanda=996");
          },
-         true, cancelar, {"La Mesa ya fue cerrada!"}, {}, 0, {kArrachera, kAuditoriaYAvisos},
+         true, cancelarPorDemora, {"La Mesa ya fue cerrada!"}, {}, 0, {kArrachera, kAuditoriaYAvisos},
          {"1001\t1\t\t", "0\t0\t8"}},
         {"Preparar vs the last unit sold before it looks", []() -> frmComanda& { return coronaEnLa13({4}); },
          "Existencia", hace(kVendeLaUltimaCorona), true, preparar, {"Producto agotado!"}, {"Corona"}, 0,
@@ -281,8 +265,8 @@ TEST_F(TerminalesComanda, ACancellationThatMetAnotherTerminalShowsTheAccountAsIt
     otra_ = std::make_unique<OtraTerminal>();
     frmComanda& pantalla = arracheraEnLa2();
     otra_->entre("BEGIN", [this] { otra_->ejecutar(kMariaCancelaLaArrachera); });
-    EXPECT_EQ(comoTexto(mensajesDurante([&] { cancelar(pantalla); }, false)), comoTexto({kCambioEnOtra}));
-    EXPECT_EQ(renglon(pantalla, "Arrachera"), 0) << "read again: the line is cancelled";
+    EXPECT_EQ(comoTexto(mensajesDurante([&] { cancelarPorDemora(pantalla); }, false)), comoTexto({kCambioEnOtra}));
+    EXPECT_EQ(renglonSiHay(pantalla, "Arrachera"), 0) << "read again: the line is cancelled";
     const double total = escalar("SELECT Total FROM Cuenta WHERE ID_Comanda=996 AND Num_Cuenta=1").toDouble();
     EXPECT_NEAR(pantalla.lineas().suma().toDouble(), total, 0.005);
 
@@ -291,11 +275,11 @@ TEST_F(TerminalesComanda, ACancellationThatMetAnotherTerminalShowsTheAccountAsIt
     pantalla.MostrarProductosComandaActual();
     agregar(pantalla, {{.id = 41, .texto = "Corona", .precio = "50", .grupo = "3", .neto = "43.1034"}});
     pantalla.lineas().limpiarSeleccion();
-    const int r = renglon(pantalla, "Arrachera");
+    const int r = renglonSiHay(pantalla, "Arrachera");
     pantalla.lineas().seleccionar(r, r, true);
     otra_->entre("BEGIN", [this] { otra_->ejecutar(kMariaCancelaLaArrachera); });
-    EXPECT_EQ(comoTexto(mensajesDurante([&] { cancelar(pantalla); }, false)), comoTexto({kCambioEnOtra}));
-    EXPECT_EQ(renglon(pantalla, "Arrachera"), 0);
+    EXPECT_EQ(comoTexto(mensajesDurante([&] { cancelarPorDemora(pantalla); }, false)), comoTexto({kCambioEnOtra}));
+    EXPECT_EQ(renglonSiHay(pantalla, "Arrachera"), 0);
     EXPECT_EQ(comoTexto(nuevas(pantalla)), "Corona");
 }
 

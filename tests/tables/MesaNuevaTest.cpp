@@ -252,7 +252,7 @@ TEST_F(MesaNueva, GuestsArePromptedOnTheWholeNumberKeypad)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.teclas);
         contestarHuespedes(caso.teclas, caso.cancelar);
-        EXPECT_EQ(PedirHuespedes(), caso.huespedes);
+        EXPECT_EQ(PedirHuespedes().value_or(0), caso.huespedes);
         EXPECT_EQ(forms::loaded<frmTecladoNumerico>(), nullptr);
     }
 }
