@@ -6,6 +6,7 @@
 // cashier presses them.
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/FilasDeConsulta.h"
 
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
@@ -18,6 +19,7 @@
 #include "payments/frmCaja.h"
 #include "tables/RegistrarPantallasMesas.h"
 
+#include "core/Literales.h"
 #include "core/Variante.h"
 
 #include <QPushButton>
@@ -170,20 +172,12 @@ protected:
     // The rows of a query, each as its values joined by "|".
     static QStringList filasDe(const QString& sql)
     {
-        QStringList textos;
-        const auto rows = MoConexion().query(sql);
-        for (const auto& row : rows->rows()) {
-            QStringList valores;
-            for (const QVariant& valor : row)
-                valores << TextoDeValor(valor);
-            textos << valores.join('|');
-        }
-        return textos;
+        return FilasDeConsulta(MoConexion(), sql, u'|', TextoDeValor);
     }
 
     static QStringList auditoria(const QString& comienzo)
     {
-        return filasDe("SELECT Texto FROM Bitacora WHERE Texto LIKE '" + comienzo + "%' ORDER BY ID_Bitacora");
+        return filasDe("SELECT Texto FROM Bitacora WHERE Texto LIKE " + TextoSQL(comienzo + u'%') + " ORDER BY ID_Bitacora");
     }
 
     qint64 ultimoPago_ = 0;
