@@ -21,6 +21,7 @@
 
 #include "core/Literales.h"
 #include "core/Variante.h"
+#include "TextosDeGrid.h"
 
 #include <QPushButton>
 
@@ -67,19 +68,6 @@ protected:
         caja.Numero_Comanda(folio);
         caja.Numero_Control(control);
         caja.Numero_Cuenta(cuenta);
-    }
-
-    // The grid's rows, each as its five cells joined by "|".
-    static QStringList filas(const Grid* grid)
-    {
-        QStringList textos;
-        for (int row = 1; row <= grid->maxRows(); ++row) {
-            QStringList celdas;
-            for (int col = 1; col <= grid->maxCols(); ++col)
-                celdas << grid->text(col, row);
-            textos << celdas.join('|');
-        }
-        return textos;
     }
 
     static QPushButton* botonDeTipo(const frmCaja& caja, const QString& nombre)
