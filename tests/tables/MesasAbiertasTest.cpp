@@ -112,12 +112,8 @@ TEST_F(MesasAbiertas, PermissionsEnableOpeningViewingPayingAndTransferring)
 {
     ejecutar("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (6, 'NADIE')");
     // One permission each, so that no two of them can stand in for each other.
-    for (const auto& [empleado, permiso] : {std::pair{7, 28}, {8, 36}, {9, 37}, {10, 49}}) {
-        ejecutar(QString("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (%1, 'SOLO%2')").arg(empleado).arg(permiso));
-        ejecutar(QString("INSERT INTO Grupo_Trabajo VALUES (%1, 'Solo %2')").arg(empleado + 10).arg(permiso));
-        ejecutar(QString("INSERT INTO EmpleadosXGrupo VALUES (%1, %2)").arg(empleado).arg(empleado + 10));
-        ejecutar(QString("INSERT INTO PermisosXGrupo_Trabajo VALUES (%1, %2)").arg(empleado + 10).arg(permiso));
-    }
+    for (const auto& [empleado, permiso] : {std::pair{7, 28}, {8, 36}, {9, 37}, {10, 49}})
+        empleadoCon(empleado, "SOLO" + QString::number(permiso), {permiso});
     const struct {
         qint16 empleado;
         bool abrir, ver, pagar, transferir;
