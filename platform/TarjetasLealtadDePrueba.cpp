@@ -1,5 +1,6 @@
 #include "platform/TarjetasLealtadDePrueba.h"
 
+#include "platform/Currency.h"
 #include "platform/clsHashLealtad.h"
 
 #include <QDate>
@@ -63,22 +64,15 @@ TarjetasLealtadDePrueba::TarjetasLealtadDePrueba(QString llave, QString prefijo)
 
 qint64 TarjetasLealtadDePrueba::leerPesos(const QString& texto)
 {
-    static const QRegularExpression forma(QStringLiteral("^([0-9]{1,12})(?:\\.([0-9]+))?$"));
-    const QRegularExpressionMatch partes = forma.match(texto);
-    if (!partes.hasMatch())
-        return -1;
-    const QString fraccion = (partes.captured(2) + QStringLiteral("00000")).left(5);
-    // The fifth decimal rounds the fourth, half up.
-    return partes.captured(1).toLongLong() * 10000 + fraccion.left(4).toLongLong() + (fraccion[4] >= u'5' ? 1 : 0);
+    // Unsigned, with at most twelve whole digits; the fifth decimal rounds the fourth.
+    static const QRegularExpression forma(QStringLiteral("^[0-9]{1,12}(?:\\.[0-9]+)?$"));
+    Currency pesos;
+    return forma.match(texto).hasMatch() && Currency::parse(texto, pesos) ? pesos.units() : -1;
 }
 
 QString TarjetasLealtadDePrueba::escribirPesos(qint64 diezmilesimos)
 {
-    QString texto = QString::number(diezmilesimos / 10000);
-    QString fraccion = QStringLiteral("%1").arg(diezmilesimos % 10000, 4, 10, QLatin1Char('0'));
-    while (fraccion.endsWith(u'0'))
-        fraccion.chop(1);
-    return fraccion.isEmpty() ? texto : texto + u'.' + fraccion;
+    return Currency::fromUnits(diezmilesimos).toShortString();
 }
 
 bool TarjetasLealtadDePrueba::cargar(const QString& archivo, QString& problema)

@@ -290,6 +290,21 @@ void SqliteConnection::requireOpen()
     }
 }
 
+// ROLLBACK; the catalog is read again, even when it fails, if the
+// transaction changed the schema.
+void SqliteConnection::rollBack()
+{
+    try {
+        runPlain("ROLLBACK");
+    } catch (const db::DbError&) {
+        if (schemaChangedInTransaction_)
+            readCatalog();
+        throw;
+    }
+    if (schemaChangedInTransaction_)
+        readCatalog();
+}
+
 void SqliteConnection::runPlain(const char* sqliteText)
 {
     const int result = sqlite3_exec(handle_, sqliteText, nullptr, nullptr, nullptr);
@@ -514,9 +529,11 @@ std::unique_ptr<db::Recordset> SqliteConnection::callProcedure(const QString& na
         return rows;
     } catch (const db::DbError& error) {
         if (ownTransaction && !sqlite3_get_autocommit(handle_)) {
-            sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (schemaChangedInTransaction_)
-                readCatalog();
+            try {
+                rollBack();
+            } catch (const db::DbError&) {
+                // The procedure's failure is the one reported.
+            }
         }
         fail(error);
     }
@@ -541,15 +558,7 @@ void SqliteConnection::rollbackTrans()
 {
     errors_.clear();
     requireOpen();
-    try {
-        runPlain("ROLLBACK");
-    } catch (const db::DbError&) {
-        if (schemaChangedInTransaction_)
-            readCatalog();
-        throw;
-    }
-    if (schemaChangedInTransaction_)
-        readCatalog();
+    rollBack();
 }
 
 void SqliteConnection::executeScript(const QString& sqliteScript)

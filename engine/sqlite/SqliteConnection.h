@@ -84,6 +84,7 @@ private:
     std::unique_ptr<db::Recordset> runProcedureCall(const sqlite_dialect::Translation& call,
                                                     const QVariantList& positional);
     void runPlain(const char* sqliteText);
+    void rollBack();
     void requireOpen();
 
     [[noreturn]] void fail(int code);

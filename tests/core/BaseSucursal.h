@@ -8,6 +8,7 @@
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/Kalvo_Term_Globales.h"
+#include "core/Literales.h"
 #include "core/frmMsg.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
@@ -85,6 +86,20 @@ protected:
         watcher.start();
         action();
         return texts;
+    }
+
+    // An employee signed in as `usuario` whose one work group (its key plus
+    // 10) gives exactly these permissions.
+    static void empleadoCon(qint16 empleado, const QString& usuario, const QList<int>& permisos)
+    {
+        const QString grupo = NumeroSQL(empleado + 10);
+        MoConexion().execute("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (" + NumeroSQL(empleado) + ", "
+                             + TextoSQL(usuario) + ")");
+        MoConexion().execute("INSERT INTO Grupo_Trabajo VALUES (" + grupo + ", " + TextoSQL("G" + grupo) + ")");
+        MoConexion().execute("INSERT INTO EmpleadosXGrupo VALUES (" + NumeroSQL(empleado) + ", " + grupo + ")");
+        for (int permiso : permisos)
+            MoConexion().execute("INSERT INTO PermisosXGrupo_Trabajo VALUES (" + grupo + ", " + NumeroSQL(permiso)
+                                 + ")");
     }
 
     TempEnvironment environment_;

@@ -3,8 +3,10 @@
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/FallasDePrueba.h"
+#include "tests/core/FilasDeConsulta.h"
 #include "tests/core/OtraTerminal.h"
 
+#include "core/Literales.h"
 #include "core/Variante.h"
 #include "loyalty/ClienteDeTarjeta.h"
 #include "loyalty/GuardadoCliente.h"
@@ -20,18 +22,11 @@ ClienteDeTarjeta cliente(double clave)
 // key|card|name|type|active|points|pesos of each row of the card, by key or by number.
 QStringList filasDe(const QString& tarjeta)
 {
-    const auto filas = MoConexion().query(
-        "SELECT CveCliente, Numtarjeta, NombreCliente, IdTipoCliente, Activo, SaldoAnteriorP, SaldoAnterior "
-        "FROM Clientes WHERE CveCliente="
-        + tarjeta + " OR Numtarjeta='" + tarjeta + "' ORDER BY CveCliente");
-    QStringList textos;
-    for (; !filas->eof(); filas->moveNext()) {
-        QStringList valores;
-        for (int campo = 0; campo < filas->fieldCount(); ++campo)
-            valores << TextoDeValor(filas->field(campo));
-        textos << valores.join('|');
-    }
-    return textos;
+    return FilasDeConsulta(MoConexion(),
+                           "SELECT CveCliente, Numtarjeta, NombreCliente, IdTipoCliente, Activo, SaldoAnteriorP, "
+                           "SaldoAnterior FROM Clientes WHERE CveCliente="
+                               + tarjeta + " OR Numtarjeta=" + TextoSQL(tarjeta) + " ORDER BY CveCliente",
+                           u'|', TextoDeValor);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // (line 4), its customer a loyalty card's.
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/FilasDeConsulta.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
 
 #include "core/Pantallas.h"
@@ -100,16 +101,10 @@ protected:
     // The courtesies in force: "line|type|reason|employee|amount|customer", in order.
     static QStringList dadas()
     {
-        QStringList filas;
-        const auto rs = MoConexion().query("SELECT ID_ProductosXCuenta, ID_Tipo_Cortesia, Motivo, ID_Empleado, Monto, "
-                                           "CveCliente FROM Cortesia WHERE ID_ProductosXCuenta < 9 ORDER BY ID_Cortesia");
-        for (const auto& fila : rs->rows()) {
-            QStringList valores;
-            for (const QVariant& valor : fila)
-                valores << valor.toString();
-            filas << valores.join('|');
-        }
-        return filas;
+        return FilasDeConsulta(MoConexion(),
+                               "SELECT ID_ProductosXCuenta, ID_Tipo_Cortesia, Motivo, ID_Empleado, Monto, "
+                               "CveCliente FROM Cortesia WHERE ID_ProductosXCuenta < 9 ORDER BY ID_Cortesia",
+                               u'|');
     }
 
     static double total(int cuenta, int control = 2)

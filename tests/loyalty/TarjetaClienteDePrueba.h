@@ -5,10 +5,12 @@
 // card 123456789012345 (JUAN PEREZ, 500 pesos, 1200 points); the branch does
 // not.
 
+#include "tests/core/FilasDeConsulta.h"
 #include "tests/order/CuentaEnPantalla.h"
 
 #include "ServicioLealtadEnPrueba.h"
 
+#include "core/Literales.h"
 #include "core/Variante.h"
 #include "loyalty/FrmValidaCliente.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
@@ -116,22 +118,18 @@ protected:
     // How many Clientes rows hold the card, by key or by number.
     static double filasConLaTarjeta(const QString& tarjeta)
     {
-        return NumeroDeCampo("COUNT(*)", "Clientes", "CveCliente=" + tarjeta + " OR Numtarjeta='" + tarjeta + "'");
+        return NumeroDeCampo("COUNT(*)", "Clientes", "CveCliente=" + tarjeta + " OR Numtarjeta=" + TextoSQL(tarjeta));
     }
 
     // The card customer's row: key|card|name|type|points|pesos.
     static QString filaDe(const QString& tarjeta)
     {
-        const auto filas = MoConexion().query(
-            "SELECT CveCliente, Numtarjeta, NombreCliente, IdTipoCliente, SaldoAnteriorP, SaldoAnterior "
-            "FROM Clientes WHERE CveCliente="
-            + tarjeta);
-        if (filas->eof())
-            return {};
-        QStringList valores;
-        for (int campo = 0; campo < filas->fieldCount(); ++campo)
-            valores << TextoDeValor(filas->field(campo));
-        return valores.join('|');
+        return FilasDeConsulta(MoConexion(),
+                               "SELECT CveCliente, Numtarjeta, NombreCliente, IdTipoCliente, SaldoAnteriorP, "
+                               "SaldoAnterior FROM Clientes WHERE CveCliente="
+                                   + tarjeta,
+                               u'|', TextoDeValor)
+            .value(0);
     }
 
     static inline const QString& kPrefijo = ServicioLealtadEnPrueba::kPrefijo;

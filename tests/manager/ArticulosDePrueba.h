@@ -10,6 +10,7 @@
 #include "core/General.h"
 #include "core/Pantallas.h"
 #include "platform/Grid.h"
+#include "TextosDeGrid.h"
 
 #include <QTest>
 
@@ -36,27 +37,6 @@ protected:
     }
 
     static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
-
-    static QStringList columna(const Grid* grid, int col)
-    {
-        QStringList textos;
-        for (int row = 1; row <= grid->maxRows(); ++row)
-            textos << grid->text(col, row);
-        return textos;
-    }
-
-    // Each row's cells joined by "|".
-    static QStringList renglones(const Grid* grid)
-    {
-        QStringList textos;
-        for (int row = 1; row <= grid->maxRows(); ++row) {
-            QStringList celdas;
-            for (int col = 1; col <= grid->maxCols(); ++col)
-                celdas << grid->text(col, row);
-            textos << celdas.join('|');
-        }
-        return textos;
-    }
 
     MesasAbiertasDePrueba mesas_;
     QStringList funciones_;

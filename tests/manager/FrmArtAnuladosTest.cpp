@@ -60,15 +60,15 @@ TEST_F(ArticulosAnulados, ListsTheWorkDatesCancelledLinesNewestFirst)
     EXPECT_EQ(pantalla.lblTitulo->text(), "ARTICULOS ANULADOS");
     EXPECT_EQ(pantalla.sprMesas->objectName(), "sprDatos");
     const QString ana = "Ana García López";
-    EXPECT_EQ(columna(pantalla.sprMesas, 1), (QStringList{"Corona", "Flan", "Vino tinto", "Helado", "Refresco"}));
-    EXPECT_EQ(columna(pantalla.sprMesas, 2), (QStringList{"Producto dañado", "Error del mesero", "Cambio de opinión",
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprMesas, 1), (QStringList{"Corona", "Flan", "Vino tinto", "Helado", "Refresco"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprMesas, 2), (QStringList{"Producto dañado", "Error del mesero", "Cambio de opinión",
                                                           "Demora", "Cambio de opinión"}));
-    EXPECT_EQ(columna(pantalla.sprMesas, 3), (QStringList{ana, ana, ana, ana, ""}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprMesas, 3), (QStringList{ana, ana, ana, ana, ""}));
     EXPECT_EQ(pantalla.sprMesas->text(4, 4), "05/03/2024 09:05") << "the time as the ticket prints it";
     EXPECT_EQ(pantalla.sprMesas->text(4, 5), "");
-    EXPECT_EQ(columna(pantalla.sprMesas, 5), (QStringList{"12", "5", "7", "3", "13"}));
-    EXPECT_EQ(columna(pantalla.sprMesas, 6), (QStringList{"1003", "1001", "999", "998", "1004"}));
-    EXPECT_EQ(columna(pantalla.sprMesas, 7), (QStringList{"2", "1", "1", "1", "1"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprMesas, 5), (QStringList{"12", "5", "7", "3", "13"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprMesas, 6), (QStringList{"1003", "1001", "999", "998", "1004"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprMesas, 7), (QStringList{"2", "1", "1", "1", "1"}));
     saveShot(&pantalla, "FrmArtAnulados");
 }
 

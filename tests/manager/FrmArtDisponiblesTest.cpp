@@ -28,13 +28,13 @@ TEST_F(ArticulosDisponibles, TheSectionsThatHoldProductsAndEveryProductOnSaleThe
     FrmArtDisponibles& pantalla = disponibles();
     EXPECT_EQ(pantalla.windowTitle(), "Reporte de artículos disponibles");
     EXPECT_EQ(pantalla.lblTitulo->text(), "ARTICULOS DISPONIBLES");
-    EXPECT_EQ(columna(pantalla.sprCategorias, 2),
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprCategorias, 2),
               (QStringList{"Bebidas", "Café", "Cervezas", "Cortes", "Entradas", "Infantil y paquetes", "Platos fuertes",
                            "Postres", "Sopas", "Vinos y licores"}));
     ASSERT_EQ(pantalla.sprDatos->maxRows(), 60);
-    EXPECT_EQ(renglones(pantalla.sprDatos).mid(0, 2), (QStringList{"Agua de horchata|-1|6|40", "Agua mineral|-1|6|36"}));
-    EXPECT_TRUE(renglones(pantalla.sprDatos).contains("Paquete familiar|-1|10|61")) << "its line break a blank";
-    EXPECT_TRUE(renglones(pantalla.sprDatos).contains("Jugo|-1|6|8")) << "the first of its two sections";
+    EXPECT_EQ(RenglonesDeGrid(pantalla.sprDatos).mid(0, 2), (QStringList{"Agua de horchata|-1|6|40", "Agua mineral|-1|6|36"}));
+    EXPECT_TRUE(RenglonesDeGrid(pantalla.sprDatos).contains("Paquete familiar|-1|10|61")) << "its line break a blank";
+    EXPECT_TRUE(RenglonesDeGrid(pantalla.sprDatos).contains("Jugo|-1|6|8")) << "the first of its two sections";
     EXPECT_EQ(pantalla.sprDatos->searchCol(1, "Salsa extra"), -1);
     // The name takes what the stock leaves; the section and the key lie beyond the right edge.
     EXPECT_NEAR(pantalla.sprDatos->colWidth(1) + pantalla.sprDatos->colWidth(2),
@@ -42,14 +42,14 @@ TEST_F(ArticulosDisponibles, TheSectionsThatHoldProductsAndEveryProductOnSaleThe
     saveShot(&pantalla, "FrmArtDisponibles");
 
     tocarRenglon(pantalla.sprCategorias, 8);  // Postres
-    EXPECT_EQ(renglones(pantalla.sprDatos), (QStringList{"Churros|-1|5|34", "Flan|-1|5|5", "Helado|-1|5|33",
+    EXPECT_EQ(RenglonesDeGrid(pantalla.sprDatos), (QStringList{"Churros|-1|5|34", "Flan|-1|5|5", "Helado|-1|5|33",
                                                           "Pastel de chocolate|-1|5|32", "Pay de queso|0|5|35"}));
     // The headers do nothing: no keypad, the list as it was.
     tocarRenglon(pantalla.sprCategorias, 0);
     tocarRenglon(pantalla.sprDatos, 0);
     EXPECT_EQ(pantalla.sprDatos->maxRows(), 5);
     tocarRenglon(pantalla.sprCategorias, 3);  // Cervezas
-    EXPECT_EQ(columna(pantalla.sprDatos, 1),
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprDatos, 1),
               (QStringList{"Cerveza", "Cerveza artesanal", "Corona", "Michelada", "Modelo Especial", "Victoria"}));
 }
 
@@ -112,7 +112,7 @@ TEST_F(ArticulosDisponibles, ARowWithoutAProductKeyAsksNothingAndOneWithoutASect
     pantalla.sprDatos->setText(3, pay, "");
     tocarProducto(pantalla, "Pay de queso", teclas("3"));
     EXPECT_EQ(existencia(35), 3);
-    EXPECT_EQ(renglones(pantalla.sprDatos).last(), "Pay de queso|3|5|35") << "the list it was in, read again";
+    EXPECT_EQ(RenglonesDeGrid(pantalla.sprDatos).last(), "Pay de queso|3|5|35") << "the list it was in, read again";
 }
 
 TEST_F(ArticulosDisponibles, AListThatCannotBeReadStaysEmpty)

@@ -39,7 +39,7 @@ TEST_F(ElegirMesero, TheMenuShowsTheEmployeesUnderItsTitleAndAKeptLoadAtTheNextS
     FrmElegirMesero& picker = desdeElMenu();
     EXPECT_EQ(picker.windowTitle(), "Transferir mesa");
     EXPECT_EQ(picker.lblTitulo->text(), "Elegir Mesero");
-    EXPECT_EQ(columna(picker.sprEmpleados, 2), (QStringList{"ADMIN", "JPEREZ", "MRUIZ", "LGOMEZ"}));
+    EXPECT_EQ(ColumnaDeGrid(picker.sprEmpleados, 2), (QStringList{"ADMIN", "JPEREZ", "MRUIZ", "LGOMEZ"}));
     EXPECT_EQ(picker.sprEmpleados->text(3, 2), "Juan Pérez Soto");
 
     picker.lblTitulo->setText("otro");

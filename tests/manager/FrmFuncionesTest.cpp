@@ -42,19 +42,19 @@ TEST_F(Funciones, EachShowingEnablesTheButtonsOfThePermissionsHeld)
     EXPECT_TRUE(habilitadas(forms::get<FrmFunciones>()).isEmpty()) << "created disabled";
     forms::unload<FrmFunciones>();
 
-    empleadoCon(6, {69});
-    empleadoCon(7, {43, 27, 53, 54});
-    empleadoCon(8, {});
-    empleadoCon(9, {29, 50});
-    empleadoCon(10, {33});
-    empleadoCon(11, {44, 42});
-    empleadoCon(12, {34});
-    empleadoCon(13, {35});
-    empleadoCon(14, {43});
-    empleadoCon(15, {68});
-    empleadoCon(16, {32});
-    empleadoCon(17, {30});
-    empleadoCon(18, {48});
+    empleadoCon(6, "E6", {69});
+    empleadoCon(7, "E7", {43, 27, 53, 54});
+    empleadoCon(8, "E8", {});
+    empleadoCon(9, "E9", {29, 50});
+    empleadoCon(10, "E10", {33});
+    empleadoCon(11, "E11", {44, 42});
+    empleadoCon(12, "E12", {34});
+    empleadoCon(13, "E13", {35});
+    empleadoCon(14, "E14", {43});
+    empleadoCon(15, "E15", {68});
+    empleadoCon(16, "E16", {32});
+    empleadoCon(17, "E17", {30});
+    empleadoCon(18, "E18", {48});
     const struct {
         qint16 empleado;
         QStringList habilitadas;

@@ -47,7 +47,7 @@ TEST_F(RepHuespedes, ListsEachEmployeesTablesAndGuestsOfTheWorkDateSortedByName)
     FrmRepHuespedes& reporte = pantalla<FrmRepHuespedes>();
     EXPECT_EQ(reporte.windowTitle(), "Reporte de Huespedes");
     EXPECT_EQ(reporte.lblTitulo->text(), "HUESPEDES POR EMPLEADO");
-    EXPECT_EQ(renglones(reporte.sprEmpleados),
+    EXPECT_EQ(RenglonesDeGrid(reporte.sprEmpleados),
               (QStringList{"Juan Pérez Soto|1|2", "Mesero 97 Uno |2|7", "Mesero 98 Uno |1|2", "Mesero 99 Uno |1|1"}));
 }
 

@@ -61,7 +61,7 @@ TEST_F(VentaTotal, WithoutGuestsOrCoversTheSalesTotalsComeFirstAndEmptySectionsT
     EXPECT_EQ(reporte.lblTitulo->text(), "REPORTE DE VENTAS");
     const Grid* grid = reporte.sprDatos;
     EXPECT_EQ(grid->text(1, 0), "Resumen de Ventas");
-    EXPECT_EQ(columna(grid, 1).mid(0, 12),
+    EXPECT_EQ(ColumnaDeGrid(grid, 1).mid(0, 12),
               (QStringList{"           Resumen Ventas", "", "TOTAL VENTAS", "", "TOTAL IMPUESTO", "",
                            "TOTAL DE TARJETAS", "", "TOTAL DE PROPINAS", "", "BALANCE DE EFECTIVO", ""}));
     // Title 13 (a button), heading 14, total 15: the range is the heading alone.
@@ -176,10 +176,10 @@ TEST_F(VentaTotal, BecomingActiveAgainRebuildsTheSameGridWithFreshFigures)
     orden(950, 2);
     venta(1, 1, 10, 1.6);
     FrmVentaTotal& reporte = pantalla<FrmVentaTotal>();
-    const QStringList antes = renglones(reporte.sprDatos);
+    const QStringList antes = RenglonesDeGrid(reporte.sprDatos);
     QEvent activar(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&reporte, &activar);
-    EXPECT_EQ(renglones(reporte.sprDatos), antes) << "not doubled";
+    EXPECT_EQ(RenglonesDeGrid(reporte.sprDatos), antes) << "not doubled";
     venta(2, 2, 5, 0.8);
     QCoreApplication::sendEvent(&reporte, &activar);
     EXPECT_EQ(mostrado(reporte.sprDatos, "TOTAL VENTAS"), "$17.40");

@@ -79,10 +79,10 @@ TEST_F(VentasPorEmpleado, RoundsEachCategoryAndTotalsTheRoundedAmountsThenTheGue
     EXPECT_EQ(grid->objectName(), "sprDatos");
     EXPECT_EQ(grid->text(1, 0), "Categoria");
     EXPECT_EQ(grid->text(2, 0), "Total");
-    QStringList categorias = columna(grid, 1).mid(0, 4);
+    QStringList categorias = ColumnaDeGrid(grid, 1).mid(0, 4);
     categorias.sort();
     EXPECT_EQ(categorias, (QStringList{"Bebidas", "Carnes", "Entradas", "Postres"})) << "no cancelled line";
-    EXPECT_EQ(columna(grid, 1).mid(4), (QStringList{"", "TOTAL:", "", "TOTAL HUESPEDES: "}));
+    EXPECT_EQ(ColumnaDeGrid(grid, 1).mid(4), (QStringList{"", "TOTAL:", "", "TOTAL HUESPEDES: "}));
     QStringList montos;
     for (int row = 1; row <= 4; ++row)
         montos << grid->text(1, row) + "=" + grid->shownText(2, row);
@@ -106,7 +106,7 @@ TEST_F(VentasPorEmpleado, WithoutSalesOrOrdersTheTotalsStillShow)
         ejecutar("DELETE FROM ProductosXCuenta WHERE ID_Comanda IN (SELECT ID_Comanda FROM Comanda "
                  "WHERE ID_Empleado=" + NumeroSQL(caso.empleado) + ")");
         FrmVentas& ventas = ventasDe(caso.empleado);
-        EXPECT_EQ(renglones(ventas.sprMesas), (QStringList{"|", "TOTAL:|0", "|", QString("TOTAL HUESPEDES: |") + caso.huespedes}));
+        EXPECT_EQ(RenglonesDeGrid(ventas.sprMesas), (QStringList{"|", "TOTAL:|0", "|", QString("TOTAL HUESPEDES: |") + caso.huespedes}));
         EXPECT_EQ(ventas.sprMesas->shownText(2, 2), "$0.00");
         Unload(&ventas);
     }
@@ -150,7 +150,7 @@ TEST_F(VentasPorEmpleado, BecomingActiveAgainLeavesTheRowsAndTotals)
 {
     venta(1, "Carnes", 10.95, 0, 0);
     FrmVentas& ventas = ventasDe(9);
-    const QStringList antes = renglones(ventas.sprMesas);
+    const QStringList antes = RenglonesDeGrid(ventas.sprMesas);
     QStringList textos;
     responderMensaje(textos);
     MostrarMensaje(QStringLiteral("Aviso"));
@@ -158,7 +158,7 @@ TEST_F(VentasPorEmpleado, BecomingActiveAgainLeavesTheRowsAndTotals)
     ventas.mostrar();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&ventas));
     EXPECT_EQ(textos, QStringList{"Aviso"});
-    EXPECT_EQ(renglones(ventas.sprMesas), antes);
+    EXPECT_EQ(RenglonesDeGrid(ventas.sprMesas), antes);
     EXPECT_EQ(ventas.sprMesas->maxRows(), 5);
 }
 
@@ -206,5 +206,5 @@ TEST_F(VentasPorEmpleado, TheMenuShowsTheSignedInEmployeesSales)
     FrmVentas* ventas = forms::loaded<FrmVentas>();
     ASSERT_NE(ventas, nullptr);
     EXPECT_TRUE(ventas->isVisible());
-    EXPECT_TRUE(columna(ventas->sprMesas, 1).contains("Carnes"));
+    EXPECT_TRUE(ColumnaDeGrid(ventas->sprMesas, 1).contains("Carnes"));
 }

@@ -128,7 +128,7 @@ TEST_F(FuncionesEstacion, BackFromADialogOverItTheMenuEnablesAgain)
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &menu);
     ASSERT_FALSE(menu.cmdAltaCliente->isEnabled());
-    empleadoCon(15, {68});
+    empleadoCon(15, "E15", {68});
     // Ana's open tables: a message over the menu, the employee changed meanwhile.
     answerNextModal([](QWidget* mensaje) {
         kalvo.MnIDEmpleado = 15;

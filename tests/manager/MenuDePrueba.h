@@ -48,14 +48,4 @@ protected:
     }
 
     static void ejecutar(const QString& sql) { MoConexion().execute(sql); }
-
-    // An employee whose one work group gives exactly these permissions.
-    static void empleadoCon(qint16 empleado, const QList<int>& permisos)
-    {
-        ejecutar(QString("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (%1, 'E%1')").arg(empleado));
-        ejecutar(QString("INSERT INTO Grupo_Trabajo VALUES (%1, 'G%1')").arg(empleado + 10));
-        ejecutar(QString("INSERT INTO EmpleadosXGrupo VALUES (%1, %2)").arg(empleado).arg(empleado + 10));
-        for (int permiso : permisos)
-            ejecutar(QString("INSERT INTO PermisosXGrupo_Trabajo VALUES (%1, %2)").arg(empleado + 10).arg(permiso));
-    }
 };

@@ -19,6 +19,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "Spool.h"
+#include "TextosDeGrid.h"
 
 #include <QTest>
 
@@ -55,14 +56,6 @@ protected:
         return FilasDeConsulta(MoConexion(), sql, u'|');
     }
 
-    static QStringList columna(const Grid* grid, int col)
-    {
-        QStringList textos;
-        for (int row = 1; row <= grid->maxRows(); ++row)
-            textos << grid->text(col, row);
-        return textos;
-    }
-
     // Answers the keypad: types `texto` and accepts, or cancels with an empty text.
     static void responderTeclado(const QString& texto)
     {
@@ -97,13 +90,13 @@ TEST_F(AjustarPagos, TheListIsOnesOwnWithoutPermissions47And65AndBorrarNeeds56)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
         FrmAjustarPropinas& pantalla = ajuste(caso.empleado);
-        EXPECT_EQ(columna(pantalla.sprPagos, 1), caso.pagos);
+        EXPECT_EQ(ColumnaDeGrid(pantalla.sprPagos, 1), caso.pagos);
         EXPECT_EQ(pantalla.cmdBorrar->isEnabled(), caso.borrar);
         Unload(&pantalla);
     }
     // 47 alone opens the whole list too.
     ejecutar("INSERT INTO PermisosXGrupo_Trabajo (ID_Grupo_Trabajo, ID_Permiso) VALUES (2, 47)");
-    EXPECT_EQ(columna(ajuste(2).sprPagos, 1), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(ColumnaDeGrid(ajuste(2).sprPagos, 1), (QStringList{"1", "2", "3", "4"}));
 }
 
 TEST_F(AjustarPagos, ScreenShowsTheViewsColumnsUnderItsTitleAndButtons)
@@ -112,9 +105,9 @@ TEST_F(AjustarPagos, ScreenShowsTheViewsColumnsUnderItsTitleAndButtons)
     EXPECT_EQ(pantalla.windowTitle(), "Ajustar propina");
     EXPECT_EQ(pantalla.lblTitulo->text(), "AJUSTAR PAGO");
     EXPECT_EQ(pantalla.sprPagos->maxCols(), 8);
-    EXPECT_EQ(columna(pantalla.sprPagos, 2), (QStringList{"3", "7", "10", "7"}));
-    EXPECT_EQ(columna(pantalla.sprPagos, 3), (QStringList{"Efectivo", "Tarjeta", "Tarjeta", "Efectivo"}));
-    EXPECT_EQ(columna(pantalla.sprPagos, 7), (QStringList{"0", "35", "15", "0"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprPagos, 2), (QStringList{"3", "7", "10", "7"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprPagos, 3), (QStringList{"Efectivo", "Tarjeta", "Tarjeta", "Efectivo"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprPagos, 7), (QStringList{"0", "35", "15", "0"}));
     QStringList textos;
     for (QPushButton* boton : {pantalla.cmdAjustarTipo, pantalla.cmdAjustarPago, pantalla.cmdBorrar, pantalla.cmdPrint,
                                pantalla.cmdListaMesas, pantalla.cmdUtilierias, pantalla.cmdCancelar})
@@ -329,7 +322,7 @@ TEST_F(AjustarPagos, BorrarReopensThePaymentsOrderOnlyAfterSi)
     EXPECT_EQ(filas(comandas), (QStringList{"1|true|1", "2|false|0"}));
     EXPECT_EQ(filas("SELECT ID_Pago FROM Pago ORDER BY 1"), (QStringList{"1", "3", "4"}));
     EXPECT_EQ(filas("SELECT Transaccion FROM Transacciones"), QStringList{"DELETE FROM Pago WHERE ID_Pago=2"});
-    EXPECT_EQ(columna(pantalla.sprPagos, 1), (QStringList{"1", "3", "4"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprPagos, 1), (QStringList{"1", "3", "4"}));
     EXPECT_EQ(filas("SELECT Pagada FROM Cuenta WHERE ID_Comanda=999"), QStringList{"true"}) << "left as it was";
 
     // The first row can be deleted too.
@@ -337,7 +330,7 @@ TEST_F(AjustarPagos, BorrarReopensThePaymentsOrderOnlyAfterSi)
     responderMensaje(mensajes, "Si");
     responderMensaje(mensajes);
     pantalla.cmdBorrar->click();
-    EXPECT_EQ(columna(pantalla.sprPagos, 1), (QStringList{"3", "4"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprPagos, 1), (QStringList{"3", "4"}));
     EXPECT_EQ(filas("SELECT Abierta FROM Comanda WHERE ID_Comanda=998"), QStringList{"true"});
 }
 

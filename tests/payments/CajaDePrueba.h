@@ -6,6 +6,7 @@
 // cashier presses them.
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/FilasDeConsulta.h"
 
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
@@ -18,7 +19,9 @@
 #include "payments/frmCaja.h"
 #include "tables/RegistrarPantallasMesas.h"
 
+#include "core/Literales.h"
 #include "core/Variante.h"
+#include "TextosDeGrid.h"
 
 #include <QPushButton>
 
@@ -65,19 +68,6 @@ protected:
         caja.Numero_Comanda(folio);
         caja.Numero_Control(control);
         caja.Numero_Cuenta(cuenta);
-    }
-
-    // The grid's rows, each as its five cells joined by "|".
-    static QStringList filas(const Grid* grid)
-    {
-        QStringList textos;
-        for (int row = 1; row <= grid->maxRows(); ++row) {
-            QStringList celdas;
-            for (int col = 1; col <= grid->maxCols(); ++col)
-                celdas << grid->text(col, row);
-            textos << celdas.join('|');
-        }
-        return textos;
     }
 
     static QPushButton* botonDeTipo(const frmCaja& caja, const QString& nombre)
@@ -170,20 +160,12 @@ protected:
     // The rows of a query, each as its values joined by "|".
     static QStringList filasDe(const QString& sql)
     {
-        QStringList textos;
-        const auto rows = MoConexion().query(sql);
-        for (const auto& row : rows->rows()) {
-            QStringList valores;
-            for (const QVariant& valor : row)
-                valores << TextoDeValor(valor);
-            textos << valores.join('|');
-        }
-        return textos;
+        return FilasDeConsulta(MoConexion(), sql, u'|', TextoDeValor);
     }
 
     static QStringList auditoria(const QString& comienzo)
     {
-        return filasDe("SELECT Texto FROM Bitacora WHERE Texto LIKE '" + comienzo + "%' ORDER BY ID_Bitacora");
+        return filasDe("SELECT Texto FROM Bitacora WHERE Texto LIKE " + TextoSQL(comienzo + u'%') + " ORDER BY ID_Bitacora");
     }
 
     qint64 ultimoPago_ = 0;

@@ -22,7 +22,7 @@ TEST_F(TecladoPago, AcceptedAtOnceThePaymentIsTheProposalWithoutTipOrReference)
         QTest::keyClick(&teclado, Qt::Key_Return);
     });
     EXPECT_TRUE(reloj);
-    EXPECT_EQ(filas(caja.fpsComanda).mid(antes), (QStringList{"Tarjeta||2|T|", "|700.00|||"}));
+    EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda).mid(antes), (QStringList{"Tarjeta||2|T|", "|700.00|||"}));
     EXPECT_EQ(caja.nPagos, pesos(700));
     EXPECT_EQ(caja.nPropina, Currency());
     EXPECT_EQ(caja.nTotal, pesos(700));
@@ -85,7 +85,7 @@ TEST_F(TecladoPago, TheFieldKeysPutTheEntryIntoAmountTipAndReference)
             teclado.cmdAceptar->click();
         });
         EXPECT_EQ(campos, (QStringList{caso.cuenta, caso.propina, caso.total, caso.referencia, ""}));
-        EXPECT_EQ(filas(caja.fpsComanda).mid(antes), QStringList{"Tarjeta||2|T|" + caso.referencia} + caso.filas);
+        EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda).mid(antes), QStringList{"Tarjeta||2|T|" + caso.referencia} + caso.filas);
         EXPECT_EQ(caja.nPagos, pesos(caso.pagos)) << "exactly what the amount row shows";
         EXPECT_EQ(caja.nPropina, pesos(caso.propinas));
     }
@@ -116,7 +116,7 @@ TEST_F(TecladoPago, CancelarEscAndTheCloseBoxLeaveTheGridAndTotalsAsBeforeTheTyp
     frmCaja caja;
     cargar(caja);
     pagar(caja, "Tarjeta", "100C10P");
-    const QStringList grid = filas(caja.fpsComanda);
+    const QStringList grid = RenglonesDeGrid(caja.fpsComanda);
     QStringList panel;
     for (int row = 1; row <= 3; ++row)
         panel << caja.sprTotal->text(2, row) << caja.sprTotal->text(4, row);
@@ -126,7 +126,7 @@ TEST_F(TecladoPago, CancelarEscAndTheCloseBoxLeaveTheGridAndTotalsAsBeforeTheTyp
             teclear(teclado, "55C5P9R");
             salir(teclado);
         });
-        EXPECT_EQ(filas(caja.fpsComanda), grid);
+        EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda), grid);
         QStringList ahora;
         for (int row = 1; row <= 3; ++row)
             ahora << caja.sprTotal->text(2, row) << caja.sprTotal->text(4, row);

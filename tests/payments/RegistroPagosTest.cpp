@@ -75,10 +75,10 @@ TEST_F(RegistroPagos, ChangeWithoutACashPaymentIsRefusedAndNothingIsWritten)
     QStringList grid;
     const bool salio = cobrar(kFolio, 1, 1, [&](frmCaja& caja) {
         pagar(caja, "Tarjeta", "150C");
-        grid = filas(caja.fpsComanda);
+        grid = RenglonesDeGrid(caja.fpsComanda);
         responderMensaje(mensajes);
         caja.cmdAceptar->click();
-        EXPECT_EQ(filas(caja.fpsComanda), grid);
+        EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda), grid);
     });
     EXPECT_FALSE(salio) << "the screen stays";
     EXPECT_EQ(mensajes, QStringList{"ERROR EN LAS CANTIDADES, NO ES POSIBLE DAR CAMBIO"});
@@ -112,14 +112,14 @@ TEST_F(RegistroPagos, AFailureKeepsNothingAndTheScreenWithItsPaymentsToCorrectAn
             pagar(caja, "Tarjeta", "100C");
             pagar(caja, "Vales", "50C5P");
             pagar(caja, "Efectivo", "350C");
-            const QStringList grid = filas(caja.fpsComanda);
+            const QStringList grid = RenglonesDeGrid(caja.fpsComanda);
             if (caso.reparar)
                 fallarCuando(caso.fallar);
             else
                 ejecutar(caso.fallar);
             mensajes = mensajesDurante([&] { caja.cmdAceptar->click(); });
             EXPECT_TRUE(caja.isVisible());
-            EXPECT_EQ(filas(caja.fpsComanda), grid) << "the change is not taken yet";
+            EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda), grid) << "the change is not taken yet";
             EXPECT_TRUE(nuevos().isEmpty());
             EXPECT_TRUE(auditoria("Pago Com").isEmpty());
             EXPECT_FALSE(transaccionAbierta());

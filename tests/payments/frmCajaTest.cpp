@@ -173,7 +173,7 @@ TEST_F(CajaCargada, ShowsWhatIsStillDueTheRecordedPaymentsInBlueAndTheWholeBillI
     EXPECT_EQ(caja.nPagos, Currency());
     EXPECT_EQ(caja.nPropina, Currency());
     EXPECT_NEAR(caja.nPorcentaje, 137.931 / 862.069, 1e-12);
-    EXPECT_EQ(filas(caja.fpsComanda), (QStringList{"MONTO CUENTA|700.00|||", "Efectivo||||", "|$200.00|||",
+    EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda), (QStringList{"MONTO CUENTA|700.00|||", "Efectivo||||", "|$200.00|||",
                                                    "Tarjeta||||", "|$100.00|||", "Propina|$25.50|||"}));
     EXPECT_NE(caja.fpsComanda->foreColor(1, 1), QColor(0, 0, 255));
     for (int row = 2; row <= 6; ++row)
@@ -301,12 +301,12 @@ TEST_F(CajaCargada, TheTypesComeThreeToARowAndOnlyAButtonOpensTheKeypad)
         EXPECT_EQ(caja.sprBotones->text(3, 1), caso.filas.isEmpty() ? "" : "E");
         EXPECT_FALSE(caja.FraBotones->isVisibleTo(&caja)) << "every row fits";
 
-        const QStringList antes = filas(caja.fpsComanda);
+        const QStringList antes = RenglonesDeGrid(caja.fpsComanda);
         for (int row = 1; row <= std::max(caja.sprBotones->maxRows(), 1); ++row)
             for (int col : {2, 3, 4, 5, 6, 7, 8, 9})
                 if (caja.sprBotones->buttonText(col, row).isEmpty())
                     emit caja.sprBotones->Click(col, row);
-        EXPECT_EQ(filas(caja.fpsComanda), antes) << "no keypad, no row";
+        EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda), antes) << "no keypad, no row";
     }
 }
 
@@ -336,10 +336,10 @@ TEST_F(CajaCargada, BorrarRemovesANewPaymentWholeOrOnlyItsTipAndNeverALoadedRow)
         cargar(caja);
         pagar(caja, "Tarjeta", "300C20P11R");
         pagar(caja, "Efectivo", "100C");
-        ASSERT_EQ(filas(caja.fpsComanda), cargadas + tarjeta + efectivo);
+        ASSERT_EQ(RenglonesDeGrid(caja.fpsComanda), cargadas + tarjeta + efectivo);
         caja.fpsComanda->setActiveCell(1, caso.fila);
         caja.cmdBorrar->click();
-        EXPECT_EQ(filas(caja.fpsComanda), caso.quedan);
+        EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda), caso.quedan);
         EXPECT_EQ(caja.nPagos, pesos(caso.pagos));
         EXPECT_EQ(caja.nPropina, pesos(caso.propina));
         EXPECT_EQ(caja.sprTotal->text(2, 1), pesos(caso.pagos).toShortString());

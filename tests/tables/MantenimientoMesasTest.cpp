@@ -51,9 +51,9 @@ TEST_F(MantenimientoMesas, ReopeningListsTheClosedOrdersOfTheWorkDateByTableWait
     ejecutar("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Abierta, fecha_trabajo) VALUES (990, 1, 9, 0, '01012020')");
     FrmReabrirMesa& reabrir = pantalla<FrmReabrirMesa>();
     EXPECT_EQ(reabrir.lblTitulo->text(), "REABRIR MESA");
-    EXPECT_EQ(columna(reabrir.sprMesas, 1), (QStringList{"998", "999"}));
-    EXPECT_EQ(columna(reabrir.sprMesas, 3), (QStringList{"3", "7"}));
-    EXPECT_EQ(columna(reabrir.sprMesas, 4), (QStringList{"María Ruiz Peña", "Juan Pérez Soto"}));
+    EXPECT_EQ(ColumnaDeGrid(reabrir.sprMesas, 1), (QStringList{"998", "999"}));
+    EXPECT_EQ(ColumnaDeGrid(reabrir.sprMesas, 3), (QStringList{"3", "7"}));
+    EXPECT_EQ(ColumnaDeGrid(reabrir.sprMesas, 4), (QStringList{"María Ruiz Peña", "Juan Pérez Soto"}));
     for (int col = 1; col <= 5; ++col)
         EXPECT_EQ(reabrir.sprMesas->isColHidden(col), col < 3) << col;
     // The waiter takes the width the table and the closing time leave (to a pixel).
@@ -86,7 +86,7 @@ TEST_F(MantenimientoMesas, ReopeningChangesTheChosenOrderAndItsAccountsOnlyEvenW
     EXPECT_EQ(orden(2), otra);
     EXPECT_EQ(filas("SELECT ID_Comanda FROM Vw_MesasAbiertas WHERE Num_Mesa=7 ORDER BY ID_Comanda"),
               (QStringList{"999", "1001"}));
-    EXPECT_EQ(columna(reabrir.sprMesas, 3), (QStringList{"3", "20"}));
+    EXPECT_EQ(ColumnaDeGrid(reabrir.sprMesas, 3), (QStringList{"3", "20"}));
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Bitacora"), QStringList{"0"});
 }
 
@@ -97,7 +97,7 @@ TEST_F(MantenimientoMesas, AReopeningTheDatabaseRefusesIsToldAndChangesNothing)
     tocar(reabrir.sprMesas, 3, "7");
     const QStringList mensajes = mensajesAceptados(1, [&] { reabrir.cmdAceptar->click(); });
     EXPECT_FALSE(mensajes.value(0).contains("reabierta"));
-    EXPECT_EQ(columna(reabrir.sprMesas, 3), (QStringList{"3", "7"}));
+    EXPECT_EQ(ColumnaDeGrid(reabrir.sprMesas, 3), (QStringList{"3", "7"}));
     EXPECT_EQ(filas("SELECT Abierta FROM Comanda WHERE ID_Comanda=999"), QStringList{"false"});
 }
 
@@ -171,7 +171,7 @@ TEST_F(MantenimientoMesas, TablesAtZeroAreTheOpenOrdersWithoutALiveLineOfTheirOw
         if (*caso.preparar)
             ejecutar(caso.preparar);
         FrmMesasEnCero& cero = pantalla<FrmMesasEnCero>();
-        EXPECT_EQ(columna(cero.sprMesas, 1), caso.folios);
+        EXPECT_EQ(ColumnaDeGrid(cero.sprMesas, 1), caso.folios);
         Unload(&cero);
     }
 }
@@ -180,8 +180,8 @@ TEST_F(MantenimientoMesas, EnterClosesTheTouchedOrderAtZeroAtOnceWithoutClosingD
 {
     FrmMesasEnCero& cero = pantalla<FrmMesasEnCero>();
     EXPECT_EQ(cero.lblTitulo->text(), "CERRAR CUENTA");
-    EXPECT_EQ(columna(cero.sprMesas, 2), (QStringList{"8", "13", "14"}));
-    EXPECT_EQ(columna(cero.sprMesas, 3), (QStringList{"María", "Juan", "María"}));
+    EXPECT_EQ(ColumnaDeGrid(cero.sprMesas, 2), (QStringList{"8", "13", "14"}));
+    EXPECT_EQ(ColumnaDeGrid(cero.sprMesas, 3), (QStringList{"María", "Juan", "María"}));
     EXPECT_TRUE(cero.sprMesas->isColHidden(5));
     saveShot(&cero, "FrmMesasEnCero");
     ejecutar("UPDATE Comanda SET EnUsoPor=3 WHERE ID_Comanda=1002");
@@ -193,7 +193,7 @@ TEST_F(MantenimientoMesas, EnterClosesTheTouchedOrderAtZeroAtOnceWithoutClosingD
               QStringList{"false\t0\t\t3"});
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Cuenta WHERE ID_Comanda=1002"), QStringList{"2"});
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Bitacora"), QStringList{"0"});
-    EXPECT_EQ(columna(cero.sprMesas, 1), (QStringList{"1004", "1005"}));
+    EXPECT_EQ(ColumnaDeGrid(cero.sprMesas, 1), (QStringList{"1004", "1005"}));
 
     cero.CmdCerrar->click();
     cero.CmdCerrar->click();

@@ -47,7 +47,7 @@ TEST_F(MesasAbiertas, LoadsOnceAndShowsItsEmployeeAndHisTables)
     EXPECT_EQ(pantalla.lblTitulo->text(), "SELECCIONAR MESA");
     EXPECT_EQ(pantalla.lblEmpleado->text(), "JPEREZ");
     EXPECT_EQ(pantalla.lblEmpleado->geometry().right() + 1, twips::toPixels(kalvo.MnAnchoPantalla - 100));
-    EXPECT_EQ(columna(pantalla.sprMesas, 3), (QStringList{"5", "13"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprMesas, 3), (QStringList{"5", "13"}));
     // The table number, the waiter, the guests and the total show.
     for (int col = 1; col <= pantalla.sprMesas->maxCols(); ++col)
         EXPECT_EQ(pantalla.sprMesas->isColHidden(col), col != 3 && col != 4 && col != 5 && col != 8) << col;
@@ -77,7 +77,7 @@ TEST_F(MesasAbiertas, Permission42ShowsEveryOpenTableOrderedByNumberOthersSeeThe
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.empleado);
-        EXPECT_EQ(columna(mesasDe(caso.empleado).sprMesas, 3), caso.mesas);
+        EXPECT_EQ(ColumnaDeGrid(mesasDe(caso.empleado).sprMesas, 3), caso.mesas);
     }
 }
 
@@ -112,12 +112,8 @@ TEST_F(MesasAbiertas, PermissionsEnableOpeningViewingPayingAndTransferring)
 {
     ejecutar("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (6, 'NADIE')");
     // One permission each, so that no two of them can stand in for each other.
-    for (const auto& [empleado, permiso] : {std::pair{7, 28}, {8, 36}, {9, 37}, {10, 49}}) {
-        ejecutar(QString("INSERT INTO Empleado (ID_Empleado, Usuario) VALUES (%1, 'SOLO%2')").arg(empleado).arg(permiso));
-        ejecutar(QString("INSERT INTO Grupo_Trabajo VALUES (%1, 'Solo %2')").arg(empleado + 10).arg(permiso));
-        ejecutar(QString("INSERT INTO EmpleadosXGrupo VALUES (%1, %2)").arg(empleado).arg(empleado + 10));
-        ejecutar(QString("INSERT INTO PermisosXGrupo_Trabajo VALUES (%1, %2)").arg(empleado + 10).arg(permiso));
-    }
+    for (const auto& [empleado, permiso] : {std::pair{7, 28}, {8, 36}, {9, 37}, {10, 49}})
+        empleadoCon(empleado, "SOLO" + QString::number(permiso), {permiso});
     const struct {
         qint16 empleado;
         bool abrir, ver, pagar, transferir;

@@ -17,6 +17,7 @@
 #include "core/Pantallas.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesasAbiertas.h"
+#include "TextosDeGrid.h"
 
 class MesasDePrueba : public BaseSucursal {
 protected:
@@ -36,14 +37,6 @@ protected:
         kalvo.MnIDEmpleado = empleado;
         ListaMesas();
         return forms::get<frmMesasAbiertas>();
-    }
-
-    static QStringList columna(const Grid* grid, int col)
-    {
-        QStringList textos;
-        for (int row = 1; row <= grid->maxRows(); ++row)
-            textos << grid->text(col, row);
-        return textos;
     }
 
     // Touches the row of that table number.

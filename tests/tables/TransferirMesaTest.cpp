@@ -128,7 +128,7 @@ TEST_F(TransferirMesa, MovesTheOrderToAFreeNumberAndTypeAndAuditsTheMove)
         EXPECT_EQ(forms::loaded<frmTransferir>(), nullptr);
         frmMesasAbiertas& pantalla = forms::get<frmMesasAbiertas>();
         EXPECT_TRUE(pantalla.isVisible());
-        EXPECT_TRUE(columna(pantalla.sprMesas, 3).contains(caso.mesa)) << "the list was read again";
+        EXPECT_TRUE(ColumnaDeGrid(pantalla.sprMesas, 3).contains(caso.mesa)) << "the list was read again";
         EXPECT_TRUE(pantalla.UsrInactivo->Enabled());
     }
 }
@@ -196,7 +196,7 @@ TEST_F(TransferirMesa, CancelarWritesNothingAndTheListIsReadAgain)
         ejecutar("UPDATE Comanda SET Num_Mesa=14 WHERE ID_Comanda=1005");
         EXPECT_EQ(filas("SELECT * FROM Comanda"), comandas);
         EXPECT_EQ(ObtenerCampo("COUNT(*)", "Bitacora", "").toInt(), 0);
-        EXPECT_TRUE(columna(forms::get<frmMesasAbiertas>().sprMesas, 3).contains("40"));
+        EXPECT_TRUE(ColumnaDeGrid(forms::get<frmMesasAbiertas>().sprMesas, 3).contains("40"));
         EXPECT_EQ(forms::loaded<frmTransferir>(), nullptr);
     }
 }

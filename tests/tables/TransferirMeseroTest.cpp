@@ -49,11 +49,11 @@ TEST_F(TransferirMesero, ListsTheAvailableEmployeesByLoginNameNameAndTerminal)
         EXPECT_EQ(dialogo.windowTitle(), "Transferir mesa");
         EXPECT_EQ(dialogo.lblTitulo->text(), "TRANSFERIR DE MESERO ");
         const Grid* grid = dialogo.sprEmpleados;
-        EXPECT_EQ(columna(grid, 1), (QStringList{"1", "2", "3", "4"}));
-        EXPECT_EQ(columna(grid, 2), (QStringList{"ADMIN", "JPEREZ", "MRUIZ", "LGOMEZ"}));
-        EXPECT_EQ(columna(grid, 3), (QStringList{"Ana García López", "Juan Pérez Soto", "María Ruiz Peña",
+        EXPECT_EQ(ColumnaDeGrid(grid, 1), (QStringList{"1", "2", "3", "4"}));
+        EXPECT_EQ(ColumnaDeGrid(grid, 2), (QStringList{"ADMIN", "JPEREZ", "MRUIZ", "LGOMEZ"}));
+        EXPECT_EQ(ColumnaDeGrid(grid, 3), (QStringList{"Ana García López", "Juan Pérez Soto", "María Ruiz Peña",
                                                  "Luis Gómez Ortiz"}));
-        EXPECT_EQ(columna(grid, 4), (QStringList{"", "", "", "MESERO 2"}));
+        EXPECT_EQ(ColumnaDeGrid(grid, 4), (QStringList{"", "", "", "MESERO 2"}));
         EXPECT_TRUE(grid->isColHidden(1));
         EXPECT_EQ(grid->colWidth(2) + grid->colWidth(3) + grid->colWidth(4), twips::fromPixels(grid->width() - 4));
         EXPECT_NEAR(grid->rowHeight(1), grid->rowHeight(0) * kalvo.MnAltoPantalla / 9000, 15) << "a pixel at most";

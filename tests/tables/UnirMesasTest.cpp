@@ -124,12 +124,12 @@ TEST_F(UnirMesas, JoinsTheOrdersIntoTheFirstSelectedWhichKeepsItsNumber)
 
     frmUnirMesas* pantalla = forms::loaded<frmUnirMesas>();
     ASSERT_NE(pantalla, nullptr);
-    EXPECT_EQ(columna(pantalla->sprMesas, 3), (QStringList{"2", "10", "12", "13", "14"})) << "the list read again";
+    EXPECT_EQ(ColumnaDeGrid(pantalla->sprMesas, 3), (QStringList{"2", "10", "12", "13", "14"})) << "the list read again";
     EXPECT_TRUE(pantalla->sprMesas->selectionBlocks().isEmpty());
     frmMesasAbiertas* mesas = forms::loaded<frmMesasAbiertas>();
     ASSERT_NE(mesas, nullptr);
     EXPECT_TRUE(mesas->isVisible());
-    EXPECT_EQ(columna(mesas->sprMesas, 3), (QStringList{"2", "10", "12", "13", "14"}));
+    EXPECT_EQ(ColumnaDeGrid(mesas->sprMesas, 3), (QStringList{"2", "10", "12", "13", "14"}));
 }
 
 TEST_F(UnirMesas, EachAccountKeepsItsPaidFlagAndAnyUnpaidOneUnpaysTheTarget)
@@ -266,7 +266,7 @@ TEST_F(UnirMesas, TheJoinScreenListsTheTablesAndAsksForTwoOfThem)
     EXPECT_EQ(bitacora().count("frmMesasAbiertas.Load"), 1);
     EXPECT_EQ(pantalla.windowTitle(), "Mesas abiertas");
     EXPECT_EQ(pantalla.lblTitulo->text(), "SELECCIONAR MESA");
-    EXPECT_EQ(columna(pantalla.sprMesas, 3), (QStringList{"5", "13"})) << "Juan's own, without permission 42";
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprMesas, 3), (QStringList{"5", "13"})) << "Juan's own, without permission 42";
     for (int col = 1; col <= pantalla.sprMesas->maxCols(); ++col)
         EXPECT_EQ(pantalla.sprMesas->isColHidden(col), col < 3 || col > 5) << col;
     EXPECT_NEAR(pantalla.sprMesas->rowHeight(1), pantalla.sprMesas->rowHeight(0) * kalvo.MnAltoPantalla / 9000, 15);
@@ -274,7 +274,7 @@ TEST_F(UnirMesas, TheJoinScreenListsTheTablesAndAsksForTwoOfThem)
 
     kalvo.MnIDEmpleado = 1;
     pantalla.Llenar_Spread();
-    EXPECT_EQ(columna(pantalla.sprMesas, 3), (QStringList{"2", "5", "8", "10", "12", "13", "14"}));
+    EXPECT_EQ(ColumnaDeGrid(pantalla.sprMesas, 3), (QStringList{"2", "5", "8", "10", "12", "13", "14"}));
     for (const QStringList& mesas : {QStringList{}, QStringList{"8"}}) {
         seleccionar(pantalla, mesas);
         EXPECT_EQ(mensajesAceptados(1, [&pantalla] { pantalla.cmdAceptar->click(); }),

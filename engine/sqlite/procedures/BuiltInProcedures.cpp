@@ -15,14 +15,10 @@ namespace procedures {
 
 void registerBuiltInProcedures()
 {
-    for (Procedure (*procedure)() : {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, Fin_Dia, procFirmarEmpleado})
-        registerProcedure(procedure());
-    for (Procedure (*procedure)() : {Insertar_Producto, Inserta_Modificador, Mandar_Impresion, ImprimirTicket})
-        registerProcedure(procedure());
-    registerProcedure(Mandar_Tiempo());
-    for (Procedure (*procedure)() : {Agregar_Cancelacion, Borrar_Producto, Mandar_Impresion_C})
-        registerProcedure(procedure());
-    for (Procedure (*procedure)() : {Ingresar_Cortesia, Anular_Cortesia})
+    for (Procedure (*procedure)() :
+         {Abrir_Mesa, Nueva_Cuenta, Totalizar_Cuenta, Fin_Dia, procFirmarEmpleado, Insertar_Producto,
+          Inserta_Modificador, Mandar_Impresion, ImprimirTicket, Mandar_Tiempo, Agregar_Cancelacion, Borrar_Producto,
+          Mandar_Impresion_C, Ingresar_Cortesia, Anular_Cortesia})
         registerProcedure(procedure());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/sqlite/BranchDatabase.h"
 #include "engine/sqlite/SqliteConnection.h"
 #include "TempEnvironment.h"
+#include "tests/core/FilasDeConsulta.h"
 
 #include <string>
 #include <vector>
@@ -33,13 +34,8 @@ protected:
     Filas filas(const QString& sql)
     {
         Filas textos;
-        const auto resultado = db_.query(sql);
-        for (const auto& fila : resultado->rows()) {
-            QStringList valores;
-            for (const QVariant& valor : fila)
-                valores << (valor.isNull() ? QStringLiteral("NULL") : valor.toString());
-            textos.push_back(valores.join('|').toStdString());
-        }
+        for (const QString& fila : FilasDeConsulta(db_, sql, u'|', QStringLiteral("NULL")))
+            textos.push_back(fila.toStdString());
         return textos;
     }
     Filas despacho() { return filas("SELECT Tipo, ID_Impresora, Texto FROM #Tmp_Imprimir_C ORDER BY ID"); }

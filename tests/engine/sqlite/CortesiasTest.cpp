@@ -9,6 +9,7 @@
 #include "engine/sqlite/BranchDatabase.h"
 #include "engine/sqlite/SqliteConnection.h"
 #include "TempEnvironment.h"
+#include "tests/core/FilasDeConsulta.h"
 
 namespace {
 
@@ -32,16 +33,11 @@ protected:
     Currency total() { return Currency::fromDouble(db_.query("SELECT Total FROM Cuenta WHERE ID_Comanda=1003")->field(0).toDouble()); }
     QString cortesias()
     {
-        QStringList filas;
-        const auto dadas = db_.query("SELECT ID_ProductosXCuenta, ID_Tipo_Cortesia, Motivo, ID_Empleado, Monto, "
-                                     "CveCliente FROM Cortesia WHERE ID_Cortesia > 2 ORDER BY ID_Cortesia");
-        for (const auto& fila : dadas->rows()) {
-            QStringList valores;
-            for (const QVariant& valor : fila)
-                valores << valor.toString();
-            filas << valores.join('|');
-        }
-        return filas.join(';');
+        return FilasDeConsulta(db_,
+                               "SELECT ID_ProductosXCuenta, ID_Tipo_Cortesia, Motivo, ID_Empleado, Monto, "
+                               "CveCliente FROM Cortesia WHERE ID_Cortesia > 2 ORDER BY ID_Cortesia",
+                               u'|')
+            .join(';');
     }
 
     TempEnvironment environment_;

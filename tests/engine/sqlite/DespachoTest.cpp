@@ -10,6 +10,7 @@
 #include "engine/sqlite/BranchDatabase.h"
 #include "engine/sqlite/SqliteConnection.h"
 #include "TempEnvironment.h"
+#include "tests/core/FilasDeConsulta.h"
 
 #include <QDateTime>
 
@@ -81,13 +82,8 @@ protected:
     Filas filas(const QString& sql)
     {
         Filas textos;
-        const auto resultado = terminal1_.query(sql);
-        for (const auto& fila : resultado->rows()) {
-            QStringList valores;
-            for (const QVariant& valor : fila)
-                valores << (valor.isNull() ? "NULL" : valor.toString());
-            textos.push_back(valores.join('|').toStdString());
-        }
+        for (const QString& fila : FilasDeConsulta(terminal1_, sql, u'|', QStringLiteral("NULL")))
+            textos.push_back(fila.toStdString());
         return textos;
     }
 
