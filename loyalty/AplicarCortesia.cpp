@@ -95,8 +95,8 @@ void registrar(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamad
     });
 }
 
-} // namespace
-
+// The rows a courtesy goes to: with `porSeleccion` and blocks selected, the
+// first row of each block in the order they were selected; otherwise row 1.
 QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion)
 {
     QList<int> renglones;
@@ -108,6 +108,8 @@ QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion)
         renglones << 1;
     return renglones;
 }
+
+} // namespace
 
 FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo, const QString& boton)
 {

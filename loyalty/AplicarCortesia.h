@@ -9,7 +9,6 @@
 
 #include "core/ClaveCuenta.h"
 
-#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -25,10 +24,6 @@ enum class FinDeCortesia {
 // `lineas` (the account grid: product in column 1, name in 2, line in 4).
 // Messages, keyboard and keypad are shown here.
 FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo, const QString& boton);
-
-// The rows a courtesy goes to: with `porSeleccion` and blocks selected, the
-// first row of each block in the order they were selected; otherwise row 1.
-QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion);
 
 // The reason typed on the keyboard (255 characters at most); empty when cancelled.
 QString MotivoTecleado();
