@@ -47,6 +47,17 @@ std::optional<int> yaDados(const ClaveCuenta& cuenta, qint32 tipo)
 
 } // namespace
 
+qint32 LineaDelRenglon(const Grid& lineas, int renglon)
+{
+    return EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, renglon)).value_or(0);
+}
+
+QString LlamadaIngresarCortesia(qint32 linea, qint32 tipo, const QString& motivo)
+{
+    return "Ingresar_Cortesia " + NumeroSQL(linea) + "," + NumeroSQL(tipo) + "," + TextoSQL(motivo) + ","
+           + NumeroSQL(kalvo.MnIDEmpleado);
+}
+
 QString MotivoTecleado()
 {
     frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
@@ -156,9 +167,7 @@ FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qin
     }
     const QString motivo = MotivoTecleado();
     const auto llamada = [&](int renglon) {
-        const std::optional<qint32> linea = EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, renglon));
-        return "Ingresar_Cortesia " + NumeroSQL(linea.value_or(0)) + "," + NumeroSQL(tipo) + "," + TextoSQL(motivo)
-               + "," + NumeroSQL(kalvo.MnIDEmpleado);
+        return LlamadaIngresarCortesia(LineaDelRenglon(lineas, renglon), tipo, motivo);
     };
     QStringList llamadas;
     if (clase == u"P" || clase == u"E" || clase == u"F") {

@@ -25,5 +25,12 @@ enum class FinDeCortesia {
 // Messages, keyboard and keypad are shown here.
 FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo, const QString& boton);
 
+// The line of row `renglon` of the account grid (column 4); 0 when it does not read.
+qint32 LineaDelRenglon(const Grid& lineas, int renglon);
+
+// The call that gives the courtesy type `tipo` to the line `linea` for
+// `motivo`, by the employee signed in; the callers add what follows.
+QString LlamadaIngresarCortesia(qint32 linea, qint32 tipo, const QString& motivo);
+
 // The reason typed on the keyboard (255 characters at most); empty when cancelled.
 QString MotivoTecleado();
