@@ -60,13 +60,7 @@ QString LlamadaIngresarCortesia(qint32 linea, qint32 tipo, const QString& motivo
 
 QString MotivoTecleado()
 {
-    frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
-    teclado.MsTitulo = QStringLiteral("Motivo de la cortesia");
-    teclado.txtTexto->setMaxLength(kLargoMotivo);
-    teclado.exec();
-    const QString motivo = teclado.MsTexto;
-    Unload(&teclado);
-    return motivo;
+    return TextoDelTecladoLibre(QStringLiteral("Motivo de la cortesia"), kLargoMotivo);
 }
 
 namespace {
@@ -74,15 +68,8 @@ namespace {
 // The amount typed; empty when cancelled.
 QString montoTecleado()
 {
-    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
-    teclado.setWindowTitle(QStringLiteral("Ingrese el monto de la cortesia"));
-    teclado.Validar(0);
-    teclado.txtPantalla->clear();
-    teclado.exec();
-    const QString monto = teclado.txtPantalla->text();
-    teclado.bActivo = false;
-    Unload(&teclado);
-    return monto;
+    forms::get<FrmTecladoNum>().setWindowTitle(QStringLiteral("Ingrese el monto de la cortesia"));
+    return TextoDelTecladoNum(QString());
 }
 
 // The customer of the account shown; 0 without one.
