@@ -6,6 +6,9 @@
 //   Activate    onActivate(), at every show of the form (showEvent); dialogs are
 //               first centred over the window that opens them.
 //   Deactivate  onDeactivate(), when the form's window stops being the active one.
+//               A form that asks for it (setActivateOnReturn) is activated
+//               again when its window, still shown, becomes the active one
+//               after that: back in front from a window over it.
 //   QueryUnload onQueryUnload(mode): false refuses the unload and the form stays.
 //   Unload      onUnload(); the form then hides and is deleted when control
 //               returns to the event loop, so a caller that unloads a dialog can
@@ -110,6 +113,7 @@ protected:
     virtual void onUnload() {}
     virtual bool onKeyPreview(QKeyEvent*) { return false; }
 
+    void setActivateOnReturn(bool on) { activateOnReturn_ = on; }
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
     void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
 
@@ -142,8 +146,14 @@ protected:
             event->setAccepted(onKeyPreview(static_cast<PreviewKeyEvent*>(event)->key()));
             return true;
         }
-        if (event->type() == QEvent::WindowDeactivate)
+        if (event->type() == QEvent::WindowDeactivate) {
+            deactivatedWhileShown_ = activateOnReturn_ && this->isVisible();
             onDeactivate();
+        }
+        if (event->type() == QEvent::WindowActivate && deactivatedWhileShown_ && this->isVisible()) {
+            deactivatedWhileShown_ = false;
+            onActivate();
+        }
         return Base::event(event);
     }
 
@@ -154,6 +164,7 @@ protected:
             return;
         if constexpr (std::is_base_of_v<QDialog, Base>)
             CentreOverOpener(this);
+        deactivatedWhileShown_ = false;
         onActivate();
     }
 
@@ -184,6 +195,8 @@ protected:
 private:
     QPointer<QPushButton> cancelButton_;
     QPointer<QPushButton> defaultButton_;
+    bool activateOnReturn_ = false;
+    bool deactivatedWhileShown_ = false;
 };
 
 namespace forms {

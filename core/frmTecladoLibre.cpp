@@ -221,3 +221,14 @@ void frmTecladoLibre::backToBox()
     txtTexto->deselect();
     txtTexto->setFocus();
 }
+
+QString TextoDelTecladoLibre(const QString& titulo, int largo)
+{
+    frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
+    teclado.MsTitulo = titulo;
+    teclado.txtTexto->setMaxLength(largo);
+    teclado.exec();
+    const QString texto = teclado.MsTexto;
+    Unload(&teclado);
+    return texto;
+}

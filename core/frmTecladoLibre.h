@@ -51,3 +51,7 @@ private:
     int keyWidth_ = 0;
     int keyHeight_ = 0;
 };
+
+// The text typed on the shared keyboard titled `titulo`, `largo` characters
+// at most; empty when cancelled. The keyboard is unloaded afterwards.
+QString TextoDelTecladoLibre(const QString& titulo, int largo);

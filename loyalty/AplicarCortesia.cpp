@@ -47,15 +47,20 @@ std::optional<int> yaDados(const ClaveCuenta& cuenta, qint32 tipo)
 
 } // namespace
 
+qint32 LineaDelRenglon(const Grid& lineas, int renglon)
+{
+    return EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, renglon)).value_or(0);
+}
+
+QString LlamadaIngresarCortesia(qint32 linea, qint32 tipo, const QString& motivo)
+{
+    return "Ingresar_Cortesia " + NumeroSQL(linea) + "," + NumeroSQL(tipo) + "," + TextoSQL(motivo) + ","
+           + NumeroSQL(kalvo.MnIDEmpleado);
+}
+
 QString MotivoTecleado()
 {
-    frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
-    teclado.MsTitulo = QStringLiteral("Motivo de la cortesia");
-    teclado.txtTexto->setMaxLength(kLargoMotivo);
-    teclado.exec();
-    const QString motivo = teclado.MsTexto;
-    Unload(&teclado);
-    return motivo;
+    return TextoDelTecladoLibre(QStringLiteral("Motivo de la cortesia"), kLargoMotivo);
 }
 
 namespace {
@@ -63,15 +68,8 @@ namespace {
 // The amount typed; empty when cancelled.
 QString montoTecleado()
 {
-    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
-    teclado.setWindowTitle(QStringLiteral("Ingrese el monto de la cortesia"));
-    teclado.Validar(0);
-    teclado.txtPantalla->clear();
-    teclado.exec();
-    const QString monto = teclado.txtPantalla->text();
-    teclado.bActivo = false;
-    Unload(&teclado);
-    return monto;
+    forms::get<FrmTecladoNum>().setWindowTitle(QStringLiteral("Ingrese el monto de la cortesia"));
+    return TextoDelTecladoNum(QString());
 }
 
 // The customer of the account shown; 0 without one.
@@ -95,8 +93,8 @@ void registrar(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamad
     });
 }
 
-} // namespace
-
+// The rows a courtesy goes to: with `porSeleccion` and blocks selected, the
+// first row of each block in the order they were selected; otherwise row 1.
 QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion)
 {
     QList<int> renglones;
@@ -108,6 +106,8 @@ QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion)
         renglones << 1;
     return renglones;
 }
+
+} // namespace
 
 FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo, const QString& boton)
 {
@@ -154,9 +154,7 @@ FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qin
     }
     const QString motivo = MotivoTecleado();
     const auto llamada = [&](int renglon) {
-        const std::optional<qint32> linea = EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, renglon));
-        return "Ingresar_Cortesia " + NumeroSQL(linea.value_or(0)) + "," + NumeroSQL(tipo) + "," + TextoSQL(motivo)
-               + "," + NumeroSQL(kalvo.MnIDEmpleado);
+        return LlamadaIngresarCortesia(LineaDelRenglon(lineas, renglon), tipo, motivo);
     };
     QStringList llamadas;
     if (clase == u"P" || clase == u"E" || clase == u"F") {

@@ -9,7 +9,6 @@
 
 #include "core/ClaveCuenta.h"
 
-#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,9 +25,12 @@ enum class FinDeCortesia {
 // Messages, keyboard and keypad are shown here.
 FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo, const QString& boton);
 
-// The rows a courtesy goes to: with `porSeleccion` and blocks selected, the
-// first row of each block in the order they were selected; otherwise row 1.
-QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion);
+// The line of row `renglon` of the account grid (column 4); 0 when it does not read.
+qint32 LineaDelRenglon(const Grid& lineas, int renglon);
+
+// The call that gives the courtesy type `tipo` to the line `linea` for
+// `motivo`, by the employee signed in; the callers add what follows.
+QString LlamadaIngresarCortesia(qint32 linea, qint32 tipo, const QString& motivo);
 
 // The reason typed on the keyboard (255 characters at most); empty when cancelled.
 QString MotivoTecleado();

@@ -25,6 +25,7 @@ FrmValidaCliente::FrmValidaCliente(QWidget* parent)
     , cmdConvertir(new QPushButton(QStringLiteral("SERV"), this))
     , MSRLectorSerial(CardReader::create())
 {
+    setActivateOnReturn(true);
     setObjectName(QStringLiteral("FrmValidaCliente"));
     setModal(true);
     resize(twips::toPixels(kAncho), twips::toPixels(kAlto));
@@ -63,14 +64,6 @@ void FrmValidaCliente::onActivate()
     txtPassword->clear();
     txtPassword->setFocus();
     ActivarLector();
-}
-
-bool FrmValidaCliente::event(QEvent* event)
-{
-    // Activate also when the dialog comes back to the front under a closed message.
-    if (event->type() == QEvent::WindowActivate && isVisible())
-        onActivate();
-    return Form<QDialog>::event(event);
 }
 
 void FrmValidaCliente::onUnload()

@@ -55,7 +55,6 @@ public:
 protected:
     void onActivate() override;
     void onUnload() override;
-    bool event(QEvent* event) override;
 
 private:
     void cmdAceptar_Click();

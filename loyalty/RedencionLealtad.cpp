@@ -3,7 +3,6 @@
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/Credenciales.h"
-#include "core/EnteroDeCelda.h"
 #include "core/Form.h"
 #include "core/FrmTecladoNum.h"
 #include "core/Kalvo_Term_Globales.h"
@@ -21,7 +20,6 @@
 
 namespace {
 
-constexpr int kColumnaLinea = 4;
 constexpr int kAgotarPuntos = 0;
 constexpr int kMontoPuntos = 1;
 constexpr int kMontoPesos = 2;
@@ -146,9 +144,8 @@ bool EnviarRedencion(const Redencion& redencion)
     // not the discount is recorded, and a lost discount is reported.
     guardarSaldos(lealtad, redencion.cliente);
     const QString motivo = "Consumo " + kalvo.MsSucursal + "/" + redencion.motivo;
-    if (!EjecutarSQL("Ingresar_Cortesia " + NumeroSQL(redencion.primeraLinea) + "," + NumeroSQL(redencion.tipo) + ","
-                     + TextoSQL(motivo) + "," + NumeroSQL(kalvo.MnIDEmpleado) + "," + MonedaSQL(redencion.monto)
-                     + "," + NumeroSQL(redencion.cliente)))
+    if (!EjecutarSQL(LlamadaIngresarCortesia(redencion.primeraLinea, redencion.tipo, motivo) + ","
+                     + MonedaSQL(redencion.monto) + "," + NumeroSQL(redencion.cliente)))
         avisarCortesiaPerdida(redencion);
     return true;
 }
@@ -186,7 +183,7 @@ void RedimirLealtad(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo)
         Redencion redencion;
         redencion.cuenta = cuenta;
         redencion.tipo = tipo;
-        redencion.primeraLinea = EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, 1)).value_or(0);
+        redencion.primeraLinea = LineaDelRenglon(lineas, 1);
         redencion.cliente = static_cast<qint64>(std::llround(cliente));
         redencion.monto = eleccion.monto;
         redencion.motivo = MotivoTecleado();

@@ -54,11 +54,10 @@ frmClientes::frmClientes(QWidget* parent)
     }
     for (TextBox* caja : {txtdir1, txtdir2, txtdir3, txtrazon})
         SetForeColor(caja, kColorEscritorio);
-    for (TextBox* caja : {txtdir1, txtdir2}) {
-        const QString boton = caja == txtdir1 ? QStringLiteral("cmdKeyDir1") : QStringLiteral("cmdKeyDir2");
-        connect(findChild<QPushButton*>(boton), &QPushButton::clicked, this,
-                [caja] { SetForeColor(caja, kColorMarco); });
-    }
+    connect(findChild<QPushButton*>(QStringLiteral("cmdKeyDir1")), &QPushButton::clicked, this,
+            [this] { SetForeColor(txtdir1, kColorMarco); });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdKeyDir2")), &QPushButton::clicked, this,
+            [this] { SetForeColor(txtdir2, kColorMarco); });
 
     chkActivo->setObjectName(QStringLiteral("chkActivo"));
     chkActivo->setGeometry(twips::rect(2040, kPrimerRenglon + 11 * kEntreRenglones, 1500, kAltoCaja));

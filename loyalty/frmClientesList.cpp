@@ -49,6 +49,7 @@ frmClientesList::frmClientesList(QWidget* parent)
     , cmdAceptar(PictureButton(this, "cmdAceptar", PictureAceptar(), QStringLiteral("Aceptar")))
     , cmdCancelar(PictureButton(this, "cmdCancelar", PictureCancelar(), QStringLiteral("Cancelar")))
 {
+    setActivateOnReturn(true);
     setObjectName(QStringLiteral("frmClientesList"));
     setWindowTitle(QStringLiteral("Clientes"));
     setFixedSize(twips::toPixels(5868), twips::toPixels(6516));
@@ -88,23 +89,7 @@ bool frmClientesList::busqueda(TextBox* caja)
 
 void frmClientesList::onActivate()
 {
-    desactivadaALaVista_ = false;
     llenar();
-}
-
-void frmClientesList::onDeactivate()
-{
-    desactivadaALaVista_ = isVisible();
-}
-
-bool frmClientesList::event(QEvent* event)
-{
-    // Back in front while shown (another window had the focus): the next rows.
-    if (event->type() == QEvent::WindowActivate && desactivadaALaVista_ && isVisible()) {
-        desactivadaALaVista_ = false;
-        llenar();
-    }
-    return Form<QDialog>::event(event);
 }
 
 void frmClientesList::llenar()

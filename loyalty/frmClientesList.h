@@ -38,8 +38,6 @@ public:
 
 protected:
     void onActivate() override;
-    void onDeactivate() override;
-    bool event(QEvent* event) override;
 
 private:
     void llenar();
@@ -50,5 +48,4 @@ private:
     std::unique_ptr<db::Recordset> resultado_;
     double clave_ = 0;
     double tarjeta_ = 0;
-    bool desactivadaALaVista_ = false;
 };

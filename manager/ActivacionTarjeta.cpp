@@ -15,12 +15,7 @@ constexpr int kLargoFolio = 7;
 QString teclearFolio(const QString& aviso)
 {
     MostrarMensaje(aviso, EstiloMsg::Aceptar);
-    frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
-    teclado.txtTexto->setMaxLength(kLargoFolio);
-    teclado.exec();
-    const QString folio = teclado.getTexto();
-    Unload(&teclado);
-    return folio;
+    return TextoDelTecladoLibre(QString(), kLargoFolio);
 }
 
 // The card swiped on the customer-card dialog, off-line; 0 when cancelled.

@@ -135,6 +135,7 @@ FrmFunciones::FrmFunciones()
     , UsrInactivo(new RelojInactividad(this))
     , CtlSpooler1(kalvo.MnTerminal)
 {
+    setActivateOnReturn(true);
     setObjectName(QStringLiteral("FrmFunciones"));
     setWindowTitle(QStringLiteral("Utilerias"));
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
@@ -262,21 +263,6 @@ void FrmFunciones::resizeEvent(QResizeEvent* event)
     fraSistema->resize(twips::toPixels(anchoGeneral), twips::toPixels(altoGeneral));
     FraPrincipales->setGeometry(twips::rect(anchoGeneral, kArribaGeneral, kAnchoPrincipales, altoGeneral));
     lblTitulo->raise();
-}
-
-void FrmFunciones::onDeactivate()
-{
-    desactivadoALaVista_ = isVisible();
-}
-
-bool FrmFunciones::event(QEvent* event)
-{
-    // Back in front from a dialog over it: the permissions read again.
-    if (event->type() == QEvent::WindowActivate && desactivadoALaVista_ && isVisible()) {
-        desactivadoALaVista_ = false;
-        onActivate();
-    }
-    return Form<QWidget>::event(event);
 }
 
 void FrmFunciones::onActivate()

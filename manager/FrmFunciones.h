@@ -84,8 +84,6 @@ public:
 
 protected:
     void onActivate() override;
-    void onDeactivate() override;
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -113,5 +111,4 @@ private:
 
     // The buttons that each permission enables.
     std::vector<Permiso> permisos_;
-    bool desactivadoALaVista_ = false;  // another window came over the shown menu
 };

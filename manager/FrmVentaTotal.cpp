@@ -17,6 +17,7 @@ FrmVentaTotal::FrmVentaTotal()
       cmdSalir(boton(QStringLiteral("Salir"), "cmdSalir", QColor(255, 81, 171))),
       CtlSpooler1(kalvo.MnTerminal)
 {
+    setActivateOnReturn(true);
     setObjectName(QStringLiteral("FrmVentaTotal"));
     setWindowTitle(QStringLiteral("Resumen de ventas"));
     sprDatos->setObjectName(QStringLiteral("sprDatos"));
@@ -35,14 +36,6 @@ void FrmVentaTotal::onActivate()
 {
     LlenarVentaTotal(*sprDatos);
     sprDatos->setGrayAreaBackColor(palette().color(QPalette::Window));
-}
-
-// Back in front after a dialog of this program: built again.
-bool FrmVentaTotal::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && isVisible() && IsLoaded(this))
-        onActivate();
-    return Form<QWidget>::event(event);
 }
 
 void FrmVentaTotal::resizeEvent(QResizeEvent* event)

@@ -28,7 +28,6 @@ public:
 
 protected:
     void onActivate() override;
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -25,6 +25,7 @@ FrmVentas::FrmVentas()
       CtlSpooler1(kalvo.MnTerminal),
       empleado_(proximoEmpleado_)
 {
+    setActivateOnReturn(true);
     setObjectName(QStringLiteral("FrmVentas"));
     setWindowTitle(QStringLiteral("Resumen de ventas"));
     sprMesas->setObjectName(QStringLiteral("sprDatos"));
@@ -55,14 +56,6 @@ void FrmVentas::onActivate()
                                         + NumeroSQL(kalvo.MnIDEmpleado)
                                         + " AND ID_Permiso= " + NumeroSQL(kPermisoVerificacion));
     cmdVerificacion->setEnabled(permiso && !permiso->eof());
-}
-
-// Back in front after a dialog of this program: the permission is read again.
-bool FrmVentas::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && isVisible() && IsLoaded(this))
-        onActivate();
-    return Form<QWidget>::event(event);
 }
 
 void FrmVentas::resizeEvent(QResizeEvent* event)

@@ -31,7 +31,6 @@ public:
 
 protected:
     void onActivate() override;
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

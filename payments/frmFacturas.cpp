@@ -187,15 +187,8 @@ DatosFiscales frmFacturas::enPantalla() const
 
 QString frmFacturas::teclear(const QString& titulo, int largo)
 {
-    frmTecladoLibre& teclado = forms::get<frmTecladoLibre>();
-    teclado.MsTitulo = titulo;
-    teclado.UsrInactivo->setEnabled(false);
-    teclado.MfTecladoQWERTY = true;
-    teclado.txtTexto->setMaxLength(largo);
-    teclado.exec();
-    const QString texto = teclado.MsTexto;
-    Unload(&teclado);
-    return texto;
+    forms::get<frmTecladoLibre>().UsrInactivo->setEnabled(false);
+    return TextoDelTecladoLibre(titulo, largo);
 }
 
 // The key typed on the keypad, to the nearest whole number (0 when cancelled).

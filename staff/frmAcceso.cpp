@@ -88,6 +88,7 @@ frmAcceso::frmAcceso()
     , tmrMoverLogo(new QTimer(this))
     , tmrBuscaServidor(new QTimer(this))
 {
+    setActivateOnReturn(true);
     setObjectName(QStringLiteral("frmAcceso"));
     setAttribute(Qt::WA_QuitOnClose, false);
     SetBackColor(this, Qt::black);
@@ -238,14 +239,6 @@ void frmAcceso::armarEntrada()
 void frmAcceso::onActivate()
 {
     armarEntrada();
-}
-
-bool frmAcceso::event(QEvent* event)
-{
-    // Activate also when the screen comes back to the front under a closed dialog.
-    if (event->type() == QEvent::WindowActivate && isVisible())
-        armarEntrada();
-    return Form<QWidget>::event(event);
 }
 
 void frmAcceso::onDeactivate()

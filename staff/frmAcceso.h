@@ -79,7 +79,6 @@ protected:
     void onDeactivate() override;
     void onUnload() override;
     bool onKeyPreview(QKeyEvent* key) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -60,6 +60,47 @@ TEST_F(FormLifecycle, DeactivateFollowsTheActiveWindow)
     EXPECT_FALSE(second.seen.contains("Deactivate"));
 }
 
+// A screen that asks to be activated again when it comes back in front.
+class PantallaQueVuelve : public PantallaDePrueba {
+public:
+    PantallaQueVuelve() { setActivateOnReturn(true); }
+};
+
+TEST_F(FormLifecycle, AFormThatAsksIsActivatedAgainOnlyWhenItComesBackInFront)
+{
+    PantallaQueVuelve first;
+    PantallaDePrueba second;
+    first.show();
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    EXPECT_EQ(first.seen, (QStringList{"Activate"})) << "the first show activates once";
+    second.show();
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    EXPECT_EQ(first.seen, (QStringList{"Activate", "Deactivate", "Activate"}));
+    QEvent dentro(QEvent::WindowActivate);
+    QApplication::sendEvent(&first, &dentro);
+    EXPECT_EQ(first.seen.size(), 3) << "active without having left the front";
+
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    first.hide();
+    first.seen.clear();
+    QApplication::sendEvent(&first, &dentro);
+    EXPECT_TRUE(first.seen.isEmpty()) << "hidden: nothing to activate";
+    first.show();
+    QApplication::sendEvent(&first, &dentro);
+    EXPECT_EQ(first.seen, (QStringList{"Activate"})) << "shown again: activated once";
+
+    second.seen.clear();
+    QEvent fuera(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&second, &fuera);
+    QApplication::sendEvent(&second, &dentro);
+    EXPECT_EQ(second.seen, (QStringList{"Deactivate"})) << "a form that does not ask";
+}
+
 TEST_F(FormLifecycle, TheSharedInstanceLivesUntilUnloaded)
 {
     EXPECT_EQ(forms::loaded<PantallaDePrueba>(), nullptr);

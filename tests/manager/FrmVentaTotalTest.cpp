@@ -177,11 +177,16 @@ TEST_F(VentaTotal, BecomingActiveAgainRebuildsTheSameGridWithFreshFigures)
     venta(1, 1, 10, 1.6);
     FrmVentaTotal& reporte = pantalla<FrmVentaTotal>();
     const QStringList antes = RenglonesDeGrid(reporte.sprDatos);
-    QEvent activar(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&reporte, &activar);
+    const auto alFrente = [&reporte] {
+        QEvent desactivar(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&reporte, &desactivar);
+        QEvent activar(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&reporte, &activar);
+    };
+    alFrente();
     EXPECT_EQ(RenglonesDeGrid(reporte.sprDatos), antes) << "not doubled";
     venta(2, 2, 5, 0.8);
-    QCoreApplication::sendEvent(&reporte, &activar);
+    alFrente();
     EXPECT_EQ(mostrado(reporte.sprDatos, "TOTAL VENTAS"), "$17.40");
     EXPECT_EQ(reporte.sprDatos->maxRows(), antes.size() + 2);
 }
