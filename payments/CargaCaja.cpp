@@ -25,12 +25,16 @@ Currency Moneda(const db::Recordset& filas, const char* campo)
 
 CuentaEnCaja CargarCuentaEnCaja(qint32 comanda, qint16 control, qint16 cuenta)
 {
-    const QString deLaCuenta = CondicionCuenta({comanda, control, cuenta});
     const QString lineasVivas = "p.ID_Comanda=" + NumeroSQL(comanda) + " AND p.Control=" + NumeroSQL(control)
                                 + " AND p.Num_Cuenta=" + NumeroSQL(cuenta) + " AND p.ID_Tipo_Anulacion IS NULL";
     CuentaEnCaja leida;
 
-    const Currency total = Moneda(*Leer("SELECT Total FROM Cuenta WHERE " + deLaCuenta), "Total");
+    // Read before the rest: a change after it shows at "Aceptar" as a change of what the order owes.
+    const std::optional<DeudaDeComanda> deuda = LeerDeuda({comanda, control});
+    if (!deuda)
+        throw db::DbError(db::kGeneralFailure, QStringLiteral("No se pudo cargar la cuenta"));
+    leida.deuda = *deuda;
+    const Currency total = deuda->totales.value(cuenta).value_or(Currency());
     leida.monto = Currency::fromDouble(Redondear(total.toDouble()));
 
     const Currency modificadores = Moneda(
@@ -52,7 +56,7 @@ CuentaEnCaja CargarCuentaEnCaja(qint32 comanda, qint16 control, qint16 cuenta)
     const Currency antesDeImpuestos = total - conImpuestos;
     leida.porcentaje = antesDeImpuestos == Currency() ? 0 : conImpuestos.toDouble() / antesDeImpuestos.toDouble();
 
-    leida.pagado = Moneda(*Leer("SELECT SUM(Monto_Pago) AS Pagado FROM Pago WHERE " + deLaCuenta), "Pagado");
+    leida.pagado = deuda->pagos.value(cuenta).suma;
 
     const auto pagos = Leer("SELECT t.Nombre_Tipo_Pago, p.Monto_Pago, p.Propina FROM Pago p INNER JOIN Tipo_Pago t "
                             "ON t.ID_Tipo_Pago=p.ID_Tipo_Pago WHERE p.ID_Comanda="

@@ -6,6 +6,7 @@
 // statement that cannot run has been reported and throws db::DbError, so
 // nothing partly read reaches the screen.
 
+#include "payments/RevisionCierre.h"
 #include "platform/Currency.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ struct PagoRegistrado {
 };
 
 struct CuentaEnCaja {
+    DeudaDeComanda deuda;     // what the order owed, read first: the amounts below come from it
     Currency monto;           // Cuenta.Total rounded; 0 without a Cuenta row
     Currency pagado;          // sum of the recorded Monto_Pago
     double porcentaje = 0;    // taxes over the amount before taxes, on the unrounded total

@@ -58,18 +58,18 @@ void ComprobantesDeLaComanda(CtlSpooler& impresion, qint32 comanda, qint16 contr
     }
 }
 
-CierreDeComanda CerrarComanda(const ClaveCuenta& cuenta, qint16 empleado)
+CierreDeComanda CerrarComanda(const ClaveCuenta& cuenta, qint16 empleado, const DeudaDeComanda& esperada)
 {
     CierreDeComanda cierre;
     cierre.hecho = EnTransaccion([&] {
-        const std::optional<bool> cubierta = ComandaCubierta(cuenta.folio, cuenta.control);
-        Exigir(cubierta.has_value());
-        if (!*cubierta)
-            FallarTransaccion(QStringLiteral("La cuenta cambió y ya no está pagada: la mesa sigue abierta"));
         QDateTime cierreHora = FechaHoraServidor();
         cierreHora.setTime(QTime(cierreHora.time().hour(), cierreHora.time().minute()));
         CambiarSiDisponible("Abierta=0, Fecha_Cierre=" + FechaHoraSQL(cierreHora), cuenta,
                             empleado, cierre.rechazo, QStringLiteral("No se pudo cerrar la mesa, intente de nuevo"));
+        const std::optional<DeudaDeComanda> deuda = LeerDeuda(cuenta);
+        Exigir(deuda.has_value());
+        cierre.cambio = *deuda != esperada || !deuda->Cubierta();
+        Exigir(!cierre.cambio);
         Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Pagada=1"),
                                CondicionCuenta(cuenta)));
         Exigir(AuditarConHoraDelServidor("Comanda " + QString::number(cuenta.folio) + " cerrada"));

@@ -34,10 +34,12 @@ void ComprobantesDeLaComanda(CtlSpooler& impresion, qint32 comanda, qint16 contr
 // Closes the order (closing time from the server's clock, to the minute)
 // and marks the account paid, with the closing audit row, in one
 // transaction: only while the order is open and free or `empleado`'s and
-// its payments still reach its total. A failure is reported; a refusal by
-// the order's state comes back in `rechazo`, not told.
+// still owes `esperada`, which its payments cover. A failure is reported; a
+// refusal by the order's state comes back in `rechazo`, one by a change of
+// what it owes in `cambio`, neither told.
 struct CierreDeComanda {
     bool hecho = false;
     std::optional<TomaDeComanda> rechazo;
+    bool cambio = false;
 };
-CierreDeComanda CerrarComanda(const ClaveCuenta& cuenta, qint16 empleado);
+CierreDeComanda CerrarComanda(const ClaveCuenta& cuenta, qint16 empleado, const DeudaDeComanda& esperada);

@@ -72,15 +72,23 @@ PagoNuevo* PrimerPagoEnEfectivo(QList<PagoNuevo>& pagos)
     return nullptr;
 }
 
-RegistroDePagos RegistrarPagos(const ClaveCuenta& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado)
+RegistroDePagos RegistrarPagos(const ClaveCuenta& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado,
+                               const DeudaDeComanda& cargada)
 {
     RegistroDePagos registro;
     registro.hecho = EnTransaccion([&] {
         // First the order, so that no other terminal closes or joins it meanwhile.
         CambiarSiDisponible("EnUsoPor=" + NumeroSQL(empleado), cuenta, empleado,
                             registro.rechazo, QStringLiteral("No se pudieron registrar los pagos, intente de nuevo"));
+        const std::optional<DeudaDeComanda> antes = LeerDeuda(cuenta);
+        Exigir(antes.has_value());
+        registro.cambio = *antes != cargada;
+        Exigir(!registro.cambio);
         for (const PagoNuevo& pago : pagos)
             Registrar(cuenta, pago, empleado);
+        const std::optional<DeudaDeComanda> despues = LeerDeuda(cuenta);
+        Exigir(despues.has_value());
+        registro.deuda = *despues;
     });
     return registro;
 }

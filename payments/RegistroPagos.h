@@ -3,8 +3,9 @@
 // Recording the cashier's new payments: read from the payments grid, the
 // change taken out of the first cash payment, then every Pago row and its
 // audit row written in one transaction while the order is still open and
-// free or the cashier's.
+// free or the cashier's and still owes what the cashier loaded.
 
+#include "payments/RevisionCierre.h"
 #include "platform/Currency.h"
 #include "tables/Comandas.h"
 
@@ -34,14 +35,21 @@ QList<PagoNuevo> PagosNuevos(const Grid& grid, int primera);
 // The first cash payment ("E") with its amount row; null when there is none.
 PagoNuevo* PrimerPagoEnEfectivo(QList<PagoNuevo>& pagos);
 
-// The outcome of a recording: done, refused by the order's state (the
-// reason, not told yet), or failed (reported, rolled back).
+// The outcome of a recording: done (with what the order owes after it),
+// refused by the order's state (the reason, not told yet), refused because
+// the order no longer owes what was loaded (not told yet), or failed
+// (reported, rolled back).
 struct RegistroDePagos {
     bool hecho = false;
     std::optional<TomaDeComanda> rechazo;
+    bool cambio = false;
+    DeudaDeComanda deuda;
 };
 
 // Writes the payments with the type's commission at this moment, stamped
-// for `empleado`, whole or not at all. A type without a commission fails
+// for `empleado`, whole or not at all, and only while the order still owes
+// `cargada` (another payment, a courtesy or a line changes it): the check
+// does not rest on who holds the order. A type without a commission fails
 // the whole recording.
-RegistroDePagos RegistrarPagos(const ClaveCuenta& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado);
+RegistroDePagos RegistrarPagos(const ClaveCuenta& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado,
+                               const DeudaDeComanda& cargada);

@@ -1,22 +1,49 @@
 #include "payments/RevisionCierre.h"
 
 #include "core/BaseDatos.h"
-#include "core/ClaveCuenta.h"
 #include "core/General.h"
-#include "core/Literales.h"
 #include "core/Variante.h"
+
+bool DeudaDeComanda::Cubierta() const
+{
+    std::optional<Currency> total;
+    for (const std::optional<Currency>& deCuenta : totales)
+        if (deCuenta)
+            total = total.value_or(Currency()) + *deCuenta;
+    if (!total)
+        return false;
+    Currency pagado;
+    for (const Pagos& deCuenta : pagos)
+        pagado += deCuenta.suma;
+    return Redondear(total->toDouble()) <= Redondear(pagado.toDouble());
+}
+
+std::optional<DeudaDeComanda> LeerDeuda(const ClaveCuenta& comanda)
+{
+    const QString deLaComanda = CondicionDeComanda(comanda);
+    const auto filas = AbrirRecordset("SELECT 'C' AS Fila, Num_Cuenta, Total, 0 AS Pagos FROM Cuenta WHERE "
+                                      + deLaComanda
+                                      + " UNION ALL SELECT 'P', Num_Cuenta, SUM(Monto_Pago), COUNT(*) FROM Pago "
+                                        "WHERE "
+                                      + deLaComanda + " GROUP BY Num_Cuenta");
+    if (!filas)
+        return std::nullopt;
+    DeudaDeComanda deuda;
+    for (; !filas->eof(); filas->moveNext()) {
+        const auto cuenta = static_cast<qint16>(filas->field(1).toInt());
+        const QVariant monto = filas->field(2);
+        if (TextoDeValor(filas->field(0)) == u"C")
+            deuda.totales[cuenta] = monto.isNull() ? std::nullopt : std::optional(MonedaDeValor(monto));
+        else
+            deuda.pagos[cuenta] = {filas->field(3).toLongLong(), MonedaDeValor(monto)};
+    }
+    return deuda;
+}
 
 std::optional<bool> ComandaCubierta(qint32 comanda, qint16 control)
 {
-    const QString deLaComanda = CondicionDeComanda({comanda, control});
-    const auto sumas = AbrirRecordset("SELECT (SELECT SUM(Monto_Pago) FROM Pago WHERE " + deLaComanda
-                                      + ") AS Pagos, (SELECT SUM(Total) FROM Cuenta WHERE " + deLaComanda
-                                      + ") AS TotalComanda");
-    if (!sumas || sumas->eof())
+    const std::optional<DeudaDeComanda> deuda = LeerDeuda({comanda, control});
+    if (!deuda)
         return std::nullopt;
-    const QVariant total = sumas->field(QStringLiteral("TotalComanda"));
-    if (total.isNull())
-        return false;
-    const double pagos = MonedaDeValor(sumas->field(QStringLiteral("Pagos"))).toDouble();
-    return Redondear(MonedaDeValor(total).toDouble()) <= Redondear(pagos);
+    return deuda->Cubierta();
 }

@@ -55,6 +55,9 @@ const QColor kRojo(255, 0, 0);
 const QString kMontoCuenta = QStringLiteral("MONTO CUENTA");
 const QString kPropinaNueva = QStringLiteral("PROPINA");
 const QString kPropinaRegistrada = QStringLiteral("Propina");
+// What a refusal by the order's state says first about this visit's payments.
+const QString kPagoRegistrado = QStringLiteral("El pago quedó registrado. ");
+const QString kPagoNoRegistrado = QStringLiteral("No se registró el pago. ");
 
 // Each payment column: 1 label, 2 amount, 3 type key, 4 class, 5 reference.
 enum ColumnaPago { kEtiqueta = 1, kMonto, kTipo, kClase, kReferencia };
@@ -243,6 +246,7 @@ void frmCaja::CargarSiCompleta()
 void frmCaja::CargarCuenta()
 {
     const CuentaEnCaja cuenta = CargarCuentaEnCaja(comanda_, control_, cuenta_);
+    deuda_ = cuenta.deuda;
     nMonto = cuenta.monto;
     nPorcentaje = cuenta.porcentaje;
     nResta = nMonto - cuenta.pagado;
@@ -251,6 +255,8 @@ void frmCaja::CargarCuenta()
     nTotal = Currency();
 
     fpsComanda->setMaxRows(0);
+    for (int row = 1; row <= 3; ++row)
+        sprTotal->setText(2, row, {});
     AgregarFila(kMontoCuenta, TextoMiles(nResta));
     for (const PagoRegistrado& pago : cuenta.pagos) {
         const int nombre = AgregarFila(pago.tipo, {});
@@ -337,8 +343,10 @@ void frmCaja::TocarTipo(int col, int row)
 
 void frmCaja::cmdAceptar_Click()
 {
+    // A table paid before (a crash between paying and closing, an order of 0.00) closes with nothing new.
     if (fpsComanda->maxRows() < primeraNueva_) {
-        Salir();
+        if (PreguntarCierre(false))
+            Salir();
         return;
     }
     const ClaveCuenta cuenta{comanda_, control_, cuenta_};
@@ -353,30 +361,65 @@ void frmCaja::cmdAceptar_Click()
         }
         efectivo->monto -= cambio;
     }
-    const RegistroDePagos registro = RegistrarPagos(cuenta, pagos, kalvo.MnIDEmpleado);
+    const RegistroDePagos registro = RegistrarPagos(cuenta, pagos, kalvo.MnIDEmpleado, deuda_);
+    if (registro.cambio) {
+        CuentaCambiada(QStringLiteral("no se registró ningún pago"));
+        return;
+    }
     if (!registro.hecho) {
         // Nothing was kept: the grid stays as typed, to correct and try again.
         if (registro.rechazo)
-            AvisarRechazo(*registro.rechazo);
+            MostrarMensaje(kPagoNoRegistrado + TextoDeRechazo(*registro.rechazo), EstiloMsg::Aceptar);
         else
             MostrarMensaje(QStringLiteral("No se pudieron registrar los pagos"), EstiloMsg::Critico);
         return;
     }
+    deuda_ = registro.deuda;
     if (efectivo)
         fpsComanda->setText(kMonto, efectivo->filaMonto, TextoMiles(efectivo->monto));
-    if (nPagos >= nResta && ComandaCubierta(comanda_, control_).value_or(false)
-        && MostrarMensaje(QStringLiteral("¿Cerrar la mesa?"), EstiloMsg::SiNo) == RespuestaMsg::Si)
-        CerrarMesa();
-    Salir();
+    if (PreguntarCierre(true))
+        Salir();
 }
 
-void frmCaja::CerrarMesa()
+bool frmCaja::PreguntarCierre(bool pagoNuevo)
 {
+    if (nPagos < nResta || !deuda_.Cubierta()
+        || MostrarMensaje(QStringLiteral("¿Cerrar la mesa?"), EstiloMsg::SiNo) != RespuestaMsg::Si)
+        return true;
+    const ClaveCuenta cuenta{comanda_, control_, cuenta_};
+    // No receipt for an account that changed meanwhile; the closing checks again as it closes.
+    const std::optional<DeudaDeComanda> ahora = LeerDeuda(cuenta);
+    if (!ahora)
+        return true;
+    const QString sigueAbierta = pagoNuevo ? QStringLiteral("el pago quedó registrado, pero la mesa sigue abierta")
+                                           : QStringLiteral("la mesa sigue abierta");
+    if (*ahora != deuda_) {
+        CuentaCambiada(sigueAbierta);
+        return false;
+    }
     if (std::ranges::any_of(kFuncionesComprobantes, [](int funcion) { return kalvo.MbFunciones[funcion]; }))
         ComprobantesDeLaComanda(CtlSpooler1, comanda_, control_);
-    const CierreDeComanda cierre = CerrarComanda({comanda_, control_, cuenta_}, kalvo.MnIDEmpleado);
+    const CierreDeComanda cierre = CerrarComanda(cuenta, kalvo.MnIDEmpleado, deuda_);
+    if (cierre.cambio) {
+        CuentaCambiada(sigueAbierta);
+        return false;
+    }
     if (cierre.rechazo)
-        AvisarRechazo(*cierre.rechazo);
+        MostrarMensaje((pagoNuevo ? kPagoRegistrado : QString()) + TextoDeRechazo(*cierre.rechazo),
+                       EstiloMsg::Aceptar);
+    return true;
+}
+
+void frmCaja::CuentaCambiada(const QString& queQuedo)
+{
+    MostrarMensaje("La cuenta cambió desde que se abrió la caja: " + queQuedo + ". Revise la cuenta.",
+                   EstiloMsg::Aceptar);
+    try {
+        CargarCuenta();
+    } catch (const db::DbError&) {
+        // Reported: nothing stale stays to be recorded.
+        Unload(this);
+    }
 }
 
 void frmCaja::Salir()

@@ -4,12 +4,15 @@
 // one by one; the account loads once all three are set (not 0). Each
 // payment type touched opens the payment keypad, whose payment joins the
 // grid and the running totals; "Borrar" takes a new payment or tip off
-// again. "Aceptar" records the new payments, may close the table and leaves
-// through the order screen's "Lista mesas". "Cancelar" (also Esc) and the
+// again. "Aceptar" records the new payments, may close the table (with
+// nothing new too, once the order's payments cover it) and leaves through
+// the order screen's "Lista mesas"; when the order no longer owes what the
+// screen loaded, nothing is recorded or closed and the account loads again. "Cancelar" (also Esc) and the
 // close box leave it with nothing written; only a change of the guest count
 // is written at once.
 
 #include "core/Form.h"
+#include "payments/RevisionCierre.h"
 #include "platform/CtlSpooler.h"
 #include "platform/Currency.h"
 #include "platform/Grid.h"
@@ -80,8 +83,13 @@ private:
     // Touching a cell of the type grid: a type's button opens the keypad.
     void TocarTipo(int col, int row);
     void cmdAceptar_Click();
-    // Asked and answered "Si": the receipts, then the order closed.
-    void CerrarMesa();
+    // When the order's payments cover it: asks "¿Cerrar la mesa?" and on
+    // "Si" prints the receipts and closes the order. False when the screen
+    // stays: the account changed meanwhile (told, loaded again).
+    bool PreguntarCierre(bool pagoNuevo);
+    // The account changed since it was loaded: told, with what became of
+    // this visit's payments, and loaded again.
+    void CuentaCambiada(const QString& queQuedo);
     // Hidden, the order screen's "Lista mesas" pressed, unloaded.
     void Salir();
     void cmdBorrar_Click();
@@ -96,4 +104,5 @@ private:
     qint16 control_ = 0;
     qint16 cuenta_ = 0;
     qint16 primeraNueva_ = 0;  // the grid's first new-payment row
+    DeudaDeComanda deuda_;     // what the order owed as loaded, or after this screen's recording
 };

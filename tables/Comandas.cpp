@@ -103,6 +103,12 @@ std::optional<TomaDeComanda> ReservarComanda(const ClaveCuenta& clave, qint16 em
     return TomaDeComanda{Toma::Disputada, {}};
 }
 
+void ExigirComandaReservada(const ClaveCuenta& clave, qint16 empleado, std::optional<TomaDeComanda>& rechazo)
+{
+    rechazo = ReservarComanda(clave, empleado);
+    Exigir(!rechazo);
+}
+
 std::optional<TomaDeComanda> EnComandaReservada(const ClaveCuenta& clave, qint16 empleado,
                                                 const std::function<bool()>& pasos)
 {
@@ -113,14 +119,27 @@ std::optional<TomaDeComanda> EnComandaReservada(const ClaveCuenta& clave, qint16
     return rechazo;
 }
 
+QString TextoDeRechazo(const TomaDeComanda& toma)
+{
+    switch (toma.toma) {
+    case Toma::EnUso:
+        return "Mesa en uso por " + toma.ocupante;
+    case Toma::Cerrada:
+        return QStringLiteral("La Mesa ya fue cerrada!");
+    case Toma::Disputada:
+        return kNoSeTomo;
+    case Toma::Tomada:
+    case Toma::SinDecidir:
+        break;
+    }
+    return {};
+}
+
 bool AvisarRechazo(const TomaDeComanda& toma)
 {
-    if (toma.toma == Toma::EnUso)
-        MostrarMensaje("Mesa en uso por " + toma.ocupante, EstiloMsg::Aceptar);
-    else if (toma.toma == Toma::Cerrada)
-        MostrarMensaje(QStringLiteral("La Mesa ya fue cerrada!"), EstiloMsg::Aceptar);
-    else if (toma.toma == Toma::Disputada)
-        MostrarMensaje(kNoSeTomo, EstiloMsg::Critico);
+    const QString texto = TextoDeRechazo(toma);
+    if (!texto.isEmpty())
+        MostrarMensaje(texto, toma.toma == Toma::Disputada ? EstiloMsg::Critico : EstiloMsg::Aceptar);
     return toma.toma != Toma::Tomada;
 }
 

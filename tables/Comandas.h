@@ -60,15 +60,19 @@ TomaDeComanda TomarComanda(const ClaveCuenta& clave, qint16 empleado);
 // the holder's name, Cerrada, or Disputada when another terminal kept
 // changing it). Throws db::DbError.
 std::optional<TomaDeComanda> ReservarComanda(const ClaveCuenta& clave, qint16 empleado);
+// Inside EnTransaccion, before it writes into the order: ReservarComanda;
+// refused, the transaction ends with the reason in `rechazo`, not told.
+void ExigirComandaReservada(const ClaveCuenta& clave, qint16 empleado, std::optional<TomaDeComanda>& rechazo);
 // One transaction that writes into the order: ReservarComanda, then `pasos`,
 // committed when they return true. Refused, `pasos` does not run and the
 // answer says why, to be told (AvisarRechazo) once the transaction has ended.
 // Throws db::DbError.
 std::optional<TomaDeComanda> EnComandaReservada(const ClaveCuenta& clave, qint16 empleado,
                                                 const std::function<bool()>& pasos);
-// Tells the person why the order was refused: "Mesa en uso por " and the
-// holder's name, "La Mesa ya fue cerrada!", or to try again. False once it
-// was taken.
+// Why the order was refused: "Mesa en uso por " and the holder's name, "La
+// Mesa ya fue cerrada!", or to try again; empty once it was taken.
+QString TextoDeRechazo(const TomaDeComanda& toma);
+// Tells the person TextoDeRechazo. False once it was taken.
 bool AvisarRechazo(const TomaDeComanda& toma);
 // Frees the order's in-use lock when the signed-in employee holds it; another
 // employee's lock stays.

@@ -5,7 +5,6 @@
 
 #include "tests/core/FallasDePrueba.h"
 #include "tests/core/HoraDelServidor.h"
-#include "tests/core/OtraTerminal.h"
 #include "Spool.h"
 
 #include "payments/CierreComanda.h"
@@ -47,16 +46,13 @@ TEST_F(CierreMesa, TheQuestionComesWhenTheWholeOrdersPaymentsReachItsTotal)
         QStringList totales;
         const char* antes;  // payments recorded earlier
         const char* teclas;
-        const char* otra;   // written by another terminal between the load and "Aceptar"
         bool pregunta;
     } casos[] = {
-        {"account 2 unpaid", {"500", "500"}, "", "", "", false},
-        {"account 2 paid earlier", {"500", "500"}, "(40, 1, 2, 500, 1)", "", "", true},
-        {"100.05 against 100", {"100.05"}, "", "", "", true},
-        {"paid under another control", {"500", "500"}, "(40, 2, 2, 500, 1)", "", "", false},
-        {"a line added meanwhile", {"500", "500"}, "(40, 1, 2, 500, 1)", "",
-         "UPDATE Cuenta SET Total=560 WHERE ID_Comanda=40 AND Num_Cuenta=2", false},
-        {"paid beyond the bill, the change kept", {"500", "500"}, "", "1000C", "", false},
+        {"account 2 unpaid", {"500", "500"}, "", "", false},
+        {"account 2 paid earlier", {"500", "500"}, "(40, 1, 2, 500, 1)", "", true},
+        {"100.05 against 100", {"100.05"}, "", "", true},
+        {"paid under another control", {"500", "500"}, "(40, 2, 2, 500, 1)", "", false},
+        {"paid beyond the bill, the change kept", {"500", "500"}, "", "1000C", false},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -68,12 +64,8 @@ TEST_F(CierreMesa, TheQuestionComesWhenTheWholeOrdersPaymentsReachItsTotal)
             ejecutar(QString("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, Monto_Pago, ID_Tipo_Pago) VALUES ")
                      + caso.antes);
         QStringList preguntas;
-        OtraTerminal otra;
         const bool salio = cobrar(40, 1, 1, [&](frmCaja& caja) {
             pagar(caja, "Efectivo", caso.teclas);
-            if (*caso.otra) {
-                ASSERT_TRUE(otra.ejecutar(caso.otra));
-            }
             if (caso.pregunta)
                 responderMensaje(preguntas, "No");
             caja.cmdAceptar->click();
@@ -204,13 +196,43 @@ TEST_F(CierreMesa, TheTaxFormOfPaymentListsEachGroupWithAReference)
     }
 }
 
-TEST_F(CierreMesa, AceptarWithoutANewPaymentLeavesAtOnceEvenOnAFullyPaidOrder)
+// A table paid before a crash between paying and closing, or an order of
+// 0.00: "Aceptar" with nothing new asks and closes it as a paid order closes.
+TEST_F(CierreMesa, AceptarWithNothingNewClosesAnOrderItsPaymentsAlreadyCover)
 {
-    cuentas({"500"});
-    ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, Monto_Pago, ID_Tipo_Pago) VALUES (40, 1, 1, 500, 1)");
-    const bool salio = cobrar(40, 1, 1, [](frmCaja& caja) { caja.cmdAceptar->click(); });
-    EXPECT_TRUE(salio) << "no question, no message";
-    EXPECT_EQ(campo("Abierta", "Control=1"), QVariant(true));
-    EXPECT_EQ(campo("EnUsoPor", "Control=1").toInt(), 0) << "left through Lista mesas";
-    EXPECT_EQ(filasDe("SELECT COUNT(*) FROM Pago WHERE ID_Comanda=40"), QStringList{"1"}) << "nothing recorded";
+    const struct {
+        const char* caso;
+        QStringList totales;
+        const char* pagos;
+        const char* respuesta;  // to "¿Cerrar la mesa?"; null when not asked
+        bool cerrada;
+    } casos[] = {
+        {"paid before a crash", {"500", "0"}, "(40, 1, 1, 500, 1)", "Si", true},
+        {"paid, answered No", {"500"}, "(40, 1, 1, 500, 1)", "No", false},
+        {"a take-away of 0.00", {"0"}, "", "Si", true},
+        {"this account paid, the other not", {"500", "500"}, "(40, 1, 1, 500, 1)", nullptr, false},
+        {"nothing paid", {"500"}, "", nullptr, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        nuevaSucursal();
+        sembrar();
+        cuentas(caso.totales);
+        if (*caso.pagos)
+            ejecutar(QString("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, Monto_Pago, ID_Tipo_Pago) VALUES ")
+                     + caso.pagos);
+        QStringList preguntas;
+        const bool salio = cobrar(40, 1, 1, [&](frmCaja& caja) {
+            if (caso.respuesta)
+                responderMensaje(preguntas, caso.respuesta);
+            caja.cmdAceptar->click();
+        });
+        EXPECT_TRUE(salio);
+        EXPECT_EQ(preguntas, caso.respuesta ? QStringList{"¿Cerrar la mesa?"} : QStringList{});
+        EXPECT_EQ(campo("Abierta", "Control=1"), QVariant(!caso.cerrada));
+        EXPECT_EQ(deCuenta("Pagada", 1), QVariant(caso.cerrada));
+        EXPECT_EQ(auditoria("Comanda 40"), caso.cerrada ? QStringList{"Comanda 40 cerrada"} : QStringList{});
+        EXPECT_TRUE(auditoria("Pago Com").isEmpty()) << "nothing recorded";
+        EXPECT_EQ(campo("EnUsoPor", "Control=1").toInt(), 0) << "left through Lista mesas";
+    }
 }

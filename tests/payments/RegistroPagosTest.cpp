@@ -156,9 +156,9 @@ TEST_F(RegistroPagos, AnotherTerminalClosingOrTakingTheOrderBeforeAceptarStopsTh
         QStringList mensajes;
         bool registrados;
     } casos[] = {
-        {"a join closes it", cerrar, {}, {"La Mesa ya fue cerrada!"}, false},
+        {"a join closes it", cerrar, {}, {"No se registró el pago. La Mesa ya fue cerrada!"}, false},
         {"another waiter takes it", "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=20", {},
-         {"Mesa en uso por Juan Pérez Soto"}, false},
+         {"No se registró el pago. Mesa en uso por Juan Pérez Soto"}, false},
         {"a join tries to close it meanwhile", {}, cerrar, {"¿Cerrar la mesa?"}, true},
     };
     for (const auto& caso : casos) {
