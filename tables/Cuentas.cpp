@@ -41,7 +41,9 @@ bool UnirCuentas(const ClaveCuenta& clave, qint16 a, qint16 b)
 {
     const QString cuenta = CondicionDeComanda(clave) + " AND Num_Cuenta=";
     const QString haciaA = "Num_Cuenta=" + NumeroSQL(a);
-    return EnTransaccion([&] {
+    std::optional<TomaDeComanda> rechazo;
+    const bool hecha = EnTransaccion([&] {
+        ExigirComandaReservada(clave, kalvo.MnIDEmpleado, rechazo);
         Exigir(ActualizarTabla(QStringLiteral("Pago"), haciaA, cuenta + NumeroSQL(b)));
         Exigir(ActualizarTabla(QStringLiteral("ProductosXCuenta"), haciaA, cuenta + NumeroSQL(b)));
         const bool aPagada = pagada(cuenta + NumeroSQL(a), a);
@@ -51,12 +53,21 @@ bool UnirCuentas(const ClaveCuenta& clave, qint16 a, qint16 b)
         BorrarDeTabla(QStringLiteral("Cuenta"), cuenta + NumeroSQL(b));
         Exigir(TotalizarCuenta({clave.folio, clave.control, a}));
     });
+    if (rechazo)
+        AvisarRechazo(*rechazo);
+    return hecha;
 }
 
 std::optional<qint16> DividirCuenta(const ClaveCuenta& clave, const QList<LineaDeCuenta>& lineas)
 {
     qint16 nueva = 0;
+    std::optional<TomaDeComanda> rechazo;
     const bool hecha = EnTransaccion([&] {
+        ExigirComandaReservada(clave, kalvo.MnIDEmpleado, rechazo);
+        // A payment recorded since the order screen looked.
+        const auto pagos = MoConexion().query("SELECT COUNT(*) FROM Pago WHERE " + CondicionDeComanda(clave));
+        if (pagos->field(0).toLongLong() != 0)
+            FallarTransaccion(QStringLiteral("Imposible dividir cuentas que contengan pagos!"));
         nueva = NuevaCuenta(clave);
         if (nueva <= 0)
             FallarTransaccion(QStringLiteral("No se pudo crear la nueva cuenta!"));
@@ -70,6 +81,8 @@ std::optional<qint16> DividirCuenta(const ClaveCuenta& clave, const QList<LineaD
         }
         totalizarCuentas(clave.folio, clave.control);
     });
+    if (rechazo)
+        AvisarRechazo(*rechazo);
     if (!hecha)
         return std::nullopt;
     return nueva;

@@ -1,7 +1,9 @@
 #pragma once
 
 // Merging and splitting the accounts of an order. Each runs in one
-// transaction: it is made whole or not at all, and a failure is told once.
+// transaction, only while the order is open and free or the signed-in
+// employee's (checked in it, before its first write): it is made whole or
+// not at all, and a failure or a refusal is told once.
 
 #include "core/ClaveCuenta.h"
 
@@ -25,5 +27,7 @@ struct LineaDeCuenta {
 // Moves `lineas` of the order into a new account (Nueva_Cuenta), each package
 // line with its articles, with an audit row for the split and one for each
 // line, then totals every account of the order again from its live lines
-// (an account left without any at 0). Gives the new account's number.
+// (an account left without any at 0). An order with any payment is refused
+// ("Imposible dividir cuentas que contengan pagos!"). Gives the new
+// account's number.
 std::optional<qint16> DividirCuenta(const ClaveCuenta& clave, const QList<LineaDeCuenta>& lineas);

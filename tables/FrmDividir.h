@@ -4,7 +4,8 @@
 // the order. The left grid lists the account's live lines (a package by its
 // own line, which takes its articles along); ">" and "<" move the selected
 // rows between the grids; "Aceptar" makes the split, whole or not at all, and
-// unloads the dialog; "Cancelar" unloads it writing nothing. Call
+// unloads the dialog (refused, or failed, it changes nothing, says why and
+// stays); "Cancelar" unloads it writing nothing. Call
 // Llenar_Cuenta, then show it modally; the caller reloads the order after.
 
 #include "core/ClaveCuenta.h"

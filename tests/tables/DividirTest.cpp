@@ -3,6 +3,7 @@
 // children's package (139.20) with a burger and a juice as its articles, and
 // a cancelled flan.
 
+#include "tests/core/OtraTerminal.h"
 #include "tests/core/Shots.h"
 #include "tests/tables/MesasDePrueba.h"
 
@@ -159,6 +160,43 @@ TEST_F(Dividir, ASplitThatFailsKeepsNothingAndTheDialogStays)
         EXPECT_FALSE(transaccionAbierta());
         EXPECT_TRUE(dialogo.isVisible());
         EXPECT_EQ(nombres(dialogo.sprCuenta1), QStringList{"Refresco"});
+        Unload(&dialogo);
+    }
+}
+
+// What another terminal did to the order just before "Aceptar" begins its
+// transaction, after the order screen checked for payments: the split
+// changes nothing, says why and stays.
+TEST_F(Dividir, ASplitOfAnOrderClosedHeldOrPaidMeanwhileIsRefusedWhole)
+{
+    const struct {
+        const char* caso;
+        const char* otra;
+        const char* mensaje;
+    } casos[] = {
+        {"the cashier closed it", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1001",
+         "La Mesa ya fue cerrada!"},
+        {"the cashier holds it", "UPDATE Comanda SET EnUsoPor=3 WHERE ID_Comanda=1001",
+         "Mesa en uso por María Ruiz Peña"},
+        {"a payment recorded", "INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, Monto_Pago, ID_Tipo_Pago) "
+                               "VALUES (1001, 1, 1, 100, 1)",
+         "Imposible dividir cuentas que contengan pagos!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        nuevaSucursal();
+        const QStringList antes = filas("SELECT * FROM ProductosXCuenta ORDER BY ID_ProductosXCuenta") + cuentas();
+        FrmDividir& dialogo = dividir();
+        elegir(dialogo.sprCuenta, {3});
+        dialogo.cmdAgregar->click();
+        OtraTerminal otra;
+        otra.entre("BEGIN", [&] { ASSERT_TRUE(otra.ejecutar(caso.otra)); });
+        EXPECT_EQ(mensajesAceptados(1, [&] { dialogo.cmdAceptar->click(); }), QStringList{caso.mensaje});
+        EXPECT_TRUE(otra.pasoDado());
+        EXPECT_EQ(filas("SELECT * FROM ProductosXCuenta ORDER BY ID_ProductosXCuenta") + cuentas(), antes);
+        EXPECT_TRUE(auditoria().isEmpty());
+        EXPECT_FALSE(transaccionAbierta());
+        EXPECT_TRUE(dialogo.isVisible());
         Unload(&dialogo);
     }
 }

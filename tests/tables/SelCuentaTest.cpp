@@ -3,6 +3,7 @@
 // soda and a beer on 2 and a payment on each. Ana (1) holds permission 62,
 // Juan (2) does not. The order screen is a stand-in.
 
+#include "tests/core/OtraTerminal.h"
 #include "tests/core/Shots.h"
 #include "tests/tables/MesasDePrueba.h"
 
@@ -272,6 +273,50 @@ TEST_F(SelCuenta, AMergeThatFailsAtAnyStepKeepsBothAccountsAsTheyWereAndSaysSoOn
         EXPECT_FALSE(transaccionAbierta());
         EXPECT_EQ(botones(pantalla).value(0).mid(0, 2), (QStringList{"1", "2"}));
 
+        Unload(&pantalla);
+        nuevaSucursal();
+        mesa8();
+    }
+}
+
+// What another terminal did to the order just before the merge begins its
+// transaction: a closed or held order is refused whole and says why; a
+// payment recorded meanwhile moves with its account.
+TEST_F(SelCuenta, AMergeOfAnOrderClosedOrHeldMeanwhileIsRefusedWholeAPaymentMovesWithItsAccount)
+{
+    const struct {
+        const char* caso;
+        const char* otra;
+        QStringList mensajes;
+    } casos[] = {
+        {"the cashier closed it", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1002",
+         {"La Mesa ya fue cerrada!"}},
+        {"another waiter holds it", "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1002",
+         {"Mesa en uso por Juan Pérez Soto"}},
+        {"account 2 paid", "INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, Monto_Pago) VALUES (1002, 2, 2, 63.2)",
+         {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        frmSelCuenta& pantalla = chooser();
+        const QStringList antes = estado();
+        pantalla.cmdUnir->click();
+        OtraTerminal otra;
+        otra.entre("BEGIN", [&] { ASSERT_TRUE(otra.ejecutar(caso.otra)); });
+        answerNextModal("Si");
+        const QStringList mensajes = mensajesAceptados(int(caso.mensajes.size()), [&] { pulsar(pantalla, "2"); });
+        EXPECT_TRUE(otra.pasoDado());
+        EXPECT_EQ(mensajes, caso.mensajes);
+        EXPECT_FALSE(transaccionAbierta());
+        if (caso.mensajes.isEmpty()) {
+            EXPECT_EQ(otra.filas("SELECT Num_Cuenta, SUM(Monto_Pago) FROM Pago WHERE ID_Comanda=1002 GROUP BY "
+                                 "Num_Cuenta"),
+                      QStringList{"1\t213.2"});
+            EXPECT_EQ(botones(pantalla).value(0).mid(0, 2), (QStringList{"1", ""}));
+        } else {
+            EXPECT_EQ(estado(), antes);
+            EXPECT_EQ(botones(pantalla).value(0).mid(0, 2), (QStringList{"1", "2"}));
+        }
         Unload(&pantalla);
         nuevaSucursal();
         mesa8();
