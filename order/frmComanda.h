@@ -239,7 +239,8 @@ private:
     void cmdAsignarCliente_Click();
     void cmdDomicilio_Click();
     void lblHuespedes_Click();
-    // Makes the key the screen's customer and, above 0, the account's; 0 is "Cliente no valido!".
+    // Makes the key the screen's customer and, above 0, the account's (only
+    // while the order is open and free or the employee's); 0 is "Cliente no valido!".
     void AsignarCliente(double cliente);
 
     // frmComandaSalidas.cpp

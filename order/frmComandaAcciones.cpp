@@ -160,11 +160,20 @@ void frmComanda::cmdDomicilio_Click()
 
 void frmComanda::AsignarCliente(double cliente)
 {
-    MdCveCliente = cliente;
-    if (MdCveCliente > 0)
-        ActualizarTabla(QStringLiteral("Cuenta"), "CveCliente=" + TextoNumero(MdCveCliente), CondicionCuenta(clave()));
-    else
+    if (cliente <= 0) {
+        MdCveCliente = cliente;
         MostrarMensaje(QStringLiteral("Cliente no valido!"), EstiloMsg::Critico);
+        return;
+    }
+    // Only while the order is still open and this screen's; refused, the screen keeps its customer.
+    const std::optional<TomaDeComanda> rechazo = EnComandaReservada(clave(), kalvo.MnIDEmpleado, [&] {
+        return ActualizarTabla(QStringLiteral("Cuenta"), "CveCliente=" + TextoNumero(cliente), CondicionCuenta(clave()));
+    });
+    if (rechazo) {
+        AvisarRechazo(*rechazo);
+        return;
+    }
+    MdCveCliente = cliente;
 }
 
 // A touch on the guest label: the order's guest count, with permission 64.

@@ -29,10 +29,17 @@ void frmComanda::cmdTiempo_Click()
         Unload(tiempos);
     }
     lblTiempo->setText(" Tiempo: " + QString::number(MnTiempoActual));
-    // Directly on the connection, unlogged.
+    // Directly on the connection, unlogged, only while the order is still open and this screen's.
     Atrapar(QStringLiteral("cmdTiempo"), TrasFalla::Quedarse, [this] {
-        MoConexion().execute("UPDATE Cuenta SET Ultimo_Tiempo=" + NumeroSQL(MnTiempoActual) + " WHERE "
-                             + CondicionCuenta(clave()));
+        const std::optional<TomaDeComanda> rechazo = EnComandaReservada(clave(), kalvo.MnIDEmpleado, [this] {
+            MoConexion().execute("UPDATE Cuenta SET Ultimo_Tiempo=" + NumeroSQL(MnTiempoActual) + " WHERE "
+                                 + CondicionCuenta(clave()));
+            return true;
+        });
+        if (rechazo) {
+            const Ocupado ocupado(MbOcupado);
+            AvisarRechazo(*rechazo);
+        }
     });
     EnfocarCodigoBarras();
 }

@@ -5,6 +5,8 @@
 // is 1 on the demo branch.
 
 #include "GuardadoDePrueba.h"
+
+#include "tests/core/OtraTerminal.h"
 #include "PerderElFoco.h"
 
 #include "core/PantallaClientes.h"
@@ -231,6 +233,33 @@ TEST_F(AccionesCuenta, ClienteRecordsTheCardsCustomerOnTheAccountShownOnly)
         EXPECT_EQ(NumeroDeCampo("CveCliente", "Cuenta", "ID_Comanda=1002 AND Control=2 AND Num_Cuenta=1"), caso.guardado);
         EXPECT_EQ(NumeroDeCampo("CveCliente", "Cuenta", "ID_Comanda=1002 AND Control=2 AND Num_Cuenta=2"), 0);
         EXPECT_EQ(NumeroDeCampo("CveCliente", "Cuenta", "ID_Comanda=1002 AND Control=1"), 4);
+    }
+}
+
+// Another terminal takes or closes the order while the card dialog is up:
+// the customer is not written on the account, and the waiter is told why.
+TEST_F(AccionesCuenta, ClienteWritesNothingOnAnOrderAnotherTerminalTookOrClosed)
+{
+    const struct {
+        const char* caso;
+        const char* otra;
+        const char* mensaje;
+    } casos[] = {
+        {"taken by Juan", "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1002", "Mesa en uso por Juan Pérez Soto"},
+        {"closed", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1002",
+         "La Mesa ya fue cerrada!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ejecutar("UPDATE Comanda SET EnUsoPor=1, Abierta=1, Fecha_Cierre=NULL WHERE ID_Comanda=1002");
+        ejecutar("UPDATE Cuenta SET CveCliente=0 WHERE ID_Comanda=1002");
+        tarjeta_ = 123456789012345;
+        frmComanda& pantalla = cuenta(1002, 2);
+        OtraTerminal otra;
+        alPedirTarjeta_ = [&] { ASSERT_TRUE(otra.ejecutar(caso.otra)); };
+        EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.cmdAsignarCliente->click(); }), QStringList{caso.mensaje});
+        EXPECT_EQ(otra.filas("SELECT SUM(CveCliente) FROM Cuenta WHERE ID_Comanda=1002"), QStringList{"0"});
+        EXPECT_FALSE(transaccionAbierta());
     }
 }
 

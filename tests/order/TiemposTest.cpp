@@ -5,6 +5,8 @@
 
 #include "GuardadoDePrueba.h"
 
+#include "tests/core/OtraTerminal.h"
+
 #include "core/RelojInactividad.h"
 #include "order/FrmElegirTiempo.h"
 #include "platform/TextBox.h"
@@ -290,4 +292,36 @@ TEST_F(Tiempos, AFailedSaveSendsNoCourseAndAFailedCallTellsIt)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=996"), 11);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Cola_Cocina WHERE Clase='T'"), 0);
     EXPECT_EQ(seleccionados(pantalla).size(), 1) << "not shown again";
+}
+
+// Another terminal takes or closes the order while the picker is up: the
+// course is not written on the account, and the waiter is told why.
+TEST_F(Tiempos, ElegirTiemWritesNothingOnAnOrderAnotherTerminalTookOrClosed)
+{
+    const struct {
+        const char* caso;
+        const char* otra;
+        const char* mensaje;
+    } casos[] = {
+        {"taken by Juan", "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1004", "Mesa en uso por Juan Pérez Soto"},
+        {"closed", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1004",
+         "La Mesa ya fue cerrada!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ejecutar("UPDATE Comanda SET EnUsoPor=1, Abierta=1, Fecha_Cierre=NULL WHERE ID_Comanda=1004");
+        ejecutar("UPDATE Cuenta SET Ultimo_Tiempo=2 WHERE ID_Comanda=1004");
+        frmComanda& pantalla = cuenta(1004, 1);
+        OtraTerminal otra;
+        QStringList mensajes;
+        elegir(pantalla, [&](FrmElegirTiempo& tiempos) {
+            ASSERT_TRUE(otra.ejecutar(caso.otra));
+            responderMensaje(mensajes);
+            tocarBoton(tiempos, "Tiempo 3");
+            pressButton(&tiempos, "cmdAceptar");
+        });
+        EXPECT_EQ(mensajes, QStringList{caso.mensaje});
+        EXPECT_EQ(otra.filas("SELECT Ultimo_Tiempo FROM Cuenta WHERE ID_Comanda=1004"), QStringList{"2"});
+        EXPECT_FALSE(transaccionAbierta());
+    }
 }
