@@ -12,6 +12,7 @@
 #include "core/frmTecladoLibre.h"
 #include "loyalty/RedencionLealtad.h"
 #include "platform/Grid.h"
+#include "tables/Comandas.h"
 
 namespace {
 
@@ -79,11 +80,14 @@ qint64 clienteDeLaCuenta(const ClaveCuenta& cuenta)
                                              CondicionCuenta(cuenta)));
 }
 
-// The calls, with the rule checked again first, in one transaction; a call
-// that fails is reported and the others are still made.
+// The calls, with the order's hold and the rule checked again first, in one
+// transaction; a call that fails is reported and the others are still made.
+// An order another terminal holds or closed is told here.
 void registrar(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamadas)
 {
+    std::optional<TomaDeComanda> rechazo;
     EnTransaccion([&] {
+        ExigirComandaReservada(cuenta, kalvo.MnIDEmpleado, rechazo);
         const std::optional<int> dados = yaDados(cuenta, tipo);
         Exigir(dados.has_value());
         if (*dados > 0)
@@ -91,6 +95,8 @@ void registrar(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamad
         for (const QString& llamada : llamadas)
             EjecutarSQL(llamada);
     });
+    if (rechazo)
+        AvisarRechazo(*rechazo);
 }
 
 // The rows a courtesy goes to: with `porSeleccion` and blocks selected, the

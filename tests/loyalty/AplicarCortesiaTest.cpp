@@ -3,6 +3,7 @@
 // 50 %), 13 "POSTRE CUMPLEAÑOS" (F, 100 %, flan and chocolate cake only),
 // 14 "DESCUENTO" (A), 15 "MONEDERO" (V), 16 "PROMOCION" (another letter).
 
+#include "tests/core/FallasDePrueba.h"
 #include "tests/core/OtraTerminal.h"
 #include "CortesiaEnPantalla.h"
 
@@ -247,4 +248,35 @@ TEST_F(AplicarCortesia, TheOnePerAccountRuleIsDecidedAgainAsTheCourtesyIsRecorde
     EXPECT_TRUE(bloqueada) << "the other terminal waits for the write lock";
     EXPECT_EQ(dadas(), QStringList{"1|11||1|115.5|0"});
     EXPECT_EQ(otra.filas("SELECT COUNT(*) FROM Cortesia"), QStringList{"1"});
+}
+
+// The order another terminal holds open, or closed, takes no courtesy: the
+// manager is told why, and nothing is recorded.
+TEST_F(AplicarCortesia, ACourtesyOnAnOrderHeldElsewhereOrClosedIsRefusedAndSaysWhy)
+{
+    const struct {
+        const char* caso;
+        const char* otra;
+        const char* mensaje;
+    } casos[] = {
+        {"held by Juan", "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1002", "Mesa en uso por Juan Pérez Soto"},
+        {"closed", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1002",
+         "La Mesa ya fue cerrada!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ejecutar({"UPDATE Comanda SET EnUsoPor=0, Abierta=1, Fecha_Cierre=NULL WHERE ID_Comanda=1002"});
+        FrmVerComandaC& pantalla = abrir();
+        OtraTerminal otra;
+        ASSERT_TRUE(otra.ejecutar(caso.otra));
+        confirmar();
+        teclear("Gerencia");
+        QStringList mensajes;
+        responderMensaje(mensajes);
+        boton(pantalla, "CORTESIA GERENTE")->click();
+        EXPECT_EQ(mensajes, QStringList{caso.mensaje});
+        EXPECT_TRUE(dadas().isEmpty());
+        EXPECT_EQ(total(1), 208.3);
+        EXPECT_FALSE(transaccionAbierta());
+    }
 }
