@@ -58,7 +58,6 @@ void redimir()
     Redencion redencion;
     redencion.cuenta = cuenta;
     redencion.tipo = 15;
-    redencion.primeraLinea = kFolio * 1000;
     redencion.cliente = kTarjeta.toLongLong();
     redencion.monto = ElegirMonto({true, false, false, false}, 1, total, Currency::fromUnits(1'000'000'000'000), 30).monto;
     redencion.motivo = QStringLiteral("Visita");

@@ -35,8 +35,17 @@ std::optional<qint32> ImpresoraDeTickets(SinImpresoraDeTickets aviso)
 
 std::optional<qint32> ImpresoraFiscal()
 {
-    return ImpresoraDeLaTerminal(QStringLiteral("Fiscal=1"),
-                                 QStringLiteral("No hay impresoras fiscales en esta terminal!"), EstiloMsg::Critico);
+    const QString sinFiscal = QStringLiteral("No hay impresoras fiscales en esta terminal!");
+    const std::optional<qint32> impresora =
+        ImpresoraDeLaTerminal(QStringLiteral("Fiscal=1"), sinFiscal, EstiloMsg::Critico);
+    if (!impresora)
+        return std::nullopt;
+    // A number of 0, or one that does not read as a whole number, names no printer.
+    if (*impresora == 0) {
+        MostrarMensaje(sinFiscal, EstiloMsg::Critico);
+        return std::nullopt;
+    }
+    return impresora;
 }
 
 QList<ImpresoraActiva> ImpresorasActivas()

@@ -22,8 +22,9 @@ enum class SinImpresoraDeTickets {
 // `aviso` names (style 0) and gives nullopt.
 std::optional<qint32> ImpresoraDeTickets(SinImpresoraDeTickets aviso);
 
-// This terminal's invoice printer (Fiscal = 1). Without one, shows "No hay
-// impresoras fiscales en esta terminal!" (style 16) and gives nullopt.
+// This terminal's invoice printer (Fiscal = 1). Without one, or when its
+// number is 0 or no number, shows "No hay impresoras fiscales en esta
+// terminal!" (style 16) and gives nullopt.
 std::optional<qint32> ImpresoraFiscal();
 
 struct ImpresoraActiva {

@@ -155,7 +155,7 @@ FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qin
 
     const QString clase = TextoDeValor(tipos->field(QStringLiteral("Tipo_Cortesia"))).trimmed();
     if (clase == u"V") {
-        RedimirLealtad(cuenta, lineas, tipo);
+        RedimirLealtad(cuenta, tipo);
         return FinDeCortesia::Hecha;
     }
     const QString motivo = MotivoTecleado();

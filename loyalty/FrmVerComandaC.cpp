@@ -11,6 +11,7 @@
 #include "core/EnteroDeCelda.h"
 #include "loyalty/AplicarCortesia.h"
 #include "loyalty/BotonesCortesia.h"
+#include "loyalty/LineasDeCortesia.h"
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
 #include "tables/Comandas.h"
@@ -207,19 +208,12 @@ void FrmVerComandaC::moverCuenta(int paso)
 void FrmVerComandaC::Llenar_Spread()
 {
     sprCuenta->setMaxRows(0);
-    bool numero = false;
-    const int cuenta = lblCuenta->text().toInt(&numero);
+    const std::optional<qint16> numero = EnteroDeCelda<qint16>(lblCuenta->text());
     if (!numero)
         return;  // an order without accounts shows no lines
-    const QString deLaCuenta = "Num_Cuenta=" + NumeroSQL(cuenta) + " AND ID_Comanda=" + NumeroSQL(folio_)
-                               + " AND Control=" + NumeroSQL(control_);
-    const auto lineas = AbrirRecordset(
-        "SELECT ID_Producto,Nombre_Cuenta,Precio,ID_ProductosXCuenta,Precio_Venta FROM Vw_Comanda_cortesias WHERE "
-        + deLaCuenta);
-    const auto modificadores = AbrirRecordset(
-        "SELECT Modificador.ID_ProductosXCuenta,SUM(Precio_Modificador) AS TotalMod FROM Modificador,ProductosXCuenta "
-        "WHERE Modificador.ID_ProductosXCuenta=ProductosXCuenta.ID_ProductosXCuenta AND ID_Tipo_Anulacion IS NULL AND "
-        + deLaCuenta + " GROUP BY Modificador.ID_ProductosXCuenta");
+    const ClaveCuenta cuenta{folio_, control_, *numero};
+    const auto lineas = AbrirRecordset(SentenciaLineasDeCortesia(cuenta));
+    const auto modificadores = AbrirRecordset(SentenciaModificadoresDeCortesia(cuenta));
     if (!lineas || !modificadores)
         return;  // already reported
     QHash<qlonglong, double> totalModificadores;

@@ -8,13 +8,16 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
+#include "core/Transaccion.h"
+#include "loyalty/AplicarCortesia.h"
 #include "loyalty/FrmValidaCliente.h"
+#include "loyalty/LineasDeCortesia.h"
 #include "loyalty/clsLealtad.h"
-#include "platform/Grid.h"
 #include "platform/clsHashLealtad.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -79,6 +82,27 @@ void avisarCortesiaPerdida(const Redencion& redencion)
         + MonedaSQL(redencion.monto) + ", tarjeta " + NumeroSQL(redencion.cliente)));
 }
 
+// The redeemed amount over the account's lines as they are now, in one
+// transaction; false, reported, when the lines no longer hold it all.
+bool registrarCortesia(const Redencion& redencion)
+{
+    const QString motivo = "Consumo " + kalvo.MsSucursal + "/" + redencion.motivo;
+    return EnTransaccion([&] {
+        const std::optional<QList<LineaDeCortesia>> lineas = LeerLineasDeCortesia(redencion.cuenta);
+        Exigir(lineas.has_value());
+        const QList<ParteDeCortesia> partes = RepartirMonto(*lineas, redencion.monto);
+        Currency repartido;
+        for (const ParteDeCortesia& parte : partes)
+            repartido += parte.monto;
+        if (repartido != redencion.monto || partes.isEmpty())
+            FallarTransaccion("La cuenta " + NumeroSQL(redencion.cuenta.cuenta) + " ya no vale los $"
+                              + redencion.monto.toString() + " redimidos");
+        for (const ParteDeCortesia& parte : partes)
+            Exigir(EjecutarSQL(LlamadaIngresarCortesia(parte.linea, redencion.tipo, motivo) + ","
+                               + MonedaSQL(parte.monto) + "," + NumeroSQL(redencion.cliente)));
+    });
+}
+
 } // namespace
 
 qint64 MontoTecleado(const QString& texto)
@@ -100,22 +124,21 @@ EleccionDeMonto ElegirMonto(const OpcionesDeMonto& opciones, qint64 tecleado, Cu
 {
     EleccionDeMonto eleccion;
     const Currency cero;
-    // The option's amount when it fits the balance, else its message.
-    const auto probar = [&](bool seleccionada, std::optional<Currency> monto, Currency saldo, const QString& mensaje,
-                            bool topeEnCuenta) {
+    // The option's amount, the account's total at most, when it fits the balance; else its message.
+    const auto probar = [&](bool seleccionada, std::optional<Currency> monto, Currency saldo, const QString& mensaje) {
         if (!seleccionada || eleccion.monto != cero)
             return;
         if (!monto || !(*monto < saldo)) {
             eleccion.mensajes << mensaje;
             return;
         }
-        eleccion.monto = topeEnCuenta && !(*monto < totalCuenta) ? totalCuenta : *monto;
+        eleccion.monto = std::min(*monto, totalCuenta);
     };
-    probar(opciones.pesos, producto(tecleado, Currency::kScale), saldoPesos, sinPesos(saldoPesos), true);
+    probar(opciones.pesos, producto(tecleado, Currency::kScale), saldoPesos, sinPesos(saldoPesos));
     probar(opciones.puntos, producto(tecleado, kPesosPorPunto), Currency::fromUnits(saldoPuntos * Currency::kScale),
-           "Saldo insuficiente, su saldo es de " + QString::number(saldoPuntos) + " puntos", true);
-    probar(opciones.agotar, totalCuenta, saldoPesos, sinPesos(saldoPesos), false);
-    probar(opciones.porcentaje, producto(tecleado, totalCuenta.units(), 100), saldoPesos, sinPesos(saldoPesos), false);
+           "Saldo insuficiente, su saldo es de " + QString::number(saldoPuntos) + " puntos");
+    probar(opciones.agotar, totalCuenta, saldoPesos, sinPesos(saldoPesos));
+    probar(opciones.porcentaje, producto(tecleado, totalCuenta.units(), 100), saldoPesos, sinPesos(saldoPesos));
     return eleccion;
 }
 
@@ -143,14 +166,12 @@ bool EnviarRedencion(const Redencion& redencion)
     // The service has charged the card: its balances are stored whether or
     // not the discount is recorded, and a lost discount is reported.
     guardarSaldos(lealtad, redencion.cliente);
-    const QString motivo = "Consumo " + kalvo.MsSucursal + "/" + redencion.motivo;
-    if (!EjecutarSQL(LlamadaIngresarCortesia(redencion.primeraLinea, redencion.tipo, motivo) + ","
-                     + MonedaSQL(redencion.monto) + "," + NumeroSQL(redencion.cliente)))
+    if (!registrarCortesia(redencion))
         avisarCortesiaPerdida(redencion);
     return true;
 }
 
-void RedimirLealtad(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo)
+void RedimirLealtad(const ClaveCuenta& cuenta, qint32 tipo)
 {
     FrmValidaCliente& dialogo = forms::get<FrmValidaCliente>();
     dialogo.exec();
@@ -183,7 +204,6 @@ void RedimirLealtad(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo)
         Redencion redencion;
         redencion.cuenta = cuenta;
         redencion.tipo = tipo;
-        redencion.primeraLinea = LineaDelRenglon(lineas, 1);
         redencion.cliente = static_cast<qint64>(std::llround(cliente));
         redencion.monto = eleccion.monto;
         redencion.motivo = MotivoTecleado();

@@ -3,9 +3,10 @@
 // Spending a loyalty customer's balance as a discount on the account the
 // courtesy screen shows: the card, the amount and how it is meant, the
 // reason, a "D" transaction to the loyalty service and, once accepted, the
-// customer's new balances and a courtesy on the account's first line.
+// customer's new balances and the courtesy, spread over the account's lines
+// so that the account falls by what the card was charged.
 
-#include "loyalty/AplicarCortesia.h"
+#include "core/ClaveCuenta.h"
 #include "platform/Currency.h"
 
 #include <QString>
@@ -32,25 +33,27 @@ qint64 MontoTecleado(const QString& texto);
 
 // Walks the selected options in their order ("Monto $", "Monto Puntos",
 // "Agotar Puntos", "% de la Cuenta") while the amount is still 0; each
-// condition is strict against the card's balances.
+// condition is strict against the card's balances, and no amount goes
+// beyond the account's total.
 EleccionDeMonto ElegirMonto(const OpcionesDeMonto& opciones, qint64 tecleado, Currency totalCuenta,
                             Currency saldoPesos, qint64 saldoPuntos);
 
-// What the transaction carries and where the discount goes.
+// What the transaction carries and the account the discount goes to.
 struct Redencion {
     ClaveCuenta cuenta;
     qint32 tipo = 0;
-    qint32 primeraLinea = 0;  // the line the courtesy goes on
-    qint64 cliente = 0;       // also the card number
+    qint64 cliente = 0;  // also the card number
     Currency monto;
-    QString motivo;           // as typed
+    QString motivo;      // as typed
 };
 
 // Sends the redemption; when the service accepts it, stores the balances of
-// its reply and records the courtesy. Messages are shown here. True when
-// the service accepted it.
+// its reply and records the courtesy in one transaction: the amount over the
+// account's lines in order, each down to 0 at most, or nothing when the
+// lines no longer hold it. Messages are shown here. True when the service
+// accepted it.
 bool EnviarRedencion(const Redencion& redencion);
 
 // The whole redemption for the courtesy type `tipo` of kind "V", the card
 // dialog, keypad and keyboard shown here.
-void RedimirLealtad(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo);
+void RedimirLealtad(const ClaveCuenta& cuenta, qint32 tipo);

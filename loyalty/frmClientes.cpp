@@ -23,6 +23,8 @@ const QColor kColorMarco(100, 100, 100);
 constexpr int kPrimerRenglon = 150;
 constexpr int kEntreRenglones = 510;
 constexpr int kAltoCaja = 435;
+// ApPaterno and ApMaterno each hold 50: the box shows them together.
+constexpr int kLargoApellido = 50;
 
 } // namespace
 
@@ -39,7 +41,7 @@ frmClientes::frmClientes(QWidget* parent)
     using enum Entrada;
     txttel = agregarCampo(0, "Telefono:", "txttel", 30, "cmdKeytel", Numeros, "cmdSearchTel");
     txtnombre = agregarCampo(1, "Nombre:", "txtnombre", 50, "cmdKeyNom", Letras, "cmdSearchName");
-    txtapellidos = agregarCampo(2, "Apellidos:", "txtapellidos", 50, "cmdKeyAp", Letras, "cmSearchAp");
+    txtapellidos = agregarCampo(2, "Apellidos:", "txtapellidos", 2 * kLargoApellido, "cmdKeyAp", Letras, "cmSearchAp");
     txtdir1 = agregarCampo(3, "Calle y No.", "txtdir1", 100, "cmdKeyDir1", Letras, nullptr);
     txtdir2 = agregarCampo(4, "Col. Mun.", "txtdir2", 100, "cmdKeyDir2", Letras, nullptr);
     txtdir3 = agregarCampo(5, "Ref.", "txtdir3", 100, "cmdDir3", Letras, nullptr);

@@ -19,7 +19,7 @@ FrmElegirMesero::FrmElegirMesero()
 {
     setObjectName(QStringLiteral("FrmElegirMesero"));
     setWindowTitle(QStringLiteral("Transferir mesa"));
-    cmdAceptar->setDefault(true);
+    setDefaultButton(cmdAceptar);
     setCancelButton(cmdCancelar);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmElegirMesero::cmdAceptar_Click);

@@ -88,7 +88,7 @@ TEST_F(AplicarCortesia, OneOfATypePerAccountOfThisOrderButStaffMealsAnyNumberOfT
         teclear("");
         boton(pantalla, "ALIMENTO EMPLEADO")->click();
     }
-    EXPECT_EQ(dadas().mid(1), (QStringList{"4|12||1|116|0", "4|12||1|116|0"}));
+    EXPECT_EQ(dadas().mid(1), (QStringList{"4|12||1|0|0", "4|12||1|0|0"})) << "nothing left of the steak to take";
 
     pantalla.cmdAnterior->click();
     confirmar();
@@ -182,8 +182,9 @@ TEST_F(AplicarCortesia, ReasonsAmountsAndCustomersByKind)
         EXPECT_EQ(llamadas().mid(antes), caso.llamadas);
         Unload(&pantalla);
     }
-    EXPECT_EQ(dadas(), (QStringList{"1|11||1|115.5|0", "1|12|O'HARA|1|57.75|0", "4|14|SOCIO|1|25.5|600012345678901",
-                                    "1|16|DOS POR UNO|1|0|0"}));
+    EXPECT_EQ(dadas(), (QStringList{"1|11||1|115.5|0", "1|12|O'HARA|1|0|0", "4|14|SOCIO|1|25.5|600012345678901",
+                                    "1|16|DOS POR UNO|1|0|0"}))
+        << "the staff meal finds the steak already free";
 }
 
 TEST_F(AplicarCortesia, ALowerCaseLetterIsAnotherKind)
@@ -279,4 +280,27 @@ TEST_F(AplicarCortesia, ACourtesyOnAnOrderHeldElsewhereOrClosedIsRefusedAndSaysW
         EXPECT_EQ(total(1), 208.3);
         EXPECT_FALSE(transaccionAbierta());
     }
+}
+
+// A "DESCUENTO" typed far beyond its line, on an account whose soda already
+// has a discount written larger than itself: each line comes off whole and
+// no more, and no line of the grid shows below 0.
+TEST_F(AplicarCortesia, AnAmountBeyondItsLineTakesOffWhatTheLineIsWorth)
+{
+    ejecutar({"INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, Monto) VALUES (3, 16, 500)",
+              "Totalizar_Cuenta 1002,1,2"});
+    ASSERT_NEAR(total(1), 173.5, 1e-9);
+    FrmVerComandaC& pantalla = abrir();
+    EXPECT_EQ(pantalla.sprCuenta->value(3, 3).toDouble(), 0);
+    confirmar();
+    teclear("SOCIO");
+    montoTecleado("9999999999");
+    EXPECT_EQ(mensajesDurante([&] { boton(pantalla, "DESCUENTO")->click(); }, false), QStringList{});
+    EXPECT_EQ(llamadas(), QStringList{"Ingresar_Cortesia 1,14,'SOCIO',1,9999999999,0"});
+    EXPECT_EQ(dadas().last(), "1|14|SOCIO|1|115.5|0") << "the steak's 115.5 with its modifiers came off";
+    EXPECT_NEAR(total(1), 58, 1e-9);
+    QList<double> precios;
+    for (int renglon = 1; renglon <= pantalla.sprCuenta->maxRows(); ++renglon)
+        precios << pantalla.sprCuenta->value(3, renglon).toDouble();
+    EXPECT_EQ(precios, (QList<double>{0, 58, 0}));
 }

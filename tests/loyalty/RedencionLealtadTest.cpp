@@ -2,6 +2,7 @@
 // the courtesy type 15 "MONEDERO" (kind "V"), against the test loyalty
 // service on 127.0.0.1 (card 123456789012345: 500 pesos, 1200 points).
 
+#include "tests/core/OtraTerminal.h"
 #include "CortesiaEnPantalla.h"
 #include "ServicioLealtadEnPrueba.h"
 
@@ -10,6 +11,7 @@
 #include "core/FrmTecladoNum.h"
 #include "core/frmTecladoLibre.h"
 #include "loyalty/FrmValidaCliente.h"
+#include "loyalty/LineasDeCortesia.h"
 #include "loyalty/RedencionLealtad.h"
 #include "platform/TestCardReader.h"
 #include "staff/crypto/MD5.h"
@@ -256,8 +258,10 @@ TEST_F(RedencionLealtad, TheCardTheOptionsAndTheAccountDecideTheAmountSent)
         }
         Unload(&pantalla);
     }
-    EXPECT_EQ(dadas(), QStringList{"1|15|Consumo Sucursal Centro/Visita|1|208.3|123456789012345"})
-        << "the account total without the other terminal's line";
+    const QString motivo = "|15|Consumo Sucursal Centro/Visita|1|";
+    EXPECT_EQ(dadas(), (QStringList{"1" + motivo + "115.5|123456789012345", "2" + motivo + "58|123456789012345",
+                                    "3" + motivo + "34.8|123456789012345"}))
+        << "the account total, 208.30, over its lines, without the other terminal's line";
 }
 
 TEST_F(RedencionLealtad, WhatTheServiceAnswersDecidesWhatIsWritten)
@@ -292,6 +296,10 @@ TEST_F(RedencionLealtad, WhatTheServiceAnswersDecidesWhatIsWritten)
              inyectarFalla("BEFORE UPDATE ON Clientes");
          },
          "100", true, {"BDME-2147467259 inyectada SQLSTATE 23000"}, "5|5", true, {}},
+        {"more than the account's lines hold", [](auto&) {}, "250", true,
+         {"La cuenta 1 ya no vale los $250.00 redimidos",
+          "El servicio de lealtad aceptó la redención pero no se registró la cortesía. Avise al gerente."},
+         "1200|50", false, "Redención sin cortesía registrada: folio 1002, control 2, cuenta 1, monto 250"},
         {"unreachable", [](auto& s) { s.detener(); }, "100", false,
          {"Error al realizar transacción, La respuesta no tiene estructura JSON."}, "5|5", false, {}},
     };
@@ -304,7 +312,6 @@ TEST_F(RedencionLealtad, WhatTheServiceAnswersDecidesWhatIsWritten)
         Redencion redencion;
         redencion.cuenta = {1002, 2, 1};
         redencion.tipo = 15;
-        redencion.primeraLinea = 1;
         redencion.cliente = 123456789012345;
         redencion.monto = pesos(caso.monto);
         redencion.motivo = QStringLiteral("Visita");
@@ -319,4 +326,74 @@ TEST_F(RedencionLealtad, WhatTheServiceAnswersDecidesWhatIsWritten)
         }
         EXPECT_FALSE(bitacora().join('\n').contains("Activo=0"));
     }
+}
+
+// 200 of the card on account 1 (a steak of 115.50 with its modifiers, a flan
+// of 58, a soda of 34.80): the lines in order, each down to 0 at most, so
+// that the account falls by what the card was charged.
+TEST_F(RedencionLealtad, ARedemptionOverSeveralLinesTakesThemInOrderEachDownToZero)
+{
+    FrmVerComandaC& pantalla = abrir();
+    EXPECT_EQ(redimir(pantalla,
+                      [this] {
+                          pasarTarjeta();
+                          teclear("200");
+                          motivo(QStringLiteral("Visita"));
+                      }),
+              QStringList{});
+    EXPECT_TRUE(ultimaPeticion().contains("MonetaryAmount:20000")) << ultimaPeticion().toStdString();
+    const QString motivo = "|15|Consumo Sucursal Centro/Visita|1|";
+    EXPECT_EQ(dadas(), (QStringList{"1" + motivo + "115.5|123456789012345", "2" + motivo + "58|123456789012345",
+                                    "3" + motivo + "26.5|123456789012345"}));
+    EXPECT_NEAR(total(1), 8.3, 1e-9) << "208.30 less the 200 charged";
+    QList<double> precios;
+    for (int renglon = 1; renglon <= pantalla.sprCuenta->maxRows(); ++renglon)
+        precios << pantalla.sprCuenta->value(3, renglon).toDouble();
+    EXPECT_EQ(precios, (QList<double>{0, 0, 8.3}));
+    EXPECT_NEAR(NumeroDeCampo("SUM(Monto)", "Cortesia", "ID_Tipo_Cortesia=15"), 200, 1e-9);
+}
+
+// Another terminal frees the flan after the account's total was read and
+// before the redemption is recorded: the lines no longer hold the 208.30
+// charged, nothing is recorded and the manager is told.
+TEST_F(RedencionLealtad, TheLinesAreReadAgainWhereTheRedemptionIsRecorded)
+{
+    OtraTerminal otra;
+    bool laOtraEscribio = false;
+    otra.entre("BEGIN", [&] { laOtraEscribio = otra.ejecutar("Ingresar_Cortesia 2,11,'OTRA',1"); });
+    Redencion redencion;
+    redencion.cuenta = {1002, 2, 1};
+    redencion.tipo = 15;
+    redencion.cliente = 123456789012345;
+    redencion.monto = pesos("208.3");
+    redencion.motivo = QStringLiteral("Visita");
+    bool aceptada = false;
+    const QStringList mensajes = mensajesDurante([&] { aceptada = EnviarRedencion(redencion); });
+    EXPECT_TRUE(laOtraEscribio);
+    EXPECT_TRUE(aceptada);
+    EXPECT_EQ(mensajes, (QStringList{"La cuenta 1 ya no vale los $208.30 redimidos",
+                                     "El servicio de lealtad aceptó la redención pero no se registró la cortesía. "
+                                     "Avise al gerente."}));
+    EXPECT_EQ(dadas(), QStringList{"2|11|OTRA|1|58|0"});
+    EXPECT_NEAR(total(1), 150.3, 1e-9);
+    EXPECT_EQ(otra.filas("SELECT COUNT(*) FROM Cortesia WHERE ID_Tipo_Cortesia=15"), QStringList{"0"});
+}
+
+TEST(RepartirMonto, TheLinesInOrderEachUpToItsWorth)
+{
+    const QList<LineaDeCortesia> lineas{{7, "Arrachera", pesos("115.5")}, {8, "Flan", pesos("0")},
+                                        {9, "Refresco", pesos("34.8")}};
+    const struct {
+        const char* monto;
+        QList<ParteDeCortesia> partes;
+    } casos[] = {
+        {"100", {{7, pesos("100")}}},
+        {"120", {{7, pesos("115.5")}, {9, pesos("4.5")}}},
+        {"150.3", {{7, pesos("115.5")}, {9, pesos("34.8")}}},
+        {"500", {{7, pesos("115.5")}, {9, pesos("34.8")}}},  // what no line takes is left out
+        {"0", {{7, pesos("0")}}},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(RepartirMonto(lineas, pesos(caso.monto)), caso.partes) << caso.monto;
+    EXPECT_TRUE(RepartirMonto({}, pesos("10")).isEmpty());
 }

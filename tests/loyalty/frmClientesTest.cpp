@@ -8,6 +8,7 @@
 #include "tests/core/OtraTerminal.h"
 
 #include "core/FrmTecladoNum.h"
+#include "core/Literales.h"
 #include "core/PantallaClientes.h"
 #include "core/Pantallas.h"
 #include "core/frmTecladoLibre.h"
@@ -297,6 +298,22 @@ TEST_F(Clientes, ACustomerShownIsCorrectedInItsOwnRowAndStaysTheCurrentOne)
         ejecutar("UPDATE Clientes SET NombreCliente='OTRO' WHERE NombreCliente='EL NOMBRE'");
     }
     EXPECT_EQ(campo("Numtarjeta", kTarjeta), "600012345678901");
+}
+
+// Two surnames of 50 characters, the first with its space: the box shows
+// them whole and a correction writes them back as they were.
+TEST_F(Clientes, TwoFullSurnamesAreShownAndWrittenBackWhole)
+{
+    const QString paterno = QString(49, u'P') + u' ';
+    const QString materno(50, u'M');
+    ejecutar("UPDATE Clientes SET ApPaterno=" + TextoSQL(paterno) + ", ApMaterno=" + TextoSQL(materno)
+             + " WHERE CveCliente=5");
+    pantalla().limpiar();
+    pantalla().setCveCliente(5);
+    EXPECT_EQ(pantalla().txtapellidos->text(), paterno + materno);
+    EXPECT_EQ(aceptar([](frmClientes&) {}), QStringList{"Datos Almacenados correctamente!"});
+    EXPECT_EQ(campo("ApPaterno", 5), paterno);
+    EXPECT_EQ(campo("ApMaterno", 5), materno);
 }
 
 TEST_F(Clientes, CardNumbersReachTheLogMaskedAndTheTableWhole)

@@ -52,6 +52,18 @@ TEST_F(ElegirMesero, TheMenuShowsTheEmployeesUnderItsTitleAndAKeptLoadAtTheNextS
     EXPECT_EQ(picker.sprEmpleados->maxRows(), 4) << "the rows of the first load";
 }
 
+TEST_F(ElegirMesero, EnterPressesAceptar)
+{
+    FrmElegirMesero& picker = desdeElMenu();
+    picker.sprEmpleados->setActiveCell(2, 3);
+    ASSERT_EQ(forms::loaded<FrmVentas>(), nullptr);
+    QTest::keyClick(picker.sprEmpleados, Qt::Key_Return);
+    FrmVentas* ventas = forms::loaded<FrmVentas>();
+    ASSERT_NE(ventas, nullptr) << "the report opened as by \"Aceptar\"";
+    EXPECT_TRUE(ventas->isVisible());
+    EXPECT_TRUE(picker.isVisible());
+}
+
 TEST_F(ElegirMesero, AceptarOpensTheSalesOfTheTouchedRowsEmployeeOverThePicker)
 {
     FrmElegirMesero& picker = desdeElMenu();

@@ -133,6 +133,51 @@ TEST_F(VentaTotal, GuestsCoversAndThreeCategoriesPlaceTheNetSalesOnRow17)
     }
 }
 
+// An open order 950 of the work date: a steak of 100 + 16 with modifiers of
+// 18 and 22 that hold 2.48 and 3.03 of tax, a soda of 50 + 8 given a
+// "DESCUENTO" of 99,999. What came off is the soda's 58, and every figure
+// of the report meets the account's total and the waiter's verification.
+TEST_F(VentaTotal, TheSectionsReconcileWithTheAccountsWhenModifiersArePricedAndADiscountExceedsItsLine)
+{
+    ejecutar("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, Abierta, CantHuespedes, fecha_trabajo) "
+             "VALUES (950, 1, 40, 1, 1, 2, '31012025')");
+    ejecutar("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta) VALUES (950, 1, 1)");
+    venta(1, 1, 100, 16);
+    venta(2, 2, 50, 8);
+    ejecutar("INSERT INTO Modificador (ID_ProductosXCuenta, ID_Tipo_Modificador, Precio_Modificador, "
+             "Impuesto_Modificador) VALUES (901, 7, 18, 2.48), (901, 8, 22, 3.03)");
+    ejecutar("Ingresar_Cortesia 902,14,'',1,99999,0");
+    const double cuentas = NumeroDeCampo("SUM(Total)", "Cuenta", "ID_Comanda=950");
+    ASSERT_DOUBLE_EQ(cuentas, 156);
+
+    FrmVentaTotal& reporte = pantalla<FrmVentaTotal>();
+    const Grid* grid = reporte.sprDatos;
+    const auto totalDe = [grid](const QString& titulo) {
+        const int renglon = grid->searchCol(1, titulo);
+        for (int total = renglon; total > 0 && total <= grid->maxRows(); ++total)
+            if (grid->text(1, total) == "                                   TOTAL:")
+                return grid->shownText(2, total);
+        return QStringLiteral("<none>");
+    };
+    // Title rows are buttons: found by their heading below.
+    EXPECT_EQ(totalDe("                     CATEGORIAS       "), "$184.49") << "Ventas Netas, modifiers' net in";
+    EXPECT_EQ(totalDe("            CATEGORIAS       "), "$214.00") << "Ventas";
+    EXPECT_EQ(mostrado(grid, "TOTAL VENTAS"), "$214.00");
+    EXPECT_EQ(mostrado(grid, "TOTAL IMPUESTO"), "$29.51") << "184.49 + 29.51 = 214";
+    EXPECT_EQ(totalDe("            CORTESIA       "), "$58.00") << "214 - 58 = 156, the account";
+    EXPECT_EQ(grid->text(1, grid->searchCol(1, "            CORTESIA       ") + 1), "DESCUENTO");
+
+    const auto filas = MoConexion().query("SELECT Precio, Impuestos, Total FROM Vw_Total_Ventas");
+    ASSERT_EQ(filas->recordCount(), 2);
+    for (const auto& fila : filas->rows())
+        EXPECT_EQ(Currency::fromDouble(fila[0].toDouble()) + Currency::fromDouble(fila[1].toDouble()),
+                  Currency::fromDouble(fila[2].toDouble()));
+    EXPECT_NEAR(NumeroDeCampo("SUM(Venta_neta)", "Vw_ControlPropina", "Fecha_Trabajo='31012025'"), 184.49 - 58, 1e-9)
+        << "the waiter's net sales: the report's less what came off";
+    EXPECT_NEAR(NumeroDeCampo("SUM(Precio+Impuestos+Modificadores)", "Vw_Resumen_Ventas", "ID_Empleado=1"), 214, 1e-9)
+        << "the sales per employee";
+}
+
 TEST_F(VentaTotal, CardTotalsAddTheirTipsAndCashIsLessTheCardTips)
 {
     const struct {

@@ -12,6 +12,7 @@
 
 #include "core/FrmTecladoNum.h"
 #include "core/General.h"
+#include "core/Literales.h"
 #include "core/Pantallas.h"
 #include "payments/FrmAjustarPagos.h"
 #include "payments/FrmAjustarPropinas.h"
@@ -21,6 +22,7 @@
 #include "Spool.h"
 #include "TextosDeGrid.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -267,6 +269,31 @@ TEST_F(AjustarPagos, TheChooserGivesThePaymentAnotherTypeAndKeepsItsCommission)
     pantalla.cmdAjustarTipo->click();
     EXPECT_EQ(errores.size(), 1);
     EXPECT_EQ(lista->text(3, 2), "Vales");
+}
+
+// A type named with all 50 characters its column holds: the chooser shows
+// it whole and the list takes it whole.
+TEST_F(AjustarPagos, ALongTypeNameIsShownAndWrittenWhole)
+{
+    const QString nombre = QStringLiteral("VALES DE DESPENSA ELECTRONICOS DE LA EMPRESA SA CV");
+    ASSERT_EQ(nombre.size(), 50);
+    ejecutar("UPDATE Tipo_Pago SET Nombre_Tipo_Pago=" + TextoSQL(nombre) + " WHERE ID_Tipo_Pago=3");
+    FrmAjustarPropinas& pantalla = ajuste();
+    Grid* lista = pantalla.sprPagos;
+    lista->setActiveCell(1, 2);
+    answerNextModal([&nombre](QWidget* dialogo) {
+        auto* tipos = qobject_cast<FrmAjustarPagos*>(dialogo);
+        ASSERT_NE(tipos, nullptr);
+        tipos->sprBotones->findChildren<QPushButton*>().at(2)->click();
+        EXPECT_EQ(tipos->txtPago->text(), nombre);
+        EXPECT_LE(QFontMetrics(tipos->txtPago->font()).horizontalAdvance(nombre),
+                  tipos->txtPago->contentsRect().width())
+            << "read in full";
+        pressButton(tipos, "cmdAceptar");
+    });
+    pantalla.cmdAjustarTipo->click();
+    EXPECT_EQ(lista->text(3, 2), nombre);
+    EXPECT_EQ(filas("SELECT ID_Tipo_Pago FROM Pago WHERE ID_Pago=2"), QStringList{"3"});
 }
 
 // The demo's types 1 to 7 are offered; its type 0 is not.

@@ -10,6 +10,7 @@
 
 #include "core/FrmTecladoNum.h"
 #include "core/frmTecladoLibre.h"
+#include "engine/sqlite/SqliteConnection.h"
 #include "payments/PapelFactura.h"
 #include "payments/frmCaja.h"
 #include "payments/frmFacturas.h"
@@ -485,6 +486,21 @@ TEST_F(FacturaImpresa, WithoutAnInvoicePrinterOrWhenTheTotalsFailNoJobPrintsAndT
     EXPECT_TRUE(mensajes[0].startsWith("Error al imprimir el ticket: ")) << mensajes[0].toStdString();
     EXPECT_TRUE(trabajosImpresos().isEmpty());
     EXPECT_EQ(enPantalla(factura), kCliente45);
+}
+
+TEST_F(FacturaImpresa, AnInvoicePrinterNumbered0OrNotANumberIsNone)
+{
+    frmFacturas& factura = sobreCuenta(2);
+    for (const char* numero : {"0", "'SEIS'"}) {
+        SCOPED_TRACE(numero);
+        // Written past the translator, which would refuse a text for a number.
+        dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion())
+            .executeScript(QString("UPDATE Impresora SET ID_Impresora=%1 WHERE Fiscal=1 AND ID_Terminal=1").arg(numero));
+        EXPECT_EQ(mensajesDurante([&] { factura.cmdPrint->click(); }),
+                  QStringList{"No hay impresoras fiscales en esta terminal!"});
+        EXPECT_TRUE(archivosDelSpool().isEmpty()) << "no job opened";
+        EXPECT_EQ(enPantalla(factura), kCliente45);
+    }
 }
 
 TEST_F(FacturaImpresa, TheCashiersOpenerShowsTheInvoiceOfItsAccountModally)

@@ -3,6 +3,8 @@
 #include "platform/Currency.h"
 #include "engine/sqlite/procedures/ProcedureRegistry.h"
 
+#include <algorithm>
+
 namespace procedures {
 
 using db::ParamDirection;
@@ -51,18 +53,21 @@ Procedure Ingresar_Cortesia()
                     "WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) "
                     "+ ISNULL((SELECT SUM(i.Monto_ImpuestosXCuenta) FROM ImpuestosXCuenta i "
                     "WHERE i.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0), "
-                    "(SELECT t.Porcentaje FROM Tipo_Cortesia t WHERE t.ID_Tipo_Cortesia = ?) "
+                    "(SELECT t.Porcentaje FROM Tipo_Cortesia t WHERE t.ID_Tipo_Cortesia = ?), "
+                    "ISNULL((SELECT SUM(c.Monto) FROM Cortesia c WHERE c.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) "
                     "FROM ProductosXCuenta p WHERE p.ID_ProductosXCuenta = ? AND p.ID_Tipo_Anulacion IS NULL",
                     {tipo, linea});
                 if (datos->eof())
                     call.fail(QStringLiteral("La línea %1 no existe o está anulada.").arg(linea));
                 if (datos->field(4).isNull())
                     call.fail(QStringLiteral("El tipo de cortesía %1 no existe.").arg(tipo));
-                const Currency monto =
-                    call.isNull("@nMonto")
-                        ? porcentajeAlCentavo(Currency::fromDouble(datos->field(3).toDouble()),
-                                              Currency::fromDouble(datos->field(4).toDouble()))
-                        : call.currency("@nMonto");
+                const Currency cargo = Currency::fromDouble(datos->field(3).toDouble());
+                const Currency pedido = call.isNull("@nMonto")
+                                            ? porcentajeAlCentavo(cargo, Currency::fromDouble(datos->field(4).toDouble()))
+                                            : call.currency("@nMonto");
+                // No more than what the line is still worth: the row says what came off.
+                const Currency queda = std::max(cargo - Currency::fromDouble(datos->field(5).toDouble()), Currency());
+                const Currency monto = std::min(pedido, queda);
                 // The line still live and its order open and free or his, decided as it is written.
                 const int escritas = db.execute(
                     QStringLiteral("INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, Motivo, ID_Empleado, "

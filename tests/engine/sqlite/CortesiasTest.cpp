@@ -62,10 +62,10 @@ TEST_F(Cortesias, FourValuesGiveTheTypesShareOfTheChargeToTheCentAndTotalTheAcco
     EXPECT_EQ(ticket, total()) << "the bill adds up to the account";
 }
 
-TEST_F(Cortesias, SixValuesKeepTheAmountAndACardCustomersWholeKeyAndNoLineChargesBelowZero)
+TEST_F(Cortesias, SixValuesKeepACardCustomersWholeKeyAndTakeNoMoreThanTheLineIsStillWorth)
 {
     db_.execute("Ingresar_Cortesia 100302,14,'O''Brien',4,500,600012345678901");
-    EXPECT_EQ(cortesias(), "100302|14|O'Brien|4|500|600012345678901");
+    EXPECT_EQ(cortesias(), "100302|14|O'Brien|4|46.4|600012345678901") << "the beer's 46.40 came off, no more";
     EXPECT_EQ(total().toShortString(), "301.1") << "347.5 less the whole beer, 46.40, and no more";
     const auto filas = db_.query("ImprimirTicket 1003,2,1");
     QStringList cerveza;
@@ -75,6 +75,33 @@ TEST_F(Cortesias, SixValuesKeepTheAmountAndACardCustomersWholeKeyAndNoLineCharge
                                                   Currency::fromDouble(fila[3].toDouble()).toShortString(),
                                                   Currency::fromDouble(fila[4].toDouble() + fila[5].toDouble()).toShortString());
     EXPECT_EQ(cerveza, (QStringList{"1 46.4 6.4 46.4", "1 0 0 46.4"})) << "the free beer apart, its list amount kept";
+
+    // The steak of 115.5 (modifiers in): part of it, then a percentage that
+    // finds only the rest, then an amount past Currency's thousands of millions.
+    db_.execute("Ingresar_Cortesia 1,14,'',4,100.5,0");
+    db_.execute("Ingresar_Cortesia 1,11,'',4");
+    db_.execute("Ingresar_Cortesia 1,16,'',4,9999999999,0");
+    EXPECT_EQ(cortesias().section(';', 1), "1|14||4|100.5|0;1|11||4|15|0;1|16||4|0|0");
+    EXPECT_EQ(total().toShortString(), "185.6");
+    EXPECT_EQ(Currency::fromDouble(db_.query("SELECT SUM(Monto) FROM Cortesia WHERE ID_Cortesia > 2")->field(0).toDouble())
+                  .toShortString(),
+              "161.9")
+        << "347.5 - 185.6: what came off";
+}
+
+TEST_F(Cortesias, TheCourtesyScreensLinesNeverShowBelowZero)
+{
+    // A discount written before discounts were held to their line.
+    db_.execute("INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, Monto) VALUES (1, 14, 500)");
+    db_.execute("Totalizar_Cuenta 1003,1,2");
+    const auto filas = db_.query("SELECT ID_ProductosXCuenta, Precio FROM Vw_Comanda_cortesias WHERE ID_Comanda=1003 "
+                                 "AND Control=2 AND Num_Cuenta=1 ORDER BY ID_ProductosXCuenta");
+    QStringList precios;
+    for (const auto& fila : filas->rows())
+        precios << fila[0].toString() + " " + Currency::fromDouble(fila[1].toDouble()).toShortString();
+    EXPECT_EQ(precios, (QStringList{"1 -15.5", "100301 46.4", "100302 46.4", "100303 139.2"}))
+        << "the steak at 0 once the screen adds its modifiers of 15.5";
+    EXPECT_EQ(total().toShortString(), "232");
 }
 
 TEST_F(Cortesias, RefusedCallsRecordNothingAndLeaveTheTotal)

@@ -308,4 +308,15 @@ TEST(DemoStatements, OrdersAndLinesAreFoundByIndexNeverByReadingThemAll)
         for (const QString& step : steps)
             EXPECT_FALSE(todas.match(step).hasMatch()) << step.toStdString();
     }
+    // The day's guests and covers: the work date reaches the orders' index,
+    // nothing reads the orders of every day.
+    for (const char* vista : {"Vw_HuespedesXDia", "Vw_CubiertosXDia"}) {
+        SCOPED_TRACE(vista);
+        const QStringList steps = plan(connection, QString("select Cantidad from %1 where fecha_trabajo=(select "
+                                                           "valor_cad from parametros where id_parametro='fecha_trabajo')")
+                                                       .arg(vista));
+        EXPECT_TRUE(steps.filter(QRegularExpression("^SCAN ")).isEmpty()) << steps.join('\n').toStdString();
+        EXPECT_FALSE(steps.filter(QRegularExpression("^SEARCH c .*\\(fecha_trabajo=\\?\\)$")).isEmpty())
+            << steps.join('\n').toStdString();
+    }
 }

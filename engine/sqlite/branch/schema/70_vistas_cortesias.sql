@@ -1,6 +1,7 @@
 -- The live lines of the accounts as the courtesy screen lists them: Precio,
--- the price with its taxes less the line's courtesies (not held at 0: the
--- screen adds the modifiers), and the price of sale without them.
+-- what the line still adds to its account (Vw_TotalesImpuestos, never below
+-- 0) less its modifiers, which the screen adds back, and the price of sale
+-- without them.
 
 CREATE VIEW Vw_Comanda_cortesias AS
 SELECT p.ID_Comanda,
@@ -8,8 +9,8 @@ SELECT p.ID_Comanda,
        p.Num_Cuenta,
        p.ID_Producto,
        p.Nombre_Cuenta,
-       p.Precio_Neto + t.Impuesto - IFNULL((SELECT SUM(c.Monto) FROM Cortesia c
-                                            WHERE c.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Precio,
+       t.Precio_Venta + t.Impuesto - IFNULL((SELECT SUM(m.Precio_Modificador) FROM Modificador m
+                                             WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0) AS Precio,
        p.ID_ProductosXCuenta,
        p.Precio_Neto AS Precio_Venta
 FROM ProductosXCuenta p

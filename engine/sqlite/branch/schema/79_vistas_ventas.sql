@@ -4,7 +4,7 @@
 
 -- Sales by the employee owning the order and by category: Precio the lines'
 -- net prices, Impuestos their taxes, Modificadores their modifiers' prices
--- (which hold their own taxes).
+-- (which hold their own taxes), Impuestos_Modificadores those taxes.
 CREATE VIEW Vw_Resumen_Ventas AS
 SELECT c.ID_Empleado,
        IFNULL(k.Nombre_Categoria, '') AS Nombre_Categoria,
@@ -12,7 +12,9 @@ SELECT c.ID_Empleado,
        SUM(IFNULL((SELECT SUM(i.Monto_ImpuestosXCuenta) FROM ImpuestosXCuenta i
                    WHERE i.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0)) AS Impuestos,
        SUM(IFNULL((SELECT SUM(m.Precio_Modificador) FROM Modificador m
-                   WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0)) AS Modificadores
+                   WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0)) AS Modificadores,
+       SUM(IFNULL((SELECT SUM(m.Impuesto_Modificador) FROM Modificador m
+                   WHERE m.ID_ProductosXCuenta = p.ID_ProductosXCuenta), 0)) AS Impuestos_Modificadores
 FROM Comanda c
 JOIN ProductosXCuenta p ON p.ID_Comanda = c.ID_Comanda AND p.Control = c.Control
 LEFT JOIN Producto d ON d.ID_Producto = p.ID_Producto
@@ -33,13 +35,14 @@ LEFT JOIN Empleado e ON e.ID_Empleado = c.ID_Empleado
 WHERE c.fecha_trabajo = (SELECT Valor_Cad FROM Parametros WHERE Id_Parametro = 'FECHA_TRABAJO')
 GROUP BY c.ID_Empleado, e.Nombre_Empleado, e.Apellido_Paterno, e.Apellido_Materno;
 
--- The work date's sales by category, over every employee: Precio the net
--- prices, Impuestos their taxes, Total both with the modifiers.
+-- The work date's sales by category, over every employee: Precio before
+-- taxes and Impuestos the taxes, each with the modifiers' share, so that
+-- Precio + Impuestos is Total, the sales.
 CREATE VIEW Vw_Total_Ventas AS
 SELECT Nombre_Categoria,
-       SUM(Precio) AS Precio,
+       SUM(Precio + Modificadores - Impuestos_Modificadores) AS Precio,
        SUM(Precio + Impuestos + Modificadores) AS Total,
-       SUM(Impuestos) AS Impuestos
+       SUM(Impuestos + Impuestos_Modificadores) AS Impuestos
 FROM Vw_Resumen_Ventas
 GROUP BY Nombre_Categoria;
 
@@ -49,17 +52,22 @@ SELECT Nombre_Tipo_Pago, SUM(Total) AS Monto, SUM(Propina) AS Propina, Clase
 FROM Vw_Resumen_Pagos
 GROUP BY Nombre_Tipo_Pago, Clase;
 
--- Guests, and orders served, per work day. A condition holding a subquery is
--- not pushed into the grouping, so both read every day's entries, of an index
--- only: the guests have one of their own.
-CREATE INDEX Comanda_HuespedesXDia ON Comanda (fecha_trabajo, CantHuespedes);
+-- Guests, and orders served, per work day: one row per work date, its
+-- first order's, with the day's figure taken from that date's orders. No
+-- grouping, so that a condition on the date reaches Comanda_Trabajo and a
+-- day costs the same whatever the history.
+CREATE INDEX Comanda_Trabajo ON Comanda (fecha_trabajo);
 
 CREATE VIEW Vw_HuespedesXDia AS
-SELECT fecha_trabajo, SUM(CantHuespedes) AS Cantidad
-FROM Comanda
-GROUP BY fecha_trabajo;
+SELECT c.fecha_trabajo,
+       (SELECT SUM(d.CantHuespedes) FROM Comanda d WHERE d.fecha_trabajo = c.fecha_trabajo) AS Cantidad
+FROM Comanda c
+WHERE c.fecha_trabajo IS NOT NULL
+  AND NOT EXISTS (SELECT 1 FROM Comanda a WHERE a.fecha_trabajo = c.fecha_trabajo AND a.rowid < c.rowid);
 
 CREATE VIEW Vw_CubiertosXDia AS
-SELECT fecha_trabajo, COUNT(*) AS Cantidad
-FROM Comanda
-GROUP BY fecha_trabajo;
+SELECT c.fecha_trabajo,
+       (SELECT COUNT(*) FROM Comanda d WHERE d.fecha_trabajo = c.fecha_trabajo) AS Cantidad
+FROM Comanda c
+WHERE c.fecha_trabajo IS NOT NULL
+  AND NOT EXISTS (SELECT 1 FROM Comanda a WHERE a.fecha_trabajo = c.fecha_trabajo AND a.rowid < c.rowid);
