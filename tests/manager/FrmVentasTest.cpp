@@ -89,6 +89,7 @@ TEST_F(VentasPorEmpleado, RoundsEachCategoryAndTotalsTheRoundedAmountsThenTheGue
     montos.sort();
     EXPECT_EQ(montos, (QStringList{"Bebidas=$10.00", "Carnes=$11.00", "Entradas=$10.90", "Postres=$10.25"}));
     EXPECT_EQ(grid->shownText(2, 6), "$42.15") << "the rounded amounts, not 42.10 as read";
+    EXPECT_EQ(grid->formula(2, 6), "SUM(B1:B4)");
     EXPECT_EQ(grid->text(2, 5), "");
     EXPECT_EQ(grid->text(2, 8), "5") << "the work date's guests only";
     EXPECT_EQ(grid->cellKind(2, 8), GridCellKind::Number);
