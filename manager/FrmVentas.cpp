@@ -3,6 +3,7 @@
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
+#include "core/ScreenFrame.h"
 #include "manager/ResumenVentas.h"
 #include "platform/Twips.h"
 #include "tickets/VerificacionEmpleado.h"

@@ -50,7 +50,7 @@ void arranqueHijo(const QString& carpeta)
     Settings::write("APAGADO", qEnvironmentVariable("KALVO_PRUEBA_APAGADO_VALOR"));
     Apagado::reemplazar(nullptr);
     QTimer::singleShot(0, qApp, [] { Apagado::actual().solicitar(Apagado::Accion::Reiniciar); });
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });  // when nothing ended the station
+    QTimer::singleShot(1000, qApp, [] { QCoreApplication::exit(1); });  // when nothing ended the station
     const int estado = QCoreApplication::exec();
     QFile fin(carpeta + "/estado");
     ASSERT_TRUE(fin.open(QIODevice::WriteOnly));

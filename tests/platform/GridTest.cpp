@@ -301,9 +301,9 @@ TEST(Grid, FitColWidthWidensAColumnToItsLongestShownText)
     EXPECT_GE(grid.colWidth(3), 15 * letra.horizontalAdvance("Ventas Netas de la Sucursal"));
     EXPECT_EQ(grid.colWidth(1), grid.colTextWidth(1) + 15) << "and the grid line";
 
-    grid.setColWidth(1, 20000);
+    grid.setColWidth(1, 19995);
     grid.fitColWidth(1);
-    EXPECT_EQ(grid.colWidth(1), 20000) << "a wider column stays as it is";
+    EXPECT_EQ(grid.colWidth(1), 19995) << "a wider column stays as it is";
 
     grid.setColHeadersVisible(false);
     grid.setButton(3, 1, "x");

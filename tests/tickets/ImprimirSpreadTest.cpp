@@ -109,6 +109,7 @@ TEST_F(GridReport, ALongTextPrintsWholeOnLinesOfItsOwnAndTheOtherCellsKeepTheirP
                                      " EFECTIVO" + b(7) + b(10) + "$20.00"}));
 
     llenar(2, {{"BALANCE DE EFECTIVO DE TODA LA SUCURSAL CENTRO", "Hoy"}});
+    grid_.setCellKind(GridBlock::cols(2, 2), GridCellKind::Text);
     // Longer than the ticket: broken at blanks, nothing cut.
     EXPECT_EQ(lineas(), (QStringList{" BALANCE DE EFECTIVO DE TODA LA", " SUCURSAL CENTRO", b(17) + "Hoy" + b(12)}));
 }
