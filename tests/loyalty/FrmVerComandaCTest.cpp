@@ -221,8 +221,10 @@ TEST_F(Cortesia, ImprimirPrintsTheShownAccountsBillWithoutPaymentsNorCountingIt)
 TEST_F(CortesiaEnPantalla, NamesReadWholePricesAsMoneyAndTheEmptyPartIsTeal)
 {
     FrmVerComandaC& pantalla = abrir(2, 1002, "8");
+    pantalla.showNormal();
     pantalla.resize(1600, 900);
     QCoreApplication::processEvents();
+    ASSERT_EQ(pantalla.width(), 1600);
     ASSERT_NE(boton(pantalla, "POSTRE CUMPLEAÑOS"), nullptr);
     EXPECT_EQ(CeldasCortadas(pantalla.sprBotones), QStringList{});
     EXPECT_EQ(pantalla.sprCuenta->shownText(3, 1), "$115.50");
