@@ -8,6 +8,7 @@
 #include "manager/FrmVentaTotal.h"
 #include "manager/VentaTotal.h"
 #include "Spool.h"
+#include "platform/Twips.h"
 #include "TextosDeGrid.h"
 #include "tests/core/Shots.h"
 
@@ -266,6 +267,7 @@ TEST_F(VentaTotalDemo, EveryLabelAndAmountReadsWholeAt1600By900)
     ASSERT_GT(grid->maxRows(), 30) << "the demo's sections are not empty";
     EXPECT_EQ(CeldasCortadas(grid), QStringList{});
     EXPECT_LE(grid->colWidth(1) + grid->colWidth(2), 15 * grid->width()) << "both columns within the grid";
+    EXPECT_EQ(reporte.FraBotones->geometry().bottom(), reporte.height() - 1 - twips::toPixels(100));
     saveShot(&reporte, "FrmVentaTotal-1600x900");
 }
 
