@@ -336,8 +336,9 @@ TEST(Grid, FitFontToWidthShrinksTheLettersOfATextOrAButtonUntilItFits)
     EXPECT_EQ(grid.buttonText(1, 1), "POSTRE CUMPLEAÑOS") << "the caption stays whole";
     for (const QPushButton* cada : grid.findChildren<QPushButton*>()) {
         EXPECT_LE(QFontMetrics(cada->font()).horizontalAdvance(cada->text()), 104) << cada->text().toStdString();
-        if (cada->text() == "OK")
+        if (cada->text() == "OK") {
             EXPECT_EQ(cada->font().pointSizeF(), tamano) << "a caption that fits keeps its size";
+        }
     }
 
     Grid angosta;
