@@ -3,7 +3,6 @@
 #include "manager/RegistrarPantallasFunciones.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "payments/RegistrarPantallasPagos.h"
-#include "platform/FinEstacion.h"
 #include "staff/frmAcceso.h"
 #include "tables/RegistrarPantallasMesas.h"
 #include "tickets/RegistrarPantallasTickets.h"
@@ -11,8 +10,8 @@
 #include <QApplication>
 
 // The one place the station's process ends: every way out returns from here,
-// so the database, the log and the application close in order. A station
-// that asked to start anew (its station-only restart) starts once it has ended.
+// so the database, the log and the application close in order. A station-only
+// restart ends here with kEstadoReiniciar; scripts/run then starts it again.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -26,7 +25,5 @@ int main(int argc, char** argv)
     const ResultadoArranque arranque = Main([]() -> PantallaAcceso& { return forms::get<frmAcceso>(); });
     if (arranque.terminar)
         return arranque.estado;
-    const int estado = app.exec();
-    IniciarEstacionDeNuevoSiSePidio();
-    return estado;
+    return app.exec();
 }

@@ -47,6 +47,7 @@ void Llenar(Grid& grid, int anchoTwips, const db::Recordset& tipos)
             col = 1;
         }
         grid.setButton(col, renglon, TextoDeValor(tipo.at(tipos.indexOf(QStringLiteral("Nombre_Tipo_Cortesia")))));
+        grid.fitFontToWidth(col, renglon);  // the whole name reads
         grid.setText(col + 1, renglon, TextoDeValor(tipo.at(tipos.indexOf(QStringLiteral("ID_Tipo_Cortesia")))));
         teal(grid, GridBlock::cell(col + 1, renglon));
         col += 2;

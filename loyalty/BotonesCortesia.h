@@ -21,7 +21,7 @@ inline constexpr int kAltoEspacio = 300;
 // Empties the grid and lays out one button per type of `tipos`
 // (ID_Tipo_Cortesia, Nombre_Tipo_Cortesia), in their order, as many in a
 // row as pairs fit the grid's width (`anchoTwips`); the cells after the last
-// button of a row stay static teal.
+// button of a row stay static teal. A long name takes smaller letters.
 void Llenar(Grid& grid, int anchoTwips, const db::Recordset& tipos);
 
 // The type of the button pressed at (col, row): the whole number in the

@@ -96,7 +96,8 @@ FrmVerComandaC::FrmVerComandaC()
     sprCuenta->setObjectName(QStringLiteral("sprCuenta"));
     connRemo->setObjectName(QStringLiteral("connRemo"));
     sprCuenta->setBackColor(Qt::white);
-    sprCuenta->setGrayAreaBackColor(Qt::black);
+    sprCuenta->setGrayAreaBackColor(kTeal);  // the screen's own, under the last line
+    sprCuenta->setCurrencyCells(GridBlock::cols(3, 3), {.showSeparator = true});
     sprCuenta->setColHeadersVisible(false);
     sprCuenta->setRowHeadersVisible(false);
     sprCuenta->setSelectionKind(Grid::Selection::ExtendedRows);

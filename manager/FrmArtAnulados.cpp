@@ -55,6 +55,7 @@ void FrmArtAnulados::resizeEvent(QResizeEvent* event)
     colocarBotones();
     colocarLista(twips::fromPixels(width()),
                  twips::fromPixels(height()) - twips::fromPixels(FraBotones->height()) - 800, 300);
+    colocarFlechas(twips::fromPixels(width()) - 100 - twips::fromPixels(FraScroll->width()));
     acomodarColumnas();
 }
 
@@ -63,6 +64,8 @@ void FrmArtAnulados::acomodarColumnas()
     const int ancho = twips::fromPixels(width());
     for (int columna = 1; columna <= static_cast<int>(kAnchos.size()); ++columna)
         sprMesas->setColWidth(columna, ancho * kAnchos[columna - 1] / 12000);
+    // Wider where a text needs it: the hour after the date in "Hora".
+    ajustarColumnas();
 }
 
 // Nothing without a touched row, or with a folio or control that is no whole number.

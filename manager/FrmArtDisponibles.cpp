@@ -198,8 +198,11 @@ void FrmArtDisponibles::acomodarColumnas()
 {
     sprCategorias->setColWidth(kColumnaIdSeccion, kAnchoIdSeccion);
     sprCategorias->setColWidth(kColumnaNombreSeccion, kAnchoSecciones - kAnchoIdSeccion);
+    sprCategorias->fitColWidth(kColumnaNombreSeccion);
+    sprDatos->fitColWidth(kColumnaExistencia);
     sprDatos->setColWidth(kColumnaNombre,
                           twips::fromPixels(sprDatos->width()) - sprDatos->colWidth(kColumnaExistencia));
+    sprDatos->fitColWidth(kColumnaNombre);
 }
 
 void FrmArtDisponibles::sprCategorias_Click(int, int renglon)

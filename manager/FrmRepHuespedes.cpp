@@ -40,6 +40,8 @@ void FrmRepHuespedes::resizeEvent(QResizeEvent* event)
     sprEmpleados->setColWidth(1, ancho / 2);
     sprEmpleados->setColWidth(2, ancho / 4 - 50);
     sprEmpleados->setColWidth(3, ancho / 4 - 50);
+    ajustarColumnas();
+    colocarFlechas(ancho + 150);
 }
 
 // Only while the rows below the first visible one do not all show.

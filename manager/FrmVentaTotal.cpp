@@ -1,6 +1,7 @@
 #include "manager/FrmVentaTotal.h"
 
 #include "core/Kalvo_Term_Globales.h"
+#include "core/ScreenFrame.h"
 #include "manager/VentaTotal.h"
 #include "platform/Twips.h"
 #include "tickets/ImprimirSpread.h"
@@ -23,7 +24,7 @@ FrmVentaTotal::FrmVentaTotal()
     sprDatos->setObjectName(QStringLiteral("sprDatos"));
 
     conectarSalidas(cmdOperaciones, cmdUtilierias, cmdSalir);
-    connect(cmdImprimir, &QPushButton::clicked, this, [this] { ImprimirSpread(CtlSpooler1, *sprDatos, false, false); });
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] { ImprimirSpread(CtlSpooler1, *sprDatos, false); });
     connect(cmdArriba, &QPushButton::clicked, this,
             [this] { sprDatos->setTopRow(std::max(sprDatos->topRow() - 1, 1)); });
     connect(CmdAbajo, &QPushButton::clicked, this, &FrmVentaTotal::CmdAbajo_Click);
@@ -35,6 +36,7 @@ FrmVentaTotal::FrmVentaTotal()
 void FrmVentaTotal::onActivate()
 {
     LlenarVentaTotal(*sprDatos);
+    ajustarColumnas();
     sprDatos->setGrayAreaBackColor(palette().color(QPalette::Window));
 }
 
@@ -42,12 +44,10 @@ void FrmVentaTotal::resizeEvent(QResizeEvent* event)
 {
     Form<QWidget>::resizeEvent(event);
     colocarBotones();
+    PlaceAtFoot(FraBotones, this, 100);
     const int alto = twips::fromPixels(height()) - twips::fromPixels(FraBotones->height())
                      - twips::fromPixels(lblTitulo->height()) - 300;
     colocarLista(twips::fromPixels(width()), alto, 200);
-    const int ancho = twips::fromPixels(sprDatos->width());
-    sprDatos->setColWidth(1, ancho * 3 / 5);
-    sprDatos->setColWidth(2, ancho * 2 / 5 - 100);
 }
 
 // Only while the rows from the first visible one do not all fit, with two to spare.

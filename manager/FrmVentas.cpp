@@ -3,6 +3,7 @@
 #include "core/BaseDatos.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
+#include "core/ScreenFrame.h"
 #include "manager/ResumenVentas.h"
 #include "platform/Twips.h"
 #include "tickets/VerificacionEmpleado.h"
@@ -51,6 +52,7 @@ void FrmVentas::onActivate()
     if (!totalesPuestos_) {
         totalesPuestos_ = true;
         CompletarResumenVentas(*sprMesas, HuespedesDelDia(empleado_));
+        ajustarColumnas();
     }
     const auto permiso = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado="
                                         + NumeroSQL(kalvo.MnIDEmpleado)
@@ -62,12 +64,16 @@ void FrmVentas::resizeEvent(QResizeEvent* event)
 {
     Form<QWidget>::resizeEvent(event);
     colocarBotones();
+    PlaceAtFoot(FraBotones, this, 100);
+    const int anchoForma = twips::fromPixels(width());
     const int alto = twips::fromPixels(height()) - twips::fromPixels(FraBotones->height())
                      - twips::fromPixels(lblTitulo->height()) - 300;
-    colocarLista(twips::fromPixels(width()), alto, 200);
+    colocarLista(anchoForma, alto, 200);
+    colocarFlechas(anchoForma - 100 - twips::fromPixels(FraScroll->width()));
     const int ancho = twips::fromPixels(sprMesas->width());
     sprMesas->setColWidth(1, ancho * kAnchoCategoria / 1000);
     sprMesas->setColWidth(2, ancho * (1000 - kAnchoCategoria) / 1000 - 100);
+    ajustarColumnas();
 }
 
 void FrmVentas::CmdAbajo_Click()

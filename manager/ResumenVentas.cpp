@@ -3,7 +3,6 @@
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Literales.h"
-#include "platform/Currency.h"
 #include "platform/Grid.h"
 
 #include <QFont>
@@ -29,20 +28,17 @@ qint32 HuespedesDelDia(qint16 empleado)
 void CompletarResumenVentas(Grid& ventas, qint32 huespedes)
 {
     const int renglones = ventas.maxRows();
-    // The total adds up the amounts as shown, to the cent.
-    Currency total;
     for (int renglon = 1; renglon <= renglones; ++renglon) {
         if (ventas.text(kColumnaMonto, renglon).isEmpty())
             continue;
-        const double redondeado = Redondear(ventas.value(kColumnaMonto, renglon).toDouble());
-        ventas.setValue(kColumnaMonto, renglon, redondeado);
-        total += Currency::fromDouble(redondeado);
+        ventas.setValue(kColumnaMonto, renglon, Redondear(ventas.value(kColumnaMonto, renglon).toDouble()));
     }
     const int filaTotal = renglones + 2;
     const int filaHuespedes = renglones + 4;
     ventas.setMaxRows(filaHuespedes);
     ventas.setText(kColumnaNombre, filaTotal, QStringLiteral("TOTAL:"));
-    ventas.setValue(kColumnaMonto, filaTotal, total.toDouble());
+    // The sum of the rounded amounts, to the ten-thousandth; 0 without rows.
+    ventas.setFormula(kColumnaMonto, filaTotal, "SUM(B1:B" + QString::number(renglones) + ")");
     ventas.setText(kColumnaNombre, filaHuespedes, QStringLiteral("TOTAL HUESPEDES: "));
     QFont negrita = ventas.cellFont(kColumnaNombre, filaHuespedes);
     negrita.setBold(true);

@@ -76,6 +76,7 @@ void frmResumen::onActivate()
         return;
     resumenHecho_ = true;
     AgregarRenglonesDeResumen(*sprDatos, descontarPropinas_);
+    ajustarColumnas();
 }
 
 void frmResumen::resizeEvent(QResizeEvent* event)
@@ -109,7 +110,7 @@ void frmResumen::optPropina_Click()
 
 void frmResumen::cmdImprimir_Click()
 {
-    ImprimirSpread(CtlSpooler1, *sprDatos, true, true);
+    ImprimirSpread(CtlSpooler1, *sprDatos, true);
 }
 
 void frmResumen::BajarRenglon()

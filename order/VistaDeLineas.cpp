@@ -11,7 +11,6 @@ using namespace lineas;
 namespace {
 
 constexpr int kUnidadColumna = 120;  // twips in a unit of the grid's column widths
-constexpr double kPasoDeLetra = 0.5;  // points
 
 QString numero(std::optional<qint32> valor)
 {
@@ -113,18 +112,7 @@ void VistaDeLineas::escribir(int renglon)
     if (linea.marcasDeRenglon > 0)
         grid_->setRowHeight(renglon, grid_->rowHeight(renglon) * linea.marcasDeRenglon - 1);
     if (linea.tipo == kNota && linea.modificadorNuevo)
-        ajustarAlAncho(renglon);  // a note of 17 capitals reads whole
-}
-
-void VistaDeLineas::ajustarAlAncho(int renglon)
-{
-    QFont letra = grid_->cellFont(kTexto, renglon);
-    const double minima = letra.pointSizeF() / 2;
-    while (grid_->textWidth(kTexto, renglon) > grid_->colWidth(kTexto)
-           && letra.pointSizeF() - kPasoDeLetra >= minima) {
-        letra.setPointSizeF(letra.pointSizeF() - kPasoDeLetra);
-        grid_->setBlockFont(GridBlock::cell(kTexto, renglon), letra);
-    }
+        grid_->fitFontToWidth(kTexto, renglon);  // a note of 17 capitals reads whole
 }
 
 void VistaDeLineas::pintar(int renglon)

@@ -26,9 +26,6 @@ private:
     void seleccionar();
     void escribir(int renglon);
     void pintar(int renglon);
-    // Smaller letters for a row's text too wide for its one-line cell, until
-    // it reads whole; never below half their size.
-    void ajustarAlAncho(int renglon);
 
     Grid* grid_;
     LineasDeComanda& lineas_;

@@ -60,6 +60,7 @@ void FrmAjustarPagos::llenarBotones()
         const int columna = celda % kColumnas * kCeldasPorTipo + 1;
         const int renglon = celda / kColumnas + 1;
         sprBotones->setButton(columna, renglon, tipos->field(QStringLiteral("Nombre_Tipo_Pago")).toString());
+        sprBotones->fitFontToWidth(columna, renglon);  // the whole name reads
         sprBotones->setValue(columna + 1, renglon, tipos->field(QStringLiteral("ID_Tipo_Pago")));
         sprBotones->setValue(columna + 2, renglon, tipos->field(QStringLiteral("Clase")));
     }

@@ -104,6 +104,7 @@ void FrmAjustarPropinas::acomodarColumnas()
     sprPagos->setRowHeight(0, static_cast<int>(24 * kTwipsPorPunto * alto));
     for (int columna = 2; columna <= 8; ++columna)
         sprPagos->setColWidth(columna, static_cast<int>(kAnchos[columna - 2] * ancho * kTwipsPorCaracter));
+    ajustarColumnas();
 }
 
 void FrmAjustarPropinas::cmdAjustarPago_Click()
@@ -171,7 +172,7 @@ void FrmAjustarPropinas::cmdPrint_Click()
     for (const int columna : kNoImpresas)
         sprReportePago->setColHidden(columna, true);
     sprReportePago->setCurrencyCells(GridBlock::cols(kPago, kPropina), GridCurrency{2, QStringLiteral(","), true});
-    ImprimirSpread(CtlSpooler, *sprReportePago, false, true);
+    ImprimirSpread(CtlSpooler, *sprReportePago, true);
 }
 
 void FrmAjustarPropinas::cmdArriba_Click()

@@ -41,7 +41,7 @@ Apagado& Apagado::actual()
 
 void ApagadoEstacion::solicitar(Accion accion)
 {
-    TerminarEstacion(kEstadoApagado, accion == Accion::Reiniciar);
+    TerminarEstacion(accion == Accion::Reiniciar ? kEstadoReiniciar : kEstadoApagado);
 }
 
 std::unique_ptr<Apagado> Apagado::reemplazar(std::unique_ptr<Apagado> otro)

@@ -4,8 +4,9 @@
 // "shutdown" command together with ExitWindowsEx). The real adapter reads the
 // setting APAGADO at every request: "EQUIPO" (the default) acts on the
 // computer through the operating system; "ESTACION" acts on the station only:
-// a restart ends it and starts its program anew once it has ended, a shutdown
-// ends it. Tests put a recording adapter in its place (ApagadoDePrueba).
+// a restart ends it asking whoever started it to start it again
+// (kEstadoReiniciar), a shutdown ends it. Tests put a recording adapter in
+// its place (ApagadoDePrueba).
 
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
 };
 
 // The station-only choice of the real adapter: ends the station through its
-// event loop, asking main() to start it anew for a restart.
+// event loop, with kEstadoReiniciar for a restart.
 class ApagadoEstacion : public Apagado {
 public:
     void solicitar(Accion accion) override;

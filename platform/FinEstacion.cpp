@@ -1,16 +1,10 @@
 #include "platform/FinEstacion.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QProcess>
 
 namespace {
 
 TerminacionRegistrada* registro = nullptr;
-bool nuevoInicioPedido = false;
-
-// Waits for the process numbered $1 to end, then runs the rest of the arguments.
-constexpr char kEsperarYEjecutar[] = "while kill -0 \"$1\" 2>/dev/null; do sleep 0.2; done; shift; exec \"$@\"";
 
 } // namespace
 
@@ -25,25 +19,12 @@ TerminacionRegistrada::~TerminacionRegistrada()
         registro = nullptr;
 }
 
-void TerminarEstacion(int estado, bool iniciarDeNuevo)
+void TerminarEstacion(int estado)
 {
     if (registro) {
         registro->terminada_ = true;
         registro->estado_ = estado;
-        registro->iniciarDeNuevo_ = registro->iniciarDeNuevo_ || iniciarDeNuevo;
         return;
     }
-    nuevoInicioPedido = nuevoInicioPedido || iniciarDeNuevo;
     QCoreApplication::exit(estado);
-}
-
-void IniciarEstacionDeNuevoSiSePidio()
-{
-    if (!nuevoInicioPedido)
-        return;
-    QStringList argumentos{QStringLiteral("-c"), QLatin1String(kEsperarYEjecutar), QStringLiteral("kalvo"),
-                           QString::number(QCoreApplication::applicationPid()),
-                           QCoreApplication::applicationFilePath()};
-    argumentos += QCoreApplication::arguments().mid(1);
-    QProcess::startDetached(QStringLiteral("/bin/sh"), argumentos, QDir::currentPath());
 }

@@ -4,15 +4,14 @@
 // to end with a status, and main() returns that status when exec() is back.
 // Only main() ends the process.
 
-// Asks the running event loop to end the station with `estado`; the caller
-// returns to the loop right after. With `iniciarDeNuevo`, main() starts the
-// station program anew once this process has ended.
-void TerminarEstacion(int estado, bool iniciarDeNuevo = false);
+// The status by which the station asks whoever started it (scripts/run) to
+// start it again: it never starts a copy of itself, so a restart leaves one
+// station running, in the foreground of the terminal that started it.
+inline constexpr int kEstadoReiniciar = 75;
 
-// For main(), after exec() returned: when an end asked for it, starts the
-// program anew (same program, arguments and working folder), detached, to
-// run once this process has ended.
-void IniciarEstacionDeNuevoSiSePidio();
+// Asks the running event loop to end the station with `estado`; the caller
+// returns to the loop right after.
+void TerminarEstacion(int estado);
 
 // While one lives, TerminarEstacion only records what it was asked.
 class TerminacionRegistrada {
@@ -24,11 +23,9 @@ public:
 
     bool terminada() const { return terminada_; }
     int estado() const { return estado_; }
-    bool iniciarDeNuevo() const { return iniciarDeNuevo_; }
 
 private:
-    friend void TerminarEstacion(int estado, bool iniciarDeNuevo);
+    friend void TerminarEstacion(int estado);
     bool terminada_ = false;
     int estado_ = 0;
-    bool iniciarDeNuevo_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -583,7 +584,45 @@ int Grid::textWidth(int col, int row) const
 {
     if (col < 1 || row < 1 || col > maxCols() || row > maxRows())
         return 0;
+    if (const auto* button = qobject_cast<QPushButton*>(table_->cellWidget(row - 1, col - 1))) {
+        const QStyle* style = button->style();
+        const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                                 + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+        return twips::fromPixels(button->fontMetrics().horizontalAdvance(button->text()) + margins);
+    }
     return twips::fromPixels(table_->cellTextWidth(row - 1, col - 1));
+}
+
+int Grid::colTextWidth(int col) const
+{
+    if (col < 1 || col > maxCols())
+        return 0;
+    const QHeaderView* header = table_->horizontalHeader();
+    int widest = header->isHidden() ? 0 : twips::fromPixels(std::max(header->sectionSizeHint(col - 1), 0));
+    for (int row = 1; row <= maxRows(); ++row)
+        widest = std::max(widest, textWidth(col, row));
+    return widest;
+}
+
+void Grid::fitColWidth(int col)
+{
+    constexpr int kGridLine = 1;  // pixels, taken from the cell's right
+    setColWidth(col, std::max(colWidth(col), colTextWidth(col) + twips::fromPixels(kGridLine)));
+}
+
+void Grid::fitFontToWidth(int col, int row)
+{
+    constexpr double kStep = 0.5;  // points
+    auto* button = qobject_cast<QPushButton*>(table_->cellWidget(row - 1, col - 1));
+    QFont font = button ? button->font() : cellFont(col, row);
+    const double smallest = font.pointSizeF() / 2;
+    while (textWidth(col, row) > colWidth(col) && font.pointSizeF() - kStep >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+        if (button)
+            button->setFont(font);
+        else
+            setBlockFont(GridBlock::cell(col, row), font);
+    }
 }
 
 int Grid::textRowHeight(int row) const

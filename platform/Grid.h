@@ -174,8 +174,18 @@ public:
     int textHeight(int col, int row) const;
     // The tallest textHeight of the row's shown cells.
     int textRowHeight(int row) const;
-    // The width that the cell's text needs on one line, its margins included.
+    // The width that the cell's text needs on one line, its margins included:
+    // the text as shown (an amount with its "$"), a button's whole caption.
     int textWidth(int col, int row) const;
+    // The widest textWidth of the column, its shown heading's caption and
+    // its hidden rows included.
+    int colTextWidth(int col) const;
+    // Widens the column, when needed, to its longest text, so that every
+    // text of it reads whole.
+    void fitColWidth(int col);
+    // Makes the cell's font (a button's) smaller, half a point at a time
+    // down to half its size, until its text fits its column on one line.
+    void fitFontToWidth(int col, int row);
 
 signals:
     void Click(int col, int row);

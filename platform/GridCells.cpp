@@ -116,6 +116,13 @@ QString GridDelegate::shown(const QModelIndex& index) const
     return amount ? currencyText(*amount, *format) : text;
 }
 
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (rightAligned(kindOf(index.column() + 1, index.row() + 1)))
+        option->text = shown(index);
+}
+
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (cellBack.isValid() && !index.data(Qt::BackgroundRole).isValid())

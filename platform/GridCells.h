@@ -50,5 +50,7 @@ public:
     QString shown(const QModelIndex& index) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The text measured (sizeHint) and drawn is the one the cell shows.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
     QString displayText(const QVariant& value, const QLocale& locale) const override;
 };

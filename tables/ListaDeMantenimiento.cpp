@@ -134,6 +134,18 @@ void ListaDeMantenimiento::colocarLista(int anchoForma, int alto, int margen)
     CmdAbajo->raise();
 }
 
+void ListaDeMantenimiento::colocarFlechas(int izquierda)
+{
+    for (QWidget* pieza : {static_cast<QWidget*>(cmdArriba), static_cast<QWidget*>(CmdAbajo), FraScroll})
+        pieza->move(twips::toPixels(izquierda), pieza->y());
+}
+
+void ListaDeMantenimiento::ajustarColumnas()
+{
+    for (int col = 1; col <= sprMesas->maxCols(); ++col)
+        sprMesas->fitColWidth(col);
+}
+
 bool ListaDeMantenimiento::todasCaben() const
 {
     return static_cast<double>(twips::fromPixels(sprMesas->height())) / sprMesas->rowHeight(0)

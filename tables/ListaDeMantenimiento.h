@@ -49,6 +49,13 @@ protected:
     // between them.
     void colocarLista(int anchoForma, int alto, int margen);
 
+    // The arrows and the strip between them at `izquierda`, in twips from
+    // the screen's left, their tops and heights kept.
+    void colocarFlechas(int izquierda);
+
+    // Widens every column, when needed, to its longest text.
+    void ajustarColumnas();
+
     // Every row fits: the grid's height over the header row's exceeds the rows plus one.
     bool todasCaben() const;
 

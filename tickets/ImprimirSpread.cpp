@@ -44,33 +44,63 @@ TextoDeCelda LeerCelda(const Grid& grid, int col, int row)
     case GridCellKind::Date:
         return {grid.shownText(col, row), true};
     case GridCellKind::Time:
-    case GridCellKind::Number:
         return {texto, true};
     case GridCellKind::Button:
         return {grid.buttonText(col, row).trimmed()};
+    case GridCellKind::Number:
     case GridCellKind::Text:
         break;
     }
     return {texto.trimmed()};
 }
 
-// The cell's text in `ancho` characters, or in whole cells with `rellenar`.
-QString Celda(const TextoDeCelda& celda, qsizetype ancho, bool rellenar)
+// `texto` in pieces of at most `ancho`, broken after a blank where one is in reach.
+QStringList Piezas(QString texto, qsizetype ancho)
 {
-    QString texto = celda.texto;
-    if (texto.size() > ancho && !rellenar)
-        texto.truncate(ancho);
-    const qsizetype celdas = std::max<qsizetype>((texto.size() + ancho - 1) / ancho, 1);
-    texto = texto.leftJustified(celdas * ancho);
-    const QString valor = texto.trimmed();
-    if (celda.derecha && valor.size() <= ancho)
-        return valor.rightJustified(ancho);
-    return texto;
+    QStringList piezas;
+    while (texto.size() > ancho) {
+        const qsizetype blanco = texto.lastIndexOf(u' ', ancho);
+        const qsizetype corte = blanco > 0 ? blanco : ancho;
+        piezas << texto.left(corte).trimmed();
+        texto = texto.mid(corte).trimmed();
+    }
+    piezas << texto;
+    return piezas;
+}
+
+// The lines of one row on a ticket `anchoTicket` wide, its cells `ancho`
+// wide, each after one blank: one line when every text fits its cell;
+// otherwise a text too long for its cell takes lines of its own, whole,
+// and the cells around it stay in their places on the lines before and
+// after it.
+QStringList LineasDeRenglon(const QList<TextoDeCelda>& celdas, qsizetype ancho, qsizetype anchoTicket)
+{
+    QStringList lineas;
+    QString linea;
+    const auto cerrar = [&] {
+        if (!linea.trimmed().isEmpty())
+            lineas << linea;
+        linea.clear();
+    };
+    for (qsizetype i = 0; i < celdas.size(); ++i) {
+        const TextoDeCelda& celda = celdas[i];
+        const qsizetype inicio = i * (ancho + 1);
+        if (celda.texto.size() <= ancho) {
+            linea = linea.leftJustified(inicio) + " "
+                    + (celda.derecha ? celda.texto.rightJustified(ancho) : celda.texto.leftJustified(ancho));
+            continue;
+        }
+        cerrar();
+        for (const QString& pieza : Piezas(celda.texto, std::max<qsizetype>(anchoTicket - 1, 1)))
+            lineas << " " + (celda.derecha ? pieza.rightJustified(anchoTicket - 1) : pieza);
+    }
+    cerrar();
+    return lineas;
 }
 
 } // namespace
 
-bool ImprimirSpread(CtlSpooler& impresion, const Grid& grid, bool rellenar, bool desdeEncabezado)
+bool ImprimirSpread(CtlSpooler& impresion, const Grid& grid, bool desdeEncabezado)
 {
     const std::optional<qint32> impresora = ImpresoraDeTickets(SinImpresoraDeTickets::NoHayDefinidas);
     if (!impresora)
@@ -86,10 +116,14 @@ bool ImprimirSpread(CtlSpooler& impresion, const Grid& grid, bool rellenar, bool
         // At least one character, so that a ticket too narrow for its columns still prints.
         const qsizetype ancho = std::max<qsizetype>((AnchoTicket() - columnas) / columnas, 1);
         for (int row = desdeEncabezado ? 0 : 1; row <= grid.maxRows(); ++row) {
-            QString linea;
+            QList<TextoDeCelda> celdas;
             for (const int col : visibles)
-                linea += " " + Celda(LeerCelda(grid, col, row), ancho, rellenar);
-            impresion.AgregarLinea(trabajo, linea.isEmpty() ? QStringLiteral("<N>") : linea);
+                celdas << LeerCelda(grid, col, row);
+            const QStringList lineas = LineasDeRenglon(celdas, ancho, AnchoTicket());
+            if (lineas.isEmpty())
+                impresion.AgregarLinea(trabajo, QStringLiteral("<N>"));
+            for (const QString& linea : lineas)
+                impresion.AgregarLinea(trabajo, linea);
         }
         impresion.CerrarTrabajo(trabajo);
     });

@@ -274,7 +274,6 @@ TEST_F(Configuracion, CerrarAndRemplazarLeaveTheirSettingAndEndWithoutSigningOut
         EXPECT_FALSE(Settings::contains(caso.otro));
         EXPECT_TRUE(fin.terminada());
         EXPECT_EQ(fin.estado(), 0);
-        EXPECT_FALSE(fin.iniciarDeNuevo());
         EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=2"), 1) << "nobody is signed out";
         EXPECT_TRUE(bitacora().filter("SalirSistema").isEmpty());
         EXPECT_TRUE(apagado().solicitudes.isEmpty());

@@ -13,6 +13,7 @@
 #include "loyalty/FrmVerComandaC.h"
 #include "platform/Twips.h"
 #include "Spool.h"
+#include "TextosDeGrid.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
 #include "staff/frmAcceso.h"
 
@@ -213,4 +214,24 @@ TEST_F(Cortesia, ImprimirPrintsTheShownAccountsBillWithoutPaymentsNorCountingIt)
     EXPECT_FALSE(texto.contains("Pagos Realizados"));
     EXPECT_EQ(NumeroDeCampo("Num_Impresiones", "Cuenta", "ID_Comanda=1002 AND Num_Cuenta=2"), 0);
     EXPECT_TRUE(IsLoaded(&pantalla));
+}
+
+// At 1600 x 900 every courtesy button reads its whole name, the prices read
+// as money, and the list's empty part takes the screen's teal.
+TEST_F(CortesiaEnPantalla, NamesReadWholePricesAsMoneyAndTheEmptyPartIsTeal)
+{
+    FrmVerComandaC& pantalla = abrir(2, 1002, "8");
+    pantalla.showNormal();
+    pantalla.resize(1600, 900);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pantalla.width(), 1600);
+    ASSERT_NE(boton(pantalla, "POSTRE CUMPLEAÑOS"), nullptr);
+    EXPECT_EQ(CeldasCortadas(pantalla.sprBotones), QStringList{});
+    EXPECT_EQ(pantalla.sprCuenta->shownText(3, 1), "$115.50");
+    EXPECT_EQ(pantalla.sprCuenta->shownText(3, 3), "$34.80");
+    EXPECT_EQ(pantalla.sprCuenta->value(3, 3).toDouble(), 34.8) << "the value the courtesies read stays";
+    EXPECT_EQ(CeldasCortadas(pantalla.sprCuenta), QStringList{});
+    const QImage lista = pantalla.sprCuenta->grab().toImage();
+    EXPECT_EQ(lista.pixelColor(lista.width() / 2, lista.height() - 10), kTeal);
+    saveShot(&pantalla, "FrmVerComandaC-1600x900");
 }

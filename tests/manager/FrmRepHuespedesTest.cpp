@@ -9,6 +9,8 @@
 #include "manager/FrmRepHuespedes.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
+
 class RepHuespedes : public ArticulosDePrueba {
 protected:
     void SetUp() override
@@ -96,4 +98,17 @@ TEST_F(RepHuespedes, TheMenuShowsTheReportInItsPlace)
     ASSERT_NE(reporte, nullptr);
     EXPECT_TRUE(reporte->isVisible());
     EXPECT_EQ(reporte->sprEmpleados->maxRows(), 2);
+}
+
+// The arrows and the strip between them 150 right of the list.
+TEST_F(RepHuespedes, TheArrowsStand150RightOfTheListAndTheTextsReadWhole)
+{
+    FrmRepHuespedes& reporte = pantalla<FrmRepHuespedes>();
+    reporte.resize(1600, 900);
+    QCoreApplication::processEvents();
+    const int izquierda = reporte.sprEmpleados->width() + twips::toPixels(150);
+    EXPECT_EQ(reporte.cmdArriba->x(), izquierda);
+    EXPECT_EQ(reporte.CmdAbajo->x(), izquierda);
+    EXPECT_EQ(reporte.FraScroll->x(), izquierda);
+    EXPECT_EQ(CeldasCortadas(reporte.sprEmpleados), QStringList{});
 }

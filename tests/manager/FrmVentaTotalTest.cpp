@@ -8,6 +8,9 @@
 #include "manager/FrmVentaTotal.h"
 #include "manager/VentaTotal.h"
 #include "Spool.h"
+#include "platform/Twips.h"
+#include "TextosDeGrid.h"
+#include "tests/core/Shots.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -293,4 +296,41 @@ TEST(FechaDeCeldas, GivesTheMonthDayAndYearDigits)
     EXPECT_EQ(FechaDeCeldas("31012025"), "01312025");
     EXPECT_EQ(FechaDeCeldas(""), "");
     EXPECT_EQ(FechaDeCeldas("3101"), "0131");
+}
+
+// The demo branch's work day as it stands: every category, payment and
+// courtesy of the demo listed.
+class VentaTotalDemo : public ArticulosDePrueba {};
+
+TEST_F(VentaTotalDemo, EveryLabelAndAmountReadsWholeAt1600By900)
+{
+    FrmVentaTotal& reporte = pantalla<FrmVentaTotal>();
+    reporte.resize(1600, 900);
+    QCoreApplication::processEvents();
+    const Grid* grid = reporte.sprDatos;
+    ASSERT_GT(grid->searchCol(1, "BALANCE DE EFECTIVO"), 0);
+    ASSERT_GT(grid->maxRows(), 30) << "the demo's sections are not empty";
+    EXPECT_EQ(CeldasCortadas(grid), QStringList{});
+    EXPECT_LE(grid->colWidth(1) + grid->colWidth(2), 15 * grid->width()) << "both columns within the grid";
+    EXPECT_EQ(reporte.FraBotones->geometry().bottom(), reporte.height() - 1 - twips::toPixels(100));
+    saveShot(&reporte, "FrmVentaTotal-1600x900");
+}
+
+// No printed line longer than the ticket, each label and total printed whole.
+TEST_F(VentaTotalDemo, ThePrintedReportFitsTicketsOf32And40)
+{
+    FrmVentaTotal& reporte = pantalla<FrmVentaTotal>();
+    for (const qint16 ancho : {qint16(32), qint16(40)}) {
+        SCOPED_TRACE(ancho);
+        kalvo.MnAnchoTicket = ancho;
+        reporte.cmdImprimir->click();
+        const QList<TrabajoImpreso> trabajos = trabajosImpresos();
+        ASSERT_FALSE(trabajos.isEmpty());
+        const QStringList lineas = LineasImpresas(trabajos.last().textos);
+        for (const QString& linea : lineas)
+            EXPECT_LE(linea.size(), ancho) << linea.toStdString();
+        const QString todo = lineas.join(' ').simplified();
+        for (const char* etiqueta : {"BALANCE DE EFECTIVO", "TOTAL DE TARJETAS", "TOTAL:", "Ventas Netas"})
+            EXPECT_TRUE(todo.contains(etiqueta)) << etiqueta;
+    }
 }

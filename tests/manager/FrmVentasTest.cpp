@@ -11,6 +11,9 @@
 #include "manager/FrmFunciones.h"
 #include "manager/FrmVentas.h"
 #include "Spool.h"
+#include "platform/Twips.h"
+
+#include <QCoreApplication>
 
 class VentasPorEmpleado : public ArticulosDePrueba {
 protected:
@@ -89,6 +92,7 @@ TEST_F(VentasPorEmpleado, RoundsEachCategoryAndTotalsTheRoundedAmountsThenTheGue
     montos.sort();
     EXPECT_EQ(montos, (QStringList{"Bebidas=$10.00", "Carnes=$11.00", "Entradas=$10.90", "Postres=$10.25"}));
     EXPECT_EQ(grid->shownText(2, 6), "$42.15") << "the rounded amounts, not 42.10 as read";
+    EXPECT_EQ(grid->formula(2, 6), "SUM(B1:B4)");
     EXPECT_EQ(grid->text(2, 5), "");
     EXPECT_EQ(grid->text(2, 8), "5") << "the work date's guests only";
     EXPECT_EQ(grid->cellKind(2, 8), GridCellKind::Number);
@@ -207,4 +211,18 @@ TEST_F(VentasPorEmpleado, TheMenuShowsTheSignedInEmployeesSales)
     ASSERT_NE(ventas, nullptr);
     EXPECT_TRUE(ventas->isVisible());
     EXPECT_TRUE(ColumnaDeGrid(ventas->sprMesas, 1).contains("Carnes"));
+}
+
+// At 1600 x 900: the button bar 100 above the foot, the scroll strip 100 from
+// the right edge, and every category and amount whole.
+TEST_F(VentasPorEmpleado, TheBarAndTheStripStandWhereTheLayoutPutsThemAndTheTextsReadWhole)
+{
+    FrmVentas& ventas = ventasDe(2);
+    ventas.resize(1600, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventas.FraBotones->geometry().bottom(), ventas.height() - 1 - twips::toPixels(100));
+    EXPECT_EQ(ventas.FraScroll->geometry().right(), ventas.width() - 1 - twips::toPixels(100));
+    EXPECT_EQ(ventas.cmdArriba->x(), ventas.FraScroll->x());
+    EXPECT_EQ(ventas.sprMesas->width(), ventas.width() - ventas.FraScroll->width() - twips::toPixels(200));
+    EXPECT_EQ(CeldasCortadas(ventas.sprMesas), QStringList{});
 }

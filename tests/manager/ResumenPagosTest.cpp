@@ -9,6 +9,7 @@
 #include "manager/ResumenPagos.h"
 #include "manager/frmResumen.h"
 #include "Spool.h"
+#include "TextosDeGrid.h"
 
 namespace {
 
@@ -189,3 +190,27 @@ TEST_F(ResumenPagos, TheRowRoutinesScrollAndGoBack)
 }
 
 } // namespace
+
+// The demo's own payments of the day, every employee's (Ana holds 65).
+TEST_F(ResumenPagos, EveryLabelAndAmountReadsWholeAt1600By900AndOnTicketsOf32And40)
+{
+    frmResumen& resumen = resumenDe(1);
+    resumen.resize(1600, 900);
+    QCoreApplication::processEvents();
+    const Grid* grid = resumen.sprDatos;
+    ASSERT_GT(grid->searchCol(1, "TOTAL PAGOS SIN PROPINA:"), 0);
+    EXPECT_EQ(CeldasCortadas(grid), QStringList{});
+    resumen.optPropina->click();
+    EXPECT_EQ(CeldasCortadas(grid), QStringList{}) << "the tips column";
+    resumen.optPagos->click();
+
+    for (const qint16 ancho : {qint16(32), qint16(40)}) {
+        SCOPED_TRACE(ancho);
+        kalvo.MnAnchoTicket = ancho;
+        EXPECT_TRUE(mensajesDurante([&] { resumen.cmdImprimir->click(); }).isEmpty());
+        const QStringList lineas = LineasImpresas(trabajosImpresos().last().textos);
+        for (const QString& linea : lineas)
+            EXPECT_LE(linea.size(), ancho) << linea.toStdString();
+        EXPECT_TRUE(lineas.join(' ').contains("TOTAL PAGOS SIN PROPINA:"));
+    }
+}

@@ -13,60 +13,63 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstring>
+
 TEST(Apagado, EveryTestHasTheRecordingAdapter)
 {
     EXPECT_NE(dynamic_cast<ApagadoDePrueba*>(&Apagado::actual()), nullptr);
 }
 
-TEST(Apagado, OnTheStationOnlyARestartEndsItToStartAnewAndAShutdownEndsIt)
+TEST(Apagado, OnTheStationOnlyARestartAsksToBeStartedAgainAndAShutdownEndsIt)
 {
     const struct {
         Apagado::Accion accion;
-        bool deNuevo;
-    } casos[] = {{Apagado::Accion::Reiniciar, true}, {Apagado::Accion::Apagar, false}};
+        int estado;
+    } casos[] = {{Apagado::Accion::Reiniciar, kEstadoReiniciar}, {Apagado::Accion::Apagar, 0}};
     for (const auto& caso : casos) {
         TerminacionRegistrada fin;
         ApagadoEstacion().solicitar(caso.accion);
         EXPECT_TRUE(fin.terminada());
-        EXPECT_EQ(fin.estado(), 0);
-        EXPECT_EQ(fin.iniciarDeNuevo(), caso.deNuevo);
+        EXPECT_EQ(fin.estado(), caso.estado);
     }
+    EXPECT_NE(kEstadoReiniciar, 0);
+    EXPECT_NE(kEstadoReiniciar, 1) << "a failed start must not read as a restart";
 }
 
 namespace {
 
-// The child run of the test below: it notes its start and, the first time,
-// asks the real adapter for a restart with APAGADO as the parent gave it,
-// then ends as main() does.
+// The child run of the test below: it notes its start, asks the real adapter
+// for a restart with APAGADO as the parent gave it, and notes the status its
+// event loop ended with, the one main() returns.
 void arranqueHijo(const QString& carpeta)
 {
     QFile inicios(carpeta + "/inicios");
     ASSERT_TRUE(inicios.open(QIODevice::Append | QIODevice::Text));
     inicios.write("inicio\n");
-    const bool primero = inicios.size() == 7;
     inicios.close();
-    if (!primero)
-        return;
     Settings::write("APAGADO", qEnvironmentVariable("KALVO_PRUEBA_APAGADO_VALOR"));
     Apagado::reemplazar(nullptr);
     QTimer::singleShot(0, qApp, [] { Apagado::actual().solicitar(Apagado::Accion::Reiniciar); });
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });  // when nothing ended the station
-    QCoreApplication::exec();
-    IniciarEstacionDeNuevoSiSePidio();
+    QTimer::singleShot(1000, qApp, [] { QCoreApplication::exit(1); });  // when nothing ended the station
+    const int estado = QCoreApplication::exec();
+    QFile fin(carpeta + "/estado");
+    ASSERT_TRUE(fin.open(QIODevice::WriteOnly));
+    fin.write(QByteArray::number(estado));
 }
 
-int lineas(const QString& archivo)
+QByteArray contenido(const QString& archivo)
 {
     QFile texto(archivo);
-    return texto.open(QIODevice::ReadOnly) ? static_cast<int>(texto.readAll().count('\n')) : 0;
+    return texto.open(QIODevice::ReadOnly) ? texto.readAll() : QByteArray();
 }
 
 } // namespace
 
-// The real adapter in child runs of this test program: with APAGADO=ESTACION
-// a restart ends the station, which then starts anew by itself; otherwise it
-// asks the computer, here a stand-in "systemctl" first in PATH that only notes it.
-TEST(Apagado, TheSettingChoosesTheStationOrTheComputerAndARestartedStationStartsAgain)
+// The real adapter in a child run of this test program: with APAGADO=ESTACION
+// a restart ends the station with the restart status and starts nothing
+// itself (scripts/run starts it again); otherwise it asks the computer, here
+// a stand-in "systemctl" first in PATH that only notes it.
+TEST(Apagado, TheSettingChoosesTheStationOrTheComputer)
 {
     const QString hijo = qEnvironmentVariable("KALVO_PRUEBA_APAGADO");
     if (!hijo.isEmpty()) {
@@ -75,9 +78,9 @@ TEST(Apagado, TheSettingChoosesTheStationOrTheComputerAndARestartedStationStarts
     }
     const struct {
         const char* apagado;
-        int inicios;
-        int pedidosAlEquipo;
-    } casos[] = {{" estacion ", 2, 0}, {"EQUIPO", 1, 1}, {"", 1, 1}};
+        int estado;
+        const char* pedidoAlEquipo;
+    } casos[] = {{" estacion ", kEstadoReiniciar, ""}, {"EQUIPO", 1, "reboot\n"}, {"", 1, "reboot\n"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.apagado);
         QTemporaryDir carpeta;
@@ -92,28 +95,21 @@ TEST(Apagado, TheSettingChoosesTheStationOrTheComputerAndARestartedStationStarts
         entorno.insert("KALVO_PRUEBA_APAGADO", carpeta.path());
         entorno.insert("KALVO_PRUEBA_APAGADO_VALOR", caso.apagado);
         entorno.insert("PATH", carpeta.path() + "/bin:" + entorno.value("PATH"));
-        // In the environment, so that the program started anew runs this test alone too.
-        entorno.insert("GTEST_FILTER", "Apagado.TheSettingChoosesTheStationOrTheComputerAndARestartedStationStartsAgain");
-        QProcess primero;
-        primero.setProcessEnvironment(entorno);
-        // To a file, which the program started anew writes to as well once this one has gone.
-        primero.setProcessChannelMode(QProcess::MergedChannels);
-        primero.setStandardOutputFile(carpeta.path() + "/salida");
-        primero.start(QCoreApplication::applicationFilePath(), {});
-        ASSERT_TRUE(primero.waitForFinished(60000));
-        EXPECT_EQ(primero.exitCode(), 0);
-        // The second start, or the stand-in's note, comes detached: wait for it a while.
+        entorno.insert("GTEST_FILTER", "Apagado.TheSettingChoosesTheStationOrTheComputer");
+        QProcess hijo;
+        hijo.setProcessEnvironment(entorno);
+        hijo.setProcessChannelMode(QProcess::ForwardedChannels);
+        hijo.start(QCoreApplication::applicationFilePath(), {});
+        ASSERT_TRUE(hijo.waitForFinished(60000));
+        EXPECT_EQ(hijo.exitCode(), 0);
+        EXPECT_EQ(contenido(carpeta.path() + "/estado"), QByteArray::number(caso.estado));
+        // The stand-in is started detached: wait for its note a while.
         QDeadlineTimer plazo(30000);
-        while (!plazo.hasExpired() && lineas(carpeta.path() + "/inicios") + lineas(carpeta.path() + "/systemctl")
-                                           < caso.inicios + caso.pedidosAlEquipo)
+        const qsizetype esperado = static_cast<qsizetype>(std::strlen(caso.pedidoAlEquipo));
+        while (!plazo.hasExpired() && contenido(carpeta.path() + "/systemctl").size() < esperado)
             QThread::msleep(100);
         QThread::msleep(300);  // nothing more comes
-        EXPECT_EQ(lineas(carpeta.path() + "/inicios"), caso.inicios);
-        EXPECT_EQ(lineas(carpeta.path() + "/systemctl"), caso.pedidosAlEquipo);
-        if (caso.pedidosAlEquipo > 0) {
-            QFile pedido(carpeta.path() + "/systemctl");
-            ASSERT_TRUE(pedido.open(QIODevice::ReadOnly));
-            EXPECT_EQ(pedido.readAll(), "reboot\n");
-        }
+        EXPECT_EQ(contenido(carpeta.path() + "/inicios"), "inicio\n") << "the station never starts itself again";
+        EXPECT_EQ(contenido(carpeta.path() + "/systemctl"), caso.pedidoAlEquipo);
     }
 }

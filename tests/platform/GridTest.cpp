@@ -276,6 +276,82 @@ TEST(Grid, SizesAreTwipsAndTextHeightFollowsTheWrappedText)
         EXPECT_EQ(grid.rowHeight(row), 450) << row;
 }
 
+// Fitting a column to its texts as they show: an amount with its "$" and
+// separators, a button's caption, the heading; never narrower than it was.
+TEST(Grid, FitColWidthWidensAColumnToItsLongestShownText)
+{
+    Grid grid;
+    grid.setMaxCols(3);
+    grid.setMaxRows(3);
+    for (int col = 1; col <= 3; ++col)
+        grid.setColWidth(col, 300);
+    grid.setText(1, 1, "TOTAL PAGOS SIN PROPINA:");
+    grid.setText(1, 2, "SUMA:");
+    grid.setCurrencyCells(GridBlock::cols(2, 2), {.showSeparator = true});
+    grid.setText(2, 1, "1234567.5");
+    grid.setButton(3, 1, "Ventas Netas de la Sucursal");
+    grid.setText(3, 0, "Una cabecera muy larga");
+    for (int col = 1; col <= 3; ++col)
+        grid.fitColWidth(col);
+
+    const QFontMetrics letra(grid.cellFont(1, 1));
+    EXPECT_GE(grid.colWidth(1), 15 * letra.horizontalAdvance("TOTAL PAGOS SIN PROPINA:"));
+    EXPECT_GE(grid.colWidth(2), 15 * letra.horizontalAdvance("$1,234,567.50")) << "the amount as shown, not as written";
+    EXPECT_GT(grid.colWidth(2), grid.textWidth(2, 2)) << "an empty cell needs nothing";
+    EXPECT_GE(grid.colWidth(3), 15 * letra.horizontalAdvance("Ventas Netas de la Sucursal"));
+    EXPECT_EQ(grid.colWidth(1), grid.colTextWidth(1) + 15) << "and the grid line";
+
+    grid.setColWidth(1, 19995);
+    grid.fitColWidth(1);
+    EXPECT_EQ(grid.colWidth(1), 19995) << "a wider column stays as it is";
+
+    grid.setColHeadersVisible(false);
+    grid.setButton(3, 1, "x");
+    EXPECT_LT(grid.colTextWidth(3), 15 * letra.horizontalAdvance("Una cabecera muy larga")) << "a hidden heading counts nothing";
+    EXPECT_EQ(grid.colTextWidth(9), 0);
+}
+
+// A text too wide for its one-line cell, or a button caption too wide for
+// its button, takes smaller letters until it fits, never below half its size.
+TEST(Grid, FitFontToWidthShrinksTheLettersOfATextOrAButtonUntilItFits)
+{
+    Grid grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(2);
+    grid.setColWidth(1, 1560);
+    grid.setColWidth(2, 1560);
+    grid.setButton(1, 1, "POSTRE CUMPLEAÑOS");
+    grid.setText(2, 1, "ALIMENTO EMPLEADO");
+    grid.setButton(1, 2, "OK");
+    ASSERT_GT(grid.textWidth(1, 1), 1560);
+    ASSERT_GT(grid.textWidth(2, 1), 1560);
+    const auto* boton = grid.findChildren<QPushButton*>().first();
+    const double tamano = boton->font().pointSizeF();
+
+    grid.fitFontToWidth(1, 1);
+    grid.fitFontToWidth(2, 1);
+    grid.fitFontToWidth(1, 2);
+    EXPECT_LE(grid.textWidth(1, 1), 1560);
+    EXPECT_LE(grid.textWidth(2, 1), 1560);
+    EXPECT_EQ(grid.buttonText(1, 1), "POSTRE CUMPLEAÑOS") << "the caption stays whole";
+    for (const QPushButton* cada : grid.findChildren<QPushButton*>()) {
+        EXPECT_LE(QFontMetrics(cada->font()).horizontalAdvance(cada->text()), 104) << cada->text().toStdString();
+        if (cada->text() == "OK") {
+            EXPECT_EQ(cada->font().pointSizeF(), tamano) << "a caption that fits keeps its size";
+        }
+    }
+
+    Grid angosta;
+    angosta.setMaxCols(1);
+    angosta.setMaxRows(1);
+    angosta.setColWidth(1, 60);
+    angosta.setButton(1, 1, "POSTRE CUMPLEAÑOS");
+    angosta.fitFontToWidth(1, 1);
+    const double menor = angosta.findChildren<QPushButton*>().first()->font().pointSizeF();
+    EXPECT_GE(menor, tamano / 2) << "never below half its size";
+    EXPECT_LT(menor, tamano / 2 + 0.5);
+}
+
 TEST(Grid, CurrencyCellsShowAmountsAndKeepWhatWasWritten)
 {
     Grid grid;

@@ -27,3 +27,13 @@ QList<TrabajoImpreso> trabajosImpresos();
 // The file names of the spool folder, sorted: the closed jobs, the open
 // ones and the last number taken.
 QStringList archivosDelSpool();
+
+// The lines a job's texts print as: broken at "<N>" and at CR LF, the bold
+// and large marks left out.
+inline QStringList LineasImpresas(const QStringList& textos)
+{
+    QString todo = textos.join(QStringLiteral("\r\n"));
+    for (const char* marca : {"<B>", "</B>", "<H>", "</H>"})
+        todo.remove(QLatin1String(marca));
+    return todo.replace(QStringLiteral("<N>"), QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
+}

@@ -2,8 +2,11 @@
 
 #include "platform/Grid.h"
 
+#include <QFontMetrics>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
 // The texts of a grid's column, top to bottom.
 inline QStringList ColumnaDeGrid(const Grid* grid, int col)
@@ -25,4 +28,36 @@ inline QStringList RenglonesDeGrid(const Grid* grid)
         textos << celdas.join(u'|');
     }
     return textos;
+}
+
+// The cells of the grid's shown columns whose text, as shown, does not read
+// whole in its column at the cell's font (a button's caption at the
+// button's): the text within the cell's margins and grid line, the caption
+// within the button's. Each as "column,row: text".
+inline QStringList CeldasCortadas(const Grid* grid)
+{
+    const QStyle* estilo = grid->style();
+    const int margenTexto = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    QStringList cortadas;
+    for (int col = 1; col <= grid->maxCols(); ++col) {
+        if (grid->isColHidden(col))
+            continue;
+        const int ancho = grid->colWidth(col) / 15;
+        for (int row = 1; row <= grid->maxRows(); ++row) {
+            int necesita = 0;
+            QString texto = grid->shownText(col, row);
+            if (grid->isButton(col, row)) {
+                texto = grid->buttonText(col, row);
+                for (const QPushButton* boton : grid->findChildren<QPushButton*>())
+                    if (boton->text() == texto)
+                        necesita = QFontMetrics(boton->font()).horizontalAdvance(texto)
+                                   + 2 * estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, boton);
+            } else {
+                necesita = QFontMetrics(grid->cellFont(col, row)).horizontalAdvance(texto) + 2 * margenTexto + 1;
+            }
+            if (!texto.isEmpty() && necesita > ancho)
+                cortadas << QString("%1,%2: %3").arg(col).arg(row).arg(texto);
+        }
+    }
+    return cortadas;
 }

@@ -1,6 +1,6 @@
 // A report grid as a ticket: equal cells of the visible columns, each cell
-// kind's text and alignment, cut or widened texts, the captions' row, and
-// the ways it does not print. Fixture: tests/tickets/ReporteDePrueba.h.
+// kind's text and alignment, long texts on lines of their own within the
+// width, the captions' row, and the ways it does not print. Fixture: tests/tickets/ReporteDePrueba.h.
 
 #include "tests/tickets/ReporteDePrueba.h"
 
@@ -29,9 +29,9 @@ protected:
     }
 
     // The report's lines after its head; its result in impreso_.
-    QStringList lineas(bool rellenar = false, bool desdeEncabezado = false)
+    QStringList lineas(bool desdeEncabezado = false)
     {
-        imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, rellenar, desdeEncabezado); });
+        imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, desdeEncabezado); });
         EXPECT_TRUE(impreso_);
         EXPECT_TRUE(mensajes_.isEmpty()) << mensajes_.join('|').toStdString();
         const QStringList todos = textos();
@@ -79,7 +79,7 @@ TEST_F(GridReport, CellWidthsAtWidth32)
     } casos[] = {{1, 31}, {2, 15}, {3, 9}, {5, 5}, {8, 3}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.columnas);
-        llenar(caso.columnas, {QStringList(caso.columnas, QString(40, 'x'))});
+        llenar(caso.columnas, {QStringList(caso.columnas, QString(caso.ancho, 'x'))});
         EXPECT_EQ(lineas().value(0), QString(caso.columnas, ' ').replace(" ", " " + QString(caso.ancho, 'x')));
     }
 }
@@ -92,15 +92,60 @@ TEST_F(GridReport, ButtonsPrintTheirCaptionsAndAnAmountThatIsNoNumberFollowsTheS
     EXPECT_EQ(lineas(), (QStringList{" Pagar    " + b(6) + "$abc" + b(3) + "$-12.00"}));
 }
 
-TEST_F(GridReport, ALongTextIsCutOrWidenedToWholeCells)
+TEST_F(GridReport, ALongTextPrintsWholeOnLinesOfItsOwnAndTheOtherCellsKeepTheirPlaces)
 {
     const QString letras = "ABCDEFGHIJKLMNOPQRST";
-    llenar(3, {{letras, "x", "123456789012"}});
+    llenar(3, {{letras, "x", "123456789012"}, {"a", "b", "1"}});
     grid_.setCurrencyCells(GridBlock::cols(3, 3));
     // w = 9
-    EXPECT_EQ(lineas(false).value(0), " ABCDEFGHI x        " + b(0) + " $12345678");
-    EXPECT_EQ(lineas(true).value(0), " " + letras + b(7) + " x" + b(8) + " $123456789012.00" + b(2))
-        << "the amount too long for its cell prints as it is, left-aligned";
+    EXPECT_EQ(lineas(), (QStringList{" " + letras, b(10) + " x" + b(8), " " + b(15) + "$123456789012.00",
+                                     " a" + b(8) + " b" + b(8) + b(5) + "$1.00"}))
+        << "the label, then the cells after it in their places, the amount too long for its cell right-aligned";
+
+    llenar(2, {{"TOTAL PAGOS SIN PROPINA:", "753"}, {"EFECTIVO", "20"}});
+    grid_.setCurrencyCells(GridBlock::cols(2, 2));
+    // w = 15: the label and its amount go on two lines.
+    EXPECT_EQ(lineas(), (QStringList{" TOTAL PAGOS SIN PROPINA:", b(17) + b(8) + "$753.00",
+                                     " EFECTIVO" + b(7) + b(10) + "$20.00"}));
+
+    llenar(2, {{"BALANCE DE EFECTIVO DE TODA LA SUCURSAL CENTRO", "Hoy"}});
+    grid_.setCellKind(GridBlock::cols(2, 2), GridCellKind::Text);
+    // Longer than the ticket: broken at blanks, nothing cut.
+    EXPECT_EQ(lineas(), (QStringList{" BALANCE DE EFECTIVO DE TODA LA", " SUCURSAL CENTRO", b(17) + "Hoy" + b(12)}));
+}
+
+TEST_F(GridReport, NumberCellsPrintTrimmedAndLeftAligned)
+{
+    llenar(2, {{"TOTAL CLIENTES", " 12 "}});
+    grid_.setCellKind(GridBlock::cols(2, 2), GridCellKind::Number);
+    EXPECT_EQ(lineas(), (QStringList{" TOTAL CLIENTES  12" + b(13)}));
+}
+
+// Labels of every length and amounts of every size, at both ticket widths:
+// no line past the paper, and every label and amount printed whole.
+TEST_F(GridReport, NoLineRunsPastTheTicketAtWidths32And40)
+{
+    const QStringList etiquetas{"TOTAL PAGOS SIN PROPINA:", "BALANCE DE EFECTIVO", "SUMA:", "TOTAL DE PROPINAS",
+                                "                                   TOTAL:", "ALIMENTOS Y BEBIDAS SIN ALCOHOL",
+                                "UNA CATEGORIA CON UN NOMBRE MUY LARGO QUE NO CABE EN NINGUN TICKET"};
+    const QStringList montos{"753", "1234567.5", "-0.25", "99999999.99", "0", "12", ""};
+    QList<QStringList> filas;
+    for (qsizetype i = 0; i < etiquetas.size(); ++i)
+        filas << QStringList{etiquetas[i], montos[i]};
+    for (const qint16 ancho : {qint16(32), qint16(40)}) {
+        SCOPED_TRACE(ancho);
+        kalvo.MnAnchoTicket = ancho;
+        llenar(2, filas);
+        grid_.setCurrencyCells(GridBlock::cols(2, 2));
+        const QStringList impresas = lineas();
+        for (const QString& linea : impresas)
+            EXPECT_LE(linea.size(), ancho) << linea.toStdString();
+        const QString todo = impresas.join(' ').simplified();
+        for (const QString& etiqueta : etiquetas)
+            EXPECT_TRUE(todo.contains(etiqueta.simplified())) << etiqueta.toStdString();
+        for (const char* monto : {"$753.00", "$1234567.50", "$-0.25", "$99999999.99", "$0.00", "$12.00"})
+            EXPECT_TRUE(todo.contains(monto)) << monto;
+    }
 }
 
 TEST_F(GridReport, TheCaptionsFirstAndHiddenColumns)
@@ -109,34 +154,34 @@ TEST_F(GridReport, TheCaptionsFirstAndHiddenColumns)
     grid_.setCurrencyCells(GridBlock::cols(2, 2));
     grid_.setColHidden(3, true);
     // w = (32 - 2) / 2 = 15
-    EXPECT_EQ(lineas(false, true), (QStringList{" C1" + b(13) + " C2" + b(13), " a" + b(14) + b(11) + "$1.00",
+    EXPECT_EQ(lineas(true), (QStringList{" C1" + b(13) + " C2" + b(13), " a" + b(14) + b(11) + "$1.00",
                                                 " c" + b(14) + b(11) + "$2.00"}));
 
     grid_.setColHidden(1, true);
     grid_.setColHidden(2, true);
-    EXPECT_EQ(lineas(false, true), (QStringList{"<N>", "<N>", "<N>"}));
+    EXPECT_EQ(lineas(true), (QStringList{"<N>", "<N>", "<N>"}));
 }
 
 TEST_F(GridReport, AGridWithoutRowsPrintsTheHeadAndTheCaptions)
 {
     llenar(2, {});
-    EXPECT_EQ(lineas(false, false), QStringList{});
+    EXPECT_EQ(lineas(false), QStringList{});
     EXPECT_EQ(trabajosImpresos().size(), 1) << "the job is closed";
-    EXPECT_EQ(lineas(false, true), (QStringList{" C1" + b(13) + " C2" + b(13)}));
+    EXPECT_EQ(lineas(true), (QStringList{" C1" + b(13) + " C2" + b(13)}));
 }
 
 TEST_F(GridReport, WithoutATicketPrinterOrAfterAFailureNothingPrints)
 {
     llenar(1, {{"a"}});
     kalvo.MnTerminal = 3;
-    imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, false, false); });
+    imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, false); });
     EXPECT_FALSE(impreso_);
     EXPECT_EQ(mensajes_, QStringList{"No hay definidas impresoras locales en esta terminal"});
     EXPECT_TRUE(archivosDelSpool().isEmpty());
 
     kalvo.MnTerminal = 1;
     ejecutar("DROP TABLE Empleado");  // the head cannot read who prints
-    imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, false, false); });
+    imprimirCon([&](CtlSpooler& impresion) { impreso_ = ImprimirSpread(impresion, grid_, false); });
     EXPECT_FALSE(impreso_);
     ASSERT_FALSE(mensajes_.isEmpty());
     EXPECT_EQ(mensajes_.last(), "Error al imprimir el ticket: Variable de objeto no establecida");
