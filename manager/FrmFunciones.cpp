@@ -40,11 +40,11 @@
 #include "tickets/VerificacionSalida.h"
 
 #include <QScreen>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
-
-// Every permission that enables a button of the menu.
-const char* const kPermisosDelMenu = "(27,28,29,30,31,32,33,34,35,41,43,44,46,47,48,50,51,52,53,54,55,58,68,69)";
 
 const QColor kNaranja(255, 128, 0);
 
@@ -66,7 +66,7 @@ QWidget* panel(QWidget* padre, const char* nombre)
 }
 
 // A function button at its row and column (from 1) of a panel, created disabled.
-QPushButton* funcion(QWidget* marco, const char* nombre, const QString& texto, int fila, int columna)
+QPushButton* botonDeFuncion(QWidget* marco, const char* nombre, const QString& texto, int fila, int columna)
 {
     auto* boton = new BotonFuncion(texto, marco);
     boton->setObjectName(QString::fromUtf8(nombre));
@@ -89,6 +89,97 @@ QPushButton* principal(QWidget* marco, const char* nombre, const QString& texto,
 
 } // namespace
 
+std::span<const FrmFunciones::Funcion> FrmFunciones::funciones()
+{
+    using F = FrmFunciones;
+    static const Funcion tabla[] = {
+        // "Financieras"
+        {&F::CmdCortesia, &F::fraArticulos, "CmdCortesia", "Asignar cortesía", 1, 1, {31},
+         [](F& menu) { menu.mesasEnModo(&frmMesasAbiertas::AsignarCortesia); }},
+        {&F::cmdRedGpo, &F::fraArticulos, "cmdRedGpo", "Anular cortesias", 1, 2, {32}, &F::abrir<FrmAnularCortesia>},
+        {&F::cmdUnirMesas, &F::fraArticulos, "cmdUnirMesas", "Unir mesas", 1, 3, {54}, &F::abrir<frmUnirMesas>},
+        {&F::CmdAbrirMesa, &F::fraArticulos, "CmdAbrirMesa", "Abrir mesa cerrada", 2, 1, {29},
+         &F::abrir<FrmReabrirMesa>},
+        {&F::Command1, &F::fraArticulos, "Command1", "Transferir mesas", 2, 2, {28},
+         [](F& menu) { menu.mesasEnModo(&frmMesasAbiertas::TransferirMesero); }},
+        {&F::cmdMesasEnCero, &F::fraArticulos, "cmdMesasEnCero", "Mesas en cero", 2, 3, {50}, &F::abrir<FrmMesasEnCero>,
+         true},
+        {&F::cmdArticulos, &F::fraArticulos, "cmdArticulos", "Artículos disponibles", 3, 1, {34},
+         &F::abrir<FrmArtDisponibles>},
+        {&F::CmdReimprimirCta, &F::fraArticulos, "CmdReimprimirCta", "Reimprimir cuenta", 3, 2, {44},
+         &F::abrir<FrmReimprimircta>},
+        {&F::CmdAjustarPropinas, &F::fraArticulos, "CmdAjustarPropinas", "Ajuste de Pagos", 3, 3, {30},
+         &F::abrir<FrmAjustarPropinas>},
+        {&F::CmdAriticulosAnulados, &F::fraArticulos, "CmdAriticulosAnulados", "Artículos anulados", 4, 1, {35},
+         &F::abrir<FrmArtAnulados>},
+        {&F::cmdCerrarDia, &F::fraArticulos, "cmdCerrarDia", "Cierre de Día", 4, 2, {}, [](F&) { CerrarDia(); }},
+        // The ticket search opens over the menu, which stays loaded beneath it.
+        {&F::cmdFactura, &F::fraArticulos, "cmdFactura", "", 4, 3, {}, &F::cmdFactura_Click},
+        // "Sistemas"
+        {&F::cmdContraseñaotro, &F::fraSistema, "cmdContraseñaotro", "Cambiar contraseña a otro usuario", 1, 1, {27},
+         &F::abrir<FrmCambioPassword>},
+        {&F::CmdActivar, &F::fraSistema, "CmdActivar", "Activar terminal", 1, 2, {43}, &F::CmdActivar_Click},
+        // The configuration opens over the menu, which stays loaded beneath it.
+        {&F::cmdSincroniza, &F::fraSistema, "cmdSincroniza", "Configurar Terminal", 1, 3, {53},
+         [](F&) { forms::get<frmConfiguracion>().exec(); }},
+        {&F::CmdMeserosFirmados, &F::fraSistema, "CmdMeserosFirmados", "Empleados firmados", 2, 1, {41},
+         &F::abrir<FrmMeserosFirmados>},
+        {&F::cmdRedirigir, &F::fraSistema, "cmdRedirigir", "Redirigir impresora", 2, 2, {33},
+         &F::abrir<FrmRedirigirImpresora>},
+        {&F::cmdApagarTerminal, &F::fraSistema, "cmdApagarTerminal", "Apagar Terminal", 2, 3, {43},
+         [](F& menu) { ApagarTerminal(&menu, Apagado::Accion::Apagar); }},
+        {&F::cmdPuertos, &F::fraSistema, "cmdPuertos", "Probar Puertos", 3, 1, {33},
+         [](F&) { BuscarProceso(QStringLiteral("SPOOLER.EXE")); }, true},
+        {&F::cmdImpresora, &F::fraSistema, "cmdImpresora", "Probar Impresoras", 3, 2, {33},
+         [](F& menu) { ProbarImpresoras(menu.CtlSpooler1); }},
+        {&F::cmdReiniciarTerminal, &F::fraSistema, "cmdReiniciarTerminal", "Reiniciar Terminal", 3, 3, {43},
+         [](F& menu) { ApagarTerminal(&menu, Apagado::Accion::Reiniciar); }},
+        {&F::cmdAltaCliente, &F::fraSistema, "cmdAltaCliente", "Activar Tarjeta Cliente", 4, 1, {68},
+         [](F&) { ActivarTarjetaCliente(); }},
+        {&F::cmdRegistrar, &F::fraSistema, "cmdRegistrar", "Registrar Cliente", 4, 2, {69}, &F::cmdRegistrar_Click},
+        // "Reportes"
+        {&F::cmdVentasTotal, &F::fraReportes, "cmdVentasTotal", "Ventas Totales", 1, 1, {52}, &F::abrir<FrmVentaTotal>},
+        {&F::CmdResumenVentas, &F::fraReportes, "CmdResumenVentas", "Resumen de Ventas", 1, 2, {51},
+         [](F& menu) {
+             FrmVentas::Empleado(kalvo.MnIDEmpleado);
+             menu.abrir<FrmVentas>();
+         }},
+        {&F::cmdResumen, &F::fraReportes, "cmdResumen", "Resumen Pagos", 1, 3, {47, 48},
+         [](F& menu) {
+             menu.UsrInactivo->setEnabled(false);
+             menu.abrir<frmResumen>();
+         }},
+        {&F::cmdVerificacion, &F::fraReportes, "cmdVerificacion", "Verificación", 2, 1, {46}, &F::cmdVerificacion_Click},
+        {&F::cmdVentasEmp, &F::fraReportes, "cmdVentasEmp", "Ventas X Empleado", 2, 2, {58},
+         [](F& menu) {
+             forms::get<FrmElegirMesero>().lblTitulo->setText(QStringLiteral("Elegir Mesero"));
+             menu.abrir<FrmElegirMesero>();
+         }},
+        {&F::CmdRepHuespedes, &F::fraReportes, "CmdRepHuespedes", "Huespedes por empleado", 2, 3, {55},
+         &F::abrir<FrmRepHuespedes>},
+        // Shown, and enabled, by terminal function 15.
+        {&F::cmdFirmar, &F::fraReportes, "cmdFirmar", "Fichar Salida", 3, 3, {}, &F::cmdFirmar_Click, true},
+    };
+    return tabla;
+}
+
+const QString& FrmFunciones::permisosDelMenu()
+{
+    static const QString lista = [] {
+        std::vector<int> ids;
+        for (const Funcion& funcion : funciones())
+            ids.insert(ids.end(), funcion.permisos.begin(), funcion.permisos.end());
+        std::ranges::sort(ids);
+        const auto repetidos = std::ranges::unique(ids);
+        ids.erase(repetidos.begin(), repetidos.end());
+        QStringList textos;
+        for (const int id : ids)
+            textos << NumeroSQL(id);
+        return QStringLiteral("(") + textos.join(u',') + QStringLiteral(")");
+    }();
+    return lista;
+}
+
 FrmFunciones::FrmFunciones()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , lblTitulo(new QLabel(QStringLiteral("UTILERIAS"), this))
@@ -102,36 +193,6 @@ FrmFunciones::FrmFunciones()
     , fraArticulos(panel(FraGeneral, "fraArticulos"))
     , fraSistema(panel(FraGeneral, "fraSistema"))
     , fraReportes(panel(FraGeneral, "fraReportes"))
-    , CmdCortesia(funcion(fraArticulos, "CmdCortesia", QStringLiteral("Asignar cortesía"), 1, 1))
-    , cmdRedGpo(funcion(fraArticulos, "cmdRedGpo", QStringLiteral("Anular cortesias"), 1, 2))
-    , cmdUnirMesas(funcion(fraArticulos, "cmdUnirMesas", QStringLiteral("Unir mesas"), 1, 3))
-    , CmdAbrirMesa(funcion(fraArticulos, "CmdAbrirMesa", QStringLiteral("Abrir mesa cerrada"), 2, 1))
-    , Command1(funcion(fraArticulos, "Command1", QStringLiteral("Transferir mesas"), 2, 2))
-    , cmdMesasEnCero(funcion(fraArticulos, "cmdMesasEnCero", QStringLiteral("Mesas en cero"), 2, 3))
-    , cmdArticulos(funcion(fraArticulos, "cmdArticulos", QStringLiteral("Artículos disponibles"), 3, 1))
-    , CmdReimprimirCta(funcion(fraArticulos, "CmdReimprimirCta", QStringLiteral("Reimprimir cuenta"), 3, 2))
-    , CmdAjustarPropinas(funcion(fraArticulos, "CmdAjustarPropinas", QStringLiteral("Ajuste de Pagos"), 3, 3))
-    , CmdAriticulosAnulados(funcion(fraArticulos, "CmdAriticulosAnulados", QStringLiteral("Artículos anulados"), 4, 1))
-    , cmdCerrarDia(funcion(fraArticulos, "cmdCerrarDia", QStringLiteral("Cierre de Día"), 4, 2))
-    , cmdFactura(funcion(fraArticulos, "cmdFactura", {}, 4, 3))
-    , cmdContraseñaotro(funcion(fraSistema, "cmdContraseñaotro", QStringLiteral("Cambiar contraseña a otro usuario"), 1, 1))
-    , CmdActivar(funcion(fraSistema, "CmdActivar", QStringLiteral("Activar terminal"), 1, 2))
-    , cmdSincroniza(funcion(fraSistema, "cmdSincroniza", QStringLiteral("Configurar Terminal"), 1, 3))
-    , CmdMeserosFirmados(funcion(fraSistema, "CmdMeserosFirmados", QStringLiteral("Empleados firmados"), 2, 1))
-    , cmdRedirigir(funcion(fraSistema, "cmdRedirigir", QStringLiteral("Redirigir impresora"), 2, 2))
-    , cmdApagarTerminal(funcion(fraSistema, "cmdApagarTerminal", QStringLiteral("Apagar Terminal"), 2, 3))
-    , cmdPuertos(funcion(fraSistema, "cmdPuertos", QStringLiteral("Probar Puertos"), 3, 1))
-    , cmdImpresora(funcion(fraSistema, "cmdImpresora", QStringLiteral("Probar Impresoras"), 3, 2))
-    , cmdReiniciarTerminal(funcion(fraSistema, "cmdReiniciarTerminal", QStringLiteral("Reiniciar Terminal"), 3, 3))
-    , cmdAltaCliente(funcion(fraSistema, "cmdAltaCliente", QStringLiteral("Activar Tarjeta Cliente"), 4, 1))
-    , cmdRegistrar(funcion(fraSistema, "cmdRegistrar", QStringLiteral("Registrar Cliente"), 4, 2))
-    , cmdVentasTotal(funcion(fraReportes, "cmdVentasTotal", QStringLiteral("Ventas Totales"), 1, 1))
-    , CmdResumenVentas(funcion(fraReportes, "CmdResumenVentas", QStringLiteral("Resumen de Ventas"), 1, 2))
-    , cmdResumen(funcion(fraReportes, "cmdResumen", QStringLiteral("Resumen Pagos"), 1, 3))
-    , cmdVerificacion(funcion(fraReportes, "cmdVerificacion", QStringLiteral("Verificación"), 2, 1))
-    , cmdVentasEmp(funcion(fraReportes, "cmdVentasEmp", QStringLiteral("Ventas X Empleado"), 2, 2))
-    , CmdRepHuespedes(funcion(fraReportes, "CmdRepHuespedes", QStringLiteral("Huespedes por empleado"), 2, 3))
-    , cmdFirmar(funcion(fraReportes, "cmdFirmar", QStringLiteral("Fichar Salida"), 3, 3))
     , UsrInactivo(new RelojInactividad(this))
     , CtlSpooler1(kalvo.MnTerminal)
 {
@@ -150,9 +211,14 @@ FrmFunciones::FrmFunciones()
         marco->move(twips::toPixels(kMargenPanel), twips::toPixels(kArribaPanel));
     fraArticulos->hide();
     fraSistema->hide();
-    cmdPuertos->hide();
-    cmdMesasEnCero->hide();
-    cmdFirmar->hide();
+    for (const Funcion& funcion : funciones()) {
+        QPushButton* boton = botonDeFuncion(this->*funcion.panel, funcion.nombre, QString::fromUtf8(funcion.texto),
+                                            funcion.fila, funcion.columna);
+        this->*funcion.boton = boton;
+        if (funcion.oculto)
+            boton->hide();
+        connect(boton, &QPushButton::clicked, this, [this, &funcion] { funcion.accion(*this); });
+    }
 
     connect(CmdUsuarios, &QPushButton::clicked, this, [this] { mostrarPanel(fraArticulos, QStringLiteral("Financieras")); });
     connect(cmdImpresoras, &QPushButton::clicked, this, [this] { mostrarPanel(fraSistema, QStringLiteral("Sistemas")); });
@@ -163,78 +229,6 @@ FrmFunciones::FrmFunciones()
     });
     connect(cmdSalir, &QPushButton::clicked, this, [this] { SalirSistema(this, true); });
 
-    permisos_ = {
-        {27, cmdContraseñaotro},
-        {28, Command1},
-        {29, CmdAbrirMesa},
-        {30, CmdAjustarPropinas},
-        {31, CmdCortesia},
-        {33, cmdImpresora},
-        {32, cmdRedGpo},
-        {33, cmdPuertos},
-        {33, cmdRedirigir},
-        {34, cmdArticulos},
-        {35, CmdAriticulosAnulados},
-        {41, CmdMeserosFirmados},
-        {43, CmdActivar},
-        {43, cmdApagarTerminal},
-        {43, cmdReiniciarTerminal},
-        {44, CmdReimprimirCta},
-        {46, cmdVerificacion},
-        {47, cmdResumen},
-        {48, cmdResumen},
-        {50, cmdMesasEnCero},
-        {51, CmdResumenVentas},
-        {52, cmdVentasTotal},
-        {53, cmdSincroniza},
-        {54, cmdUnirMesas},
-        {55, CmdRepHuespedes},
-        {58, cmdVentasEmp},
-        {68, cmdAltaCliente},
-        {69, cmdRegistrar},
-    };
-    // cmdCerrarDia and cmdFactura are never enabled.
-    connect(Command1, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::TransferirMesero); });
-    connect(CmdCortesia, &QPushButton::clicked, this, [this] { mesasEnModo(&frmMesasAbiertas::AsignarCortesia); });
-    connect(cmdContraseñaotro, &QPushButton::clicked, this, [this] { abrir<FrmCambioPassword>(); });
-    connect(CmdMeserosFirmados, &QPushButton::clicked, this, [this] { abrir<FrmMeserosFirmados>(); });
-    connect(cmdVerificacion, &QPushButton::clicked, this, &FrmFunciones::cmdVerificacion_Click);
-    connect(cmdFirmar, &QPushButton::clicked, this, &FrmFunciones::cmdFirmar_Click);
-    connect(cmdUnirMesas, &QPushButton::clicked, this, [this] { abrir<frmUnirMesas>(); });
-    connect(CmdAbrirMesa, &QPushButton::clicked, this, [this] { abrir<FrmReabrirMesa>(); });
-    connect(cmdMesasEnCero, &QPushButton::clicked, this, [this] { abrir<FrmMesasEnCero>(); });
-    connect(cmdRedirigir, &QPushButton::clicked, this, [this] { abrir<FrmRedirigirImpresora>(); });
-    connect(CmdReimprimirCta, &QPushButton::clicked, this, [this] { abrir<FrmReimprimircta>(); });
-    connect(cmdArticulos, &QPushButton::clicked, this, [this] { abrir<FrmArtDisponibles>(); });
-    connect(CmdAriticulosAnulados, &QPushButton::clicked, this, [this] { abrir<FrmArtAnulados>(); });
-    connect(CmdResumenVentas, &QPushButton::clicked, this, [this] {
-        FrmVentas::Empleado(kalvo.MnIDEmpleado);
-        abrir<FrmVentas>();
-    });
-    connect(CmdRepHuespedes, &QPushButton::clicked, this, [this] { abrir<FrmRepHuespedes>(); });
-    connect(cmdVentasTotal, &QPushButton::clicked, this, [this] { abrir<FrmVentaTotal>(); });
-    connect(cmdVentasEmp, &QPushButton::clicked, this, [this] {
-        forms::get<FrmElegirMesero>().lblTitulo->setText(QStringLiteral("Elegir Mesero"));
-        abrir<FrmElegirMesero>();
-    });
-    connect(cmdRedGpo, &QPushButton::clicked, this, [this] { abrir<FrmAnularCortesia>(); });
-    connect(CmdAjustarPropinas, &QPushButton::clicked, this, [this] { abrir<FrmAjustarPropinas>(); });
-    connect(cmdResumen, &QPushButton::clicked, this, [this] {
-        UsrInactivo->setEnabled(false);
-        abrir<frmResumen>();
-    });
-    connect(CmdActivar, &QPushButton::clicked, this, &FrmFunciones::CmdActivar_Click);
-    connect(cmdRegistrar, &QPushButton::clicked, this, &FrmFunciones::cmdRegistrar_Click);
-    connect(cmdFactura, &QPushButton::clicked, this, &FrmFunciones::cmdFactura_Click);
-    connect(cmdAltaCliente, &QPushButton::clicked, this, [] { ActivarTarjetaCliente(); });
-    connect(cmdImpresora, &QPushButton::clicked, this, [this] { ProbarImpresoras(CtlSpooler1); });
-    connect(cmdApagarTerminal, &QPushButton::clicked, this, [this] { ApagarTerminal(this, Apagado::Accion::Apagar); });
-    connect(cmdReiniciarTerminal, &QPushButton::clicked, this,
-            [this] { ApagarTerminal(this, Apagado::Accion::Reiniciar); });
-    connect(cmdCerrarDia, &QPushButton::clicked, this, [] { CerrarDia(); });
-    // The configuration opens over the menu, which stays loaded beneath it.
-    connect(cmdSincroniza, &QPushButton::clicked, this, [] { forms::get<frmConfiguracion>().exec(); });
-    connect(cmdPuertos, &QPushButton::clicked, this, [] { BuscarProceso(QStringLiteral("SPOOLER.EXE")); });
 
     // Load
     for (QWidget* marco : {static_cast<QWidget*>(this), FraPrincipales, static_cast<QWidget*>(FraGeneral), fraArticulos,
@@ -268,12 +262,12 @@ void FrmFunciones::resizeEvent(QResizeEvent* event)
 void FrmFunciones::onActivate()
 {
     const auto filas = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado="
-                                      + NumeroSQL(kalvo.MnIDEmpleado) + " AND ID_Permiso IN " + kPermisosDelMenu);
+                                      + NumeroSQL(kalvo.MnIDEmpleado) + " AND ID_Permiso IN " + permisosDelMenu());
     for (; filas && !filas->eof(); filas->moveNext()) {
         const int id = filas->field(0).toInt();
-        for (const Permiso& permiso : permisos_)
-            if (permiso.id == id)
-                permiso.boton->setEnabled(true);
+        for (const Funcion& funcion : funciones())
+            if (std::ranges::find(funcion.permisos, id) != funcion.permisos.end())
+                (this->*funcion.boton)->setEnabled(true);
     }
     if (kalvo.MbFunciones[15]) {
         cmdFirmar->setEnabled(true);
@@ -349,7 +343,6 @@ void FrmFunciones::cmdRegistrar_Click()
     } while (MostrarMensaje(QStringLiteral("Desea registrar otro cliente?"), EstiloMsg::SiNo) == RespuestaMsg::Si);
 }
 
-// The ticket search opens over the menu, which stays loaded beneath it.
 void FrmFunciones::cmdFactura_Click()
 {
     frmFacturaTicket& busqueda = forms::get<frmFacturaTicket>();

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+#include <span>
 #include <vector>
 
 class frmMesasAbiertas;
@@ -44,40 +46,40 @@ public:
     QWidget* fraReportes;   // "Reportes"
 
     // "Financieras"
-    QPushButton* CmdCortesia;
-    QPushButton* cmdRedGpo;
-    QPushButton* cmdUnirMesas;
-    QPushButton* CmdAbrirMesa;
-    QPushButton* Command1;
-    QPushButton* cmdMesasEnCero;  // never visible
-    QPushButton* cmdArticulos;
-    QPushButton* CmdReimprimirCta;
-    QPushButton* CmdAjustarPropinas;
-    QPushButton* CmdAriticulosAnulados;
-    QPushButton* cmdCerrarDia;  // never enabled
-    QPushButton* cmdFactura;    // never enabled
+    QPushButton* CmdCortesia = nullptr;
+    QPushButton* cmdRedGpo = nullptr;
+    QPushButton* cmdUnirMesas = nullptr;
+    QPushButton* CmdAbrirMesa = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdMesasEnCero = nullptr;  // never visible
+    QPushButton* cmdArticulos = nullptr;
+    QPushButton* CmdReimprimirCta = nullptr;
+    QPushButton* CmdAjustarPropinas = nullptr;
+    QPushButton* CmdAriticulosAnulados = nullptr;
+    QPushButton* cmdCerrarDia = nullptr;  // never enabled
+    QPushButton* cmdFactura = nullptr;    // never enabled
 
     // "Sistemas"
-    QPushButton* cmdContraseñaotro;
-    QPushButton* CmdActivar;
-    QPushButton* cmdSincroniza;
-    QPushButton* CmdMeserosFirmados;
-    QPushButton* cmdRedirigir;
-    QPushButton* cmdApagarTerminal;
-    QPushButton* cmdPuertos;  // never visible
-    QPushButton* cmdImpresora;
-    QPushButton* cmdReiniciarTerminal;
-    QPushButton* cmdAltaCliente;
-    QPushButton* cmdRegistrar;
+    QPushButton* cmdContraseñaotro = nullptr;
+    QPushButton* CmdActivar = nullptr;
+    QPushButton* cmdSincroniza = nullptr;
+    QPushButton* CmdMeserosFirmados = nullptr;
+    QPushButton* cmdRedirigir = nullptr;
+    QPushButton* cmdApagarTerminal = nullptr;
+    QPushButton* cmdPuertos = nullptr;  // never visible
+    QPushButton* cmdImpresora = nullptr;
+    QPushButton* cmdReiniciarTerminal = nullptr;
+    QPushButton* cmdAltaCliente = nullptr;
+    QPushButton* cmdRegistrar = nullptr;
 
     // "Reportes"
-    QPushButton* cmdVentasTotal;
-    QPushButton* CmdResumenVentas;
-    QPushButton* cmdResumen;
-    QPushButton* cmdVerificacion;
-    QPushButton* cmdVentasEmp;
-    QPushButton* CmdRepHuespedes;
-    QPushButton* cmdFirmar;  // visible with terminal function 15
+    QPushButton* cmdVentasTotal = nullptr;
+    QPushButton* CmdResumenVentas = nullptr;
+    QPushButton* cmdResumen = nullptr;
+    QPushButton* cmdVerificacion = nullptr;
+    QPushButton* cmdVentasEmp = nullptr;
+    QPushButton* CmdRepHuespedes = nullptr;
+    QPushButton* cmdFirmar = nullptr;  // visible with terminal function 15
 
     RelojInactividad* UsrInactivo;
     CtlSpooler CtlSpooler1;  // the print queue of its reports
@@ -87,10 +89,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Permiso {
-        int id;
-        QPushButton* boton;
+    // A function button: its place on a panel, the permissions that enable
+    // it (none: no permission does) and what a click does.
+    struct Funcion {
+        QPushButton* FrmFunciones::*boton;
+        QWidget* FrmFunciones::*panel;
+        const char* nombre;
+        const char* texto;
+        int fila;
+        int columna;
+        std::vector<int> permisos;
+        std::function<void(FrmFunciones&)> accion;
+        bool oculto = false;  // made invisible
     };
+    // Every function button, in the order they are made.
+    static std::span<const Funcion> funciones();
+    // "(27,28,...)": every permission of the table, once, in ascending order.
+    static const QString& permisosDelMenu();
 
     void ocultarPaneles();
     void mostrarPanel(QWidget* panel, const QString& titulo);
@@ -108,7 +123,4 @@ private:
     void CmdActivar_Click();
     void cmdRegistrar_Click();
     void cmdFactura_Click();
-
-    // The buttons that each permission enables.
-    std::vector<Permiso> permisos_;
 };

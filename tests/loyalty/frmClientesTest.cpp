@@ -316,6 +316,35 @@ TEST_F(Clientes, TwoFullSurnamesAreShownAndWrittenBackWhole)
     EXPECT_EQ(campo("ApMaterno", 5), materno);
 }
 
+// A screen customer (5, card "0"), one without card number (45) and a
+// card customer: an update given another card than the row's changes nothing.
+TEST_F(Clientes, AnUpdateWritesOnlyTheRowOfItsKeyAndCardNumber)
+{
+    const struct {
+        const char* caso;
+        double clave;
+        double tarjeta;
+        bool escrito;
+    } casos[] = {
+        {"a screen customer", 5, 0, true},
+        {"a screen customer under a card", 5, kTarjeta, false},
+        {"no card number, as card 0", 45, 0, true},
+        {"a card customer under its card", kTarjeta, kTarjeta, true},
+        {"a card customer under card 0", kTarjeta, 0, false},
+        {"a card customer under another card", kTarjeta, 600012345678902, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const QString fila = "CveCliente=" + QString::number(static_cast<qint64>(caso.clave));
+        ejecutar("UPDATE Clientes SET NombreCliente='ANTES', Activo=0 WHERE " + fila + " OR NombreCliente='DESPUES'");
+        EXPECT_EQ(ActualizarCliente(nombrado("DESPUES"), caso.clave, caso.tarjeta), caso.escrito);
+        EXPECT_EQ(campo("NombreCliente", caso.clave), caso.escrito ? "DESPUES" : "ANTES");
+        EXPECT_EQ(campo("Activo", caso.clave), caso.escrito ? "1" : "0");
+        EXPECT_EQ(NumeroDeCampo("COUNT(*)", "Clientes", "NombreCliente='DESPUES'"), caso.escrito ? 1 : 0)
+            << "no other row";
+    }
+}
+
 TEST_F(Clientes, CardNumbersReachTheLogMaskedAndTheTableWhole)
 {
     pantalla().setCveCliente(kTarjeta);

@@ -101,6 +101,25 @@ TEST_F(AjustarPagos, TheListIsOnesOwnWithoutPermissions47And65AndBorrarNeeds56)
     EXPECT_EQ(ColumnaDeGrid(ajuste(2).sprPagos, 1), (QStringList{"1", "2", "3", "4"}));
 }
 
+// Juan (2) is given 55 alone, Luis (4) 56 alone.
+TEST_F(AjustarPagos, BorrarIsEnabledBy56AndNotByItsNeighbour55)
+{
+    ejecutar("INSERT INTO Grupo_Trabajo (ID_Grupo_Trabajo, Nombre_Grupo_Trabajo) "
+             "VALUES (11, 'Reportes'), (12, 'Ajustes')");
+    ejecutar("INSERT INTO PermisosXGrupo_Trabajo (ID_Grupo_Trabajo, ID_Permiso) VALUES (11, 55), (12, 56)");
+    ejecutar("INSERT INTO EmpleadosXGrupo (ID_Empleado, ID_Grupo_Trabajo) VALUES (2, 11), (4, 12)");
+    const struct {
+        qint16 empleado;
+        bool borrar;
+    } casos[] = {{2, false}, {4, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.empleado);
+        FrmAjustarPropinas& pantalla = ajuste(caso.empleado);
+        EXPECT_EQ(pantalla.cmdBorrar->isEnabled(), caso.borrar);
+        Unload(&pantalla);
+    }
+}
+
 TEST_F(AjustarPagos, ScreenShowsTheViewsColumnsUnderItsTitleAndButtons)
 {
     FrmAjustarPropinas& pantalla = ajuste();
