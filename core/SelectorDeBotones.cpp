@@ -6,16 +6,12 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 
-#include <QFontMetrics>
-
 namespace {
 
 constexpr int kAnchoCelda = 1500;
 constexpr int kAnchoBoton = 1900;
 constexpr int kAltoBoton = 900;
-constexpr int kLargoPago = 50;  // a payment type's whole name
-constexpr double kLetraPago = 12;
-constexpr double kLetraMinima = 6;
+constexpr int kLargoPago = 15;
 
 QPushButton* boton(const QString& texto, QWidget* padre, const char* nombre, int izquierda)
 {
@@ -25,16 +21,6 @@ QPushButton* boton(const QString& texto, QWidget* padre, const char* nombre, int
     button->setFont(StationFont(QStringLiteral("Arial"), 10, true));
     button->setAutoDefault(false);
     return button;
-}
-
-// The box's letter, smaller as needed for its whole text to show.
-void letraQueCabe(TextBox* caja)
-{
-    QFont letra = StationFont(QStringLiteral("Arial"), kLetraPago, true);
-    const int ancho = caja->contentsRect().width() - 2 * caja->fontMetrics().averageCharWidth();
-    while (letra.pointSizeF() > kLetraMinima && QFontMetrics(letra).horizontalAdvance(caja->text()) > ancho)
-        letra.setPointSizeF(letra.pointSizeF() - 0.5);
-    caja->setFont(letra);
 }
 
 } // namespace
@@ -68,14 +54,13 @@ SelectorDeBotones::SelectorDeBotones(const char* nombre, const QString& encabeza
     sprBotones->setSelectionKind(Grid::Selection::None);
     sprBotones->setFont(StationFont(QStringLiteral("Arial"), 10, true));
     txtPago->setObjectName(QStringLiteral("txtPago"));
-    txtPago->setGeometry(twips::rect(240, 4140, kAncho - 480, 500));
+    txtPago->setGeometry(twips::rect(1200, 4140, kAncho - 2400, 500));
     txtPago->setMaxLength(kLargoPago);
     txtPago->setAlignment(Qt::AlignCenter);
-    txtPago->setFont(StationFont(QStringLiteral("Arial"), kLetraPago, true));
+    txtPago->setFont(StationFont(QStringLiteral("Arial"), 12, true));
     SetForeColor(txtPago, Qt::green);
     SetBackColor(txtPago, Qt::black);
 
-    connect(txtPago, &QLineEdit::textChanged, this, [this] { letraQueCabe(txtPago); });
     connect(sprBotones, &Grid::Click, this, &SelectorDeBotones::celdaTocada);
     connect(sprBotones, &Grid::ButtonClicked, this, &SelectorDeBotones::celdaTocada);
 

@@ -2,7 +2,7 @@
 
 // What the station's button pickers share (caption "Ajustar pagos"): a
 // heading, a frame whose grid holds one button cell per choice, three to a
-// row, the chosen one shown whole in txtPago, "Aceptar" (Enter) and "Cancelar"
+// row, the chosen one shown in txtPago, "Aceptar" (Enter) and "Cancelar"
 // (Esc), and the inactivity clock. Each picker fills the grid and reads the
 // touched cell its own way.
 

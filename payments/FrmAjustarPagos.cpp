@@ -9,12 +9,28 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 // Each type takes three cells: its button, its key and its class.
 constexpr int kCeldasPorTipo = 3;
 constexpr int kAltoPaginado = 1000;
 constexpr int kLadoFlecha = 900;
+// A type's whole name, as Tipo_Pago holds it.
+constexpr int kLargoTipo = 50;
+constexpr double kLetraTipo = 12;
+constexpr double kLetraMinima = 6;
+
+// The box's letter, smaller as needed for its whole text to show.
+void letraQueCabe(TextBox* caja)
+{
+    QFont letra = StationFont(QStringLiteral("Arial"), kLetraTipo, true);
+    const int ancho = caja->contentsRect().width() - 2 * caja->fontMetrics().averageCharWidth();
+    while (letra.pointSizeF() > kLetraMinima && QFontMetrics(letra).horizontalAdvance(caja->text()) > ancho)
+        letra.setPointSizeF(letra.pointSizeF() - 0.5);
+    caja->setFont(letra);
+}
 
 } // namespace
 
@@ -31,6 +47,10 @@ FrmAjustarPagos::FrmAjustarPagos(Grid& pagos)
     CmdMasBotones->setGeometry(twips::rect(kAncho / 2 - 240 + 60, 50, kLadoFlecha, kLadoFlecha));
     PaintTeal(FraBotones);
     PaintTeal(fraFormasPago);
+    // The chosen type's name whole, across the types' frame.
+    txtPago->setMaxLength(kLargoTipo);
+    txtPago->setGeometry(fraFormasPago->x(), txtPago->y(), fraFormasPago->width(), txtPago->height());
+    connect(txtPago, &QLineEdit::textChanged, this, [this] { letraQueCabe(txtPago); });
 
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmAjustarPagos::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { hide(); });

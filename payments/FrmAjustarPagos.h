@@ -1,7 +1,7 @@
 #pragma once
 
 // "Ajustar Tipo de Pago": the payment types above 0 as buttons, three to a
-// row; the touched type shows in txtPago, and "Aceptar" gives it to the
+// row; the touched type shows whole in txtPago, and "Aceptar" gives it to the
 // payment of the adjustment list's touched row (its type name cell
 // rewritten once stored). "Aceptar" without a touched type, "Cancelar" and
 // closing change nothing. Modal, loaded for one use.
