@@ -1,11 +1,12 @@
 // The closing's own check, inside its transaction: folio 40 (table 40,
 // control 1) with a bill of 500 on account 1, held by Ana (1), closed by
-// her whatever the screen read before.
+// her only while its payments cover what it owes now.
 
 #include "tests/core/BaseSucursal.h"
 
 #include "core/ClaveCuenta.h"
 #include "payments/CierreComanda.h"
+#include "payments/RevisionCierre.h"
 
 namespace {
 
@@ -62,16 +63,18 @@ TEST_F(CierreComandaTest, AnOrderItsPaymentsNoLongerReachIsNotClosed)
         for (const QString& monto : caso.pagos)
             ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, ID_Tipo_Pago, Monto_Pago) "
                      "VALUES (40, 1, 1, 1, 1, " + monto + ")");
+        const std::optional<DeudaDeComanda> leida = LeerDeuda({40, 1, 1});
+        ASSERT_TRUE(leida.has_value());
         if (caso.otraCuenta)
             ejecutar(QString("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Total, Num_Impresiones) "
                              "VALUES (40, 1, 2, %1, 1)")
                          .arg(caso.otraCuenta));
         CierreDeComanda cierre;
-        const QStringList mensajes = mensajesDurante([&cierre] { cierre = CerrarComanda({40, 1, 1}, 1); });
+        const QStringList mensajes = mensajesDurante([&] { cierre = CerrarComanda({40, 1, 1}, 1, *leida); });
         EXPECT_EQ(cierre.hecho, caso.cerrada);
+        EXPECT_EQ(cierre.cambio, !caso.cerrada);
         EXPECT_FALSE(cierre.rechazo.has_value()) << "the order itself was open and hers";
         EXPECT_EQ(estado(), caso.cerrada ? "0|1|1" : "1|0|0");
-        EXPECT_EQ(mensajes, caso.cerrada ? QStringList{}
-                                         : QStringList{"La cuenta cambió y ya no está pagada: la mesa sigue abierta"});
+        EXPECT_EQ(mensajes, QStringList{}) << "the screen tells";
     }
 }
