@@ -54,6 +54,5 @@ struct Redencion {
 // accepted it.
 bool EnviarRedencion(const Redencion& redencion);
 
-// The whole redemption for the courtesy type `tipo` of kind "V", the card
-// dialog, keypad and keyboard shown here.
-void RedimirLealtad(const ClaveCuenta& cuenta, qint32 tipo);
+// The account's total the amount is chosen against (0 when it does not read).
+Currency TotalParaRedimir(const ClaveCuenta& cuenta);
