@@ -1,10 +1,11 @@
 #pragma once
 
 // Spending a loyalty customer's balance as a discount on the account the
-// courtesy screen shows: the card, the amount and how it is meant, the
-// reason, a "D" transaction to the loyalty service and, once accepted, the
-// customer's new balances and the courtesy, spread over the account's lines
-// so that the account falls by what the card was charged.
+// courtesy screen shows, once the screen has asked for the card, the amount
+// and how it is meant, and the reason: the amount chosen, a "D" transaction
+// to the loyalty service and, once accepted, the customer's new balances and
+// the courtesy, spread over the account's lines so that the account falls by
+// what the card was charged.
 
 #include "core/ClaveCuenta.h"
 #include "platform/Currency.h"
