@@ -1,7 +1,6 @@
 #include "loyalty/AplicarCortesia.h"
 
 #include "core/BaseDatos.h"
-#include "core/EnteroDeCelda.h"
 #include "core/Form.h"
 #include "core/FrmTecladoNum.h"
 #include "core/Kalvo_Term_Globales.h"
@@ -10,15 +9,12 @@
 #include "core/Transaccion.h"
 #include "core/Variante.h"
 #include "core/frmTecladoLibre.h"
-#include "loyalty/RedencionLealtad.h"
-#include "platform/Grid.h"
 #include "tables/Comandas.h"
+
+#include <algorithm>
 
 namespace {
 
-constexpr int kColumnaProducto = 1;
-constexpr int kColumnaNombre = 2;
-constexpr int kColumnaLinea = 4;
 constexpr int kLargoMotivo = 255;
 // The styles of the Windows message box that these messages keep.
 constexpr qint32 kEstiloAviso = 1;
@@ -48,11 +44,6 @@ std::optional<int> yaDados(const ClaveCuenta& cuenta, qint32 tipo)
 
 } // namespace
 
-qint32 LineaDelRenglon(const Grid& lineas, int renglon)
-{
-    return EnteroDeCelda<qint32>(lineas.text(kColumnaLinea, renglon)).value_or(0);
-}
-
 QString LlamadaIngresarCortesia(qint32 linea, qint32 tipo, const QString& motivo)
 {
     return "Ingresar_Cortesia " + NumeroSQL(linea) + "," + NumeroSQL(tipo) + "," + TextoSQL(motivo) + ","
@@ -80,13 +71,42 @@ qint64 clienteDeLaCuenta(const ClaveCuenta& cuenta)
                                              CondicionCuenta(cuenta)));
 }
 
-// The calls, with the order's hold and the rule checked again first, in one
-// transaction; a call that fails is reported and the others are still made.
-// An order another terminal holds or closed is told here.
-void registrar(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamadas)
+} // namespace
+
+QList<LineaDeCortesia> LineasElegidas(const QList<LineaDeCortesia>& lineas, const QList<LineaDeCortesia>& seleccion,
+                                      bool porSeleccion)
+{
+    QList<LineaDeCortesia> elegidas;
+    if (porSeleccion)
+        for (const LineaDeCortesia& linea : seleccion)
+            if (std::none_of(elegidas.cbegin(), elegidas.cend(),
+                             [&](const LineaDeCortesia& elegida) { return elegida.linea == linea.linea; }))
+                elegidas << linea;
+    if (elegidas.isEmpty() && !lineas.isEmpty())
+        elegidas << lineas.first();
+    return elegidas;
+}
+
+QStringList LlamadasDeCortesia(const QString& clase, qint32 tipo, const QString& motivo,
+                               const QList<LineaDeCortesia>& elegidas, const QList<LineaDeCortesia>& lineas,
+                               Currency monto, qint64 cliente)
+{
+    QStringList llamadas;
+    const bool sinMonto = clase == u"P" || clase == u"E" || clase == u"F";
+    if (sinMonto || clase == u"A") {
+        const QString deLaCuenta = sinMonto ? QString() : "," + MonedaSQL(monto) + "," + NumeroSQL(cliente);
+        for (const LineaDeCortesia& linea : elegidas)
+            llamadas << LlamadaIngresarCortesia(linea.linea, tipo, motivo) + deLaCuenta;
+    } else if (!lineas.isEmpty()) {
+        llamadas << LlamadaIngresarCortesia(lineas.first().linea, tipo, motivo) + ",0,0";
+    }
+    return llamadas;
+}
+
+bool RegistrarCortesia(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamadas)
 {
     std::optional<TomaDeComanda> rechazo;
-    EnTransaccion([&] {
+    const bool hecha = EnTransaccion([&] {
         ExigirComandaReservada(cuenta, kalvo.MnIDEmpleado, rechazo);
         const std::optional<int> dados = yaDados(cuenta, tipo);
         Exigir(dados.has_value());
@@ -97,25 +117,11 @@ void registrar(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamad
     });
     if (rechazo)
         AvisarRechazo(*rechazo);
+    return hecha;
 }
 
-// The rows a courtesy goes to: with `porSeleccion` and blocks selected, the
-// first row of each block in the order they were selected; otherwise row 1.
-QList<int> RenglonesElegidos(const Grid& lineas, bool porSeleccion)
-{
-    QList<int> renglones;
-    if (porSeleccion)
-        for (const GridBlock& bloque : lineas.selectionBlocks())
-            if (!renglones.contains(bloque.row))
-                renglones << bloque.row;
-    if (renglones.isEmpty())
-        renglones << 1;
-    return renglones;
-}
-
-} // namespace
-
-FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo, const QString& boton)
+FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const QList<LineaDeCortesia>& lineas,
+                              const QList<LineaDeCortesia>& seleccion, qint32 tipo, const QString& boton)
 {
     const auto tipos = AbrirRecordset("SELECT * FROM Tipo_Cortesia WHERE ID_Tipo_Cortesia=" + NumeroSQL(tipo));
     if (!tipos || tipos->eof())
@@ -127,20 +133,17 @@ FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qin
         MostrarMensaje(kUnoPorCuenta, kEstiloAviso);
         return FinDeCortesia::Detenida;
     }
-    if (lineas.maxRows() < 1) {
+    if (lineas.isEmpty()) {
         MostrarMensaje(QStringLiteral("La cuenta no tiene productos"), EstiloMsg::Aceptar);
         return FinDeCortesia::Detenida;
     }
 
     const bool porSeleccion = BooleanoDeValor(tipos->field(QStringLiteral("Sel_Articulo"))).value_or(false);
-    const QList<GridBlock> bloques = lineas.selectionBlocks();
-    const QList<int> elegidos = RenglonesElegidos(lineas, porSeleccion);
     QString pregunta = "¿Aplicar la cortesía " + boton;
-    if (porSeleccion && bloques.size() == 1) {
-        const int renglon = elegidos.first();
-        const std::optional<qint32> producto = EnteroDeCelda<qint32>(lineas.text(kColumnaProducto, renglon));
+    if (porSeleccion && seleccion.size() == 1) {
+        const LineaDeCortesia& linea = seleccion.first();
         const auto incluido = AbrirRecordset("SELECT ID_Producto FROM ProductoXTipo_Cortesia WHERE ID_Tipo_Cortesia="
-                                             + NumeroSQL(tipo) + " AND Id_Producto=" + NumeroSQL(producto.value_or(0)));
+                                             + NumeroSQL(tipo) + " AND Id_Producto=" + NumeroSQL(linea.producto));
         if (!incluido)
             return FinDeCortesia::Detenida;
         if (incluido->eof()) {
@@ -148,39 +151,29 @@ FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qin
                            kEstiloAviso);
             return FinDeCortesia::Detenida;
         }
-        pregunta += " al producto " + lineas.text(kColumnaNombre, renglon);
+        pregunta += " al producto " + linea.nombre;
     }
     if (MostrarMensaje(pregunta + "?", kEstiloPregunta) != RespuestaMsg::Si)
         return FinDeCortesia::Detenida;
 
     const QString clase = TextoDeValor(tipos->field(QStringLiteral("Tipo_Cortesia"))).trimmed();
-    if (clase == u"V") {
-        RedimirLealtad(cuenta, tipo);
+    if (clase == u"V")
+        return FinDeCortesia::Redimir;
+    const QString motivo = MotivoTecleado();
+    const QList<LineaDeCortesia> elegidas = LineasElegidas(lineas, seleccion, porSeleccion);
+    if (clase != u"A") {
+        RegistrarCortesia(cuenta, tipo, LlamadasDeCortesia(clase, tipo, motivo, elegidas, lineas));
         return FinDeCortesia::Hecha;
     }
-    const QString motivo = MotivoTecleado();
-    const auto llamada = [&](int renglon) {
-        return LlamadaIngresarCortesia(LineaDelRenglon(lineas, renglon), tipo, motivo);
-    };
-    QStringList llamadas;
-    if (clase == u"P" || clase == u"E" || clase == u"F") {
-        for (int renglon : elegidos)
-            llamadas << llamada(renglon);
-    } else if (clase == u"A") {
-        const QString tecleado = montoTecleado();
-        if (tecleado.isEmpty())
-            return FinDeCortesia::Hecha;
-        Currency monto;
-        if (!Currency::parse(tecleado, monto)) {
-            MostrarMensaje("El monto " + tecleado + " no es un número, no se registró la cortesía", EstiloMsg::Aceptar);
-            return FinDeCortesia::Hecha;
-        }
-        const QString deLaCuenta = "," + MonedaSQL(monto) + "," + NumeroSQL(clienteDeLaCuenta(cuenta));
-        for (int renglon : elegidos)
-            llamadas << llamada(renglon) + deLaCuenta;
-    } else {
-        llamadas << llamada(1) + ",0,0";
+    const QString tecleado = montoTecleado();
+    if (tecleado.isEmpty())
+        return FinDeCortesia::Hecha;
+    Currency monto;
+    if (!Currency::parse(tecleado, monto)) {
+        MostrarMensaje("El monto " + tecleado + " no es un número, no se registró la cortesía", EstiloMsg::Aceptar);
+        return FinDeCortesia::Hecha;
     }
-    registrar(cuenta, tipo, llamadas);
+    RegistrarCortesia(cuenta, tipo,
+                      LlamadasDeCortesia(clase, tipo, motivo, elegidas, lineas, monto, clienteDeLaCuenta(cuenta)));
     return FinDeCortesia::Hecha;
 }

@@ -8,25 +8,46 @@
 // terminal gave meanwhile refuses the press.
 
 #include "core/ClaveCuenta.h"
+#include "loyalty/LineasDeCortesia.h"
+#include "platform/Currency.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
-
-class Grid;
 
 // How a press ended.
 enum class FinDeCortesia {
-    Detenida,  // refused or not confirmed before anything was asked: the grid stays
-    Hecha,     // carried out, whatever was recorded: the grid is filled again
+    Detenida,  // refused or not confirmed before anything was asked: the lines stay
+    Hecha,     // carried out, whatever was recorded: the lines are read again
+    Redimir,   // kind "V" confirmed: the screen redeems a loyalty card
 };
 
-// The courtesy type `tipo`, whose button reads `boton`, on the lines of
-// `lineas` (the account grid: product in column 1, name in 2, line in 4).
-// Messages, keyboard and keypad are shown here.
-FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const Grid& lineas, qint32 tipo, const QString& boton);
+// The courtesy type `tipo`, whose button reads `boton`, on the account's
+// `lineas` (in the screen's order) with `seleccion`, the line of the first
+// row of each selected block in the order they were selected. Messages,
+// keyboard and keypad are shown here.
+FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const QList<LineaDeCortesia>& lineas,
+                              const QList<LineaDeCortesia>& seleccion, qint32 tipo, const QString& boton);
 
-// The line of row `renglon` of the account grid (column 4); 0 when it does not read.
-qint32 LineaDelRenglon(const Grid& lineas, int renglon);
+// The lines a courtesy goes to: with `porSeleccion` and lines selected, each
+// selected line once, in the order given; otherwise the first line.
+QList<LineaDeCortesia> LineasElegidas(const QList<LineaDeCortesia>& lineas, const QList<LineaDeCortesia>& seleccion,
+                                      bool porSeleccion);
+
+// The calls of the courtesy type `tipo` of kind `clase` for `motivo`: "P",
+// "E" and "F" the four values on each of `elegidas`; "A" six, with `monto`
+// and `cliente`, on each of `elegidas`; any other letter six, with 0 and 0,
+// on the first of `lineas`.
+QStringList LlamadasDeCortesia(const QString& clase, qint32 tipo, const QString& motivo,
+                               const QList<LineaDeCortesia>& elegidas, const QList<LineaDeCortesia>& lineas,
+                               Currency monto = {}, qint64 cliente = 0);
+
+// Makes the calls in one transaction that first requires the order still
+// open and free or the employee's, and no courtesy of the type on the
+// account; a call that fails is reported and the others are still made.
+// A refusal is told here. False when nothing was recorded.
+bool RegistrarCortesia(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamadas);
 
 // The call that gives the courtesy type `tipo` to the line `linea` for
 // `motivo`, by the employee signed in; the callers add what follows.

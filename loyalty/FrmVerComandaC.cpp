@@ -9,16 +9,20 @@
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
 #include "core/EnteroDeCelda.h"
+#include "core/FrmTecladoNum.h"
+#include "core/MostrarMensaje.h"
 #include "loyalty/AplicarCortesia.h"
 #include "loyalty/BotonesCortesia.h"
-#include "loyalty/LineasDeCortesia.h"
+#include "loyalty/FrmValidaCliente.h"
+#include "loyalty/RedencionLealtad.h"
 #include "platform/Twips.h"
 #include "staff/SalirSistema.h"
 #include "tables/Comandas.h"
 #include "tickets/ImprimirCuenta.h"
 
-#include <QHash>
 #include <QScreen>
+
+#include <cmath>
 
 namespace {
 
@@ -29,6 +33,11 @@ constexpr int kIzquierdaGrid = 60;
 constexpr int kArribaGrid = 720;
 constexpr int kAnchoGrid = 11000;
 constexpr int kLadoFlecha = 900;
+// The keypad's amount options.
+constexpr int kAgotarPuntos = 0;
+constexpr int kMontoPuntos = 1;
+constexpr int kMontoPesos = 2;
+constexpr int kPorcentaje = 3;
 
 QLabel* etiqueta(const QString& texto, QWidget* padre, const char* nombre)
 {
@@ -61,6 +70,48 @@ QWidget* marco(QWidget* padre, const char* nombre)
     auto* widget = new QWidget(padre);
     widget->setObjectName(QLatin1String(nombre));
     return widget;
+}
+
+// A loyalty card's redemption for the courtesy type `tipo`: the card dialog,
+// the keypad with its amount options and the keyboard; the amount is chosen
+// and sent by ElegirMonto and EnviarRedencion.
+void redimirLealtad(const ClaveCuenta& cuenta, qint32 tipo)
+{
+    FrmValidaCliente& dialogo = forms::get<FrmValidaCliente>();
+    dialogo.exec();
+    const double cliente = dialogo.getCliente();
+    const Currency saldoPesos = Currency::fromDouble(dialogo.getSaldoPesos());
+    const auto saldoPuntos = static_cast<qint64>(std::llround(dialogo.getSaldoPuntos()));
+    forms::unload<FrmValidaCliente>();
+
+    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
+    teclado.setWindowTitle(QStringLiteral("Ingrese el monto de la cortesia"));
+    teclado.txtPantalla->clear();
+    for (QPushButton* opcion : teclado.chkMonto)
+        opcion->show();
+    teclado.chkMonto[kMontoPesos]->setChecked(true);
+    teclado.exec();
+    const qint64 tecleado = MontoTecleado(teclado.txtPantalla->text());
+    const OpcionesDeMonto opciones{teclado.chkMonto[kMontoPesos]->isChecked(),
+                                   teclado.chkMonto[kMontoPuntos]->isChecked(),
+                                   teclado.chkMonto[kAgotarPuntos]->isChecked(),
+                                   teclado.chkMonto[kPorcentaje]->isChecked()};
+    const Currency total = TotalParaRedimir(cuenta);
+
+    if (cliente > 0) {
+        const EleccionDeMonto eleccion = ElegirMonto(opciones, tecleado, total, saldoPesos, saldoPuntos);
+        for (const QString& mensaje : eleccion.mensajes)
+            MostrarMensaje(mensaje, EstiloMsg::Aceptar);
+        Redencion redencion;
+        redencion.cuenta = cuenta;
+        redencion.tipo = tipo;
+        redencion.cliente = static_cast<qint64>(std::llround(cliente));
+        redencion.monto = eleccion.monto;
+        redencion.motivo = MotivoTecleado();
+        EnviarRedencion(redencion);
+    }
+    teclado.bActivo = false;
+    Unload(&teclado);
 }
 
 } // namespace
@@ -209,29 +260,35 @@ void FrmVerComandaC::moverCuenta(int paso)
 void FrmVerComandaC::Llenar_Spread()
 {
     sprCuenta->setMaxRows(0);
+    lineas_.clear();
     const std::optional<qint16> numero = EnteroDeCelda<qint16>(lblCuenta->text());
     if (!numero)
         return;  // an order without accounts shows no lines
     const ClaveCuenta cuenta{folio_, control_, *numero};
-    const auto lineas = AbrirRecordset(SentenciaLineasDeCortesia(cuenta));
+    const auto filas = AbrirRecordset(SentenciaLineasDeCortesia(cuenta));
     const auto modificadores = AbrirRecordset(SentenciaModificadoresDeCortesia(cuenta));
-    if (!lineas || !modificadores)
+    if (!filas || !modificadores)
         return;  // already reported
-    QHash<qlonglong, double> totalModificadores;
-    for (const auto& fila : modificadores->rows())
-        totalModificadores.insert(fila[0].toLongLong(), fila[1].toDouble());
+    lineas_ = ArmarLineasDeCortesia(*filas, *modificadores);
 
-    sprCuenta->bind(*lineas);
+    sprCuenta->bind(*filas);
     sprCuenta->unbind();
     for (int columna : {1, 4, 5})
         sprCuenta->setColHidden(columna, true);
     const int alto = static_cast<int>(kalvo.MnAltoPantalla * 465 / 9000);
-    for (int renglon = 1; renglon <= sprCuenta->maxRows(); ++renglon) {
+    for (int renglon = 1; renglon <= lineas_.size(); ++renglon) {
         sprCuenta->setRowHeight(renglon, alto);
-        const double precio = sprCuenta->value(3, renglon).toDouble()
-                              + totalModificadores.value(sprCuenta->value(4, renglon).toLongLong());
-        sprCuenta->setValue(3, renglon, Redondear(precio));
+        sprCuenta->setValue(3, renglon, Redondear(lineas_.at(renglon - 1).valor.toDouble()));
     }
+}
+
+QList<LineaDeCortesia> FrmVerComandaC::seleccion() const
+{
+    QList<LineaDeCortesia> elegidas;
+    for (const GridBlock& bloque : sprCuenta->selectionBlocks())
+        if (bloque.row >= 1 && bloque.row <= lineas_.size())
+            elegidas << lineas_.at(bloque.row - 1);
+    return elegidas;
 }
 
 void FrmVerComandaC::mostrar()
@@ -246,7 +303,10 @@ void FrmVerComandaC::sprBotones_ButtonClicked(int col, int row)
     if (!tipo)
         return;
     const ClaveCuenta cuenta{folio_, control_, EnteroDeCelda<qint16>(lblCuenta->text()).value_or(0)};
-    if (AplicarCortesia(cuenta, *sprCuenta, *tipo, sprBotones->buttonText(col, row)) == FinDeCortesia::Hecha)
+    const FinDeCortesia fin = AplicarCortesia(cuenta, lineas_, seleccion(), *tipo, sprBotones->buttonText(col, row));
+    if (fin == FinDeCortesia::Redimir)
+        redimirLealtad(cuenta, *tipo);
+    if (fin != FinDeCortesia::Detenida)
         Llenar_Spread();
 }
 

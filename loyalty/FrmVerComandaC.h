@@ -10,6 +10,7 @@
 #include "core/PantallaVerComandaC.h"
 #include "core/RelojInactividad.h"
 #include "core/ctlComCliente.h"
+#include "loyalty/LineasDeCortesia.h"
 #include "platform/CtlSpooler.h"
 #include "engine/Database.h"
 #include "platform/Grid.h"
@@ -33,8 +34,8 @@ public:
     QLabel& titulo() override { return *lblTitulo; }
     void mostrar() override;
 
-    // Fills the grid with the live lines of the account shown, each priced
-    // with its taxes and its live modifiers, less its courtesies.
+    // Reads the live lines of the account shown, each priced with its taxes
+    // and its live modifiers, less its courtesies, and shows them in the grid.
     void Llenar_Spread();
 
     QLabel* lblTitulo;
@@ -67,6 +68,8 @@ private:
     // The courtesy buttons, laid out anew for the grid's width.
     void colocarBotones();
     void moverCuenta(int paso);
+    // The line of the first row of each selected block, in the order they were selected.
+    QList<LineaDeCortesia> seleccion() const;
     void sprBotones_ButtonClicked(int col, int row);
     void CmdAbajo_Click();
     void cmdImprimir_Click();
@@ -77,4 +80,5 @@ private:
     qint32 folio_ = 0;
     qint16 control_ = 0;
     std::unique_ptr<db::Recordset> cuentas_;  // the order's accounts, the shown one current
+    QList<LineaDeCortesia> lineas_;           // the shown account's, row 1 first
 };

@@ -42,13 +42,18 @@ std::optional<QList<LineaDeCortesia>> LeerLineasDeCortesia(const ClaveCuenta& cu
     const auto modificadores = AbrirRecordset(SentenciaModificadoresDeCortesia(cuenta));
     if (!filas || !modificadores)
         return std::nullopt;
+    return ArmarLineasDeCortesia(*filas, *modificadores);
+}
+
+QList<LineaDeCortesia> ArmarLineasDeCortesia(const db::Recordset& filas, const db::Recordset& modificadores)
+{
     QHash<qint32, Currency> deModificadores;
-    for (const auto& fila : modificadores->rows())
+    for (const auto& fila : modificadores.rows())
         deModificadores.insert(fila[0].toInt(), moneda(fila[1]));
     QList<LineaDeCortesia> lineas;
-    for (const auto& fila : filas->rows()) {
+    for (const auto& fila : filas.rows()) {
         const qint32 linea = fila[3].toInt();
-        lineas.append({linea, TextoDeValor(fila[1]), moneda(fila[2]) + deModificadores.value(linea)});
+        lineas.append({linea, TextoDeValor(fila[1]), moneda(fila[2]) + deModificadores.value(linea), fila[0].toInt()});
     }
     return lineas;
 }

@@ -13,10 +13,13 @@
 
 #include <optional>
 
+namespace db { class Recordset; }
+
 struct LineaDeCortesia {
     qint32 linea = 0;  // ID_ProductosXCuenta
     QString nombre;
     Currency valor;    // what it still adds to the account: taxes and modifiers in, courtesies out
+    qint32 producto = 0;
 };
 
 struct ParteDeCortesia {
@@ -31,6 +34,9 @@ QString SentenciaModificadoresDeCortesia(const ClaveCuenta& cuenta);
 
 // The account's lines in the screen's order; nothing when a statement failed (reported).
 std::optional<QList<LineaDeCortesia>> LeerLineasDeCortesia(const ClaveCuenta& cuenta);
+
+// The lines from the rows of the two statements, in the rows' order.
+QList<LineaDeCortesia> ArmarLineasDeCortesia(const db::Recordset& filas, const db::Recordset& modificadores);
 
 // `monto` over `lineas` in their order, each taking what it is worth at
 // most; what no line takes is left out. An amount of 0 is a part of 0 on

@@ -3,14 +3,11 @@
 #include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/Credenciales.h"
-#include "core/Form.h"
-#include "core/FrmTecladoNum.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
 #include "core/Transaccion.h"
 #include "loyalty/AplicarCortesia.h"
-#include "loyalty/FrmValidaCliente.h"
 #include "loyalty/LineasDeCortesia.h"
 #include "loyalty/clsLealtad.h"
 #include "platform/clsHashLealtad.h"
@@ -23,10 +20,6 @@
 
 namespace {
 
-constexpr int kAgotarPuntos = 0;
-constexpr int kMontoPuntos = 1;
-constexpr int kMontoPesos = 2;
-constexpr int kPorcentaje = 3;
 // Pesos a point is worth.
 constexpr std::int64_t kPesosPorPunto = 20800;  // 2.08 in ten-thousandths
 
@@ -171,44 +164,10 @@ bool EnviarRedencion(const Redencion& redencion)
     return true;
 }
 
-void RedimirLealtad(const ClaveCuenta& cuenta, qint32 tipo)
+Currency TotalParaRedimir(const ClaveCuenta& cuenta)
 {
-    FrmValidaCliente& dialogo = forms::get<FrmValidaCliente>();
-    dialogo.exec();
-    const double cliente = dialogo.getCliente();
-    const Currency saldoPesos = Currency::fromDouble(dialogo.getSaldoPesos());
-    const auto saldoPuntos = static_cast<qint64>(std::llround(dialogo.getSaldoPuntos()));
-    forms::unload<FrmValidaCliente>();
-
-    FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
-    teclado.setWindowTitle(QStringLiteral("Ingrese el monto de la cortesia"));
-    teclado.txtPantalla->clear();
-    for (QPushButton* opcion : teclado.chkMonto)
-        opcion->show();
-    teclado.chkMonto[kMontoPesos]->setChecked(true);
-    teclado.exec();
-    const qint64 tecleado = MontoTecleado(teclado.txtPantalla->text());
-    const OpcionesDeMonto opciones{teclado.chkMonto[kMontoPesos]->isChecked(),
-                                   teclado.chkMonto[kMontoPuntos]->isChecked(),
-                                   teclado.chkMonto[kAgotarPuntos]->isChecked(),
-                                   teclado.chkMonto[kPorcentaje]->isChecked()};
-    const Currency total = Currency::fromDouble(
+    return Currency::fromDouble(
         NumeroDeCampo(QStringLiteral("sum(precio) as Monto"), QStringLiteral("vw_productosticket"),
                       "id_comanda = " + NumeroSQL(cuenta.folio) + " and num_cuenta= " + NumeroSQL(cuenta.cuenta)
                           + " and Control=" + NumeroSQL(cuenta.control)));
-
-    if (cliente > 0) {
-        const EleccionDeMonto eleccion = ElegirMonto(opciones, tecleado, total, saldoPesos, saldoPuntos);
-        for (const QString& mensaje : eleccion.mensajes)
-            MostrarMensaje(mensaje, EstiloMsg::Aceptar);
-        Redencion redencion;
-        redencion.cuenta = cuenta;
-        redencion.tipo = tipo;
-        redencion.cliente = static_cast<qint64>(std::llround(cliente));
-        redencion.monto = eleccion.monto;
-        redencion.motivo = MotivoTecleado();
-        EnviarRedencion(redencion);
-    }
-    teclado.bActivo = false;
-    Unload(&teclado);
 }

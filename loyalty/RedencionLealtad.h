@@ -1,10 +1,11 @@
 #pragma once
 
 // Spending a loyalty customer's balance as a discount on the account the
-// courtesy screen shows: the card, the amount and how it is meant, the
-// reason, a "D" transaction to the loyalty service and, once accepted, the
-// customer's new balances and the courtesy, spread over the account's lines
-// so that the account falls by what the card was charged.
+// courtesy screen shows, once the screen has asked for the card, the amount
+// and how it is meant, and the reason: the amount chosen, a "D" transaction
+// to the loyalty service and, once accepted, the customer's new balances and
+// the courtesy, spread over the account's lines so that the account falls by
+// what the card was charged.
 
 #include "core/ClaveCuenta.h"
 #include "platform/Currency.h"
@@ -54,6 +55,5 @@ struct Redencion {
 // accepted it.
 bool EnviarRedencion(const Redencion& redencion);
 
-// The whole redemption for the courtesy type `tipo` of kind "V", the card
-// dialog, keypad and keyboard shown here.
-void RedimirLealtad(const ClaveCuenta& cuenta, qint32 tipo);
+// The account's total the amount is chosen against (0 when it does not read).
+Currency TotalParaRedimir(const ClaveCuenta& cuenta);

@@ -4,7 +4,7 @@
 #include "core/EnteroDeCelda.h"
 #include "core/Pictures.h"
 #include "core/ScreenFrame.h"
-#include "payments/AjustePagos.h"
+#include "payments/FrmAjustarPropinas.h"
 #include "platform/Grid.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -108,7 +108,7 @@ void FrmAjustarPagos::celdaTocada(int columna, int renglon)
 void FrmAjustarPagos::cmdAceptar_Click()
 {
     if (tipo_)
-        CambiarTipoDePago(pagos_, pagos_.activeRow(), *tipo_, txtPago->text());
+        CambiarTipoDelRenglon(pagos_, pagos_.activeRow(), *tipo_, txtPago->text());
     hide();
 }
 

@@ -1,6 +1,7 @@
 #include "payments/FrmAjustarPropinas.h"
 
 #include "core/BaseDatos.h"
+#include "core/EnteroDeCelda.h"
 #include "core/FrmTecladoNum.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
@@ -20,6 +21,7 @@
 namespace {
 
 // The view's columns, by position.
+constexpr int kIdPago = 1;
 constexpr int kTipo = 3;
 constexpr int kPago = 6;
 constexpr int kPropina = 7;
@@ -46,6 +48,20 @@ bool TienePermiso(const QString& permisos)
 }
 
 } // namespace
+
+std::optional<qint32> PagoDelRenglon(const Grid& lista, int renglon)
+{
+    if (renglon < 1 || renglon > lista.maxRows())
+        return std::nullopt;
+    return EnteroDeCelda<qint32>(lista.text(kIdPago, renglon));
+}
+
+void CambiarTipoDelRenglon(Grid& lista, int renglon, qint16 tipo, const QString& nombre)
+{
+    const std::optional<qint32> pago = PagoDelRenglon(lista, renglon);
+    if (pago && CambiarTipoDePago(*pago, tipo))
+        lista.setText(kTipo, renglon, nombre);
+}
 
 FrmAjustarPropinas::FrmAjustarPropinas()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
@@ -127,8 +143,11 @@ void FrmAjustarPropinas::cmdAjustarPago_Click()
     teclado.bActivo = false;
     const QString pantalla = teclado.txtPantalla->text();
     Unload(&teclado);
-    if (!pantalla.isEmpty())
-        CambiarPropina(*sprPagos, renglon, pantalla);
+    const std::optional<qint32> pago = PagoDelRenglon(*sprPagos, renglon);
+    if (pantalla.isEmpty() || !pago)
+        return;
+    if (const std::optional<Currency> propina = CambiarPropina(*pago, pantalla))
+        sprPagos->setValue(kPropina, renglon, propina->toDouble());
 }
 
 void FrmAjustarPropinas::cmdAjustarTipo_Click()

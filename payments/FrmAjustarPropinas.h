@@ -14,6 +14,17 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <optional>
+
+// The list's rows have the columns of Vw_Ajuste_Pagos: 1 the payment, 3 its
+// type's name, 7 its tip. A cell is rewritten only once its payment changed.
+
+// The payment of the row; none when the cell holds no whole number.
+std::optional<qint32> PagoDelRenglon(const Grid& lista, int renglon);
+
+// The row's payment takes the type `tipo`, whose name is `nombre`.
+void CambiarTipoDelRenglon(Grid& lista, int renglon, qint16 tipo, const QString& nombre);
+
 class FrmAjustarPropinas : public Form<QWidget>, public ListaDeMantenimiento {
     Q_OBJECT
 

@@ -14,6 +14,7 @@
 #include "core/General.h"
 #include "core/Literales.h"
 #include "core/Pantallas.h"
+#include "payments/AjustePagos.h"
 #include "payments/FrmAjustarPagos.h"
 #include "payments/FrmAjustarPropinas.h"
 #include "platform/Grid.h"
@@ -224,6 +225,30 @@ TEST_F(AjustarPagos, AChangeToAPaymentDeletedMeanwhileIsNotShownAsStored)
         EXPECT_EQ(pantalla.sprPagos->text(7, 2), "35");
         EXPECT_TRUE(otra.filas("SELECT * FROM Pago WHERE ID_Pago=2").isEmpty()) << "nothing written back";
     }
+}
+
+// The changes on a payment number, without the list: the tip as the display
+// reads, and nothing for a payment that is gone.
+TEST_F(AjustarPagos, TheTipAndTheTypeChangeOnAPaymentAndNotOnOneThatIsGone)
+{
+    const struct {
+        const char* pantalla;
+        const char* propina;
+    } casos[] = {{"12.5", "12.5"}, {"7abc", "7"}, {"abc", "0"}};
+    for (const auto& caso : casos) {
+        const std::optional<Currency> propina = CambiarPropina(3, caso.pantalla);
+        ASSERT_TRUE(propina.has_value()) << caso.pantalla;
+        EXPECT_EQ(propina->toShortString(), caso.propina);
+        EXPECT_EQ(filas("SELECT Propina FROM Pago WHERE ID_Pago=3"), QStringList{caso.propina});
+    }
+    EXPECT_TRUE(CambiarTipoDePago(3, 1));
+    EXPECT_EQ(filas("SELECT ID_Tipo_Pago, Monto_Pago FROM Pago WHERE ID_Pago=3"), QStringList{"1|100"});
+
+    const QStringList mensajes = mensajesAceptados(2, [] {
+        EXPECT_FALSE(CambiarPropina(99, "5").has_value());
+        EXPECT_FALSE(CambiarTipoDePago(99, 1));
+    });
+    EXPECT_EQ(mensajes, QStringList(2, "El pago ya no existe, fue borrado en otra terminal"));
 }
 
 TEST_F(AjustarPagos, AKeypadClosedByTheProgramSignsOut)
