@@ -39,11 +39,3 @@ std::optional<DeudaDeComanda> LeerDeuda(const ClaveCuenta& comanda)
     }
     return deuda;
 }
-
-std::optional<bool> ComandaCubierta(qint32 comanda, qint16 control)
-{
-    const std::optional<DeudaDeComanda> deuda = LeerDeuda({comanda, control});
-    if (!deuda)
-        return std::nullopt;
-    return deuda->Cubierta();
-}

@@ -34,7 +34,3 @@ struct DeudaDeComanda {
 // Every account's total and the payments of the order (folio and control);
 // nothing when it cannot be read (reported).
 std::optional<DeudaDeComanda> LeerDeuda(const ClaveCuenta& comanda);
-
-// Whether the order as it stands now is covered (DeudaDeComanda::Cubierta);
-// nothing when the sums cannot be read (reported).
-std::optional<bool> ComandaCubierta(qint32 comanda, qint16 control);
