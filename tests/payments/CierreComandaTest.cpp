@@ -67,7 +67,9 @@ TEST_F(CierreComandaTest, AnOrderItsPaymentsNoLongerReachIsNotClosed)
                              "VALUES (40, 1, 2, %1, 1)")
                          .arg(caso.otraCuenta));
         CierreDeComanda cierre;
-        const QStringList mensajes = mensajesDurante([&cierre] { cierre = CerrarComanda({40, 1, 1}, 1); });
+        const std::optional<DeudaDeComanda> deuda = LeerDeuda({40, 1, 1});
+        ASSERT_TRUE(deuda.has_value());
+        const QStringList mensajes = mensajesDurante([&] { cierre = CerrarComanda({40, 1, 1}, 1, *deuda); });
         EXPECT_EQ(cierre.hecho, caso.cerrada);
         EXPECT_FALSE(cierre.rechazo.has_value()) << "the order itself was open and hers";
         EXPECT_EQ(estado(), caso.cerrada ? "0|1|1" : "1|0|0");
