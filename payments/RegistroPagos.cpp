@@ -6,13 +6,8 @@
 #include "core/Literales.h"
 #include "core/Transaccion.h"
 #include "core/Variante.h"
-#include "platform/Grid.h"
-
-#include <algorithm>
 
 namespace {
-
-const QString kPropinaNueva = QStringLiteral("PROPINA");
 
 void Registrar(const ClaveCuenta& cuenta, const PagoNuevo& pago, qint16 empleado)
 {
@@ -35,42 +30,6 @@ void Registrar(const ClaveCuenta& cuenta, const PagoNuevo& pago, qint16 empleado
 }
 
 } // namespace
-
-QList<PagoNuevo> PagosNuevos(const Grid& grid, int primera)
-{
-    QList<PagoNuevo> pagos;
-    const int ultima = grid.maxRows();
-    for (int row = primera; row <= ultima; ++row) {
-        if (grid.text(3, row).isEmpty())
-            continue;
-        PagoNuevo pago;
-        pago.filaTipo = row;
-        pago.tipo = grid.text(3, row).toInt();
-        pago.clase = grid.text(4, row);
-        pago.referencia = grid.text(5, row);
-        for (int siguiente = row + 1; siguiente <= std::min(row + 2, ultima); ++siguiente) {
-            if (!grid.text(3, siguiente).isEmpty())
-                break;  // the next payment
-            const QString etiqueta = grid.text(1, siguiente);
-            if (etiqueta == kPropinaNueva) {
-                pago.propina = MontoNumerico(grid.text(2, siguiente));
-            } else if (etiqueta.isEmpty() && pago.filaMonto == 0) {
-                pago.filaMonto = siguiente;
-                pago.monto = MontoNumerico(grid.text(2, siguiente));
-            }
-        }
-        pagos.append(pago);
-    }
-    return pagos;
-}
-
-PagoNuevo* PrimerPagoEnEfectivo(QList<PagoNuevo>& pagos)
-{
-    for (PagoNuevo& pago : pagos)
-        if (pago.clase == QLatin1String("E") && pago.filaMonto == pago.filaTipo + 1)
-            return &pago;
-    return nullptr;
-}
 
 RegistroDePagos RegistrarPagos(const ClaveCuenta& cuenta, const QList<PagoNuevo>& pagos, qint16 empleado,
                                const DeudaDeComanda& cargada)

@@ -1,10 +1,11 @@
 #pragma once
 
-// Recording the cashier's new payments: read from the payments grid, the
-// change taken out of the first cash payment, then every Pago row and its
-// audit row written in one transaction while the order is still open and
-// free or the cashier's and still owes what the cashier loaded.
+// Recording the cashier's new payments (PagosDeCaja::aRegistrar, the change
+// already out of the first cash payment): every Pago row and its audit row
+// written in one transaction while the order is still open and free or the
+// cashier's and still owes what the cashier loaded.
 
+#include "payments/PagosCaja.h"
 #include "payments/RevisionCierre.h"
 #include "platform/Currency.h"
 #include "tables/Comandas.h"
@@ -13,27 +14,6 @@
 #include <QString>
 
 #include <optional>
-
-class Grid;
-
-// A new payment as the grid holds it.
-struct PagoNuevo {
-    int filaTipo = 0;
-    int filaMonto = 0;  // 0 without an amount row
-    qint32 tipo = 0;    // ID_Tipo_Pago
-    QString clase;
-    Currency monto;
-    Currency propina;
-    QString referencia;
-};
-
-// The payments from `primera` on, in grid order: each type row (column 3
-// not empty) with its amount row and "PROPINA" row found in the next two
-// rows, in either order.
-QList<PagoNuevo> PagosNuevos(const Grid& grid, int primera);
-
-// The first cash payment ("E") with its amount row; null when there is none.
-PagoNuevo* PrimerPagoEnEfectivo(QList<PagoNuevo>& pagos);
 
 // The outcome of a recording: done (with what the order owes after it),
 // refused by the order's state (the reason, not told yet), refused because

@@ -15,7 +15,6 @@
 #include "payments/FrmTecladoPago.h"
 #include "payments/RegistroPagos.h"
 #include "payments/RevisionCierre.h"
-#include "payments/TotalesCaja.h"
 #include "platform/Twips.h"
 #include "tables/Comandas.h"
 #include "tables/PedirHuespedes.h"
@@ -49,18 +48,9 @@ constexpr int kColumnasPorTipo = 3;  // the button, its key, its class
 // The terminal functions that write the tax payment fields and print the receipts at a closing.
 constexpr int kFuncionesComprobantes[] = {14, 19, 20};
 
-const QColor kAzul(0, 0, 255);
-const QColor kRojo(255, 0, 0);
-
-const QString kMontoCuenta = QStringLiteral("MONTO CUENTA");
-const QString kPropinaNueva = QStringLiteral("PROPINA");
-const QString kPropinaRegistrada = QStringLiteral("Propina");
 // What a refusal by the order's state says first about this visit's payments.
 const QString kPagoRegistrado = QStringLiteral("El pago quedó registrado. ");
 const QString kPagoNoRegistrado = QStringLiteral("No se registró el pago. ");
-
-// Each payment column: 1 label, 2 amount, 3 type key, 4 class, 5 reference.
-enum ColumnaPago { kEtiqueta = 1, kMonto, kTipo, kClase, kReferencia };
 
 double AlturaEnTwips(const QWidget* control)
 {
@@ -87,6 +77,7 @@ frmCaja::frmCaja(QWidget* parent)
     , Label1(new QLabel(QStringLiteral("Num huespedes:"), this))
     , lblHuespedes(new QLabel(this))
     , CtlSpooler1(kalvo.MnTerminal)
+    , vista_(fpsComanda, sprTotal, pagos_)
 {
     setObjectName(QStringLiteral("frmCaja"));
     setWindowTitle(QStringLiteral("Pago"));
@@ -95,15 +86,6 @@ frmCaja::frmCaja(QWidget* parent)
 
     fpsComanda->setObjectName(QStringLiteral("fpsComanda"));
     fpsComanda->setGeometry(twips::rect(kMargen, kMargen, kAnchoPagos, kAltoPagos));
-    fpsComanda->setMaxCols(kReferencia);
-    fpsComanda->setColHeadersVisible(false);
-    fpsComanda->setRowHeadersVisible(false);
-    fpsComanda->setSelectionKind(Grid::Selection::Row);
-    fpsComanda->setColWidth(kEtiqueta, 2280);
-    fpsComanda->setColWidth(kMonto, 1800);
-    for (int col : {kTipo, kClase, kReferencia})
-        fpsComanda->setColHidden(col, true);
-    fpsComanda->setCellKind(GridBlock::cols(kMonto, kMonto), GridCellKind::Text);
     cmdArriba->setObjectName(QStringLiteral("cmdArriba"));
     CmdAbajo->setObjectName(QStringLiteral("CmdAbajo"));
     cmdArriba->setGeometry(twips::rect(kMargen * 2 + kAnchoPagos, kMargen, 855, 855));
@@ -205,7 +187,8 @@ frmCaja::frmCaja(QWidget* parent)
 
 void frmCaja::CargarTipos()
 {
-    const QList<TipoDePago> tipos = TiposDePago();
+    tipos_ = TiposDePago();
+    const QList<TipoDePago>& tipos = tipos_;
     sprBotones->setMaxRows(int((tipos.size() + kTiposPorFila - 1) / kTiposPorFila));
     sprBotones->setRowHeight(GridBlock::kAll, kAltoFilaTipos);
     for (int i = 0; i < tipos.size(); ++i) {
@@ -247,37 +230,7 @@ void frmCaja::CargarCuenta()
 {
     const CuentaEnCaja cuenta = CargarCuentaEnCaja(comanda_, control_, cuenta_);
     deuda_ = cuenta.deuda;
-    nMonto = cuenta.monto;
-    nPorcentaje = cuenta.porcentaje;
-    nResta = nMonto - cuenta.pagado;
-    nPagos = Currency();
-    nPropina = Currency();
-    nTotal = Currency();
-
-    fpsComanda->setMaxRows(0);
-    for (int row = 1; row <= 3; ++row)
-        sprTotal->setText(2, row, {});
-    AgregarFila(kMontoCuenta, TextoMiles(nResta));
-    for (const PagoRegistrado& pago : cuenta.pagos) {
-        const int nombre = AgregarFila(pago.tipo, {});
-        int ultima = AgregarFila({}, TextoMoneda(pago.monto));
-        if (pago.propina > Currency())
-            ultima = AgregarFila(kPropinaRegistrada, TextoMoneda(pago.propina));
-        fpsComanda->setBlockForeColor(GridBlock::rows(nombre, ultima), kAzul);
-    }
-    primeraNueva_ = qint16(fpsComanda->maxRows() + 1);
-
-    sprTotal->setBlockForeColor(GridBlock::cell(3, 2), cuenta.faltaImpuesto ? kRojo : QColor(Qt::black));
-    MostrarDesglose(nMonto);
-}
-
-int frmCaja::AgregarFila(const QString& etiqueta, const QString& monto)
-{
-    const int row = fpsComanda->maxRows() + 1;
-    fpsComanda->setMaxRows(row);
-    fpsComanda->setText(kEtiqueta, row, etiqueta);
-    fpsComanda->setText(kMonto, row, monto);
-    return row;
+    pagos_.cargar(cuenta);
 }
 
 void frmCaja::onActivate()
@@ -313,30 +266,19 @@ void frmCaja::Bloquear(bool bloquear)
 
 void frmCaja::TocarTipo(int col, int row)
 {
-    const QString nombre = sprBotones->buttonText(col, row);
-    if (nombre.isEmpty())
+    if (sprBotones->buttonText(col, row).isEmpty())
         return;
-    const QString clase = sprBotones->text(col + 2, row);
+    const TipoDePago& tipo = tipos_[(row - 1) * kTiposPorFila + (col - 1) / kColumnasPorTipo];
     QPointer<FrmTecladoPago> teclado = new FrmTecladoPago;
-    teclado->setWindowTitle(nombre);
-    teclado->PorPagar(nResta - nPagos);
-    const int tipo = AgregarFila(nombre, {});
-    fpsComanda->setText(kTipo, tipo, sprBotones->text(col + 1, row));
-    fpsComanda->setText(kClase, tipo, clase);
-    if (clase == QLatin1String("E"))
+    teclado->setWindowTitle(tipo.nombre);
+    teclado->PorPagar(pagos_.resta() - pagos_.pagos());
+    pagos_.abrir(tipo.id.toInt(), tipo.nombre, tipo.clase);
+    if (tipo.clase == QLatin1String("E"))
         teclado->cmdPropina->setEnabled(false);
-    if (teclado->exec() == QDialog::Accepted) {
-        fpsComanda->setText(kReferencia, tipo, teclado->txtReferencia->text());
-        AgregarFila({}, teclado->txtCuenta->text());
-        nPagos += teclado->Monto();
-        if (teclado->Propina() != Currency()) {
-            AgregarFila(kPropinaNueva, teclado->txtPropina->text());
-            nPropina += teclado->Propina();
-        }
-        PintarTotales();
-    } else {
-        fpsComanda->deleteRows(tipo, 1);
-    }
+    if (teclado->exec() == QDialog::Accepted)
+        pagos_.completar(teclado->Monto(), teclado->Propina(), teclado->txtReferencia->text());
+    else
+        pagos_.descartar();
     Unload(teclado);
     Activar();
 }
@@ -344,30 +286,24 @@ void frmCaja::TocarTipo(int col, int row)
 void frmCaja::cmdAceptar_Click()
 {
     // A table paid before (a crash between paying and closing, an order of 0.00) closes with nothing new.
-    if (fpsComanda->maxRows() < primeraNueva_) {
+    if (pagos_.nuevos().isEmpty()) {
         if (PreguntarCierre(false))
             Salir();
         return;
     }
     const ClaveCuenta cuenta{comanda_, control_, cuenta_};
-    QList<PagoNuevo> pagos = PagosNuevos(*fpsComanda, primeraNueva_);
-    const Currency cambio = TotalesDePagos(nMonto, nResta, nPagos, nPorcentaje).cambio;
-    PagoNuevo* efectivo = nullptr;
-    if (cambio > Currency()) {
-        efectivo = PrimerPagoEnEfectivo(pagos);
-        if (!efectivo) {
-            MostrarMensaje(QStringLiteral("ERROR EN LAS CANTIDADES, NO ES POSIBLE DAR CAMBIO"), EstiloMsg::Aceptar);
-            return;
-        }
-        efectivo->monto -= cambio;
+    const std::optional<QList<PagoNuevo>> pagos = pagos_.aRegistrar();
+    if (!pagos) {
+        MostrarMensaje(QStringLiteral("ERROR EN LAS CANTIDADES, NO ES POSIBLE DAR CAMBIO"), EstiloMsg::Aceptar);
+        return;
     }
-    const RegistroDePagos registro = RegistrarPagos(cuenta, pagos, kalvo.MnIDEmpleado, deuda_);
+    const RegistroDePagos registro = RegistrarPagos(cuenta, *pagos, kalvo.MnIDEmpleado, deuda_);
     if (registro.cambio) {
         CuentaCambiada(QStringLiteral("no se registró ningún pago"));
         return;
     }
     if (!registro.hecho) {
-        // Nothing was kept: the grid stays as typed, to correct and try again.
+        // Nothing was kept: the payments stay as typed, to correct and try again.
         if (registro.rechazo)
             MostrarMensaje(kPagoNoRegistrado + TextoDeRechazo(*registro.rechazo), EstiloMsg::Aceptar);
         else
@@ -375,15 +311,14 @@ void frmCaja::cmdAceptar_Click()
         return;
     }
     deuda_ = registro.deuda;
-    if (efectivo)
-        fpsComanda->setText(kMonto, efectivo->filaMonto, TextoMiles(efectivo->monto));
+    pagos_.tomarCambio();
     if (PreguntarCierre(true))
         Salir();
 }
 
 bool frmCaja::PreguntarCierre(bool pagoNuevo)
 {
-    if (nPagos < nResta || !deuda_.Cubierta()
+    if (pagos_.pagos() < pagos_.resta() || !deuda_.Cubierta()
         || MostrarMensaje(QStringLiteral("¿Cerrar la mesa?"), EstiloMsg::SiNo) != RespuestaMsg::Si)
         return true;
     const ClaveCuenta cuenta{comanda_, control_, cuenta_};
@@ -432,24 +367,13 @@ void frmCaja::Salir()
 
 void frmCaja::cmdBorrar_Click()
 {
-    const int row = fpsComanda->activeRow();
-    if (row < primeraNueva_ || row > fpsComanda->maxRows())
+    const std::optional<VistaDePagos::Renglon> renglon = vista_.renglon(fpsComanda->activeRow());
+    if (!renglon)
         return;
-    const QString etiqueta = fpsComanda->text(kEtiqueta, row);
-    if (etiqueta == kPropinaNueva) {
-        nPropina -= MontoNumerico(fpsComanda->text(kMonto, row));
-        fpsComanda->deleteRows(row, 1);
-    } else {
-        const int tipo = etiqueta.isEmpty() ? row - 1 : row;
-        int filas = 2;
-        nPagos -= MontoNumerico(fpsComanda->text(kMonto, tipo + 1));
-        if (fpsComanda->text(kEtiqueta, tipo + 2) == kPropinaNueva) {
-            nPropina -= MontoNumerico(fpsComanda->text(kMonto, tipo + 2));
-            ++filas;
-        }
-        fpsComanda->deleteRows(tipo, filas);
-    }
-    PintarTotales();
+    if (renglon->propina)
+        pagos_.quitarPropina(renglon->pago);
+    else
+        pagos_.quitar(renglon->pago);
 }
 
 void frmCaja::lblHuespedes_Click()
@@ -463,22 +387,4 @@ void frmCaja::lblHuespedes_Click()
     lblHuespedes->setText(QString::number(*huespedes));
     if (frmComanda* comanda = forms::loaded<frmComanda>())
         comanda->lblHuespedes->setText(QString::number(*huespedes) + " huéspedes");
-}
-
-void frmCaja::PintarTotales()
-{
-    const TotalesCaja totales = TotalesDePagos(nMonto, nResta, nPagos, nPorcentaje);
-    nTotal = totales.cubierto;
-    sprTotal->setText(2, 1, nPagos.toShortString());
-    sprTotal->setText(2, 2, nPropina.toShortString());
-    sprTotal->setText(2, 3, totales.cambio.toShortString());
-    MostrarDesglose(nTotal);
-}
-
-void frmCaja::MostrarDesglose(Currency total)
-{
-    const Desglose desglose = DesgloseDe(total, nPorcentaje);
-    sprTotal->setText(4, 1, desglose.subtotal.toShortString());
-    sprTotal->setText(4, 2, desglose.impuesto.toShortString());
-    sprTotal->setText(4, 3, desglose.total.toShortString());
 }

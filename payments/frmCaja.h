@@ -12,7 +12,10 @@
 // is written at once.
 
 #include "core/Form.h"
+#include "payments/CargaCaja.h"
+#include "payments/PagosCaja.h"
 #include "payments/RevisionCierre.h"
+#include "payments/VistaDePagos.h"
 #include "platform/CtlSpooler.h"
 #include "platform/Currency.h"
 #include "platform/Grid.h"
@@ -43,12 +46,8 @@ public:
     // nothing on the screen calls it.
     void AbrirFactura();
 
-    Currency nMonto;    // amount due of the account: its total rounded; 0 without a Cuenta row
-    Currency nResta;    // still due when the screen opened: nMonto less the recorded payments
-    Currency nPagos;    // the new payments' amounts, tips excluded
-    Currency nPropina;  // the new payments' tips
-    Currency nTotal;    // the part of the bill the new payments cover
-    double nPorcentaje = 0;  // taxes over the amount before taxes
+    // The account's amounts and payments, recorded and new; 0 due without a Cuenta row.
+    const PagosDeCaja& Pagos() const { return pagos_; }
 
     // Payments: 1 label, 2 amount, 3 type key, 4 class, 5 reference (3 to 5 hidden).
     Grid* fpsComanda;
@@ -79,7 +78,6 @@ private:
     void CargarTipos();
     void CargarSiCompleta();
     void CargarCuenta();
-    int AgregarFila(const QString& etiqueta, const QString& monto);
     // Touching a cell of the type grid: a type's button opens the keypad.
     void TocarTipo(int col, int row);
     void cmdAceptar_Click();
@@ -94,8 +92,6 @@ private:
     void Salir();
     void cmdBorrar_Click();
     void lblHuespedes_Click();
-    void PintarTotales();
-    void MostrarDesglose(Currency total);
     // The guest label read again and the focus on "Aceptar", at every
     // activation and after each keypad closes.
     void Activar();
@@ -103,6 +99,8 @@ private:
     qint32 comanda_ = 0;
     qint16 control_ = 0;
     qint16 cuenta_ = 0;
-    qint16 primeraNueva_ = 0;  // the grid's first new-payment row
+    QList<TipoDePago> tipos_;  // as the type buttons show them, three to a row
+    PagosDeCaja pagos_;
+    VistaDePagos vista_;
     DeudaDeComanda deuda_;     // what the order owed as loaded, or after this screen's recording
 };

@@ -211,7 +211,7 @@ TEST_F(AplicarCortesia, TheTotalTheCashierAndASplitSeeTheCourtesy)
     caja.Numero_Comanda(1002);
     caja.Numero_Control(2);
     caja.Numero_Cuenta(1);
-    EXPECT_EQ(caja.nMonto.toShortString(), "150.3");
+    EXPECT_EQ(caja.Pagos().monto().toShortString(), "150.3");
 
     const std::optional<qint16> nueva = DividirCuenta({1002, 2}, {{2, "Flan"}, {3, "Refresco"}});
     ASSERT_TRUE(nueva.has_value());

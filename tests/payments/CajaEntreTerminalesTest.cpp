@@ -32,10 +32,10 @@ protected:
         cargar(nueva);
         EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda), RenglonesDeGrid(nueva.fpsComanda));
         EXPECT_EQ(RenglonesDeGrid(caja.sprTotal), RenglonesDeGrid(nueva.sprTotal));
-        EXPECT_EQ(caja.nResta, nueva.nResta);
-        EXPECT_EQ(caja.nMonto, nueva.nMonto);
-        EXPECT_EQ(caja.nPagos, Currency());
-        EXPECT_EQ(caja.nPropina, Currency());
+        EXPECT_EQ(caja.Pagos().resta(), nueva.Pagos().resta());
+        EXPECT_EQ(caja.Pagos().monto(), nueva.Pagos().monto());
+        EXPECT_EQ(caja.Pagos().pagos(), Currency());
+        EXPECT_EQ(caja.Pagos().propinas(), Currency());
     }
 
     // The payments the station recorded, as the other terminal sees them.
@@ -105,7 +105,7 @@ TEST_F(CajaEntreTerminales, AStaleCashierClosesTheTableTheOtherPaidWithoutPaying
         ASSERT_TRUE(otra.ejecutar(kOtroPago));
         responderMensaje(mensajes);
         caja.cmdAceptar->click();
-        EXPECT_EQ(caja.nResta, Currency());
+        EXPECT_EQ(caja.Pagos().resta(), Currency());
         responderMensaje(mensajes, "Si");
         caja.cmdAceptar->click();
     });
@@ -142,7 +142,7 @@ TEST_F(CajaEntreTerminales, OneEmployeeOnTwoTerminalsPaysOnceAndTheLoserIsToldNo
     EXPECT_EQ(deLaEstacion(otra), QStringList{"700"}) << "the first terminal's cash, once";
     EXPECT_EQ(estadoDeLaMesa(otra), QStringList{"false\ttrue"});
     ASSERT_FALSE(segunda.isNull());
-    EXPECT_EQ(segunda->nResta, Currency()) << "loaded again, with the first terminal's payment";
+    EXPECT_EQ(segunda->Pagos().resta(), Currency()) << "loaded again, with the first terminal's payment";
     EXPECT_EQ(segunda->fpsComanda->text(1, segunda->fpsComanda->maxRows() - 1), "Efectivo");
     delete segunda.data();
 }
@@ -193,7 +193,8 @@ TEST_F(CajaEntreTerminales, AChangeBeforeTheClosingKeepsThePaymentAndTheTableOpe
         EXPECT_EQ(deLaEstacion(otra), QStringList{"700"}) << "the payment stays";
         EXPECT_TRUE(auditoria("Comanda 20").isEmpty());
         EXPECT_EQ(otra.filas("SELECT Pagada FROM Cuenta WHERE ID_Comanda=20"), QStringList{"false"});
-        if (!caso.sale)
+        if (!caso.sale) {
             EXPECT_EQ(otra.filas("SELECT Abierta FROM Comanda WHERE ID_Comanda=20"), QStringList{"true"});
+        }
     }
 }

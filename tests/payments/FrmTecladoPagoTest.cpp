@@ -23,9 +23,9 @@ TEST_F(TecladoPago, AcceptedAtOnceThePaymentIsTheProposalWithoutTipOrReference)
     });
     EXPECT_TRUE(reloj);
     EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda).mid(antes), (QStringList{"Tarjeta||2|T|", "|700.00|||"}));
-    EXPECT_EQ(caja.nPagos, pesos(700));
-    EXPECT_EQ(caja.nPropina, Currency());
-    EXPECT_EQ(caja.nTotal, pesos(700));
+    EXPECT_EQ(caja.Pagos().pagos(), pesos(700));
+    EXPECT_EQ(caja.Pagos().propinas(), Currency());
+    EXPECT_EQ(caja.Pagos().totales().cubierto, pesos(700));
     EXPECT_EQ(caja.sprTotal->shownText(2, 1), "$700.00");
     EXPECT_EQ(caja.sprTotal->shownText(2, 3), "$0.00");
     EXPECT_EQ(MontoNumerico(caja.sprTotal->text(4, 1)) + MontoNumerico(caja.sprTotal->text(4, 2)), pesos(700));
@@ -86,8 +86,8 @@ TEST_F(TecladoPago, TheFieldKeysPutTheEntryIntoAmountTipAndReference)
         });
         EXPECT_EQ(campos, (QStringList{caso.cuenta, caso.propina, caso.total, caso.referencia, ""}));
         EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda).mid(antes), QStringList{"Tarjeta||2|T|" + caso.referencia} + caso.filas);
-        EXPECT_EQ(caja.nPagos, pesos(caso.pagos)) << "exactly what the amount row shows";
-        EXPECT_EQ(caja.nPropina, pesos(caso.propinas));
+        EXPECT_EQ(caja.Pagos().pagos(), pesos(caso.pagos)) << "exactly what the amount row shows";
+        EXPECT_EQ(caja.Pagos().propinas(), pesos(caso.propinas));
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(TecladoPago, ACashTypeTakesNoTip)
         teclado.cmdAceptar->click();
     });
     EXPECT_FALSE(propina);
-    EXPECT_EQ(caja.nPropina, Currency());
+    EXPECT_EQ(caja.Pagos().propinas(), Currency());
     EXPECT_EQ(caja.fpsComanda->text(1, caja.fpsComanda->maxRows()), "") << "no tip row";
 }
 
@@ -131,8 +131,8 @@ TEST_F(TecladoPago, CancelarEscAndTheCloseBoxLeaveTheGridAndTotalsAsBeforeTheTyp
         for (int row = 1; row <= 3; ++row)
             ahora << caja.sprTotal->text(2, row) << caja.sprTotal->text(4, row);
         EXPECT_EQ(ahora, panel);
-        EXPECT_EQ(caja.nPagos, pesos(100));
-        EXPECT_EQ(caja.nPropina, pesos(10));
+        EXPECT_EQ(caja.Pagos().pagos(), pesos(100));
+        EXPECT_EQ(caja.Pagos().propinas(), pesos(10));
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(TecladoPago, PastWhatIsDueTheNextProposalIsZeroAndTheRowMatchesTheTotal)
     });
     EXPECT_EQ(propuesta, (QStringList{"-100.00", "0.00", "0.00"}));
     EXPECT_EQ(caja.fpsComanda->text(2, caja.fpsComanda->maxRows()), "0.00");
-    EXPECT_EQ(caja.nPagos, pesos(800));
+    EXPECT_EQ(caja.Pagos().pagos(), pesos(800));
     EXPECT_EQ(caja.sprTotal->shownText(2, 3), "$100.00") << "Cambio";
-    EXPECT_EQ(caja.nTotal, pesos(1000)) << "the whole bill";
+    EXPECT_EQ(caja.Pagos().totales().cubierto, pesos(1000)) << "the whole bill";
 }

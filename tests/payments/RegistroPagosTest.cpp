@@ -1,6 +1,7 @@
-// "Aceptar" on the cashier: the change out of the first cash payment, the
-// Pago rows and their audit rows written whole or not at all, and only while
-// the order is still open and the cashier's. The bill of CajaDePrueba.h: 1000,
+// Recording the cashier's payments: the change out of the first cash payment,
+// the Pago rows and their audit rows written whole or not at all, and only
+// while the order is still open and the cashier's; and the screen's
+// "Aceptar" that records them. The bill of CajaDePrueba.h: 1000,
 // with 100 paid by card and the recorded cash set by each case.
 
 #include "tests/payments/CajaDePrueba.h"
@@ -8,6 +9,8 @@
 #include "tests/core/FallasDePrueba.h"
 #include "tests/core/OtraTerminal.h"
 
+#include "payments/CargaCaja.h"
+#include "payments/PagosCaja.h"
 #include "payments/RegistroPagos.h"
 #include "tables/frmMesasAbiertas.h"
 
@@ -19,6 +22,39 @@ protected:
         ejecutar(QString("UPDATE Pago SET Monto_Pago=%1 WHERE ID_Comanda=20 AND ID_Tipo_Pago=1").arg(900 - monto));
     }
 
+    static PagoNuevo pago(qint32 tipo, const char* clase, double monto, double propina = 0,
+                          const char* referencia = "")
+    {
+        PagoNuevo nuevo;
+        nuevo.tipo = tipo;
+        nuevo.clase = clase;
+        nuevo.monto = pesos(monto);
+        nuevo.propina = pesos(propina);
+        nuevo.referencia = referencia;
+        return nuevo;
+    }
+
+    // The account loaded as the cashier loads it, `entre` done by another
+    // terminal meanwhile, then `tecleados` recorded as "Aceptar" records
+    // them, the change out of the first cash payment.
+    static RegistroDePagos registrar(const QList<PagoNuevo>& tecleados, const std::function<void()>& entre = {})
+    {
+        const CuentaEnCaja cuenta = CargarCuentaEnCaja(kFolio, 1, 1);
+        PagosDeCaja pagos;
+        pagos.cargar(cuenta);
+        for (const PagoNuevo& pago : tecleados) {
+            pagos.abrir(pago.tipo, pago.nombre, pago.clase);
+            pagos.completar(pago.monto, pago.propina, pago.referencia);
+        }
+        if (entre)
+            entre();
+        const std::optional<QList<PagoNuevo>> aRegistrar = pagos.aRegistrar();
+        if (!aRegistrar) {
+            ADD_FAILURE() << "change and no cash";
+            return {};
+        }
+        return RegistrarPagos({kFolio, 1, 1}, *aRegistrar, 1, cuenta.deuda);
+    }
 };
 
 TEST_F(RegistroPagos, EachNewPaymentIsRecordedWithItsAuditRowTheChangeOutOfTheFirstCash)
@@ -26,19 +62,19 @@ TEST_F(RegistroPagos, EachNewPaymentIsRecordedWithItsAuditRowTheChangeOutOfTheFi
     const struct {
         const char* caso;
         double debe;
-        QList<std::pair<const char*, const char*>> pagos;  // type, keys
+        QList<PagoNuevo> pagos;
         QStringList filas;
         QStringList auditoria;
     } casos[] = {
-        {"400 due, cash 500", 400, {{"Efectivo", "500C"}}, {"1|400|0||1|0"}, {"Pago Com 20 cta 1 monto 400 prop 0"}},
+        {"400 due, cash 500", 400, {pago(1, "E", 500)}, {"1|400|0||1|0"}, {"Pago Com 20 cta 1 monto 400 prop 0"}},
         {"100 due, card 150 and cash 10",
          100,
-         {{"Tarjeta", "150C"}, {"Efectivo", "10C"}},
+         {pago(2, "T", 150), pago(1, "E", 10)},
          {"2|150|0||1|3.1", "1|-50|0||1|0"},
          {"Pago Com 20 cta 1 monto 150 prop 0", "Pago Com 20 cta 1 monto -50 prop 0"}},
-        {"amounts with separators, tips and references",
+        {"cents, tips and references",
          1500,
-         {{"Tarjeta", "1250.5C20P4521R"}, {"Vales", "R"}},
+         {pago(2, "T", 1250.5, 20, "4521"), pago(3, "V", 249.5, 0, "0")},
          {"2|1250.5|20|4521|1|3.1", "3|249.5|0|0|1|0"},
          {"Pago Com 20 cta 1 monto 1250.5 prop 20", "Pago Com 20 cta 1 monto 249.5 prop 0"}},
     };
@@ -49,23 +85,33 @@ TEST_F(RegistroPagos, EachNewPaymentIsRecordedWithItsAuditRowTheChangeOutOfTheFi
         ejecutar("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=20");
         ejecutar("UPDATE Tipo_Pago SET Comision=2.5 WHERE ID_Tipo_Pago=2");
         debe(caso.debe);
-        QStringList preguntas;
-        const bool salio = cobrar(kFolio, 1, 1, [&](frmCaja& caja) {
-            for (const auto& [tipo, teclas] : caso.pagos)
-                pagar(caja, tipo, teclas);
-            // The commission recorded is the type's when "Aceptar" is pressed.
+        const RegistroDePagos registro = registrar(caso.pagos, [] {
+            // The commission recorded is the type's when the payments are recorded.
             ejecutar("UPDATE Tipo_Pago SET Comision=3.1 WHERE ID_Tipo_Pago=2");
-            responderMensaje(preguntas, "No");
-            caja.cmdAceptar->click();
         });
-        EXPECT_TRUE(salio);
+        EXPECT_TRUE(registro.hecho);
+        EXPECT_TRUE(registro.deuda.Cubierta()) << "the order's payments reach its total";
         EXPECT_EQ(nuevos(), caso.filas);
         EXPECT_EQ(auditoria("Pago Com"), caso.auditoria);
-        EXPECT_EQ(preguntas, QStringList{"¿Cerrar la mesa?"}) << "the order's payments reach its total";
-        EXPECT_EQ(ObtenerCampo("Abierta", "Comanda", "ID_Comanda=20"), QVariant(true)) << "answered No";
-        EXPECT_EQ(ObtenerCampo("Pagada", "Cuenta", "ID_Comanda=20"), QVariant(false));
-        EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=20"), 0) << "Lista mesas freed it";
     }
+}
+
+TEST_F(RegistroPagos, TheScreenRecordsWhatWasTypedAsksToCloseAndLeavesThroughListaMesas)
+{
+    debe(400);
+    QStringList preguntas;
+    const bool salio = cobrar(kFolio, 1, 1, [&](frmCaja& caja) {
+        pagar(caja, "Efectivo", "500C");
+        responderMensaje(preguntas, "No");
+        caja.cmdAceptar->click();
+    });
+    EXPECT_TRUE(salio);
+    EXPECT_EQ(nuevos(), QStringList{"1|400|0||1|0"});
+    EXPECT_EQ(auditoria("Pago Com"), QStringList{"Pago Com 20 cta 1 monto 400 prop 0"});
+    EXPECT_EQ(preguntas, QStringList{"¿Cerrar la mesa?"}) << "the order's payments reach its total";
+    EXPECT_EQ(ObtenerCampo("Abierta", "Comanda", "ID_Comanda=20"), QVariant(true)) << "answered No";
+    EXPECT_EQ(ObtenerCampo("Pagada", "Cuenta", "ID_Comanda=20"), QVariant(false));
+    EXPECT_EQ(NumeroDeCampo("EnUsoPor", "Comanda", "ID_Comanda=20"), 0) << "Lista mesas freed it";
 }
 
 TEST_F(RegistroPagos, ChangeWithoutACashPaymentIsRefusedAndNothingIsWritten)
@@ -194,31 +240,4 @@ TEST_F(RegistroPagos, AnotherTerminalClosingOrTakingTheOrderBeforeAceptarStopsTh
             EXPECT_EQ(otra.filas("SELECT Abierta FROM Comanda WHERE ID_Comanda=20"), QStringList{"true"});
         }
     }
-}
-
-TEST_F(RegistroPagos, TheGridGivesEachPaymentItsAmountAndTipInEitherOrder)
-{
-    Grid grid;
-    grid.setMaxCols(5);
-    const QStringList filasGrid{"MONTO CUENTA|700.00|||", "Tarjeta||2|T|4521", "PROPINA|1,500.00|||",
-                                "|1,250.50|||",          "Efectivo||1|E|",   "|0.00|||",
-                                "Vales||3|V|0",          "Cheque||7|C|",     "|10.00|||"};
-    grid.setMaxRows(int(filasGrid.size()));
-    for (int row = 1; row <= filasGrid.size(); ++row) {
-        const QStringList celdas = filasGrid[row - 1].split('|');
-        for (int col = 1; col <= 5; ++col)
-            grid.setText(col, row, celdas[col - 1]);
-    }
-    QList<PagoNuevo> pagos = PagosNuevos(grid, 2);
-    QStringList leidos;
-    for (const PagoNuevo& pago : pagos)
-        leidos << QString("%1 %2 %3 %4 '%5' rows %6/%7")
-                      .arg(pago.tipo)
-                      .arg(pago.clase, pago.monto.toShortString(), pago.propina.toShortString(), pago.referencia)
-                      .arg(pago.filaTipo)
-                      .arg(pago.filaMonto);
-    EXPECT_EQ(leidos, (QStringList{"2 T 1250.5 1500 '4521' rows 2/4", "1 E 0 0 '' rows 5/6",
-                                   "3 V 0 0 '0' rows 7/0", "7 C 10 0 '' rows 8/9"}));
-    ASSERT_NE(PrimerPagoEnEfectivo(pagos), nullptr);
-    EXPECT_EQ(PrimerPagoEnEfectivo(pagos)->filaTipo, 5);
 }

@@ -38,11 +38,11 @@ TEST_F(Caja, TheAccountLoadsOnceTheThirdNumberArrivesWithItsTotalRounded)
 {
     frmCaja caja;
     caja.Numero_Comanda(5);
-    EXPECT_EQ(caja.nMonto, Currency());
+    EXPECT_EQ(caja.Pagos().monto(), Currency());
     caja.Numero_Control(1);
-    EXPECT_EQ(caja.nMonto, Currency());
+    EXPECT_EQ(caja.Pagos().monto(), Currency());
     caja.Numero_Cuenta(1);
-    EXPECT_EQ(caja.nMonto, Currency::fromUnits(1010000));
+    EXPECT_EQ(caja.Pagos().monto(), Currency::fromUnits(1010000));
 }
 
 TEST_F(Caja, AnyOrderOfTheNumbersLoadsWhenTheLastArrives)
@@ -50,9 +50,9 @@ TEST_F(Caja, AnyOrderOfTheNumbersLoadsWhenTheLastArrives)
     frmCaja caja;
     caja.Numero_Cuenta(1);
     caja.Numero_Control(1);
-    EXPECT_EQ(caja.nMonto, Currency());
+    EXPECT_EQ(caja.Pagos().monto(), Currency());
     caja.Numero_Comanda(5);
-    EXPECT_EQ(caja.nMonto, Currency::fromUnits(1010000));
+    EXPECT_EQ(caja.Pagos().monto(), Currency::fromUnits(1010000));
 }
 
 TEST_F(Caja, AZeroNumberNeverLoads)
@@ -66,7 +66,7 @@ TEST_F(Caja, AZeroNumberNeverLoads)
         caja.Numero_Comanda(caso.comanda);
         caja.Numero_Control(caso.control);
         caja.Numero_Cuenta(caso.cuenta);
-        EXPECT_EQ(caja.nMonto, Currency()) << caso.comanda << "," << caso.control << "," << caso.cuenta;
+        EXPECT_EQ(caja.Pagos().monto(), Currency()) << caso.comanda << "," << caso.control << "," << caso.cuenta;
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(Caja, AnAccountWithoutRowHasNothingDue)
     caja.Numero_Comanda(9);
     caja.Numero_Control(1);
     caja.Numero_Cuenta(1);
-    EXPECT_EQ(caja.nMonto, Currency());
+    EXPECT_EQ(caja.Pagos().monto(), Currency());
 }
 
 TEST_F(Caja, AbrirCajaShowsTheLoadedAccountModallyAndReturnsWhenItCloses)
@@ -86,7 +86,7 @@ TEST_F(Caja, AbrirCajaShowsTheLoadedAccountModallyAndReturnsWhenItCloses)
     answerNextModal([&](QWidget* ventana) {
         auto* caja = qobject_cast<frmCaja*>(ventana);
         ASSERT_NE(caja, nullptr);
-        mostrado = caja->nMonto;
+        mostrado = caja->Pagos().monto();
         titulo = caja->windowTitle();
         caja->close();
     });
@@ -152,7 +152,7 @@ TEST_F(Caja, LowerScreensReachTheCashierThroughItsSlot)
     RegistrarPantallasPagos();
     Currency mostrado;
     answerNextModal([&](QWidget* ventana) {
-        mostrado = qobject_cast<frmCaja*>(ventana)->nMonto;
+        mostrado = qobject_cast<frmCaja*>(ventana)->Pagos().monto();
         ventana->close();
     });
     pantallas::abrirCaja(5, 1, 1);
@@ -168,11 +168,11 @@ TEST_F(CajaCargada, ShowsWhatIsStillDueTheRecordedPaymentsInBlueAndTheWholeBillI
 {
     frmCaja caja;
     cargar(caja);
-    EXPECT_EQ(caja.nMonto, pesos(1000));
-    EXPECT_EQ(caja.nResta, pesos(700));
-    EXPECT_EQ(caja.nPagos, Currency());
-    EXPECT_EQ(caja.nPropina, Currency());
-    EXPECT_NEAR(caja.nPorcentaje, 137.931 / 862.069, 1e-12);
+    EXPECT_EQ(caja.Pagos().monto(), pesos(1000));
+    EXPECT_EQ(caja.Pagos().resta(), pesos(700));
+    EXPECT_EQ(caja.Pagos().pagos(), Currency());
+    EXPECT_EQ(caja.Pagos().propinas(), Currency());
+    EXPECT_NEAR(caja.Pagos().porcentaje(), 137.931 / 862.069, 1e-12);
     EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda), (QStringList{"MONTO CUENTA|700.00|||", "Efectivo||||", "|$200.00|||",
                                                    "Tarjeta||||", "|$100.00|||", "Propina|$25.50|||"}));
     EXPECT_NE(caja.fpsComanda->foreColor(1, 1), QColor(0, 0, 255));
@@ -244,11 +244,11 @@ TEST_F(CajaCargada, TheRateAndTheTaxMarkFollowTheLiveLinesTaxRows)
         }
         frmCaja caja;
         cargar(caja, 30);
-        EXPECT_NEAR(caja.nPorcentaje, caso.porcentaje, 1e-12);
+        EXPECT_NEAR(caja.Pagos().porcentaje(), caso.porcentaje, 1e-12);
         EXPECT_EQ(caja.sprTotal->foreColor(3, 2), caso.rojo ? QColor(Qt::red) : QColor(Qt::black));
-        EXPECT_EQ(MontoNumerico(caja.sprTotal->text(4, 1)) + MontoNumerico(caja.sprTotal->text(4, 2)), caja.nMonto);
-        EXPECT_EQ(caja.sprTotal->text(4, 3), caja.nMonto.toShortString());
-        EXPECT_EQ(caja.fpsComanda->text(2, 1), TextoMiles(caja.nMonto));
+        EXPECT_EQ(MontoNumerico(caja.sprTotal->text(4, 1)) + MontoNumerico(caja.sprTotal->text(4, 2)), caja.Pagos().monto());
+        EXPECT_EQ(caja.sprTotal->text(4, 3), caja.Pagos().monto().toShortString());
+        EXPECT_EQ(caja.fpsComanda->text(2, 1), TextoMiles(caja.Pagos().monto()));
         if (caso.porcentaje == 0) {
             EXPECT_EQ(caja.sprTotal->text(4, 1), caja.sprTotal->text(4, 3)) << "Subtotal = Total";
         }
@@ -269,7 +269,7 @@ TEST_F(CajaCargada, TheTaxesItSumsAreTheTaxesInsideTheAccountsTotal)
 
     frmCaja caja;
     cargar(caja, 996);
-    EXPECT_NEAR(caja.nPorcentaje, (total - antesDeImpuestos).toDouble() / antesDeImpuestos.toDouble(), 1e-12);
+    EXPECT_NEAR(caja.Pagos().porcentaje(), (total - antesDeImpuestos).toDouble() / antesDeImpuestos.toDouble(), 1e-12);
     EXPECT_EQ(MontoNumerico(caja.sprTotal->text(4, 1)), antesDeImpuestos);
     EXPECT_EQ(caja.sprTotal->foreColor(3, 2), QColor(Qt::red)) << "the set meal's articles carry tax rows of 0";
 }
@@ -340,8 +340,8 @@ TEST_F(CajaCargada, BorrarRemovesANewPaymentWholeOrOnlyItsTipAndNeverALoadedRow)
         caja.fpsComanda->setActiveCell(1, caso.fila);
         caja.cmdBorrar->click();
         EXPECT_EQ(RenglonesDeGrid(caja.fpsComanda), caso.quedan);
-        EXPECT_EQ(caja.nPagos, pesos(caso.pagos));
-        EXPECT_EQ(caja.nPropina, pesos(caso.propina));
+        EXPECT_EQ(caja.Pagos().pagos(), pesos(caso.pagos));
+        EXPECT_EQ(caja.Pagos().propinas(), pesos(caso.propina));
         EXPECT_EQ(caja.sprTotal->text(2, 1), pesos(caso.pagos).toShortString());
         EXPECT_EQ(caja.sprTotal->text(2, 2), pesos(caso.propina).toShortString());
         EXPECT_EQ(caja.sprTotal->text(4, 3), pesos(caso.pagos).toShortString());
@@ -353,11 +353,11 @@ TEST_F(CajaCargada, CashOverWhatIsDueGivesChangeAndTheWholeBillUntilItIsRemoved)
     ejecutar("UPDATE Pago SET Monto_Pago = 500 WHERE ID_Comanda = 20 AND ID_Tipo_Pago = 1");
     frmCaja caja;
     cargar(caja);
-    ASSERT_EQ(caja.nResta, pesos(400));
+    ASSERT_EQ(caja.Pagos().resta(), pesos(400));
     pagar(caja, "Efectivo", "500C");
     EXPECT_EQ(caja.sprTotal->shownText(2, 1), "$500.00");
     EXPECT_EQ(caja.sprTotal->shownText(2, 3), "$100.00") << "Cambio";
-    EXPECT_EQ(caja.nTotal, pesos(1000));
+    EXPECT_EQ(caja.Pagos().totales().cubierto, pesos(1000));
     EXPECT_EQ(caja.sprTotal->shownText(4, 3), "$1,000.00");
     EXPECT_EQ(MontoNumerico(caja.sprTotal->text(4, 1)) + MontoNumerico(caja.sprTotal->text(4, 2)), pesos(1000));
 
@@ -365,7 +365,7 @@ TEST_F(CajaCargada, CashOverWhatIsDueGivesChangeAndTheWholeBillUntilItIsRemoved)
     caja.cmdBorrar->click();
     EXPECT_EQ(caja.sprTotal->shownText(2, 3), "$0.00") << "Cambio";
     EXPECT_EQ(caja.sprTotal->shownText(4, 3), "$0.00") << "Total";
-    EXPECT_EQ(caja.nTotal, Currency());
+    EXPECT_EQ(caja.Pagos().totales().cubierto, Currency());
 }
 
 TEST_F(CajaCargada, TheGuestLabelWritesTheCountTheCashierAccepts)
