@@ -66,9 +66,8 @@ CierreDeComanda CerrarComanda(const ClaveCuenta& cuenta, qint16 empleado, const 
         cierreHora.setTime(QTime(cierreHora.time().hour(), cierreHora.time().minute()));
         CambiarSiDisponible("Abierta=0, Fecha_Cierre=" + FechaHoraSQL(cierreHora), cuenta,
                             empleado, cierre.rechazo, QStringLiteral("No se pudo cerrar la mesa, intente de nuevo"));
-        const std::optional<DeudaDeComanda> deuda = LeerDeuda(cuenta);
-        Exigir(deuda.has_value());
-        cierre.cambio = *deuda != esperada || !deuda->Cubierta();
+        const DeudaDeComanda deuda = ReleerDeuda(cuenta);
+        cierre.cambio = deuda != esperada || !deuda.Cubierta();
         Exigir(!cierre.cambio);
         Exigir(ActualizarTabla(QStringLiteral("Cuenta"), QStringLiteral("Pagada=1"),
                                CondicionCuenta(cuenta)));

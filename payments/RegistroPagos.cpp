@@ -39,15 +39,11 @@ RegistroDePagos RegistrarPagos(const ClaveCuenta& cuenta, const QList<PagoNuevo>
         // First the order, so that no other terminal closes or joins it meanwhile.
         CambiarSiDisponible("EnUsoPor=" + NumeroSQL(empleado), cuenta, empleado,
                             registro.rechazo, QStringLiteral("No se pudieron registrar los pagos, intente de nuevo"));
-        const std::optional<DeudaDeComanda> antes = LeerDeuda(cuenta);
-        Exigir(antes.has_value());
-        registro.cambio = *antes != cargada;
+        registro.cambio = ReleerDeuda(cuenta) != cargada;
         Exigir(!registro.cambio);
         for (const PagoNuevo& pago : pagos)
             Registrar(cuenta, pago, empleado);
-        const std::optional<DeudaDeComanda> despues = LeerDeuda(cuenta);
-        Exigir(despues.has_value());
-        registro.deuda = *despues;
+        registro.deuda = ReleerDeuda(cuenta);
     });
     return registro;
 }

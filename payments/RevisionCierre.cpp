@@ -2,6 +2,7 @@
 
 #include "core/BaseDatos.h"
 #include "core/General.h"
+#include "core/Transaccion.h"
 #include "core/Variante.h"
 
 bool DeudaDeComanda::Cubierta() const
@@ -38,4 +39,11 @@ std::optional<DeudaDeComanda> LeerDeuda(const ClaveCuenta& comanda)
             deuda.pagos[cuenta] = {filas->field(3).toLongLong(), MonedaDeValor(monto)};
     }
     return deuda;
+}
+
+DeudaDeComanda ReleerDeuda(const ClaveCuenta& comanda)
+{
+    std::optional<DeudaDeComanda> deuda = LeerDeuda(comanda);
+    Exigir(deuda.has_value());
+    return *deuda;
 }

@@ -34,3 +34,5 @@ struct DeudaDeComanda {
 // Every account's total and the payments of the order (folio and control);
 // nothing when it cannot be read (reported).
 std::optional<DeudaDeComanda> LeerDeuda(const ClaveCuenta& comanda);
+// LeerDeuda inside EnTransaccion: a failed reading fails the transaction.
+DeudaDeComanda ReleerDeuda(const ClaveCuenta& comanda);

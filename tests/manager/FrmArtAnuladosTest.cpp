@@ -37,7 +37,7 @@ protected:
         return archivosDelSpool().filter(".trabajo");
     }
 
-    // The reprint as the Part lays it out, after its time.
+    // The reprint as the ticket lays it out, after its time.
     static QString ticket(const QString& hora, const QString& articulo, const QString& gerente,
                           const QString& empleado, const QString& mesa, const QString& comanda, const QString& razon)
     {
