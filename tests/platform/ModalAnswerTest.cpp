@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 #include "ModalAnswer.h"
 
 namespace {
@@ -19,6 +21,16 @@ void showMessage(const QString& text)
     QMessageBox box(QMessageBox::Warning, "KALVO", text);
     box.setObjectName("cajaInesperada");
     box.addButton("Aceptar", QMessageBox::AcceptRole);
+    box.exec();
+}
+
+// A yes-or-no question, as the code under test asks it.
+void ask(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, "KALVO", text);
+    box.setObjectName("pregunta");
+    box.addButton("Si", QMessageBox::YesRole);
+    box.addButton("No", QMessageBox::NoRole);
     box.exec();
 }
 
@@ -71,5 +83,51 @@ TEST(UnansweredModal, ModalsThatNeedNoAnswerDoNotFail)
         QTimer::singleShot(50, qApp, [] { pressButton(QApplication::activeModalWidget(), "Aceptar"); });
         showMessage("atendida");
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// However the test answers its dialogs, a question it did not expect fails it
+// once, with the question's text, before any answer gives up waiting; the
+// question is closed and the code goes on.
+TEST(UnansweredModal, AnUnexpectedQuestionFailsOnceWithItsTextWhileTheTestWaitsForAnother)
+{
+    const struct {
+        const char* caso;
+        std::function<void(const std::function<void()>&)> answering;  // runs the question, the test answering
+        int pending;  // answers still waiting afterwards
+    } cases[] = {
+        {"an answer waits for another dialog",
+         [](const std::function<void()>& question) {
+             answerNextModal([](const QWidget* dialog) { return !qobject_cast<const QMessageBox*>(dialog); },
+                             [](QWidget* dialog) { pressButton(dialog, "Aceptar"); });
+             question();
+         },
+         1},
+        {"an answer presses a button the question lacks",
+         [](const std::function<void()>& question) {
+             answerNextModal("Aceptar");
+             question();
+         },
+         0},
+        {"a watcher of the test's own presses a button the question lacks",
+         [](const std::function<void()>& question) {
+             ModalsHandledByTest handledHere;
+             QTimer watcher;
+             watcher.setInterval(5);
+             QObject::connect(&watcher, &QTimer::timeout, [] {
+                 if (QWidget* modal = QApplication::activeModalWidget())
+                     pressButton(modal, "Aceptar");
+             });
+             watcher.start();
+             question();
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_NONFATAL_FAILURE(c.answering([] { ask("¿Cerrar la mesa?"); }),
+                                "QMessageBox \"pregunta\": ¿Cerrar la mesa?");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(discardModalAnswers(), c.pending) << "failed before the answer gave up waiting";
     }
 }

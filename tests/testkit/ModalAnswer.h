@@ -10,10 +10,12 @@ class QWidget;
 // with exec(). Schedule the answers before the code that shows the dialogs;
 // they are used in the order they were scheduled, one for each new modal
 // dialog that appears. A scheduled answer that finds no dialog within a few
-// seconds fails the test, and so does a modal dialog that appears while no
-// answer waits fails the test at once, naming it (it is then closed, so the
-// test goes on); a wait box without buttons may close itself and fails only
-// when it is still up a few seconds later.
+// seconds fails the test. A modal dialog that no answer is for (none waits,
+// or the one waiting is for another dialog) fails the test at once, naming
+// it with its text, and so does pressing a button that a dialog lacks; the
+// dialog is then closed, so the test goes on instead of waiting out its time.
+// A wait box without buttons may close itself and fails only when it is
+// still up a few seconds later.
 
 // Installed once per test program, by its main().
 void failOnUnansweredModals();
@@ -25,9 +27,9 @@ void answerNextModal(const QString& button);
 // Runs `action` on the next modal dialog (type text, press several buttons...).
 void answerNextModal(std::function<void(QWidget*)> action);
 
-// The same for the next modal dialog that `isFor` accepts; the others shown
-// before it are passed over (a dialog answered earlier that is active again
-// while the one the answer is for has not appeared yet).
+// The same for the next modal dialog that `isFor` accepts; a dialog answered
+// earlier that is active again while the one the answer is for has not
+// appeared yet is passed over.
 void answerNextModal(std::function<bool(const QWidget*)> isFor, std::function<void(QWidget*)> action);
 
 // How many scheduled answers have not found their dialog yet.
@@ -46,5 +48,6 @@ public:
 // Drops the answers that have not found their dialog; gives how many they were.
 int discardModalAnswers();
 
-// Presses a button found by caption or object name inside `parent`; fails the test when absent.
+// Presses a button found by caption or object name inside `parent`; fails the
+// test when absent, naming `parent` with its text (closed when it is a modal window).
 void pressButton(QWidget* parent, const QString& button);
