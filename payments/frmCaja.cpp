@@ -187,8 +187,7 @@ frmCaja::frmCaja(QWidget* parent)
 
 void frmCaja::CargarTipos()
 {
-    tipos_ = TiposDePago();
-    const QList<TipoDePago>& tipos = tipos_;
+    const QList<TipoDePago> tipos = TiposDePago();
     sprBotones->setMaxRows(int((tipos.size() + kTiposPorFila - 1) / kTiposPorFila));
     sprBotones->setRowHeight(GridBlock::kAll, kAltoFilaTipos);
     for (int i = 0; i < tipos.size(); ++i) {
@@ -266,14 +265,15 @@ void frmCaja::Bloquear(bool bloquear)
 
 void frmCaja::TocarTipo(int col, int row)
 {
-    if (sprBotones->buttonText(col, row).isEmpty())
+    const QString nombre = sprBotones->buttonText(col, row);
+    if (nombre.isEmpty())
         return;
-    const TipoDePago& tipo = tipos_[(row - 1) * kTiposPorFila + (col - 1) / kColumnasPorTipo];
+    const QString clase = sprBotones->text(col + 2, row);
     QPointer<FrmTecladoPago> teclado = new FrmTecladoPago;
-    teclado->setWindowTitle(tipo.nombre);
+    teclado->setWindowTitle(nombre);
     teclado->PorPagar(pagos_.resta() - pagos_.pagos());
-    pagos_.abrir(tipo.id.toInt(), tipo.nombre, tipo.clase);
-    if (tipo.clase == QLatin1String("E"))
+    pagos_.abrir(sprBotones->text(col + 1, row).toInt(), nombre, clase);
+    if (clase == QLatin1String("E"))
         teclado->cmdPropina->setEnabled(false);
     if (teclado->exec() == QDialog::Accepted)
         pagos_.completar(teclado->Monto(), teclado->Propina(), teclado->txtReferencia->text());

@@ -12,7 +12,6 @@
 // is written at once.
 
 #include "core/Form.h"
-#include "payments/CargaCaja.h"
 #include "payments/PagosCaja.h"
 #include "payments/RevisionCierre.h"
 #include "payments/VistaDePagos.h"
@@ -78,7 +77,8 @@ private:
     void CargarTipos();
     void CargarSiCompleta();
     void CargarCuenta();
-    // Touching a cell of the type grid: a type's button opens the keypad.
+    // Touching a cell of the type grid: a type's button opens the keypad for
+    // the type its cells hold.
     void TocarTipo(int col, int row);
     void cmdAceptar_Click();
     // When the order's payments cover it: asks "¿Cerrar la mesa?" and on
@@ -99,7 +99,6 @@ private:
     qint32 comanda_ = 0;
     qint16 control_ = 0;
     qint16 cuenta_ = 0;
-    QList<TipoDePago> tipos_;  // as the type buttons show them, three to a row
     PagosDeCaja pagos_;
     VistaDePagos vista_;
     DeudaDeComanda deuda_;     // what the order owed as loaded, or after this screen's recording

@@ -5,6 +5,8 @@
 #include "payments/VistaDePagos.h"
 #include "platform/Grid.h"
 
+#include "TextosDeGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,18 +71,6 @@ std::string comoDibujadoEntero(const Grids& dibujado, const PagosDeCaja& pagos)
         .toStdString();
 }
 
-QStringList renglones(const Grid& grid)
-{
-    QStringList textos;
-    for (int row = 1; row <= grid.maxRows(); ++row) {
-        QStringList celdas;
-        for (int col = 1; col <= grid.maxCols(); ++col)
-            celdas << grid.text(col, row);
-        textos << celdas.join(u'|');
-    }
-    return textos;
-}
-
 } // namespace
 
 TEST(VistaDePagos, EachChangeDrawnAloneLeavesTheGridsAsADrawingOfEveryPayment)
@@ -128,7 +118,7 @@ TEST(VistaDePagos, EachRowOfANewPaymentLeadsToItAndItsTipRowToTheTip)
     pagos.completar(pesos(300), pesos(20), "11");
     pagos.abrir(1, "Efectivo", "E");
     pagos.completar(pesos(100), Currency(), {});
-    ASSERT_EQ(renglones(*grids.pagos),
+    ASSERT_EQ(RenglonesDeGrid(grids.pagos.get()),
               (QStringList{"MONTO CUENTA|700.00|||", "Efectivo||||", "|$200.00|||", "Tarjeta||||",
                            "|$100.00|||", "Propina|$25.50|||", "Tarjeta||2|T|11", "|300.00|||",
                            "PROPINA|20.00|||", "Efectivo||1|E|", "|100.00|||"}));
