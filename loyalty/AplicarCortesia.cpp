@@ -33,6 +33,15 @@ QString conteoDelTipo(const ClaveCuenta& cuenta, qint32 tipo)
            + NumeroSQL(cuenta.control);
 }
 
+// What the courtesies of the type take off the account's lines, in the order given.
+QString dadasDelTipo(const ClaveCuenta& cuenta, qint32 tipo)
+{
+    return "SELECT cor.ID_ProductosXCuenta, cor.Monto FROM Cortesia cor INNER JOIN ProductosXCuenta pxc"
+           " ON cor.ID_ProductosXCuenta = pxc.ID_ProductosXCuenta WHERE "
+           + CondicionCuenta(cuenta) + " AND cor.ID_Tipo_Cortesia=" + NumeroSQL(tipo)
+           + " ORDER BY cor.ID_Cortesia";
+}
+
 // The count; nothing when it cannot be read (already reported).
 std::optional<int> yaDados(const ClaveCuenta& cuenta, qint32 tipo)
 {
@@ -103,9 +112,11 @@ QStringList LlamadasDeCortesia(const QString& clase, qint32 tipo, const QString&
     return llamadas;
 }
 
-bool RegistrarCortesia(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamadas)
+std::optional<QList<ParteDeCortesia>> RegistrarCortesia(const ClaveCuenta& cuenta, qint32 tipo,
+                                                        const QStringList& llamadas)
 {
     std::optional<TomaDeComanda> rechazo;
+    QList<ParteDeCortesia> dadas;
     const bool hecha = EnTransaccion([&] {
         ExigirComandaReservada(cuenta, kalvo.MnIDEmpleado, rechazo);
         const std::optional<int> dados = yaDados(cuenta, tipo);
@@ -114,10 +125,16 @@ bool RegistrarCortesia(const ClaveCuenta& cuenta, qint32 tipo, const QStringList
             FallarTransaccion(kUnoPorCuenta);
         for (const QString& llamada : llamadas)
             EjecutarSQL(llamada);
+        const auto filas = AbrirRecordset(dadasDelTipo(cuenta, tipo));
+        Exigir(filas != nullptr);
+        for (const auto& fila : filas->rows())
+            dadas.append({fila[0].toInt(), Currency::fromDouble(fila[1].toDouble())});
     });
     if (rechazo)
         AvisarRechazo(*rechazo);
-    return hecha;
+    if (!hecha)
+        return std::nullopt;
+    return dadas;
 }
 
 FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const QList<LineaDeCortesia>& lineas,
@@ -173,7 +190,12 @@ FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const QList<LineaDeCort
         MostrarMensaje("El monto " + tecleado + " no es un número, no se registró la cortesía", EstiloMsg::Aceptar);
         return FinDeCortesia::Hecha;
     }
-    RegistrarCortesia(cuenta, tipo,
-                      LlamadasDeCortesia(clase, tipo, motivo, elegidas, lineas, monto, clienteDeLaCuenta(cuenta)));
+    const std::optional<QList<ParteDeCortesia>> dadas = RegistrarCortesia(
+        cuenta, tipo, LlamadasDeCortesia(clase, tipo, motivo, elegidas, lineas, monto, clienteDeLaCuenta(cuenta)));
+    // A line worth less than the amount took off its worth alone: said, so the rest is known not given.
+    for (const ParteDeCortesia& dada : dadas.value_or(QList<ParteDeCortesia>()))
+        if (dada.monto < monto)
+            MostrarMensaje("Se aplicaron $" + dada.monto.toString() + ", lo que vale el producto.",
+                           EstiloMsg::Informacion);
     return FinDeCortesia::Hecha;
 }

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 // How a press ended.
 enum class FinDeCortesia {
     Detenida,  // refused or not confirmed before anything was asked: the lines stay
@@ -26,7 +28,8 @@ enum class FinDeCortesia {
 // The courtesy type `tipo`, whose button reads `boton`, on the account's
 // `lineas` (in the screen's order) with `seleccion`, the line of the first
 // row of each selected block in the order they were selected. Messages,
-// keyboard and keypad are shown here.
+// keyboard and keypad are shown here; an amount beyond what a line is still
+// worth takes off the line's worth, and says so.
 FinDeCortesia AplicarCortesia(const ClaveCuenta& cuenta, const QList<LineaDeCortesia>& lineas,
                               const QList<LineaDeCortesia>& seleccion, qint32 tipo, const QString& boton);
 
@@ -46,8 +49,10 @@ QStringList LlamadasDeCortesia(const QString& clase, qint32 tipo, const QString&
 // Makes the calls in one transaction that first requires the order still
 // open and free or the employee's, and no courtesy of the type on the
 // account; a call that fails is reported and the others are still made.
-// A refusal is told here. False when nothing was recorded.
-bool RegistrarCortesia(const ClaveCuenta& cuenta, qint32 tipo, const QStringList& llamadas);
+// A refusal is told here. What the type then takes off each line of the
+// account, read in the same transaction; nothing when nothing was recorded.
+std::optional<QList<ParteDeCortesia>> RegistrarCortesia(const ClaveCuenta& cuenta, qint32 tipo,
+                                                        const QStringList& llamadas);
 
 // The call that gives the courtesy type `tipo` to the line `linea` for
 // `motivo`, by the employee signed in; the callers add what follows.

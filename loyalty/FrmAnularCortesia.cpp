@@ -7,12 +7,14 @@
 #include "core/FallaComanda.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
+#include "core/ScreenFrame.h"
 #include "platform/Twips.h"
 
 namespace {
 
 // The view's columns that the call takes, by position.
 constexpr int kColumnaFolio = 2;
+constexpr int kColumnaMonto = 5;
 constexpr int kColumnaCuenta = 7;
 constexpr int kColumnaCortesia = 8;
 constexpr int kColumnaControl = 9;
@@ -58,6 +60,9 @@ FrmAnularCortesia::FrmAnularCortesia()
                 {QStringLiteral("Mesa"), QStringLiteral("Folio"), QStringLiteral("Producto"), QStringLiteral("Cortesia"),
                  QStringLiteral("Monto"), QStringLiteral("Razon"), QStringLiteral("Cuenta"),
                  QStringLiteral("ID_Cortesia"), QStringLiteral("Control")});
+    sprMesas->setCurrencyCells(GridBlock::cols(kColumnaMonto, kColumnaMonto), {.showSeparator = true});
+    sprMesas->setGrayAreaBackColor(kTeal);
+    ajustarColumnas();
 }
 
 void FrmAnularCortesia::resizeEvent(QResizeEvent* event)

@@ -61,8 +61,6 @@ QList<LineaDeCortesia> ArmarLineasDeCortesia(const db::Recordset& filas, const d
 QList<ParteDeCortesia> RepartirMonto(const QList<LineaDeCortesia>& lineas, Currency monto)
 {
     QList<ParteDeCortesia> partes;
-    if (monto == Currency() && !lineas.isEmpty())
-        partes.append({lineas.first().linea, Currency()});
     Currency resta = monto;
     for (const LineaDeCortesia& linea : lineas) {
         const Currency parte = std::min(resta, linea.valor);

@@ -39,6 +39,5 @@ std::optional<QList<LineaDeCortesia>> LeerLineasDeCortesia(const ClaveCuenta& cu
 QList<LineaDeCortesia> ArmarLineasDeCortesia(const db::Recordset& filas, const db::Recordset& modificadores);
 
 // `monto` over `lineas` in their order, each taking what it is worth at
-// most; what no line takes is left out. An amount of 0 is a part of 0 on
-// the first line, so that the courtesy is still recorded.
+// most; what no line takes is left out.
 QList<ParteDeCortesia> RepartirMonto(const QList<LineaDeCortesia>& lineas, Currency monto);

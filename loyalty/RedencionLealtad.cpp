@@ -11,6 +11,7 @@
 #include "loyalty/LineasDeCortesia.h"
 #include "loyalty/clsLealtad.h"
 #include "platform/clsHashLealtad.h"
+#include "tables/Comandas.h"
 
 #include <QRegularExpression>
 
@@ -75,6 +76,17 @@ void avisarCortesiaPerdida(const Redencion& redencion)
         + MonedaSQL(redencion.monto) + ", tarjeta " + NumeroSQL(redencion.cliente)));
 }
 
+// The order still open and free or the employee's, as the recording will
+// require it; otherwise told why.
+bool comandaDisponible(const ClaveCuenta& cuenta)
+{
+    std::optional<TomaDeComanda> rechazo;
+    const bool disponible = EnTransaccion([&] { ExigirComandaReservada(cuenta, kalvo.MnIDEmpleado, rechazo); });
+    if (rechazo)
+        AvisarRechazo(*rechazo);
+    return disponible;
+}
+
 // The redeemed amount over the account's lines as they are now, in one
 // transaction; false, reported, when the lines no longer hold it all.
 bool registrarCortesia(const Redencion& redencion)
@@ -137,6 +149,9 @@ EleccionDeMonto ElegirMonto(const OpcionesDeMonto& opciones, qint64 tecleado, Cu
 
 bool EnviarRedencion(const Redencion& redencion)
 {
+    // Checked before the card is charged; the recording checks again.
+    if (!comandaDisponible(redencion.cuenta))
+        return false;
     clsLealtad lealtad;
     lealtad.cardnumber = NumeroSQL(redencion.cliente);
     lealtad.branchid = NumeroSQL(kalvo.MnConcepto) + NumeroSQL(kalvo.MnSucursal);
@@ -157,9 +172,10 @@ bool EnviarRedencion(const Redencion& redencion)
         return false;
     }
     // The service has charged the card: its balances are stored whether or
-    // not the discount is recorded, and a lost discount is reported.
+    // not the discount is recorded, and a lost discount is reported. An
+    // amount no option set leaves no courtesy.
     guardarSaldos(lealtad, redencion.cliente);
-    if (!registrarCortesia(redencion))
+    if (redencion.monto > Currency() && !registrarCortesia(redencion))
         avisarCortesiaPerdida(redencion);
     return true;
 }

@@ -48,11 +48,13 @@ struct Redencion {
     QString motivo;      // as typed
 };
 
-// Sends the redemption; when the service accepts it, stores the balances of
-// its reply and records the courtesy in one transaction: the amount over the
-// account's lines in order, each down to 0 at most, or nothing when the
-// lines no longer hold it. Messages are shown here. True when the service
-// accepted it.
+// Sends the redemption, once the order is found still open and free or the
+// employee's (else refused, told why, and the service not called); when the
+// service accepts it, stores the balances of its reply and records the
+// courtesy in one transaction: the amount over the account's lines in order,
+// each down to 0 at most, or nothing when the lines no longer hold it. An
+// amount of 0 records no courtesy. Messages are shown here. True when the
+// service accepted it.
 bool EnviarRedencion(const Redencion& redencion);
 
 // The account's total the amount is chosen against (0 when it does not read).

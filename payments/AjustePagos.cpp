@@ -22,6 +22,12 @@ bool ActualizarPago(qint32 pago, const QString& asignacion)
 
 } // namespace
 
+Currency PropinaDelPago(qint32 pago)
+{
+    return Currency::fromDouble(
+        NumeroDeCampo(QStringLiteral("Propina"), QStringLiteral("Pago"), "ID_Pago=" + NumeroSQL(pago)));
+}
+
 std::optional<Currency> CambiarPropina(qint32 pago, const QString& pantalla)
 {
     Currency propina;

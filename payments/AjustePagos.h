@@ -9,6 +9,9 @@
 
 #include <optional>
 
+// The payment's tip as stored; 0 when it cannot be read.
+Currency PropinaDelPago(qint32 pago);
+
 // The tip as the keypad's display reads (0 without digits); the tip once stored.
 std::optional<Currency> CambiarPropina(qint32 pago, const QString& pantalla);
 

@@ -3,7 +3,6 @@
 #include "core/BaseDatos.h"
 #include "core/EnteroDeCelda.h"
 #include "core/FrmTecladoNum.h"
-#include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
 #include "core/MostrarMensaje.h"
@@ -37,6 +36,8 @@ constexpr int kLargoPropina = 10;
 constexpr std::array kAnchos{7, 12, 30, 10, 12, 12, 7};
 constexpr int kTwipsPorCaracter = 120;
 constexpr int kTwipsPorPunto = 20;
+// Amounts and tips as money, on the screen and on paper.
+const GridCurrency kMoneda{2, QStringLiteral(","), true};
 
 const QStringList kEncabezados{"ID_Pago", "MESA", "TIPO", "ID_Comanda", "Num_Cuenta", "PAGO", "PROPINA", "id_empleado"};
 
@@ -100,6 +101,8 @@ FrmAjustarPropinas::FrmAjustarPropinas()
     llenarLista(todos ? QStringLiteral("Vw_Ajuste_Pagos")
                       : "SELECT * FROM Vw_Ajuste_Pagos WHERE id_empleado=" + NumeroSQL(kalvo.MnIDEmpleado),
                 kEncabezados);
+    sprPagos->setCurrencyCells(GridBlock::cols(kPago, kPropina), kMoneda);
+    sprPagos->setGrayAreaBackColor(kTeal);
     cmdBorrar->setEnabled(TienePermiso("=" + NumeroSQL(kPermisoBorrar)));
     acomodarColumnas();
 }
@@ -130,8 +133,11 @@ void FrmAjustarPropinas::cmdAjustarPago_Click()
         MostrarMensaje(QStringLiteral("Seleccione alguna cuenta para modificar!"), EstiloMsg::Exclamacion);
         return;
     }
+    const std::optional<qint32> pago = PagoDelRenglon(*sprPagos, renglon);
+    if (!pago)
+        return;
     FrmTecladoNum& teclado = forms::get<FrmTecladoNum>();
-    teclado.ValorDefault(NumeroAlInicio(sprPagos->text(kPropina, renglon)));
+    teclado.ValorDefault(PropinaDelPago(*pago).toDouble());
     teclado.Validar(0);
     teclado.txtPantalla->setMaxLength(kLargoPropina);
     teclado.exec();
@@ -143,11 +149,12 @@ void FrmAjustarPropinas::cmdAjustarPago_Click()
     teclado.bActivo = false;
     const QString pantalla = teclado.txtPantalla->text();
     Unload(&teclado);
-    const std::optional<qint32> pago = PagoDelRenglon(*sprPagos, renglon);
-    if (pantalla.isEmpty() || !pago)
+    if (pantalla.isEmpty())
         return;
-    if (const std::optional<Currency> propina = CambiarPropina(*pago, pantalla))
+    if (const std::optional<Currency> propina = CambiarPropina(*pago, pantalla)) {
         sprPagos->setValue(kPropina, renglon, propina->toDouble());
+        ajustarColumnas();
+    }
 }
 
 void FrmAjustarPropinas::cmdAjustarTipo_Click()
@@ -158,6 +165,7 @@ void FrmAjustarPropinas::cmdAjustarTipo_Click()
     const auto tipos = std::make_unique<FrmAjustarPagos>(*sprPagos);
     tipos->txtPago->setText(sprPagos->text(kTipo, renglon));
     tipos->exec();
+    ajustarColumnas();  // a longer name read whole
 }
 
 void FrmAjustarPropinas::cmdBorrar_Click()
@@ -190,7 +198,7 @@ void FrmAjustarPropinas::cmdPrint_Click()
     sprReportePago->bind(encabezados, filas);
     for (const int columna : kNoImpresas)
         sprReportePago->setColHidden(columna, true);
-    sprReportePago->setCurrencyCells(GridBlock::cols(kPago, kPropina), GridCurrency{2, QStringLiteral(","), true});
+    sprReportePago->setCurrencyCells(GridBlock::cols(kPago, kPropina), kMoneda);
     ImprimirSpread(CtlSpooler, *sprReportePago, true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the two full screens that keep tables share: a white title, the list
-// of orders with its paging arrows and the white strip between them, a row
-// of buttons centred at the foot, and the inactivity clock.
+// What the full screens made of one list share (the screens that keep
+// tables, the reports, the payment adjustment, the courtesies to cancel): a
+// white title, the list with its paging arrows and the white strip between
+// them, a row of buttons centred at the foot, and the inactivity clock.
 
 #include "core/RelojInactividad.h"
 #include "platform/Grid.h"

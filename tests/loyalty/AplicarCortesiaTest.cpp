@@ -295,7 +295,8 @@ TEST_F(AplicarCortesia, AnAmountBeyondItsLineTakesOffWhatTheLineIsWorth)
     confirmar();
     teclear("SOCIO");
     montoTecleado("9999999999");
-    EXPECT_EQ(mensajesDurante([&] { boton(pantalla, "DESCUENTO")->click(); }, false), QStringList{});
+    EXPECT_EQ(mensajesDurante([&] { boton(pantalla, "DESCUENTO")->click(); }, false),
+              QStringList{"Se aplicaron $115.50, lo que vale el producto."});
     EXPECT_EQ(llamadas(), QStringList{"Ingresar_Cortesia 1,14,'SOCIO',1,9999999999,0"});
     EXPECT_EQ(dadas().last(), "1|14|SOCIO|1|115.5|0") << "the steak's 115.5 with its modifiers came off";
     EXPECT_NEAR(total(1), 58, 1e-9);
@@ -303,4 +304,32 @@ TEST_F(AplicarCortesia, AnAmountBeyondItsLineTakesOffWhatTheLineIsWorth)
     for (int renglon = 1; renglon <= pantalla.sprCuenta->maxRows(); ++renglon)
         precios << pantalla.sprCuenta->value(3, renglon).toDouble();
     EXPECT_EQ(precios, (QList<double>{0, 58, 0}));
+}
+
+// The steak, with 15.50 of it already given, is still worth 100: a
+// "DESCUENTO" of exactly that takes it all and says nothing more; a cent
+// beyond takes the 100 and says so.
+TEST_F(AplicarCortesia, AnAmountBeyondWhatTheLineIsStillWorthSaysWhatCameOff)
+{
+    ejecutar({"INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, Monto) VALUES (1, 16, 15.5)",
+              "Totalizar_Cuenta 1002,1,2"});
+    const struct {
+        const char* monto;
+        QStringList mensajes;
+    } casos[] = {
+        {"100", {}},
+        {"100.01", {"Se aplicaron $100.00, lo que vale el producto."}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.monto);
+        ejecutar({"DELETE FROM Cortesia WHERE ID_Tipo_Cortesia=14", "Totalizar_Cuenta 1002,1,2"});
+        FrmVerComandaC& pantalla = abrir();
+        confirmar();
+        teclear("SOCIO");
+        montoTecleado(caso.monto);
+        EXPECT_EQ(mensajesDurante([&] { boton(pantalla, "DESCUENTO")->click(); }, false), caso.mensajes);
+        EXPECT_EQ(dadas().last(), "1|14|SOCIO|1|100|0");
+        EXPECT_NEAR(total(1), 92.8, 1e-9) << "the flan and the soda left";
+        Unload(&pantalla);
+    }
 }

@@ -4,17 +4,21 @@
 
 #include "tests/core/FallasDePrueba.h"
 #include "tests/core/OtraTerminal.h"
+#include "tests/core/Shots.h"
 #include "CortesiaEnPantalla.h"
 
 #include "core/FallaComanda.h"
 #include "core/General.h"
 #include "core/Pantallas.h"
+#include "core/ScreenFrame.h"
 #include "loyalty/FrmAnularCortesia.h"
 #include "loyalty/RegistrarPantallasLealtad.h"
 #include "engine/sqlite/procedures/Cortesias.h"
 #include "engine/sqlite/procedures/ProcedureRegistry.h"
 #include "staff/frmAcceso.h"
+#include "TextosDeGrid.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -164,4 +168,32 @@ TEST_F(AnularCortesia, TwoTerminalsCancellingOneCourtesyMoveItOnce)
     EXPECT_EQ(filas(pantalla).size(), 3);
     EXPECT_EQ(otra.filas("SELECT ID_Cortesia, ID_Empleado_Anulacion FROM CortesiaAnulada"), QStringList{"18\t3"});
     EXPECT_EQ(otra.filas("SELECT COUNT(*) FROM Cortesia WHERE ID_Cortesia=18"), QStringList{"0"});
+}
+
+// At 1600 x 900 the amounts read as money with two decimals, the courtesy
+// types and every other text whole, and the list's empty part takes the
+// screen's teal.
+TEST_F(AnularCortesia, AmountsAsMoneyTextsWholeAndTheEmptyPartTealAt1600By900)
+{
+    ejecutar({"UPDATE Cortesia SET Monto=34.8 WHERE ID_Cortesia=19",
+              "UPDATE Tipo_Cortesia SET Nombre_Tipo_Cortesia='DESCUENTO EMPLEADO DE PLANTA' "
+              "WHERE ID_Tipo_Cortesia=12"});
+    FrmAnularCortesia& pantalla = abrirLista();
+    pantalla.showNormal();
+    pantalla.resize(1600, 900);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pantalla.width(), 1600);
+    Grid* lista = pantalla.sprMesas;
+    QStringList montos;
+    for (int renglon = 1; renglon <= lista->maxRows(); ++renglon)
+        montos << lista->shownText(5, renglon);
+    EXPECT_EQ(montos, (QStringList{"$200.00", "$34.80", "$50.00"}));
+    EXPECT_EQ(ColumnaDeGrid(lista, 4),
+              (QStringList{"CORTESIA GERENTE", "DESCUENTO EMPLEADO DE PLANTA", "POSTRE CUMPLEAÑOS"}));
+    EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+    for (int columna = 1; columna <= lista->maxCols(); ++columna)
+        EXPECT_LE(lista->colTextWidth(columna), lista->colWidth(columna)) << "column " << columna;
+    const QImage imagen = lista->grab().toImage();
+    EXPECT_EQ(imagen.pixelColor(imagen.width() / 2, imagen.height() * 3 / 4), kTeal);
+    saveShot(&pantalla, "FrmAnularCortesia-1600x900");
 }

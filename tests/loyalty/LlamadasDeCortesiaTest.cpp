@@ -89,18 +89,21 @@ TEST_F(CortesiaSinPantalla, TheCallsByKind)
 TEST_F(CortesiaSinPantalla, RecordedOnceATypeAndNotOnAnOrderHeldElsewhere)
 {
     const ClaveCuenta clave{1002, 2, 1};
-    bool hecha = false;
-    EXPECT_EQ(mensajesDurante([&] { hecha = RegistrarCortesia(clave, 11, {"Ingresar_Cortesia 1,11,'',1"}); }),
+    std::optional<QList<ParteDeCortesia>> dadasDelTipo;
+    EXPECT_EQ(mensajesDurante([&] { dadasDelTipo = RegistrarCortesia(clave, 11, {"Ingresar_Cortesia 1,11,'',1"}); }),
               QStringList{});
-    EXPECT_TRUE(hecha);
+    EXPECT_EQ(dadasDelTipo, (QList<ParteDeCortesia>{{1, pesos("115.5")}})) << "what came off, read back";
     EXPECT_EQ(dadas(), QStringList{"1|11||1|115.5|0"});
 
-    EXPECT_EQ(mensajesDurante([&] { hecha = RegistrarCortesia(clave, 11, {"Ingresar_Cortesia 2,11,'',1"}); }),
+    bool hecha = false;
+    EXPECT_EQ(mensajesDurante(
+                  [&] { hecha = RegistrarCortesia(clave, 11, {"Ingresar_Cortesia 2,11,'',1"}).has_value(); }),
               QStringList{"Solo se permite un descuento del mismo tipo por cuenta!"});
     EXPECT_FALSE(hecha);
 
     ejecutar({"UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1002"});
-    EXPECT_EQ(mensajesDurante([&] { hecha = RegistrarCortesia(clave, 13, {"Ingresar_Cortesia 2,13,'',1"}); }),
+    EXPECT_EQ(mensajesDurante(
+                  [&] { hecha = RegistrarCortesia(clave, 13, {"Ingresar_Cortesia 2,13,'',1"}).has_value(); }),
               QStringList{"Mesa en uso por Juan Pérez Soto"});
     EXPECT_FALSE(hecha);
     EXPECT_EQ(dadas(), QStringList{"1|11||1|115.5|0"});

@@ -2,6 +2,7 @@
 // the courtesy type 15 "MONEDERO" (kind "V"), against the test loyalty
 // service on 127.0.0.1 (card 123456789012345: 500 pesos, 1200 points).
 
+#include "tests/core/FallasDePrueba.h"
 #include "tests/core/OtraTerminal.h"
 #include "CortesiaEnPantalla.h"
 #include "ServicioLealtadEnPrueba.h"
@@ -161,6 +162,15 @@ protected:
             mensajesDurante([&] { boton(pantalla, QStringLiteral("MONEDERO"))->click(); }, false);
         EXPECT_EQ(discardModalAnswers(), 0) << "dialogs fewer than expected";
         return mensajes;
+    }
+
+    // The "D" transactions the service received.
+    int transacciones() const
+    {
+        int cuantas = 0;
+        for (const Peticion& peticion : lealtad_->servicio().peticiones())
+            cuantas += peticion.texto.contains(QStringLiteral("TransactionType:D")) ? 1 : 0;
+        return cuantas;
     }
 
     // The fields of the last request to the service from "CardNumber:" on, as sent.
@@ -379,6 +389,80 @@ TEST_F(RedencionLealtad, TheLinesAreReadAgainWhereTheRedemptionIsRecorded)
     EXPECT_EQ(otra.filas("SELECT COUNT(*) FROM Cortesia WHERE ID_Tipo_Cortesia=15"), QStringList{"0"});
 }
 
+// 600 typed against a balance of 500: no option sets an amount, the reason
+// and the transaction of 0 still go, and no courtesy of 0 is left on the
+// account, so that the retry with 100 is not refused as a second one.
+TEST_F(RedencionLealtad, ARefusedAmountLeavesNoCourtesyAndTheRetryIsRecorded)
+{
+    FrmVerComandaC& pantalla = abrir();
+    EXPECT_EQ(redimir(pantalla,
+                      [this] {
+                          pasarTarjeta();
+                          teclear("600");
+                          motivo(QStringLiteral("Visita"));
+                      }),
+              QStringList{"Saldo insuficiente, su saldo es de $500"});
+    EXPECT_EQ(transacciones(), 1);
+    EXPECT_TRUE(ultimaPeticion().contains("MonetaryAmount:0\"")) << ultimaPeticion().toStdString();
+    EXPECT_EQ(dadas(), QStringList{});
+    EXPECT_EQ(total(1), 208.3);
+
+    EXPECT_EQ(redimir(pantalla,
+                      [this] {
+                          pasarTarjeta();
+                          teclear("100");
+                          motivo(QStringLiteral("Visita"));
+                      }),
+              QStringList{});
+    EXPECT_EQ(transacciones(), 2);
+    EXPECT_EQ(dadas(), QStringList{"1|15|Consumo Sucursal Centro/Visita|1|100|123456789012345"});
+    EXPECT_NEAR(total(1), 108.3, 1e-9);
+}
+
+// Another terminal takes or closes the order while the card and the amount
+// are asked: the redemption is refused with the reason before the service is
+// called, and the card is not charged.
+TEST_F(RedencionLealtad, AnOrderHeldElsewhereOrClosedIsRefusedBeforeTheCardIsCharged)
+{
+    ejecutar({"INSERT INTO Clientes (CveCliente, Numtarjeta, NuevoSaldoP, NuevoSaldo) "
+              "VALUES (123456789012345, '123456789012345', 1200, 500)"});
+    const struct {
+        const char* caso;
+        const char* otra;
+        const char* mensaje;
+        const char* comanda;  // EnUsoPor and Abierta, as the other terminal left them
+    } casos[] = {
+        {"held by Juan", "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1002", "Mesa en uso por Juan Pérez Soto",
+         "2\ttrue"},
+        {"closed", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1002",
+         "La Mesa ya fue cerrada!", "0\tfalse"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ejecutar({"UPDATE Comanda SET EnUsoPor=0, Abierta=1, Fecha_Cierre=NULL WHERE ID_Comanda=1002"});
+        FrmVerComandaC& pantalla = abrir();
+        OtraTerminal otra;
+        bool laOtraEscribio = false;
+        otra.entre("vw_productosticket", [&] { laOtraEscribio = otra.ejecutar(caso.otra); });
+        EXPECT_EQ(redimir(pantalla,
+                          [this] {
+                              pasarTarjeta();
+                              teclear("100");
+                              motivo(QStringLiteral("Visita"));
+                          }),
+                  QStringList{caso.mensaje});
+        EXPECT_TRUE(laOtraEscribio);
+        EXPECT_EQ(transacciones(), 0) << "the card not charged";
+        EXPECT_EQ(otra.filas("SELECT COUNT(*) FROM Cortesia WHERE ID_ProductosXCuenta < 9"), QStringList{"0"});
+        EXPECT_EQ(otra.filas("SELECT NuevoSaldoP, NuevoSaldo FROM Clientes WHERE CveCliente=123456789012345"),
+                  QStringList{"1200\t500"});
+        EXPECT_EQ(otra.filas("SELECT EnUsoPor, Abierta FROM Comanda WHERE ID_Comanda=1002 AND Control=2"),
+                  QStringList{caso.comanda});
+        EXPECT_FALSE(transaccionAbierta());
+        Unload(&pantalla);
+    }
+}
+
 TEST(RepartirMonto, TheLinesInOrderEachUpToItsWorth)
 {
     const QList<LineaDeCortesia> lineas{{7, "Arrachera", pesos("115.5")}, {8, "Flan", pesos("0")},
@@ -391,7 +475,7 @@ TEST(RepartirMonto, TheLinesInOrderEachUpToItsWorth)
         {"120", {{7, pesos("115.5")}, {9, pesos("4.5")}}},
         {"150.3", {{7, pesos("115.5")}, {9, pesos("34.8")}}},
         {"500", {{7, pesos("115.5")}, {9, pesos("34.8")}}},  // what no line takes is left out
-        {"0", {{7, pesos("0")}}},
+        {"0", {}},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(RepartirMonto(lineas, pesos(caso.monto)), caso.partes) << caso.monto;

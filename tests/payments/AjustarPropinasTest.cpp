@@ -9,11 +9,13 @@
 #include "tests/core/FilasDeConsulta.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/OtraTerminal.h"
+#include "tests/core/Shots.h"
 
 #include "core/FrmTecladoNum.h"
 #include "core/General.h"
 #include "core/Literales.h"
 #include "core/Pantallas.h"
+#include "core/ScreenFrame.h"
 #include "payments/AjustePagos.h"
 #include "payments/FrmAjustarPagos.h"
 #include "payments/FrmAjustarPropinas.h"
@@ -23,6 +25,7 @@
 #include "Spool.h"
 #include "TextosDeGrid.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -165,7 +168,8 @@ TEST_F(AjustarPagos, TheTipChangesOnTheKeypadOnlyOnceStored)
         {"cancelled", "", "", "35", "35"},
         {"accepted", "15", "", "15", "15"},
         {"no digits: 0", ".", "", "0", "0"},
-        {"the update fails", "20", "BEFORE UPDATE ON Pago", "0", "0"},
+        {"the keypad's ten digits", "9999999999", "", "9999999999", "9999999999"},
+        {"the update fails", "20", "BEFORE UPDATE ON Pago", "9999999999", "9999999999"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -179,11 +183,60 @@ TEST_F(AjustarPagos, TheTipChangesOnTheKeypadOnlyOnceStored)
         EXPECT_EQ(lista->text(7, 2), caso.celda);
         EXPECT_EQ(filas("SELECT Propina FROM Pago WHERE ID_Pago=2"), QStringList{caso.guardada});
         EXPECT_EQ(errores.isEmpty(), caso.falla.isEmpty());
+        EXPECT_EQ(CeldasCortadas(lista), QStringList{}) << "the tip read whole";
         fallarCuando("");
     }
     EXPECT_EQ(filas("SELECT Propina FROM Pago WHERE ID_Pago<>2 ORDER BY ID_Pago"), (QStringList{"0", "15", "0"}))
         << "other payments kept";
     EXPECT_TRUE(IsLoaded(&pantalla));
+}
+
+// The keypad proposes the payment's tip as stored, which another terminal
+// changed after the list was read, not the list's text.
+TEST_F(AjustarPagos, TheKeypadProposesThePaymentsStoredTip)
+{
+    FrmAjustarPropinas& pantalla = ajuste();
+    pantalla.sprPagos->setActiveCell(1, 2);
+    OtraTerminal otra;
+    ASSERT_TRUE(otra.ejecutar("UPDATE Pago SET Propina=40.5 WHERE ID_Pago=2"));
+    QString propuesta;
+    answerNextModal([&propuesta](QWidget* dialogo) {
+        auto* teclado = qobject_cast<FrmTecladoNum*>(dialogo);
+        ASSERT_NE(teclado, nullptr);
+        propuesta = teclado->txtPantalla->text();
+        pressButton(teclado, "cmdCancelar");
+    });
+    pantalla.cmdAjustarPago->click();
+    EXPECT_EQ(propuesta, "40.5");
+    EXPECT_EQ(pantalla.sprPagos->text(7, 2), "35") << "cancelled: the list as it was read";
+    EXPECT_EQ(filas("SELECT Propina FROM Pago WHERE ID_Pago=2"), QStringList{"40.5"});
+}
+
+// At 1600 x 900 the amounts and tips read as money with two decimals, a tip
+// changed here too, every text of the list whole, and the list's empty part
+// in the screen's teal.
+TEST_F(AjustarPagos, AmountsAndTipsAsMoneyTextsWholeAndTheEmptyPartTealAt1600By900)
+{
+    ejecutar("UPDATE Pago SET Propina=141.8 WHERE ID_Pago=3");
+    FrmAjustarPropinas& pantalla = ajuste();
+    pantalla.showNormal();
+    pantalla.resize(1600, 900);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pantalla.width(), 1600);
+    pantalla.sprPagos->setActiveCell(1, 2);
+    responderTeclado("9999999999");
+    pantalla.cmdAjustarPago->click();
+    Grid* lista = pantalla.sprPagos;
+    QStringList montos;
+    for (int renglon = 1; renglon <= lista->maxRows(); ++renglon)
+        montos << lista->shownText(6, renglon) + " " + lista->shownText(7, renglon);
+    EXPECT_EQ(montos, (QStringList{"$10.00 $0.00", "$232.00 $9,999,999,999.00", "$100.00 $141.80", "$10.00 $0.00"}));
+    EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+    for (int columna = 1; columna <= lista->maxCols(); ++columna)
+        EXPECT_LE(lista->colTextWidth(columna), lista->colWidth(columna)) << "column " << columna;
+    const QImage imagen = lista->grab().toImage();
+    EXPECT_EQ(imagen.pixelColor(imagen.width() / 2, imagen.height() * 3 / 4), kTeal);
+    saveShot(&pantalla, "FrmAjustarPropinas-1600x900");
 }
 
 // The payment deleted on another terminal just before the tip or the type
@@ -337,6 +390,7 @@ TEST_F(AjustarPagos, ALongTypeNameIsShownAndWrittenWhole)
     });
     pantalla.cmdAjustarTipo->click();
     EXPECT_EQ(lista->text(3, 2), nombre);
+    EXPECT_EQ(CeldasCortadas(lista), QStringList{});
     EXPECT_EQ(filas("SELECT ID_Tipo_Pago FROM Pago WHERE ID_Pago=2"), QStringList{"3"});
 }
 
