@@ -194,15 +194,18 @@ void FrmArtDisponibles::resizeEvent(QResizeEvent* event)
 
 // Each name takes what the column before it leaves: the products' section
 // and key, and the sections' order and bar mark, lie beyond the right edge.
+// Every column is as wide as its heading and values need when that is more.
 void FrmArtDisponibles::acomodarColumnas()
 {
     sprCategorias->setColWidth(kColumnaIdSeccion, kAnchoIdSeccion);
-    sprCategorias->setColWidth(kColumnaNombreSeccion, kAnchoSecciones - kAnchoIdSeccion);
-    sprCategorias->fitColWidth(kColumnaNombreSeccion);
+    sprCategorias->fitColWidth(kColumnaIdSeccion);
+    sprCategorias->setColWidth(kColumnaNombreSeccion, kAnchoSecciones - sprCategorias->colWidth(kColumnaIdSeccion));
     sprDatos->fitColWidth(kColumnaExistencia);
     sprDatos->setColWidth(kColumnaNombre,
                           twips::fromPixels(sprDatos->width()) - sprDatos->colWidth(kColumnaExistencia));
-    sprDatos->fitColWidth(kColumnaNombre);
+    for (Grid* lista : {sprCategorias, sprDatos})
+        for (int col = 1; col <= lista->maxCols(); ++col)
+            lista->fitColWidth(col);
 }
 
 void FrmArtDisponibles::sprCategorias_Click(int, int renglon)

@@ -74,7 +74,7 @@ void PanelPaquetes::CrearBotones()
     const double arriba = enTwips(primero->y());
     // Rows fit below the first product button, which has its size already.
     const CuadriculaDeBotones cuadricula =
-        CuadriculaPara(enTwips(p.FraPaquetes->width()), enTwips(p.FraPaquetes->height()),
+        CuadriculaPara(enTwips(p.FraPaquetes->width()), enTwips(p.FraPaquetes->height()), izquierda,
                        enTwips(p.cmdProductos[0]->y()), ancho, alto);
     for (int k = 1; k < cuadricula.columnas * cuadricula.renglones; ++k) {
         QPushButton* boton = NuevoElemento(primero, k);

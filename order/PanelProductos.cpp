@@ -79,12 +79,15 @@ std::optional<qint32> NumeroDeSubMenu(const QString& texto)
     return numero;
 }
 
-CuadriculaDeBotones CuadriculaPara(double anchoPanel, double altoPanel, double arribaPrimero, int anchoBoton,
-                                   int altoBoton)
+CuadriculaDeBotones CuadriculaPara(double anchoPanel, double altoPanel, double izquierdaPrimero, double arribaPrimero,
+                                   int anchoBoton, int altoBoton)
 {
     if (anchoBoton + kEntreColumnas <= 0 || altoBoton <= 0)
         return {0, 0, 0};
-    const int columnas = std::max(redondeado(anchoPanel / (anchoBoton + kEntreColumnas)), 0);
+    // Taken down: a column that would end past the panel's edge is left out.
+    const int columnas = std::max(
+        static_cast<int>(std::floor((anchoPanel - izquierdaPrimero + kEntreColumnas) / (anchoBoton + kEntreColumnas))),
+        0);
     const int renglones = std::max(redondeado((altoPanel - altoBoton - 200) / altoBoton), 0);
     const int separacion =
         renglones > 1 ? redondeado((altoPanel - arribaPrimero - 200 - altoBoton * renglones) / (renglones - 1)) : 0;
@@ -114,8 +117,8 @@ void PanelProductos::CrearBotones()
     const double izquierda = twips::fromPixels(p.cmdProductos[0]->x());
     const double arriba = twips::fromPixels(p.cmdProductos[0]->y());
     const CuadriculaDeBotones cuadricula =
-        CuadriculaPara(twips::fromPixels(p.fraProductos->width()), twips::fromPixels(p.fraProductos->height()), arriba,
-                       ancho, alto);
+        CuadriculaPara(twips::fromPixels(p.fraProductos->width()), twips::fromPixels(p.fraProductos->height()),
+                       izquierda, arriba, ancho, alto);
     for (int k = 1; k < cuadricula.columnas * cuadricula.renglones; ++k) {
         const QPoint lugar(twips::toPixels(izquierda + (k % cuadricula.columnas) * (ancho + kEntreColumnas)),
                            twips::toPixels(arriba + (k / cuadricula.columnas) * (alto + cuadricula.separacion)));

@@ -36,10 +36,11 @@ struct CuadriculaDeBotones {
     int renglones;
     int separacion;  // between rows, twips
 };
-// The buttons that fit a panel, from the first one's top and the buttons'
-// size (twips); a single row has no gap.
-CuadriculaDeBotones CuadriculaPara(double anchoPanel, double altoPanel, double arribaPrimero, int anchoBoton,
-                                   int altoBoton);
+// The buttons that fit a panel, from the first one's place and the buttons'
+// size (twips): the columns whose buttons lie whole within the panel's
+// width; a single row has no gap.
+CuadriculaDeBotones CuadriculaPara(double anchoPanel, double altoPanel, double izquierdaPrimero, double arribaPrimero,
+                                   int anchoBoton, int altoBoton);
 
 class PanelProductos {
 public:

@@ -109,8 +109,6 @@ FrmFirmarEntrada::FrmFirmarEntrada(QWidget* parent)
     fpsDepartamentos->setRowHeadersVisible(false);
     fpsDepartamentos->setSelectionKind(Grid::Selection::Row);
     SetForeColor(fpsDepartamentos, Qt::black);  // not the frame's white title
-    fpsDepartamentos->setColWidth(1, 1200);
-    fpsDepartamentos->setColWidth(2, 2400);
     cmdArriba->setGeometry(twips::rect(4080, 300, 480, 840));
     CmdAbajo->setGeometry(twips::rect(4080, 1200, 480, 840));
 
@@ -185,6 +183,11 @@ void FrmFirmarEntrada::cmdFirmar_Click()
             "select id_departamento,Nombre from Vw_DepartamentosXEmpleado WHere id_Empleado = " + delEmpleado());
         if (departamentos)
             fpsDepartamentos->bind(*departamentos);  // a failure is reported; the list stays empty
+        // The key and the name at their widths, or as wide as their heading and values need.
+        fpsDepartamentos->setColWidth(1, 1200);
+        fpsDepartamentos->setColWidth(2, 2400);
+        for (const int col : {1, 2})
+            fpsDepartamentos->fitColWidth(col);
         fraSelDepartamento->show();
         fraSelDepartamento->raise();
         return;

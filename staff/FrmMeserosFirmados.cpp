@@ -138,12 +138,22 @@ void FrmMeserosFirmados::resizeEvent(QResizeEvent* event)
     FraScroll->setGeometry(twips::rect(ancho - kAnchoScroll - 100, kArribaGrid, kAnchoScroll, altoGrid));
     cmdArriba->move(FraScroll->x(), FraScroll->y());
     CmdAbajo->move(FraScroll->x(), sprDatos->geometry().bottom() + 1 - CmdAbajo->height());
-    const int resto = anchoGrid - 1200 - 120;
+    acomodarColumnas();
+}
+
+// The key 1200 wide and the rest shared, three tenths, a fifth, a fifth and
+// three tenths; each as wide as its heading and values need when that is more.
+void FrmMeserosFirmados::acomodarColumnas()
+{
     sprDatos->setColWidth(1, 1200);
+    sprDatos->fitColWidth(1);
+    const int resto = twips::fromPixels(sprDatos->width()) - sprDatos->colWidth(1) - 120;
     sprDatos->setColWidth(2, resto * 3 / 10);
     sprDatos->setColWidth(3, resto / 5);
     sprDatos->setColWidth(4, resto / 5);
     sprDatos->setColWidth(5, resto * 3 / 10);
+    for (int col = 2; col <= 5; ++col)
+        sprDatos->fitColWidth(col);
 }
 
 // The other employees: those clocked in where the terminal requires it,
@@ -162,6 +172,7 @@ void FrmMeserosFirmados::Llenar_Spread()
         sprDatos->bind(*lista);
     else
         sprDatos->setMaxRows(0);  // already reported
+    acomodarColumnas();
 }
 
 void FrmMeserosFirmados::cmdDesfirmar_Click()

@@ -40,6 +40,7 @@ protected:
 
 private:
     void Llenar_Spread();
+    void acomodarColumnas();
     void cmdDesfirmar_Click();
     void sprDatos_DblClick(int col, int row);
     void CmdAbajo_Click();

@@ -38,7 +38,8 @@ constexpr int kLadoFlecha = 900;
 constexpr int kTransferirTrasModo = 4140;
 
 // The list's columns: the table number, the waiter, the guests and the total
-// show; column 4 takes the width the other three leave.
+// show, at these widths or as wide as their texts need; column 4 takes the
+// width the other three leave.
 constexpr int kColumnaMesero = 4;
 constexpr int kColumnaHuespedes = 5;
 constexpr int kColumnaImpresiones = 7;
@@ -159,12 +160,9 @@ void frmMesasAbiertas::acomodarColumnas()
     for (int columna = 1; columna <= sprMesas->maxCols(); ++columna)
         sprMesas->setColHidden(columna, columna != kColumnaMesa && columna != kColumnaMesero
                                             && columna != kColumnaHuespedes && columna != kColumnaTotal);
-    sprMesas->setColWidth(kColumnaMesa, kAnchoMesa);
-    sprMesas->setColWidth(kColumnaHuespedes, kAnchoHuespedes);
-    sprMesas->setColWidth(kColumnaTotal, kAnchoTotal);
     // Less a little for the grid's border, so the row fits without a scroll bar.
-    sprMesas->setColWidth(kColumnaMesero, twips::fromPixels(sprMesas->width() - 4) - kAnchoMesa - kAnchoHuespedes
-                                              - kAnchoTotal);
+    AnchosDeLista(*sprMesas, {{kColumnaMesa, kAnchoMesa}, {kColumnaHuespedes, kAnchoHuespedes}, {kColumnaTotal, kAnchoTotal}},
+                  kColumnaMesero, twips::fromPixels(sprMesas->width() - 4));
 }
 
 void frmMesasAbiertas::colocarEmpleado()

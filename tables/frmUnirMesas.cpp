@@ -21,8 +21,8 @@ constexpr int kArribaGrid = 720;
 constexpr int kLadoFlecha = 900;
 constexpr int kAnchoBarra = 2 * 1440 + kAnchoBotonBarra;
 
-// The table number, the waiter and the guests show; column 4 takes the
-// width that the other two leave.
+// The table number, the waiter and the guests show, at these widths or as
+// wide as their texts need; column 4 takes the width that the other two leave.
 constexpr int kColumnaMesero = 4;
 constexpr int kColumnaHuespedes = 5;
 constexpr int kAnchoMesa = 2400;
@@ -114,10 +114,8 @@ void frmUnirMesas::acomodarColumnas()
     for (int columna = 1; columna <= sprMesas->maxCols(); ++columna)
         sprMesas->setColHidden(columna,
                                columna != kColumnaMesa && columna != kColumnaMesero && columna != kColumnaHuespedes);
-    sprMesas->setColWidth(kColumnaMesa, kAnchoMesa);
-    sprMesas->setColWidth(kColumnaHuespedes, kAnchoHuespedes);
-    sprMesas->setColWidth(kColumnaMesero,
-                          twips::fromPixels(sprMesas->width()) - kAnchoMesa - kAnchoHuespedes - 200);
+    AnchosDeLista(*sprMesas, {{kColumnaMesa, kAnchoMesa}, {kColumnaHuespedes, kAnchoHuespedes}}, kColumnaMesero,
+                  twips::fromPixels(sprMesas->width()) - 200);
 }
 
 void frmUnirMesas::Llenar_Spread()

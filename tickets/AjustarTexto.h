@@ -4,6 +4,7 @@
 // characters (markup such as "<N>" counts like any other character).
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace Alineacion {
@@ -22,3 +23,9 @@ constexpr qint32 Centro = 2;     // any other value centres too
 // the result ends with one or more empty pieces. A width below 1 gives an
 // empty text.
 QString AjustarTexto(QString& texto, qint16 ancho, qint32 alineacion, bool truncar);
+
+// `texto` in lines of at most `ancho` characters, each broken at the last
+// blank in reach (a word longer than a line is broken at the width), the
+// blanks at the breaks dropped: nothing is cut. A text that fits comes back
+// as it is.
+QStringList PartirEnBlancos(QString texto, qsizetype ancho);

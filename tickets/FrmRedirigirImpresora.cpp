@@ -118,6 +118,7 @@ void FrmRedirigirImpresora::mostrar()
 void FrmRedirigirImpresora::Llenar_Spread()
 {
     MostrarImpresoras(*sprImpresoras, kImpresoras);
+    ajustarColumnas();
     colocarFlechas();
 }
 
@@ -140,7 +141,14 @@ void FrmRedirigirImpresora::resizeEvent(QResizeEvent* event)
     letra.setPointSizeF(letra.pointSizeF() * alto / 9000);
     sprImpresoras->setFont(letra);
     sprImpresoras->setRowHeight(0, static_cast<int>(alto * 24 / 9000 * kTwipsPorPunto));
+    ajustarColumnas();
     colocarFlechas();
+}
+
+void FrmRedirigirImpresora::ajustarColumnas()
+{
+    for (int col = 1; col <= sprImpresoras->maxCols(); ++col)
+        sprImpresoras->fitColWidth(col);
 }
 
 // At the list's lower right corner, while the rows do not all fit.

@@ -42,6 +42,8 @@ protected:
 
 private:
     void Llenar_Spread();
+    // Widens a column, when needed, so that its heading and values read whole.
+    void ajustarColumnas();
     void colocarFlechas();
     void sprImpresoras_Click(int col, int row);
 };

@@ -4,6 +4,7 @@
 #include "core/Kalvo_Term_Globales.h"
 #include "platform/CtlSpooler.h"
 #include "platform/Grid.h"
+#include "tickets/AjustarTexto.h"
 #include "tickets/EncabezadoReporte.h"
 #include "tickets/FallaDeReporte.h"
 #include "tickets/PiezasTicket.h"
@@ -54,20 +55,6 @@ TextoDeCelda LeerCelda(const Grid& grid, int col, int row)
     return {texto.trimmed()};
 }
 
-// `texto` in pieces of at most `ancho`, broken after a blank where one is in reach.
-QStringList Piezas(QString texto, qsizetype ancho)
-{
-    QStringList piezas;
-    while (texto.size() > ancho) {
-        const qsizetype blanco = texto.lastIndexOf(u' ', ancho);
-        const qsizetype corte = blanco > 0 ? blanco : ancho;
-        piezas << texto.left(corte).trimmed();
-        texto = texto.mid(corte).trimmed();
-    }
-    piezas << texto;
-    return piezas;
-}
-
 // The lines of one row on a ticket `anchoTicket` wide, its cells `ancho`
 // wide, each after one blank: one line when every text fits its cell;
 // otherwise a text too long for its cell takes lines of its own, whole,
@@ -91,7 +78,7 @@ QStringList LineasDeRenglon(const QList<TextoDeCelda>& celdas, qsizetype ancho, 
             continue;
         }
         cerrar();
-        for (const QString& pieza : Piezas(celda.texto, std::max<qsizetype>(anchoTicket - 1, 1)))
+        for (const QString& pieza : PartirEnBlancos(celda.texto, anchoTicket - 1))
             lineas << " " + (celda.derecha ? pieza.rightJustified(anchoTicket - 1) : pieza);
     }
     cerrar();

@@ -151,10 +151,11 @@ void TotalesCuenta(CtlSpooler& impresion, qint32 trabajo, const SumasCuenta& sum
     totales.total(total);
     if (kalvo.MbFunciones[10])
         totales.dolares(total);
-    // In words, the total as it prints: to the cent.
+    // In words, the total as it prints: to the cent, on as many lines of the ticket as it takes.
     Currency impreso = total;
     Currency::parse(Importe(total), impreso);
-    totales.agregar(MontoANombre(impreso, QStringLiteral("ESPAÑOL"), QStringLiteral("pesos")) + " M.N. " + kSalto);
+    const QString palabras = MontoANombre(impreso, QStringLiteral("ESPAÑOL"), QStringLiteral("pesos")) + " M.N. ";
+    totales.agregar(PartirEnBlancos(palabras, AnchoTicket()).join(kSalto) + kSalto);
     if (kalvo.MbFunciones[19])
         totales.lealtad(sumas.lista);
     totales.cargos();

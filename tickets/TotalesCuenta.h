@@ -3,8 +3,9 @@
 // The totals of an account's bill, added to its open print job after the
 // item lines: the discounts (terminal function 24), the subtotal and tax
 // (23), the total in large bold print, the total in dollars (10), the total
-// in words, the loyalty balances or invitation (19) and the charges to
-// customers' accounts. Texts go out as they are, apostrophes undoubled.
+// in words (broken at blanks into lines of the ticket's width), the loyalty
+// balances or invitation (19) and the charges to customers' accounts. Texts
+// go out as they are, apostrophes undoubled.
 //
 // The total printed is the list sum less the discounts. Nothing is caught
 // here: a failing query, a total of 1,000,000 or more, and with function 10

@@ -40,6 +40,14 @@ TEST_F(ArticulosDisponibles, TheSectionsThatHoldProductsAndEveryProductOnSaleThe
     EXPECT_NEAR(pantalla.sprDatos->colWidth(1) + pantalla.sprDatos->colWidth(2),
                 twips::fromPixels(pantalla.sprDatos->width()), twips::kPerPixel);
     saveShot(&pantalla, "FrmArtDisponibles");
+    // At 1600 x 900 every heading (the views' column names) and value reads whole; the sections'
+    // key and name share the list's width as before.
+    pantalla.resize(1600, 900);
+    for (const Grid* lista : {pantalla.sprCategorias, pantalla.sprDatos})
+        EXPECT_EQ(CeldasCortadas(lista), QStringList{}) << lista->objectName().toStdString();
+    EXPECT_EQ(pantalla.sprCategorias->text(1, 0), "ID_SubMenu");
+    EXPECT_GE(pantalla.sprCategorias->colWidth(1), 900);
+    EXPECT_EQ(pantalla.sprCategorias->colWidth(1) + pantalla.sprCategorias->colWidth(2), 4215);
 
     tocarRenglon(pantalla.sprCategorias, 8);  // Postres
     EXPECT_EQ(RenglonesDeGrid(pantalla.sprDatos), (QStringList{"Churros|-1|5|34", "Flan|-1|5|5", "Helado|-1|5|33",

@@ -363,7 +363,7 @@ TEST_F(Funciones, AManagerReprintsTheBillOfADemoAccountFromTheMenu)
                   "Arrachera" + b(25) + "232.00",
                   "<N>" + b(10) + "Subtotal: " + b(14) + "200.00<N>" + b(15) + "IVA: " + b(15) + "32.00",
                   "<N><H><B>" + b(8) + "Total " + b(3) + "$232.00</H></B>" + crlf,
-                  "Doscientos treinta y dos pesos 00/100 M.N. " + crlf,
+                  "Doscientos treinta y dos pesos 00/100" + crlf + "M.N." + crlf,
                   "<N>      Gracias por su visita",
                   "       La propina no está incluida",
                   QString(40, '*'),

@@ -110,6 +110,32 @@ TEST_F(CuentaEnPantalla, TheGridShowsWholeRowsBetweenTheFixedBarAndTheBottomBar)
     EXPECT_TRUE(pantalla.lblTotalUS->isVisibleTo(&pantalla));
 }
 
+// At 1600 x 900 the product, modifier and package panels lie on the display
+// and hold only the columns of buttons that lie whole within them: nine of
+// 1800 twips where a tenth would end past the screen's edge.
+TEST_F(CuentaEnPantalla, EveryButtonOfThePanelsLiesWholeOnTheDisplay)
+{
+    frmComanda& pantalla = cuenta(996, 1);
+    const QRect pantallaEntera(0, 0, twips::toPixels(twips::kScreenWidth), twips::toPixels(twips::kScreenHeight));
+    ASSERT_EQ(pantallaEntera.size(), QSize(1600, 900));
+    const struct {
+        const QGroupBox* panel;
+        const QList<QPushButton*>& botones;
+    } paneles[] = {{pantalla.fraProductos, pantalla.cmdProductos},
+                   {pantalla.fraModificadores, pantalla.cmdModificadores},
+                   {pantalla.FraPaquetes, pantalla.cmdPaquetes}};
+    for (const auto& [panel, botones] : paneles) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        EXPECT_TRUE(pantallaEntera.contains(QRect(panel->mapTo(&pantalla, QPoint()), panel->size())));
+        QSet<int> columnas;
+        for (const QPushButton* boton : botones) {
+            EXPECT_TRUE(panel->rect().contains(boton->geometry())) << ControlIndex(boton);
+            columnas << boton->x();
+        }
+        EXPECT_EQ(columnas.size(), 9);
+    }
+}
+
 TEST_F(CuentaEnPantalla, TheDemoTableOnTheWholeDisplay)
 {
     funciones({1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 18});

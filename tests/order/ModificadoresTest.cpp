@@ -276,6 +276,32 @@ TEST_F(Modificar, TheDemoCookingPointOpensByItselfAndTheTacosExtrasCount)
     EXPECT_EQ(pantalla.lblSuma->text(), "$377.00 M.N.") << "232 + 110 + 15 + 20";
 }
 
+// The tacos' ninth modifier, "Dorados", lands on the last column the panel
+// holds whole: every button of the page, and its caption, read whole at
+// 1600 x 900.
+TEST_F(Modificar, TheTacosModifiersReadWholeOnTheDisplay)
+{
+    frmComanda& pantalla = vacia();
+    agregarProducto(pantalla, kTacos);
+    modificar(pantalla);
+    const QWidget* panel = pantalla.fraModificadores;
+    ASSERT_TRUE(visible(pantalla, panel));
+    const QRect enPantalla(panel->mapTo(&pantalla, QPoint()), panel->size());
+    EXPECT_LE(enPantalla.right(), twips::toPixels(twips::kScreenWidth) - 1);
+    QStringList mostrados;
+    for (const QPushButton* boton : pantalla.cmdModificadores) {
+        if (boton->text().isEmpty())
+            continue;
+        SCOPED_TRACE(boton->text().toStdString());
+        EXPECT_TRUE(panel->rect().contains(boton->geometry()));
+        const int margen = boton->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, boton);
+        for (const QString& linea : boton->text().replace("&&", "&").split('\n'))
+            EXPECT_LE(boton->fontMetrics().horizontalAdvance(linea) + 2 * margen, boton->width());
+        mostrados << boton->text();
+    }
+    EXPECT_TRUE(mostrados.contains("Dorados")) << mostrados.join('|').toStdString();
+}
+
 TEST_F(Modificar, ATypedNoteLosesTicketMarksAndControlCharactersBeforeItIsCounted)
 {
     const struct {

@@ -273,12 +273,12 @@ TEST_F(PanelPaquetesEnPantalla, TheLayoutBuildsThePackageButtonsAsTheProductButt
     EXPECT_FALSE(botones[0]->isEnabled());
     EXPECT_TRUE(botones.last()->isVisibleTo(pantalla.FraPaquetes));
 
-    // A panel of one row still gets its buttons; the tenth column reaches past the panel.
+    // A panel of one row still gets its buttons; only nine columns lie whole within the panel.
     descargar();
     kalvo.MnAltoBotonProducto = 4000;
     frmComanda& alta = forms::get<frmComanda>();
-    EXPECT_EQ(alta.cmdPaquetes.size(), 10);
+    EXPECT_EQ(alta.cmdPaquetes.size(), 9);
     EXPECT_EQ(alta.cmdPaquetes.last()->y(), alta.cmdPaquetes.first()->y());
-    EXPECT_EQ(twips::fromPixels(alta.cmdPaquetes.last()->x()), 120 + 9 * 1900);
-    EXPECT_GT(alta.cmdPaquetes.last()->geometry().right(), alta.FraPaquetes->width());
+    EXPECT_EQ(alta.cmdPaquetes.last()->x(), twips::toPixels(120 + 8 * 1900));
+    EXPECT_LT(alta.cmdPaquetes.last()->geometry().right(), alta.FraPaquetes->width());
 }

@@ -54,14 +54,33 @@ TEST(PanelProductos, ASubmenuIsAWholeNumberAndTheTextZeroIsNone)
 
 TEST(PanelProductos, TheButtonsFillThePanelAndASingleRowHasNoGap)
 {
-    const CuadriculaDeBotones diez = CuadriculaPara(18250, 9775, 240, 1800, 600);
-    EXPECT_EQ(diez.columnas, 10);
-    EXPECT_EQ(diez.renglones, 15);
-    EXPECT_EQ(diez.separacion, 24);  // (9775 - 240 - 200 - 15 * 600) / 14, rounded
-    const CuadriculaDeBotones una = CuadriculaPara(18250, 1400, 240, 1800, 600);
+    const CuadriculaDeBotones nueve = CuadriculaPara(18250, 9775, 120, 240, 1800, 600);
+    EXPECT_EQ(nueve.columnas, 9);
+    EXPECT_EQ(nueve.renglones, 15);
+    EXPECT_EQ(nueve.separacion, 24);  // (9775 - 240 - 200 - 15 * 600) / 14, rounded
+    const CuadriculaDeBotones una = CuadriculaPara(18250, 1400, 120, 240, 1800, 600);
     EXPECT_EQ(una.renglones, 1);
     EXPECT_EQ(una.separacion, 0);
-    EXPECT_EQ(CuadriculaPara(18250, 9775, 240, 1800, 0).renglones, 0) << "no button size, no buttons";
+    EXPECT_EQ(CuadriculaPara(18250, 9775, 120, 240, 1800, 0).renglones, 0) << "no button size, no buttons";
+}
+
+// Only the columns whose buttons end within the panel: 18250 / 1900 = 9.6
+// would round to a tenth column ending at 19020, past the panel's edge.
+TEST(PanelProductos, ThePanelHoldsOnlyTheColumnsThatFitWhole)
+{
+    const struct {
+        double ancho;
+        double izquierda;
+        int columnas;
+    } casos[] = {
+        {18250, 120, 9}, {17120, 120, 9},  // the ninth column ends right at the edge
+        {17119, 120, 8}, {19020, 120, 10}, {19019, 120, 9}, {17240, 240, 9}, {17239, 240, 8},
+        {1920, 120, 1},  {1919, 120, 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ancho);
+        EXPECT_EQ(CuadriculaPara(caso.ancho, 9775, caso.izquierda, 240, 1800, 600).columnas, caso.columnas);
+    }
 }
 
 TEST_F(ProductosEnPantalla, TheLayoutBuildsTheProductAndModifierButtonsRowByRow)
@@ -69,8 +88,8 @@ TEST_F(ProductosEnPantalla, TheLayoutBuildsTheProductAndModifierButtonsRowByRow)
     frmComanda& pantalla = forms::get<frmComanda>();
     const QList<QPushButton*>& productos = pantalla.cmdProductos;
     const CuadriculaDeBotones cuadricula =
-        CuadriculaPara(enTwips(pantalla.fraProductos->width()), enTwips(pantalla.fraProductos->height()), 240, 1800,
-                       600);
+        CuadriculaPara(enTwips(pantalla.fraProductos->width()), enTwips(pantalla.fraProductos->height()), 120, 240,
+                       1800, 600);
     ASSERT_EQ(productos.size(), cuadricula.columnas * cuadricula.renglones);
     ASSERT_EQ(pantalla.cmdModificadores.size(), productos.size());
     const int k = cuadricula.columnas + 2;  // second row, third column

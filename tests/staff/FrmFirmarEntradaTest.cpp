@@ -1,5 +1,6 @@
 #include "TarjetasDePrueba.h"
 #include "tests/core/Shots.h"
+#include "TextosDeGrid.h"
 
 #include "core/Variante.h"
 #include "engine/sqlite/SqliteConnection.h"
@@ -101,6 +102,11 @@ TEST_F(FirmaEntrada, OneDepartmentClocksInWithZeroAndSeveralWithTheOneChosen)
             ASSERT_TRUE(pantalla.fraSelDepartamento->isVisible());
             ASSERT_EQ(pantalla.fpsDepartamentos->maxRows(), 2);
             EXPECT_EQ(pantalla.fpsDepartamentos->clip(2), "2\tBarra");
+            // The view's column names head the list, whole; the key and the name at least as designed.
+            EXPECT_EQ(pantalla.fpsDepartamentos->text(1, 0), "id_departamento");
+            EXPECT_EQ(CeldasCortadas(pantalla.fpsDepartamentos), QStringList{});
+            EXPECT_GE(pantalla.fpsDepartamentos->colWidth(1), 1200);
+            EXPECT_GE(pantalla.fpsDepartamentos->colWidth(2), 2400);
             saveShot(&pantalla, "FrmFirmarEntrada-departamentos");
             emit pantalla.fpsDepartamentos->Click(1, 0);  // the header does nothing
             EXPECT_TRUE(pantalla.fraSelDepartamento->isVisible());

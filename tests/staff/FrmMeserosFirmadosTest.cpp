@@ -1,9 +1,11 @@
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/Shots.h"
+#include "TextosDeGrid.h"
 
 #include "core/FrmTecladoHora.h"
 #include "core/Pantallas.h"
 #include "core/Variante.h"
+#include "platform/Twips.h"
 #include "staff/FrmMeserosFirmados.h"
 
 #include <QPointer>
@@ -91,6 +93,29 @@ TEST_F(EmpleadosFirmados, TheOthersAreListedNeverTheViewer)
     saveShot(&reloj, "FrmMeserosFirmados");
     FrmMeserosFirmados& terminales = abrir(false);
     EXPECT_EQ(terminales.sprDatos->clip(renglonDe(terminales, 2)), "2\tJuan Pérez Soto\tCAJA 1\t\t");
+}
+
+// At 1600 x 900 the headings, the statement's column names, and the values
+// read whole in both lists: the key's column at least 1200 wide, the others
+// at least their share.
+TEST_F(EmpleadosFirmados, HeadingsAndValuesReadWholeAt1600By900)
+{
+    kalvo.MnIDEmpleado = 1;
+    for (const bool firmaEntrada : {true, false}) {
+        SCOPED_TRACE(firmaEntrada);
+        FrmMeserosFirmados& pantalla = abrir(firmaEntrada);
+        pantalla.resize(1600, 900);
+        const Grid* lista = pantalla.sprDatos;
+        EXPECT_EQ(lista->text(1, 0).toUpper(), "ID_EMPLEADO");
+        EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+        EXPECT_GE(lista->colWidth(1), 1200);
+        const int resto = twips::fromPixels(lista->width()) - lista->colWidth(1) - 120;
+        EXPECT_GE(lista->colWidth(3), resto / 5);
+        int anchos = 0;
+        for (int col = 1; col <= lista->maxCols(); ++col)
+            anchos += lista->colWidth(col);
+        EXPECT_LE(twips::toPixels(anchos), lista->width()) << "every column within the list";
+    }
 }
 
 TEST_F(EmpleadosFirmados, DesfirmarFreesHisTerminalAndOrdersButKeepsHimClockedIn)

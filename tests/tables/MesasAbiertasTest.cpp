@@ -93,6 +93,28 @@ TEST_F(MesasAbiertas, TotalsShowAsMoneyToTheCent)
     EXPECT_EQ(lista->cellKind(8, lista->searchCol(3, "5")), GridCellKind::Currency) << "right-aligned, printed as money";
 }
 
+// At 1600 x 900 the headings (the view's column names, "CantHuespedes"
+// among them) and the values read whole: a column keeps its width where they
+// fit and widens where not, and the list still fits the screen.
+TEST_F(MesasAbiertas, HeadingsAndValuesReadWholeAt1600By900)
+{
+    ejecutar("UPDATE Cuenta SET Total=1234567.5 WHERE ID_Comanda=1003");
+    frmMesasAbiertas& pantalla = mesasDe(1);
+    pantalla.resize(1600, 900);
+    const Grid* lista = pantalla.sprMesas;
+    EXPECT_EQ(lista->text(5, 0), "CantHuespedes");
+    EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+    EXPECT_GE(lista->colWidth(3), 2400);
+    EXPECT_GE(lista->colWidth(5), 3300);
+    EXPECT_GE(lista->colWidth(8), 2400);
+    int anchos = 0;
+    for (const int col : {3, 4, 5, 8})
+        anchos += lista->colWidth(col);
+    EXPECT_LE(twips::toPixels(anchos), lista->width()) << "no column past the list's edge";
+    EXPECT_LE(lista->geometry().right(), pantalla.cmdArriba->x());
+    saveShot(&pantalla, "frmMesasAbiertas-1600x900");
+}
+
 TEST_F(MesasAbiertas, TheTablesWhoseBillWasPrintedShowInBlue)
 {
     ejecutar("UPDATE Cuenta SET Num_Impresiones=3 WHERE ID_Comanda=1002 AND Num_Cuenta=2");

@@ -9,6 +9,7 @@
 #include "tests/core/Shots.h"
 
 #include "platform/Settings.h"
+#include "platform/Twips.h"
 #include "tables/FrmTransferirMesa.h"
 #include "tables/frmUnirMesas.h"
 
@@ -295,6 +296,20 @@ TEST_F(UnirMesas, TheJoinScreenListsTheTablesAndAsksForTwoOfThem)
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_EQ(dialogo.MnMesa, -1);
     EXPECT_TRUE(dialogo.Cancelado());
+}
+
+// At 1600 x 900 the headings (the view's column names) and the values read
+// whole, and the list still fits the screen.
+TEST_F(UnirMesas, HeadingsAndValuesReadWholeAt1600By900)
+{
+    frmUnirMesas& pantalla = unirDe(1);
+    pantalla.resize(1600, 900);
+    const Grid* lista = pantalla.sprMesas;
+    EXPECT_EQ(lista->text(5, 0), "CantHuespedes");
+    EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+    EXPECT_GE(lista->colWidth(3), 2400);
+    EXPECT_GE(lista->colWidth(5), 3300);
+    EXPECT_LE(twips::toPixels(lista->colWidth(3) + lista->colWidth(4) + lista->colWidth(5)), lista->width());
 }
 
 TEST_F(UnirMesas, CancelarAndUtileriasGoBackToTheMenu)

@@ -3,10 +3,12 @@
 #include "platform/Grid.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+#include <QTableWidget>
 
 // The texts of a grid's column, top to bottom.
 inline QStringList ColumnaDeGrid(const Grid* grid, int col)
@@ -33,16 +35,20 @@ inline QStringList RenglonesDeGrid(const Grid* grid)
 // The cells of the grid's shown columns whose text, as shown, does not read
 // whole in its column at the cell's font (a button's caption at the
 // button's): the text within the cell's margins and grid line, the caption
-// within the button's. Each as "column,row: text".
+// within the button's; and, when the headings show, each heading within its
+// section. Each as "column,row: text", the headings' row 0.
 inline QStringList CeldasCortadas(const Grid* grid)
 {
     const QStyle* estilo = grid->style();
     const int margenTexto = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const QHeaderView* encabezados = grid->findChild<QTableWidget*>()->horizontalHeader();
     QStringList cortadas;
     for (int col = 1; col <= grid->maxCols(); ++col) {
         if (grid->isColHidden(col))
             continue;
         const int ancho = grid->colWidth(col) / 15;
+        if (!encabezados->isHidden() && encabezados->sectionSizeHint(col - 1) > ancho)
+            cortadas << QString("%1,0: %2").arg(col).arg(grid->text(col, 0));
         for (int row = 1; row <= grid->maxRows(); ++row) {
             int necesita = 0;
             QString texto = grid->shownText(col, row);

@@ -52,7 +52,8 @@ TEST_P(BillAtWidth, TheWholeBillOfTheDemoTerminal)
         "Taco al pastor(3X45)" + b(6, 14) + "135.00",
         "<N>" + b(6, 10) + "Subtotal: " + b(10, 14) + "146.55<N>" + b(11, 15) + "IVA: " + b(11, 15) + "23.45",
         "<N><H><B>" + b(8, 8) + "Total " + b(3, 3) + "$170.00</H></B>" + crlf,
-        "Ciento setenta pesos 00/100 M.N. " + crlf,
+        // 32 characters and a blank: on 32 columns the words keep their line and drop the blank.
+        (GetParam() == 32 ? "Ciento setenta pesos 00/100 M.N." : "Ciento setenta pesos 00/100 M.N. ") + crlf,
         "<N>      Gracias por su visita",
         "       La propina no está incluida",
     };
@@ -148,14 +149,17 @@ TEST_P(BillAtWidth, PricesSavedToTheCentPrintToTheCentAndTheWordsEndInTheCentsPr
     linea("Corte B", "387.931", "62.069", 2);
     linea("Corte C", "86.2069", "13.7931", 3);
     const QString total = "<N><H><B>" + b(8, 8) + "Total ";
+    const bool a32 = GetParam() == 32;
     const struct {
         const char* neto;  // of one more line, empty for none; its 49.95 prints as the screen shows it
         const char* impuesto;
         QStringList impresos;  // from the fourth line to the words
     } casos[] = {
-        {"", "", {total + b(3, 3) + "$666.00</H></B>\r\n", "Seiscientos sesenta y seis pesos 00/100 M.N. \r\n"}},
+        {"", "", {total + b(3, 3) + "$666.00</H></B>\r\n", a32 ? "Seiscientos sesenta y seis pesos\r\n00/100 M.N.\r\n"
+                                                                    : "Seiscientos sesenta y seis pesos 00/100\r\nM.N.\r\n"}},
         {"43.0603", "6.8897", {"Agua" + b(23, 31) + "50.00", total + b(3, 3) + "$715.95</H></B>\r\n",
-                               "Setecientos quince pesos 95/100 M.N. \r\n"}},
+                               a32 ? "Setecientos quince pesos 95/100\r\nM.N.\r\n"
+                                   : "Setecientos quince pesos 95/100 M.N. \r\n"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.neto);
@@ -168,5 +172,34 @@ TEST_P(BillAtWidth, PricesSavedToTheCentPrintToTheCentAndTheWordsEndInTheCentsPr
         const qsizetype palabras = impresos.indexOf(caso.impresos.last());
         ASSERT_GE(palabras, 0);
         EXPECT_EQ(impresos.mid(palabras - caso.impresos.size() + 1, caso.impresos.size()), caso.impresos);
+    }
+}
+
+// A total in the thousands: its words break at blanks within the width on
+// the bill and on the receipt, and the lines, the subtotal and tax, and the
+// payment still add up to the total.
+TEST_P(BillAtWidth, TheWordsOfATotalInTheThousandsFitTheBillAndTheReceipt)
+{
+    kalvo.MbFunciones[23] = true;
+    linea("Banquete", "4310.3448", "689.6552", 1);  // 5000.00
+    linea("Vinos", "2319.6552", "371.1448", 2);     // 2690.80
+    ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, ID_Tipo_Pago, Propina) "
+             "VALUES (4567, 1, 1, 3, 7690.80, 1, 0)");
+    const QStringList palabras = GetParam() == 32 ? QStringList{"Siete mil seiscientos noventa", "pesos 80/100 M.N."}
+                                                  : QStringList{"Siete mil seiscientos noventa pesos", "80/100 M.N."};
+    const int c = GetParam() == 32 ? 11 : 13;
+    const QString pago = QString("Efectivo").leftJustified(c) + QString("$7690.80").leftJustified(c)
+                         + QString("$0.00").leftJustified(c);
+    for (const bool recibo : {false, true}) {
+        SCOPED_TRACE(recibo ? "receipt" : "bill");
+        ASSERT_TRUE(imprimir(recibo));
+        const QStringList impresos = textos();
+        EXPECT_EQ(impresos.mid(11, 5),
+                  (QStringList{"Banquete" + b(17, 25) + "5000.00", "Vinos" + b(20, 28) + "2690.80",
+                               "<N>" + b(6, 10) + "Subtotal: " + b(9, 13) + "6630.00<N>" + b(11, 15) + "IVA: "
+                                   + b(9, 13) + "1060.80",
+                               "<N><H><B>" + b(8, 8) + "Total " + b(2, 2) + "$7690.80</H></B>\r\n",
+                               palabras.join("\r\n") + "\r\n"}));
+        EXPECT_EQ(impresos.contains(pago), recibo);
     }
 }

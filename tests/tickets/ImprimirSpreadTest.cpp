@@ -114,6 +114,42 @@ TEST_F(GridReport, ALongTextPrintsWholeOnLinesOfItsOwnAndTheOtherCellsKeepTheirP
     EXPECT_EQ(lineas(), (QStringList{" BALANCE DE EFECTIVO DE TODA LA", " SUCURSAL CENTRO", b(17) + "Hoy" + b(12)}));
 }
 
+// A label longer than the ticket whose words run up to the width: it breaks
+// at the blank before, each piece after the line's blank, so no line is
+// wider than the ticket; a word longer than a line breaks at the width.
+TEST_F(GridReport, ALabelWhoseWordsReachTheWidthBreaksAtTheBlankBefore)
+{
+    const struct {
+        qint16 ancho;
+        QString etiqueta;
+        QStringList piezas;
+    } casos[] = {
+        {32, "PROPINAS DE LOS MESEROS DE TURNO TARDE", {"PROPINAS DE LOS MESEROS DE", "TURNO TARDE"}},  // a blank at 32
+        {32, "TOTAL DE VENTAS DE LA TERMINAL 1 DEL DIA", {"TOTAL DE VENTAS DE LA TERMINAL", "1 DEL DIA"}},
+        {40, "VENTAS DE ALIMENTOS Y BEBIDAS EN SALONES DEL CENTRO",
+         {"VENTAS DE ALIMENTOS Y BEBIDAS EN", "SALONES DEL CENTRO"}},  // a blank at 40
+        {40, "VENTAS DE ALIMENTOS Y BEBIDAS DEL SALON PRINCIPAL",
+         {"VENTAS DE ALIMENTOS Y BEBIDAS DEL SALON", "PRINCIPAL"}},  // 39 letters and blanks: the whole line
+        {32, "REF 1234567890123456789012345678901234567890 FIN",
+         {"REF", "1234567890123456789012345678901", "234567890 FIN"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta.toStdString());
+        kalvo.MnAnchoTicket = caso.ancho;
+        llenar(2, {{caso.etiqueta, "5"}});
+        grid_.setCurrencyCells(GridBlock::cols(2, 2));
+        const int w = (caso.ancho - 2) / 2;
+        QStringList esperadas;
+        for (const QString& pieza : caso.piezas)
+            esperadas << " " + pieza;
+        esperadas << b(w + 2) + QString("$5.00").rightJustified(w);
+        const QStringList impresas = lineas();
+        EXPECT_EQ(impresas, esperadas);
+        for (const QString& linea : impresas)
+            EXPECT_LE(linea.size(), caso.ancho) << linea.toStdString();
+    }
+}
+
 TEST_F(GridReport, NumberCellsPrintTrimmedAndLeftAligned)
 {
     llenar(2, {{"TOTAL CLIENTES", " 12 "}});

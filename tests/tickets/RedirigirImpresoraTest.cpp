@@ -6,6 +6,7 @@
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/Shots.h"
+#include "TextosDeGrid.h"
 
 #include "core/General.h"
 #include "core/Pantallas.h"
@@ -119,6 +120,13 @@ TEST_F(Redireccion, TheListShowsEveryPrinterWithItsTargetAndBothScreensKeepTheFr
         EXPECT_EQ(reloj->Intervalo(), 300000);
     }
     saveShot(&redirigir, "FrmRedirigirImpresora");
+    // The headings, the view's column names ("Id_Impresora", "Redirigido"), read whole at 1600 x 900.
+    redirigir.resize(1600, 900);
+    EXPECT_EQ(CeldasCortadas(redirigir.sprImpresoras), QStringList{});
+    int anchos = 0;
+    for (int col = 1; col <= redirigir.sprImpresoras->maxCols(); ++col)
+        anchos += redirigir.sprImpresoras->colWidth(col);
+    EXPECT_LE(twips::toPixels(anchos), redirigir.sprImpresoras->width()) << "every column within the list";
 
     redirigirRenglon(redirigir, 3, [](FrmEscogerImpresora& picker) {
         EXPECT_EQ(picker.windowTitle(), "Seleccionar impresora");
@@ -316,11 +324,16 @@ TEST_F(Redireccion, EachResizeLaysTheScreenOutAgainAndScalesTheListsFontOnceMore
         EXPECT_NEAR(lista->width(), twips::toPixels(ancho - 200), 1);
         EXPECT_NEAR(lista->height(),
                     twips::toPixels(alto - twips::fromPixels(redirigir.FraBotones->height()) - 280 - 480), 1);
-        // Names 33 characters and states 15, scaled by the width over 12000.
+        // Names 33 characters and states 15, scaled by the width over 12000; wider when the
+        // font, scaled at each resize, needs more for a heading or a value.
+        const auto esperado = [&](int col, double caracteres) {
+            return std::max(caracteres * 90 * ancho / 12000, double(lista->colTextWidth(col) + twips::kPerPixel));
+        };
         for (const int col : {2, 5})
-            EXPECT_NEAR(lista->colWidth(col), 33 * 90 * ancho / 12000, twips::kPerPixel);
+            EXPECT_NEAR(lista->colWidth(col), esperado(col, 33), twips::kPerPixel);
         for (const int col : {3, 6})
-            EXPECT_NEAR(lista->colWidth(col), 15 * 90 * ancho / 12000, twips::kPerPixel);
+            EXPECT_NEAR(lista->colWidth(col), esperado(col, 15), twips::kPerPixel);
+        EXPECT_EQ(CeldasCortadas(lista), QStringList{});
         EXPECT_NEAR(lista->rowHeight(0), alto * 24 / 9000 * 20, twips::kPerPixel);
     }
 }

@@ -65,7 +65,33 @@ TEST_F(BillTotals, WithoutAnyFunctionTheTotalAndItsWords)
     // The words end in the cents the total prints, whatever ten-thousandths the sums hold.
     EXPECT_EQ(totales(sumas("1783.7988", "1783.7988")),
               (QStringList{"<N><H><B>" + b(8) + "Total " + b(2) + "$1783.80</H></B>\r\n",
-                           "Un mil setecientos ochenta y tres pesos 80/100 M.N. \r\n"}));
+                           "Un mil setecientos ochenta y\r\ntres pesos 80/100 M.N.\r\n"}));
+}
+
+// The words take as many lines as they need, each broken at a blank within
+// the ticket's width: no line longer, no word cut, none lost.
+TEST_F(BillTotals, TheTotalInWordsBreaksAtBlanksIntoLinesOfTheTicketsWidth)
+{
+    const struct {
+        qint16 ancho;
+        const char* total;
+        QStringList lineas;
+    } casos[] = {
+        {40, "7690.80", {"Siete mil seiscientos noventa pesos", "80/100 M.N."}},
+        {32, "7690.80", {"Siete mil seiscientos noventa", "pesos 80/100 M.N."}},
+        {32, "30000", {"Treinta  mil pesos 00/100 M.N. "}},  // 31: as it is
+        {40, "100.40", {"Cien pesos 40/100 M.N. "}},
+        {40, "999999.99", {"Novecientos noventa y nueve mil", "novecientos noventa y nueve pesos 99/100", "M.N."}},
+        {32, "999999.99", {"Novecientos noventa y nueve mil", "novecientos noventa y nueve", "pesos 99/100 M.N."}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(QString("%1 at %2").arg(caso.total).arg(caso.ancho).toStdString());
+        kalvo.MnAnchoTicket = caso.ancho;
+        const QString palabras = totales(sumas(caso.total, caso.total)).value(1);
+        EXPECT_EQ(palabras, caso.lineas.join("\r\n") + "\r\n");
+        for (const QString& linea : palabras.split("\r\n"))
+            EXPECT_LE(linea.size(), caso.ancho) << linea.toStdString();
+    }
 }
 
 TEST_F(BillTotals, ListPricesPrintTheDiscountsOfThisAccountWhenTheChargesRoundBelowTheList)
@@ -82,7 +108,7 @@ TEST_F(BillTotals, ListPricesPrintTheDiscountsOfThisAccountWhenTheChargesRoundBe
                            b(11) + " Cumpleaños" + "     -20.00",
                            b(11) + "   Gerencia" + "      -4.50",
                            "<N><H><B>" + b(8) + "Total " + b(3) + "$275.50</H></B>\r\n",
-                           "Doscientos setenta y cinco pesos 50/100 M.N. \r\n"}));
+                           "Doscientos setenta y cinco pesos\r\n50/100 M.N.\r\n"}));
     EXPECT_EQ(totales(sumas("299.60", "300"))[0], "<N><H><B>" + b(8) + "Total " + b(3) + "$300.00</H></B>\r\n")
         << "299.60 rounds to the list's 300: no discounts";
 
