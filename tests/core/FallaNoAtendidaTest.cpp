@@ -2,7 +2,9 @@
 // in place as main() puts it: one log line with what was running, one
 // message, given once the handler's transaction has rolled back, and the
 // event loop goes on. The handlers below ask the loop to end before they
-// throw: it ends only if events are still delivered after the failure.
+// throw: it ends only if events are still delivered after the failure. The
+// button's clicked signal comes as a queued call, an event of the loop (see
+// tests/platform/AplicacionProtegidaTest.cpp).
 
 #include "BaseSucursal.h"
 #include "FallasDePrueba.h"
@@ -13,7 +15,6 @@
 
 #include <QEventLoop>
 #include <QPushButton>
-#include <QTest>
 
 #include <functional>
 #include <stdexcept>
@@ -30,7 +31,6 @@ protected:
     {
         BaseSucursal::SetUp();
         boton_.setObjectName("cmdPrueba");
-        boton_.show();
         QObject::connect(&boton_, &QPushButton::clicked, [this] { fallar(); });
         anterior_ = AplicacionProtegida::reemplazarReportero(ReportarFallaNoAtendida);
     }
@@ -57,7 +57,8 @@ protected:
         throw db::DbError(db::kCommandTimeout, kOcupada);
     }
 
-    void clic() { QTest::mouseClick(&boton_, Qt::LeftButton); }
+    // The button's clicked signal, queued.
+    void pulsar() { QMetaObject::invokeMethod(&boton_, "clicked", Qt::QueuedConnection, Q_ARG(bool, false)); }
 
     // The log lines of the escaped failures.
     static QStringList fallasAnotadas()
@@ -81,7 +82,7 @@ TEST_F(FallaNoAtendida, IsLoggedAndToldOnceTheTransactionRolledBackAndTheStation
         std::function<void()> provocar;
         QString termina;  // how the log line ends
     } casos[] = {
-        {"a button's clicked slot", [this] { clic(); }, "QPushButton cmdPrueba (MouseButtonRelease): " + kOcupada},
+        {"a button's clicked slot", [this] { pulsar(); }, "QPushButton cmdPrueba (MetaCall): " + kOcupada},
         {"a single-shot timer", [this] { QTimer::singleShot(1, [this] { fallar(); }); }, "(Timer): " + kOcupada},
     };
     for (const auto& caso : casos) {
@@ -121,15 +122,16 @@ TEST_F(FallaNoAtendida, FailuresWhileItsMessageIsUpAreOnlyLogged)
         }
     } lanzador;
     answerNextModal([&](QWidget* caja) {
-        clic();
+        pulsar();
+        QCoreApplication::processEvents();
         caja->installEventFilter(&lanzador);
         QEvent evento(QEvent::User);
         QCoreApplication::sendEvent(caja, &evento);
         pressButton(caja, "Aceptar");
     });
-    correr([this] { clic(); });
+    correr([this] { pulsar(); });
     EXPECT_EQ(pendingModalAnswers(), 0);
-    const QString boton = "QPushButton cmdPrueba (MouseButtonRelease): " + kOcupada;
+    const QString boton = "QPushButton cmdPrueba (MetaCall): " + kOcupada;
     EXPECT_EQ(fallasAnotadas().join('\n').toStdString(),
               QStringList({boton, boton, "frmMsg frmMsg (User): Caja rota"}).join('\n').toStdString());
     EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=1"), QVariant(false));

@@ -1,7 +1,11 @@
 // An exception that escapes an event handler reaches the reporter in place,
 // named by what was running, and the event loop goes on. The handlers below
 // ask the loop to end before they throw: it ends only if events are still
-// delivered after the failure.
+// delivered after the failure. The button's clicked signal comes as a
+// queued call, an event of the loop: a click of the mouse or by click()
+// would pass the exception through Qt's widget code, built without
+// unwinding, which then loses some of its memory (the sanitizer build
+// reports it).
 
 #include <gtest/gtest.h>
 
@@ -9,7 +13,6 @@
 
 #include <QEventLoop>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -37,7 +40,7 @@ protected:
     void SetUp() override
     {
         boton_.setObjectName("boton");
-        boton_.show();
+        QObject::connect(&boton_, &QPushButton::clicked, [this] { alPulsar_(); });
         anterior_ = AplicacionProtegida::reemplazarReportero([this](const QString& falla, bool avisar) {
             reportes_.push_back({falla, avisar});
             alReportar_(avisar);
@@ -64,10 +67,12 @@ protected:
         };
     }
 
-    void clic() { QTest::mouseClick(&boton_, Qt::LeftButton); }
+    // The button's clicked signal, queued.
+    void pulsar() { QMetaObject::invokeMethod(&boton_, "clicked", Qt::QueuedConnection, Q_ARG(bool, false)); }
 
     QEventLoop bucle_;
     QPushButton boton_;
+    std::function<void()> alPulsar_ = [] {};
     std::vector<Reporte> reportes_;
     std::function<void(bool)> alReportar_ = [](bool) {};
     AplicacionProtegida::Reportero anterior_;
@@ -89,11 +94,10 @@ TEST_F(AplicacionProtegidaTest, AnEscapedExceptionIsReportedWithWhatWasRunningAn
     } casos[] = {
         {"a button's clicked slot",
          [this] {
-             const auto conexion = QObject::connect(&boton_, &QPushButton::clicked, fallar(std::runtime_error("Sin papel")));
-             clic();
-             QObject::disconnect(conexion);
+             alPulsar_ = fallar(std::runtime_error("Sin papel"));
+             pulsar();
          },
-         "QPushButton boton (MouseButtonRelease): Sin papel"},
+         "QPushButton boton (MetaCall): Sin papel"},
         {"a single-shot timer", [this] { QTimer::singleShot(1, fallar(std::runtime_error("Sin red"))); },
          "(Timer): Sin red"},
         {"no std::exception, from a queued call",
@@ -112,21 +116,22 @@ TEST_F(AplicacionProtegidaTest, AnEscapedExceptionIsReportedWithWhatWasRunningAn
 
 TEST_F(AplicacionProtegidaTest, AFailureWhileOneIsReportedIsOnlyWrittenDownAndAFailingReporterEndsNothing)
 {
-    QObject::connect(&boton_, &QPushButton::clicked, fallar(std::runtime_error("Otra vez")));
-    // The first report fails again inside itself, then throws.
+    alPulsar_ = fallar(std::runtime_error("Otra vez"));
+    // The first report runs the loop, as a message does, meets the failure again, then throws.
     alReportar_ = [this](bool avisar) {
         if (!avisar)
             return;
-        clic();
+        pulsar();
+        QCoreApplication::processEvents();
         throw std::runtime_error("Sin bitácora");
     };
-    correr([this] { clic(); });
-    const QString falla = "QPushButton boton (MouseButtonRelease): Otra vez";
+    correr([this] { pulsar(); });
+    const QString falla = "QPushButton boton (MetaCall): Otra vez";
     EXPECT_EQ(reportes_, (std::vector<Reporte>{{falla, true}, {falla, false}}));
 
     // Over with it, the next failure is told again.
     reportes_.clear();
     alReportar_ = [](bool) {};
-    correr([this] { clic(); });
+    correr([this] { pulsar(); });
     EXPECT_EQ(reportes_, (std::vector<Reporte>{{falla, true}}));
 }
