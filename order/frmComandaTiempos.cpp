@@ -17,30 +17,35 @@
 
 using namespace lineas;
 
-// The course is written on the account after a cancel too, unchanged.
+// The course is written on the account after a cancel too, unchanged. The
+// screen takes the course once the account has it: refused or failed, it
+// keeps the one it had.
 void frmComanda::cmdTiempo_Click()
 {
+    qint16 tiempo = MnTiempoActual;
     {
         const Ocupado ocupado(MbOcupado);
         auto* tiempos = new FrmElegirTiempo;
         tiempos->exec();
         if (tiempos->getAceptar())
-            MnTiempoActual = tiempos->getTiempo();
+            tiempo = tiempos->getTiempo();
         Unload(tiempos);
     }
-    lblTiempo->setText(" Tiempo: " + QString::number(MnTiempoActual));
     // Directly on the connection, unlogged, only while the order is still open and this screen's.
-    Atrapar(QStringLiteral("cmdTiempo"), TrasFalla::Quedarse, [this] {
-        const std::optional<TomaDeComanda> rechazo = EnComandaReservada(clave(), kalvo.MnIDEmpleado, [this] {
-            MoConexion().execute("UPDATE Cuenta SET Ultimo_Tiempo=" + NumeroSQL(MnTiempoActual) + " WHERE "
+    Atrapar(QStringLiteral("cmdTiempo"), TrasFalla::Quedarse, [this, tiempo] {
+        const std::optional<TomaDeComanda> rechazo = EnComandaReservada(clave(), kalvo.MnIDEmpleado, [this, tiempo] {
+            MoConexion().execute("UPDATE Cuenta SET Ultimo_Tiempo=" + NumeroSQL(tiempo) + " WHERE "
                                  + CondicionCuenta(clave()));
             return true;
         });
         if (rechazo) {
             const Ocupado ocupado(MbOcupado);
             AvisarRechazo(*rechazo);
+            return;
         }
+        MnTiempoActual = tiempo;
     });
+    lblTiempo->setText(" Tiempo: " + QString::number(MnTiempoActual));
     EnfocarCodigoBarras();
 }
 

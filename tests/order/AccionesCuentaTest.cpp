@@ -33,12 +33,13 @@ void contestarTeclado(const QString& digitos, bool cancelar)
 
 class Clientes : public PantallaClientes {
 public:
-    void limpiar() override {}
-    void setCveCliente(double) override {}
+    void limpiar() override { presentado = 0; }
+    void setCveCliente(double cliente) override { presentado = cliente; }
     double getCveCliente() const override { return elegido; }
     void mostrarModal() override { alMostrarse(); }
 
     double elegido = 0;
+    double presentado = -1;  // the customer the screen was opened on; -1: not opened
     std::function<void()> alMostrarse = [] {};
 };
 
@@ -237,7 +238,8 @@ TEST_F(AccionesCuenta, ClienteRecordsTheCardsCustomerOnTheAccountShownOnly)
 }
 
 // Another terminal takes or closes the order while the card dialog is up:
-// the customer is not written on the account, and the waiter is told why.
+// the customer is not written on the account, the waiter is told why, and
+// the screen keeps the account's customer ("Reparto" opens on him).
 TEST_F(AccionesCuenta, ClienteWritesNothingOnAnOrderAnotherTerminalTookOrClosed)
 {
     const struct {
@@ -251,15 +253,20 @@ TEST_F(AccionesCuenta, ClienteWritesNothingOnAnOrderAnotherTerminalTookOrClosed)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
-        ejecutar("UPDATE Comanda SET EnUsoPor=1, Abierta=1, Fecha_Cierre=NULL WHERE ID_Comanda=1002");
+        ejecutar("UPDATE Comanda SET EnUsoPor=1, Abierta=1, Fecha_Cierre=NULL, Tipo='O' WHERE ID_Comanda=1002");
         ejecutar("UPDATE Cuenta SET CveCliente=0 WHERE ID_Comanda=1002");
+        ejecutar("UPDATE Cuenta SET CveCliente=4 WHERE ID_Comanda=1002 AND Num_Cuenta=1");
         tarjeta_ = 123456789012345;
         frmComanda& pantalla = cuenta(1002, 2);
         OtraTerminal otra;
         alPedirTarjeta_ = [&] { ASSERT_TRUE(otra.ejecutar(caso.otra)); };
         EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.cmdAsignarCliente->click(); }), QStringList{caso.mensaje});
-        EXPECT_EQ(otra.filas("SELECT SUM(CveCliente) FROM Cuenta WHERE ID_Comanda=1002"), QStringList{"0"});
+        EXPECT_EQ(otra.filas("SELECT SUM(CveCliente) FROM Cuenta WHERE ID_Comanda=1002"), QStringList{"4"});
         EXPECT_FALSE(transaccionAbierta());
+
+        clientes_.presentado = -1;
+        EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.cmdDomicilio->click(); }), QStringList{"Cliente no valido!"});
+        EXPECT_EQ(clientes_.presentado, 4) << "the screen's customer is the account's";
     }
 }
 

@@ -3,6 +3,8 @@
 // The customer screen is a stand-in that chooses a customer.
 
 #include "tests/core/BaseSucursal.h"
+#include "tests/core/FallasDePrueba.h"
+#include "tests/core/OtraTerminal.h"
 
 #include "core/General.h"
 #include "core/ListaMesas.h"
@@ -13,6 +15,8 @@
 #include "tables/RegistrarPantallasMesas.h"
 #include "tables/frmMesaNueva.h"
 #include "tables/frmMesasAbiertas.h"
+
+#include <functional>
 
 namespace {
 
@@ -26,10 +30,12 @@ public:
         const frmComanda* comanda = forms::loaded<frmComanda>();
         comandaVisible = comanda && comanda->isVisible();
         ++mostrado;
+        alMostrarse();
     }
 
     int mostrado = 0;
     bool comandaVisible = false;
+    std::function<void()> alMostrarse = [] {};
 };
 
 } // namespace
@@ -88,4 +94,56 @@ TEST_F(AperturaDesdeMesas, ADeliveryRecordsItsCustomerOnTheNewOrdersFirstAccount
     EXPECT_EQ(NumeroDeCampo("CveCliente", "Cuenta", "ID_Comanda=1006 AND Control=1 AND Num_Cuenta=1"), 77);
     EXPECT_EQ(NumeroDeCampo("SUM(CveCliente)", "Cuenta", "ID_Comanda<>1006"), 0);
     EXPECT_EQ(comanda.lblMesa->text(), "Mesa: 15");
+}
+
+// The database is busy with another terminal, or refuses the statement, as
+// the customer chosen for a new delivery is recorded: the failure is told
+// once, the order (open already) is shown without a customer, and nothing of
+// him is written.
+TEST_F(AperturaDesdeMesas, ADeliveryWhoseCustomerCannotBeRecordedIsToldOnceAndShownWithoutHim)
+{
+    Settings::write("ESPERA_BD", "0");  // a busy database answers at once
+    const struct {
+        const char* caso;
+        std::function<void(OtraTerminal&)> alElegir;
+        QString mensaje;
+    } casos[] = {
+        {"busy",
+         [](OtraTerminal& otra) {
+             otra.conexion.beginTrans();
+             ASSERT_TRUE(otra.ejecutar("UPDATE Terminal SET Reiniciar=0 WHERE ID_Terminal=2"));
+         },
+         "-2147217871 BDME Se agotó el tiempo de espera: otra terminal tiene ocupada la base de datos"},
+        {"a statement fails", [](OtraTerminal&) { fallarCuando("BEFORE UPDATE ON Comanda"); },
+         "BDME-2147467259 Falla de prueba SQLSTATE 23000"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        nuevaSucursal();
+        forms::unload<frmComanda>();
+        OtraTerminal otra;
+        clientes_.alMostrarse = [&] { caso.alElegir(otra); };
+        ListaMesas();
+        QStringList mensajes;
+        answerNextModal([&mensajes](QWidget* dialogo) {
+            auto* mesaNueva = static_cast<frmMesaNueva*>(dialogo);
+            mesaNueva->optSinMesa->click();
+            mensajes = mensajesAceptados(1, [&] { mesaNueva->cmdAceptar->click(); });
+        });
+        forms::get<frmMesasAbiertas>().cmdAbrir->click();
+        if (!sqlite3_get_autocommit(otra.conexion.handle()))
+            otra.conexion.rollbackTrans();
+        fallarCuando({});
+
+        EXPECT_EQ(mensajes, QStringList{caso.mensaje});
+        EXPECT_EQ(forms::loaded<frmMesaNueva>(), nullptr);
+        const frmComanda* comanda = forms::loaded<frmComanda>();
+        ASSERT_NE(comanda, nullptr);
+        EXPECT_TRUE(comanda->isVisible());
+        EXPECT_EQ(comanda->lblMesa->text(), "Mesa: 15");
+        EXPECT_EQ(otra.filas("SELECT Abierta, Tipo, EnUsoPor FROM Comanda WHERE ID_Comanda=1006"),
+                  QStringList{"true\tO\t0"});
+        EXPECT_EQ(otra.filas("SELECT SUM(CveCliente) FROM Cuenta"), QStringList{"0"});
+        EXPECT_FALSE(transaccionAbierta());
+    }
 }

@@ -294,34 +294,47 @@ TEST_F(Tiempos, AFailedSaveSendsNoCourseAndAFailedCallTellsIt)
     EXPECT_EQ(seleccionados(pantalla).size(), 1) << "not shown again";
 }
 
-// Another terminal takes or closes the order while the picker is up: the
-// course is not written on the account, and the waiter is told why.
+// Another terminal takes or closes the order while the picker is up, or the
+// write fails: the course is not written on the account, the waiter is told
+// why (a failure goes to the log), and the screen keeps the course it had.
 TEST_F(Tiempos, ElegirTiemWritesNothingOnAnOrderAnotherTerminalTookOrClosed)
 {
     const struct {
         const char* caso;
-        const char* otra;
-        const char* mensaje;
+        const char* otra;   // the other terminal's statement, or null
+        const char* falla;  // the statements that fail, or null
+        QStringList mensajes;
     } casos[] = {
-        {"taken by Juan", "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1004", "Mesa en uso por Juan Pérez Soto"},
-        {"closed", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1004",
-         "La Mesa ya fue cerrada!"},
+        {"taken by Juan", "UPDATE Comanda SET EnUsoPor=2 WHERE ID_Comanda=1004", nullptr,
+         {"Mesa en uso por Juan Pérez Soto"}},
+        {"closed", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1004", nullptr,
+         {"La Mesa ya fue cerrada!"}},
+        {"the write fails", nullptr, "BEFORE UPDATE OF Ultimo_Tiempo ON Cuenta", {}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         ejecutar("UPDATE Comanda SET EnUsoPor=1, Abierta=1, Fecha_Cierre=NULL WHERE ID_Comanda=1004");
         ejecutar("UPDATE Cuenta SET Ultimo_Tiempo=2 WHERE ID_Comanda=1004");
         frmComanda& pantalla = cuenta(1004, 1);
+        ASSERT_EQ(pantalla.getTiempoActual(), 2);
         OtraTerminal otra;
         QStringList mensajes;
         elegir(pantalla, [&](FrmElegirTiempo& tiempos) {
-            ASSERT_TRUE(otra.ejecutar(caso.otra));
-            responderMensaje(mensajes);
+            if (caso.otra) {
+                ASSERT_TRUE(otra.ejecutar(caso.otra));
+            }
+            if (caso.falla)
+                fallarCuando(caso.falla);
+            if (!caso.mensajes.isEmpty())
+                responderMensaje(mensajes);
             tocarBoton(tiempos, "Tiempo 3");
             pressButton(&tiempos, "cmdAceptar");
         });
-        EXPECT_EQ(mensajes, QStringList{caso.mensaje});
+        fallarCuando({});
+        EXPECT_EQ(mensajes, caso.mensajes);
         EXPECT_EQ(otra.filas("SELECT Ultimo_Tiempo FROM Cuenta WHERE ID_Comanda=1004"), QStringList{"2"});
         EXPECT_FALSE(transaccionAbierta());
+        EXPECT_EQ(pantalla.getTiempoActual(), 2) << "new lines keep the account's course";
+        EXPECT_EQ(pantalla.lblTiempo->text(), " Tiempo: 2");
     }
 }

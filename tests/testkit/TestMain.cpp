@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "ModalAnswer.h"
 #include "TempEnvironment.h"
+#include "platform/AplicacionProtegida.h"
 #include "platform/ApagadoDePrueba.h"
 #include "platform/ProcesosDePrueba.h"
 
@@ -13,7 +12,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Every test program runs in folders of its own, never in the user's settings or data.
     TempEnvironment environment;
-    QApplication app(argc, argv);
+    // The station's application, so its net is under test; an exception that escapes an event handler
+    // fails the test that was running (the tests of the station's own report put that report in place).
+    AplicacionProtegida app(argc, argv);
+    AplicacionProtegida::reemplazarReportero([](const QString& falla, bool) {
+        ADD_FAILURE() << "an exception escaped an event handler: " << falla.toStdString();
+    });
     failOnUnansweredModals();
     // No test restarts or shuts down the computer.
     Apagado::reemplazar(std::make_unique<ApagadoDePrueba>());
