@@ -70,6 +70,7 @@ FrmTecladoNum::FrmTecladoNum(QWidget* parent)
         SetControlIndex(option, "chkMonto", i);
         option->setCheckable(true);
         option->setGeometry(twips::rect(kLefts[3], optionTops[i], kKeyWidth, kKeyHeight));
+        FitFontToText(option);
         option->hide();
         chkMonto[i] = option;
     }

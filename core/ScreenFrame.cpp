@@ -4,16 +4,38 @@
 #include "core/RelojInactividad.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
 // The property where a flat button keeps its colour.
 constexpr const char* kFlatColor = "flatColor";
+// The properties where a control keeps the font it had before its text was
+// fitted, and the font the fit gave it.
+constexpr const char* kDesignFont = "designFont";
+constexpr const char* kFittedFont = "fittedFont";
+
+constexpr double kFontStep = 0.5;  // points
+constexpr int kIconSpacing = 4;    // pixels between a button's picture and its caption
+
+void fitFont(QWidget* control, const std::function<bool(const QFontMetrics&)>& fits)
+{
+    QFont font = DesignFont(control);
+    control->setProperty(kDesignFont, font);
+    const double smallest = font.pointSizeF() / 2;
+    while (!fits(QFontMetrics(font)) && font.pointSizeF() - kFontStep >= smallest)
+        font.setPointSizeF(font.pointSizeF() - kFontStep);
+    control->setFont(font);
+    control->setProperty(kFittedFont, control->font());
+}
 
 } // namespace
 
@@ -88,4 +110,38 @@ QFont StationFont(const QString& family, double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+void FitFontToText(QPushButton* button)
+{
+    const QStyle* style = button->style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const QRect room = button->rect().adjusted(margin, frame, -margin, -frame);
+    const QSize picture = button->icon().isNull() ? QSize() : button->iconSize();
+    fitFont(button, [&](const QFontMetrics& metrics) {
+        QSize caption = metrics.size(Qt::TextShowMnemonic, button->text());
+        if (picture.isValid())
+            caption = QSize(caption.width() + kIconSpacing + picture.width(),
+                            std::max(caption.height(), picture.height()));
+        return caption.width() <= room.width() && caption.height() <= room.height();
+    });
+}
+
+void FitFontToText(QLabel* label)
+{
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    fitFont(label, [&](const QFontMetrics& metrics) {
+        const QSize text = metrics.boundingRect(room, flags, label->text()).size();
+        return text.width() <= room.width() && text.height() <= room.height();
+    });
+}
+
+QFont DesignFont(const QWidget* control)
+{
+    const QVariant fitted = control->property(kFittedFont);
+    const bool fittedStill = fitted.isValid() && fitted.value<QFont>() == control->font();
+    return fittedStill ? control->property(kDesignFont).value<QFont>() : control->font();
 }

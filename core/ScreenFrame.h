@@ -2,12 +2,14 @@
 
 // The station's frame and looks: the teal background that screens and
 // dialogs take when they load, the inactivity clock they join there, button
-// rows centred on a screen, flat coloured buttons and fonts in points.
+// rows centred on a screen, flat coloured buttons, fonts in points and texts
+// that read whole.
 
 #include <QColor>
 #include <QFont>
 #include <QList>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 class RelojInactividad;
@@ -36,3 +38,14 @@ void MakeFlatButton(QPushButton* button, const QColor& color);
 QColor FlatButtonColor(const QPushButton* button);
 
 QFont StationFont(const QString& family, double points, bool bold = false);
+
+// Makes a caption read whole, as a grid fits its cells (Grid::fitFontToWidth):
+// from the control's design font (DesignFont) the size goes down half a point
+// at a time, to half that size at most, until the caption fits within the
+// button's margins, or the text within the label (a word-wrapped label by its
+// height too). Called again after each new text or size.
+void FitFontToText(QPushButton* button);
+void FitFontToText(QLabel* label);
+// The font a control had before its text was fitted; its font when it never
+// was, or when the program has set another since.
+QFont DesignFont(const QWidget* control);

@@ -253,8 +253,10 @@ void FrmFunciones::resizeEvent(QResizeEvent* event)
     const double altoGeneral = kalvo.MnAltoPantalla - kArribaGeneral;
     lblTitulo->setGeometry(twips::rect(0, 0, kalvo.MnAnchoPantalla, kArribaGeneral + 100));
     FraGeneral->setGeometry(twips::rect(0, kArribaGeneral, anchoGeneral, altoGeneral));
-    fraArticulos->resize(twips::toPixels(anchoGeneral), twips::toPixels(altoGeneral));
-    fraSistema->resize(twips::toPixels(anchoGeneral), twips::toPixels(altoGeneral));
+    // Placed inside the frame's margins, they end at them too.
+    for (QWidget* panel : {fraArticulos, fraSistema})
+        panel->resize(twips::toPixels(anchoGeneral - 2 * kMargenPanel),
+                      twips::toPixels(altoGeneral - kArribaPanel - kMargenPanel));
     FraPrincipales->setGeometry(twips::rect(anchoGeneral, kArribaGeneral, kAnchoPrincipales, altoGeneral));
     lblTitulo->raise();
 }

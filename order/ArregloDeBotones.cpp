@@ -21,7 +21,7 @@ QPushButton* NuevoElemento(const QPushButton* primero, int indice)
 {
     auto* boton = new QPushButton(primero->parentWidget());
     SetControlIndex(boton, primero->objectName(), indice);
-    boton->setFont(primero->font());
+    boton->setFont(DesignFont(primero));
     if (const QColor color = FlatButtonColor(primero); color.isValid())
         MakeFlatButton(boton, color);
     else
@@ -29,4 +29,10 @@ QPushButton* NuevoElemento(const QPushButton* primero, int indice)
     boton->setFocusPolicy(primero->focusPolicy());
     boton->resize(primero->size());
     return boton;
+}
+
+void PonerCaption(QPushButton* boton, const QString& caption)
+{
+    boton->setText(caption);
+    FitFontToText(boton);
 }

@@ -57,8 +57,8 @@ SubMenus subMenusDeLaTerminal(bool soloFijos)
 void darPapel(QPushButton* boton, const QString& tag, const QString& caption, const QIcon& dibujo = {})
 {
     SetTag(boton, tag);
-    boton->setText(caption);
     boton->setIcon(dibujo);
+    PonerCaption(boton, caption);
 }
 
 } // namespace
@@ -213,8 +213,11 @@ void MenuEmergente::colocarPagina(const QList<CasillaDelMenu>& casillas, const C
                                            arriba + renglon * (alto + kEntreRenglones), ancho, alto));
             boton->show();
         }
-        if (cuadricula.columnas > 0 && (k + 1) % cuadricula.columnas == 0)
-            p.fraMenu->resize(p.fraMenu->width(), twips::toPixels(cuadricula.renglones * alto + 900));
+        // Every row within the frame, the margin above repeated below.
+        if (cuadricula.columnas > 0 && (k + 1) % cuadricula.columnas == 0) {
+            const double altoMarco = 2 * arriba + cuadricula.renglones * (alto + kEntreRenglones) - kEntreRenglones;
+            p.fraMenu->resize(p.fraMenu->width(), twips::toPixels(altoMarco));
+        }
     }
     // The elements a longer page used are unloaded; one may be the arrow being pressed.
     while (botones.size() > std::max<qsizetype>(casillas.size(), 1)) {

@@ -9,6 +9,7 @@
 #include "core/TextoImprimible.h"
 #include "core/Variante.h"
 #include "core/frmTecladoLibre.h"
+#include "order/ArregloDeBotones.h"
 #include "order/EstadoMenus.h"
 #include "order/LineasComanda.h"
 #include "order/Ocupado.h"
@@ -131,17 +132,17 @@ void Modificadores::Mostrar()
         controles_.panel->raise();
         controles_.arriba->setVisible(inicio > 0);
         controles_.abajo->setVisible(inicio + pagina < filas->recordCount());
-        controles_.botones[0]->setText(QStringLiteral("<< REGRESAR"));
+        PonerCaption(controles_.botones[0], QStringLiteral("<< REGRESAR"));
         SetTag(controles_.botones[0], kRegresar);
         filas->move(std::max<int>(inicio, 0));
         for (int indice = 1; indice < controles_.botones.size(); ++indice) {
             QPushButton* boton = controles_.botones[indice];
             if (filas->eof()) {
-                boton->setText(QString());
+                PonerCaption(boton, QString());
                 SetTag(boton, QString());
                 continue;
             }
-            boton->setText(NombreEnBoton(TextoDeValor(filas->field(QStringLiteral("Nombre_Tipo_Modificador")))));
+            PonerCaption(boton, NombreEnBoton(TextoDeValor(filas->field(QStringLiteral("Nombre_Tipo_Modificador")))));
             SetTag(boton, TextoDeValor(filas->field(QStringLiteral("ID_Tipo_Modificador"))));
             filas->moveNext();
         }

@@ -103,7 +103,7 @@ void PanelPaquetes::MostrarLista(const QList<RenglonDeLista>& renglones, qint16&
         if (FlatButtonColor(boton) != fondo)
             MakeFlatButton(boton, fondo);  // a style sheet is dear to set again
         const bool lleno = desde + b < filas;
-        boton->setText(lleno ? renglones[desde + b].caption : QString());
+        PonerCaption(boton, lleno ? renglones[desde + b].caption : QString());
         boton->setEnabled(lleno);
         if (lleno)
             SetTag(boton, QString::number(renglones[desde + b].id));
@@ -232,7 +232,7 @@ void PanelPaquetes::pedirArticulo(int indice, qint32 articulo)
     if (lugar.paquete > 0) {
         p.AñadirProductoAComanda(articulo, kArticulo, menus.MnSeccionActual, lugar.paquete + 1, true);
         QPushButton* boton = p.cmdPaquetes[indice];
-        boton->setText(CaptionConUnoMasEnLista(boton->text()));
+        PonerCaption(boton, CaptionConUnoMasEnLista(boton->text()));
         return;
     }
     const Ocupado ocupado(p.BanderaOcupado());

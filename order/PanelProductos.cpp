@@ -160,7 +160,7 @@ void PanelProductos::Mostrar(const QString& submenu)
     productos->move(std::max<int>(menus.MnInicioProductos, 0));
     for (QPushButton* boton : p.cmdProductos) {
         if (productos->eof()) {
-            boton->setText(QString());
+            PonerCaption(boton, QString());
             SetTag(boton, QString());
             boton->setEnabled(false);
             continue;
@@ -168,9 +168,9 @@ void PanelProductos::Mostrar(const QString& submenu)
         const qint32 producto = productos->field(QStringLiteral("ID_Producto")).toInt();
         const QVariant existencia = productos->field(QStringLiteral("Existencia"));
         boton->setEnabled(existencia.isNull() || existencia.toDouble() != 0);
-        boton->setText(CaptionDeProducto(TextoDeValor(productos->field(QStringLiteral("Nombre_Boton"))),
-                                         productos->field(QStringLiteral("Cuantos")).toInt()
-                                             + menus.vecesAgregado(producto)));
+        PonerCaption(boton, CaptionDeProducto(TextoDeValor(productos->field(QStringLiteral("Nombre_Boton"))),
+                                              productos->field(QStringLiteral("Cuantos")).toInt()
+                                                  + menus.vecesAgregado(producto)));
         SetTag(boton, QString::number(producto));
         productos->moveNext();
     }
@@ -189,7 +189,7 @@ void PanelProductos::pulsarBoton(int indice)
     const QString tag = Tag(boton);
     if (tag.isEmpty())
         return;
-    boton->setText(CaptionConUnoMas(boton->text()));
+    PonerCaption(boton, CaptionConUnoMas(boton->text()));
     const qint32 producto = tag.toInt();
     pantalla_.AñadirProductoAComanda(producto, lineas::kProducto, 0, 0, true);
     boton->setEnabled(!ProductoAgotado(producto));

@@ -90,6 +90,7 @@ FrmTecladoPago::FrmTecladoPago(QWidget* parent)
     for (QPushButton* tecla : {cmdCuenta, cmdPropina, cmdReferencia}) {
         tecla->setObjectName("cmd" + tecla->text());
         tecla->setGeometry(twips::rect(izquierda, kArribaCamposTeclas, 1335, 780));
+        FitFontToText(tecla);
         izquierda += 1380;
     }
     connect(cmdCuenta, &QPushButton::clicked, this, [this] { ponerMonto(txtCuenta); });

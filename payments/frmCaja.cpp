@@ -169,7 +169,7 @@ frmCaja::frmCaja(QWidget* parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(letra);
     SetForeColor(Label1, Qt::white);
-    Label1->setGeometry(twips::rect(kMargen, kArribaHuespedes, 1800, 480));
+    Label1->setGeometry(twips::rect(kMargen, kArribaHuespedes, 1920, 480));  // up to the count's box
     lblHuespedes->setObjectName(QStringLiteral("lblHuespedes"));
     lblHuespedes->setFont(letra);
     lblHuespedes->setFrameShape(QFrame::Box);

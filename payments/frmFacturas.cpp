@@ -64,6 +64,7 @@ QPushButton* botonDeCampo(QWidget* marco, const char* nombre, int renglon, int l
     boton->setGeometry(twips::rect(kIzquierdaCaja + kAnchoCaja + kMargen + lugar * (kAnchoBotonCampo + kMargen),
                                    kPrimerRenglon + renglon * kEntreRenglones, kAnchoBotonCampo, kAltoCaja));
     boton->setAutoDefault(false);
+    FitFontToText(boton);
     return boton;
 }
 

@@ -71,6 +71,7 @@ QPushButton* TecladoDeMesa::opcion(const QString& texto, const char* nombre, int
     boton->setObjectName(QLatin1String(nombre));
     boton->setCheckable(true);
     boton->setGeometry(twips::rect(izquierda, 5220, 1455, 1095));
+    FitFontToText(boton);
     return boton;
 }
 

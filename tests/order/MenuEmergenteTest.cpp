@@ -100,7 +100,9 @@ TEST_F(MenuEnPantalla, TodosBuildsTheFirstPageOfTheTerminalsSubmenus)
     const QList<QPushButton*>& menu = pantalla.cmdMenu;
     ASSERT_EQ(menu.size(), 126);
     EXPECT_EQ(twips::fromPixels(pantalla.fraMenu->width()), 23700);
-    EXPECT_EQ(twips::fromPixels(pantalla.fraMenu->height()), 11700) << "9 rows of 1200 and 900";
+    // 9 rows of 1200, 100 apart, 240 above the first and below the last: every row whole.
+    EXPECT_EQ(twips::fromPixels(pantalla.fraMenu->height()), 12075) << "12080 to the nearest pixel";
+    EXPECT_LE(menu[125]->geometry().bottom(), pantalla.fraMenu->rect().bottom());
     EXPECT_EQ(menu[0]->text(), "Cerrar");
     EXPECT_EQ(Tag(menu[0]), "0");
     EXPECT_EQ(menu[1]->text(), "Entradas");

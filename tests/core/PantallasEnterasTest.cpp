@@ -1,0 +1,90 @@
+// The terminal's own screens read whole at 1600 x 900, in their usual states
+// on the demo branch.
+
+#include "BaseSucursal.h"
+
+#include "core/FrmSalir.h"
+#include "core/FrmTecladoHora.h"
+#include "core/FrmTecladoNum.h"
+#include "core/MostrarMensaje.h"
+#include "core/Sleep.h"
+#include "core/frmConfiguracion.h"
+#include "core/frmMsg.h"
+#include "core/frmTecladoLibre.h"
+#include "core/frmTecladoNumerico.h"
+#include "ControlesCortados.h"
+
+namespace {
+
+template <class F>
+F* cargada()
+{
+    return &forms::get<F>();
+}
+
+const PantallaEnEstado kPantallas[] = {
+    {"MensajeLargoSiNo",
+     [] {
+         auto* mensaje = new frmMsg;
+         mensaje->MsTexto = QString::fromUtf8("¿Desea cerrar la mesa 1234 de María Fernanda Hernández Castañeda?");
+         mensaje->MnBotones = EstiloMsg::SiNo;
+         return mensaje;
+     }},
+    {"Teclado",
+     [] {
+         auto* teclado = new frmTecladoLibre;
+         teclado->MsTitulo = "Ingresar usuario";
+         return teclado;
+     }},
+    {"TecladoAlfabetico",
+     [] {
+         auto* teclado = new frmTecladoLibre;
+         teclado->MsTitulo = "Ingresar usuario";
+         teclado->cmdTipoTeclado->click();
+         return teclado;
+     }},
+    {"TecladoNumerico",
+     [] {
+         auto* teclado = new frmTecladoNumerico;
+         teclado->MsTituloForma = QString::fromUtf8("Número de Huéspedes");
+         teclado->cmdDesc->show();
+         return teclado;
+     }},
+    {"TecladoDeMonto",
+     [] {
+         auto* teclado = new FrmTecladoNum;
+         teclado->ValorDefault(1234567.89);
+         for (QPushButton* opcion : teclado->chkMonto)
+             opcion->show();
+         return teclado;
+     }},
+    {"TecladoDeHora",
+     [] {
+         auto* teclado = new FrmTecladoHora;
+         teclado->setHora(QDateTime(QDate(2026, 3, 10), QTime(23, 58)));
+         return teclado;
+     }},
+    {"Configuracion", [] { return cargada<frmConfiguracion>(); }},
+    {"Espera",
+     [] {
+         auto* espera = new Sleep;
+         espera->setText("Buscando servidor");
+         return espera;
+     }},
+    {"Salida", [] { return cargada<FrmSalir>(); }},
+};
+
+} // namespace
+
+class PantallasDelNucleo : public BaseSucursal, public ::testing::WithParamInterface<PantallaEnEstado> {};
+
+TEST_P(PantallasDelNucleo, ReadWholeAt1600By900)
+{
+    QWidget* pantalla = GetParam().mostrar();
+    pantalla->show();
+    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
+    Unload(pantalla);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nucleo, PantallasDelNucleo, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });

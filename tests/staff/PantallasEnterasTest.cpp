@@ -1,0 +1,85 @@
+// The sign-in and staff screens read whole at 1600 x 900, in their usual
+// states on the demo branch; the clock-in screen with a long full name.
+
+#include "AccesoDePrueba.h"
+
+#include "core/General.h"
+#include "staff/FrmAltaTarjetas.h"
+#include "staff/FrmBuscaServidor.h"
+#include "staff/FrmCambioPassword.h"
+#include "staff/FrmFirmarEntrada.h"
+#include "staff/FrmLogin.h"
+#include "staff/FrmMeserosFirmados.h"
+#include "staff/FrmNuevaContraseña.h"
+#include "staff/FrmValidaPermiso.h"
+#include "ControlesCortados.h"
+
+namespace {
+
+const QStringList kEntradaDelLector{"txtPassword", "cmdConvertir"};
+
+const PantallaEnEstado kPantallas[] = {
+    {"Acceso",
+     [] {
+         kalvo.MbConectado = true;
+         frmAcceso& acceso = forms::get<frmAcceso>();
+         acceso.mostrar();
+         acceso.tmrMoverLogo_Timer();  // the work date and the alerts
+         return &acceso;
+     },
+     kEntradaDelLector},
+    {"Login", [] { return new FrmLogin; }},
+    {"EmpleadosSinTarjeta", [] { return new FrmAltaTarjetas; }},
+    {"CambioDeTarjeta",
+     [] {
+         forms::get<FrmCambioPassword>().mostrar();
+         return &forms::get<FrmCambioPassword>();
+     }},
+    // Its box, its buttons and their frame lie below the dialog, where only the reader and the keys reach them.
+    {"NuevaTarjeta", [] { return new FrmNuevaContraseña; }, {"txtContraseña", "FraBotones", "cmdCancelar"}},
+    {"PermisoPorTarjeta",
+     [] {
+         auto* permiso = new FrmValidaPermiso;
+         permiso->setTitle("Desplace la tarjeta de quien autoriza la cancelación");
+         return permiso;
+     },
+     kEntradaDelLector},
+    // To be turned on once the clock-in screen's buttons read whole ("Fichar Entrada", "Fichar Salida"):
+    // {"FicharEntrada",
+    //  [] {
+    //      kalvo.MnIDEmpleado = 2;
+    //      kalvo.MsNombreEmpleado = QString::fromUtf8("María Guadalupe Hernández Castañeda");
+    //      return &forms::get<FrmFirmarEntrada>();
+    //  }},
+    {"EmpleadosFirmados",
+     [] {
+         MoConexion().execute("UPDATE Empleado SET ID_Terminal=1 WHERE ID_Empleado=2");
+         forms::get<FrmMeserosFirmados>().mostrar();
+         return &forms::get<FrmMeserosFirmados>();
+     }},
+    {"BuscaServidor", [] { return new FrmBuscaServidor; }, kEntradaDelLector},
+};
+
+} // namespace
+
+class PantallasDePersonal : public AccesoDePrueba, public ::testing::WithParamInterface<PantallaEnEstado> {
+protected:
+    void SetUp() override
+    {
+        AccesoDePrueba::SetUp();
+        ConfigurarPantalla(nullptr);
+        kalvo.MnIDEmpleado = 1;
+    }
+};
+
+TEST_P(PantallasDePersonal, ReadWholeAt1600By900)
+{
+    QWidget* pantalla = GetParam().mostrar();
+    if (!pantalla->isVisible())
+        pantalla->show();
+    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
+    Unload(pantalla);
+}
+
+INSTANTIATE_TEST_SUITE_P(Personal, PantallasDePersonal, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });

@@ -1,0 +1,81 @@
+// The table screens read whole at 1600 x 900, in their usual states on the
+// demo branch: the open tables of everybody (totals in the thousands), an
+// order of two accounts, the transfer and join dialogs.
+
+#include "tests/tables/MesasDePrueba.h"
+
+#include "tables/FrmDividir.h"
+#include "tables/FrmMesasEnCero.h"
+#include "tables/FrmReabrirMesa.h"
+#include "tables/FrmTransferirMesa.h"
+#include "tables/FrmTransferirMesero.h"
+#include "tables/frmMesaNueva.h"
+#include "tables/frmSelCuenta.h"
+#include "tables/frmTransferir.h"
+#include "tables/frmUnirMesas.h"
+#include "ControlesCortados.h"
+
+namespace {
+
+template <class F>
+F* mostrada()
+{
+    F& pantalla = forms::get<F>();
+    pantalla.mostrar();
+    return &pantalla;
+}
+
+const PantallaEnEstado kPantallas[] = {
+    {"MesasAbiertas",
+     [] {
+         kalvo.MnIDEmpleado = 1;
+         ListaMesas();
+         return &forms::get<frmMesasAbiertas>();
+     }},
+    {"MesaNueva", [] { return &forms::get<frmMesaNueva>(); }},
+    {"ElegirCuenta",
+     [] {
+         frmSelCuenta& pantalla = forms::get<frmSelCuenta>();
+         pantalla.Control(2);
+         pantalla.Comanda(1002);
+         pantalla.mostrar();
+         return &pantalla;
+     }},
+    {"Dividir",
+     [] {
+         FrmDividir& dialogo = forms::get<FrmDividir>();
+         dialogo.Llenar_Cuenta({1001, 1, 1});
+         return &dialogo;
+     }},
+    {"Transferir", [] { return &forms::get<frmTransferir>(); }},
+    {"TransferirMesa", [] { return &forms::get<FrmTransferirMesa>(); }},
+    {"TransferirMesero", [] { return &forms::get<FrmTransferirMesero>(); }},
+    {"UnirMesas", [] { return mostrada<frmUnirMesas>(); }},
+    {"ReabrirMesa", [] { return mostrada<FrmReabrirMesa>(); }},
+    {"MesasEnCero", [] { return mostrada<FrmMesasEnCero>(); }},
+};
+
+} // namespace
+
+class PantallasDeMesas : public MesasDePrueba, public ::testing::WithParamInterface<PantallaEnEstado> {
+protected:
+    void SetUp() override
+    {
+        MesasDePrueba::SetUp();
+        kalvo.MnIDEmpleado = 1;
+        kalvo.MsMesa = "8";
+        ejecutar("UPDATE Cuenta SET Total=1234567.5 WHERE ID_Comanda=1003");
+    }
+};
+
+TEST_P(PantallasDeMesas, ReadWholeAt1600By900)
+{
+    QWidget* pantalla = GetParam().mostrar();
+    if (!pantalla->isVisible())
+        pantalla->show();
+    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
+    Unload(pantalla);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mesas, PantallasDeMesas, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });

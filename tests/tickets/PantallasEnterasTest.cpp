@@ -1,0 +1,60 @@
+// The printing screens read whole at 1600 x 900, in their usual states on the
+// demo branch: the work date's accounts, an amount in the thousands among
+// them, and the printers with their redirection.
+
+#include "tests/core/BaseSucursal.h"
+
+#include "core/General.h"
+#include "core/Pantallas.h"
+#include "tickets/FrmEscogerImpresora.h"
+#include "tickets/FrmRedirigirImpresora.h"
+#include "tickets/FrmReimprimircta.h"
+#include "ControlesCortados.h"
+
+namespace {
+
+template <class F>
+F* mostrada()
+{
+    F& pantalla = forms::get<F>();
+    pantalla.mostrar();
+    return &pantalla;
+}
+
+const PantallaEnEstado kPantallas[] = {
+    {"ReimprimirCuenta", [] { return mostrada<FrmReimprimircta>(); }},
+    {"RedirigirImpresora", [] { return mostrada<FrmRedirigirImpresora>(); }},
+    {"EscogerImpresora",
+     [] {
+         auto* escoger = new FrmEscogerImpresora;
+         escoger->setImpresora(1);
+         return escoger;
+     }},
+};
+
+} // namespace
+
+class PantallasDeTickets : public BaseSucursal, public ::testing::WithParamInterface<PantallaEnEstado> {
+protected:
+    void SetUp() override
+    {
+        BaseSucursal::SetUp();
+        kalvo.MnTerminal = 1;
+        kalvo.MnIDEmpleado = 1;
+        ConfigurarPantalla(nullptr);
+        pantallas::funciones.registrar([] {});
+        MoConexion().execute("UPDATE Cuenta SET Total=1234567.5 WHERE ID_Comanda=1001");
+    }
+};
+
+TEST_P(PantallasDeTickets, ReadWholeAt1600By900)
+{
+    QWidget* pantalla = GetParam().mostrar();
+    if (!pantalla->isVisible())
+        pantalla->show();
+    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
+    Unload(pantalla);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tickets, PantallasDeTickets, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
