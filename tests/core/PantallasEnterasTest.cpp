@@ -1,5 +1,6 @@
 // The terminal's own screens read whole at 1600 x 900, in their usual states
-// on the demo branch.
+// on the demo branch: a long question, both keyboard layouts, the keypads
+// with their options shown and an amount in the thousands.
 
 #include "BaseSucursal.h"
 
@@ -15,12 +16,6 @@
 #include "ControlesCortados.h"
 
 namespace {
-
-template <class F>
-F* cargada()
-{
-    return &forms::get<F>();
-}
 
 const PantallaEnEstado kPantallas[] = {
     {"MensajeLargoSiNo",
@@ -64,14 +59,14 @@ const PantallaEnEstado kPantallas[] = {
          teclado->setHora(QDateTime(QDate(2026, 3, 10), QTime(23, 58)));
          return teclado;
      }},
-    {"Configuracion", [] { return cargada<frmConfiguracion>(); }},
+    {"Configuracion", [] { return &forms::get<frmConfiguracion>(); }},
     {"Espera",
      [] {
          auto* espera = new Sleep;
          espera->setText("Buscando servidor");
          return espera;
      }},
-    {"Salida", [] { return cargada<FrmSalir>(); }},
+    {"Salida", [] { return &forms::get<FrmSalir>(); }},
 };
 
 } // namespace
@@ -81,9 +76,10 @@ class PantallasDelNucleo : public BaseSucursal, public ::testing::WithParamInter
 TEST_P(PantallasDelNucleo, ReadWholeAt1600By900)
 {
     QWidget* pantalla = GetParam().mostrar();
-    pantalla->show();
+    if (!pantalla->isVisible())
+        pantalla->show();
     EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    Unload(pantalla);
+    delete pantalla;  // a keypad refuses an unload while it is up
 }
 
 INSTANTIATE_TEST_SUITE_P(Nucleo, PantallasDelNucleo, ::testing::ValuesIn(kPantallas),

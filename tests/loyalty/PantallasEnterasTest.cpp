@@ -73,7 +73,7 @@ TEST_P(PantallasDeLealtad, ReadWholeAt1600By900)
     if (!pantalla->isVisible())
         pantalla->show();
     EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    Unload(pantalla);
+    delete pantalla;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lealtad, PantallasDeLealtad, ::testing::ValuesIn(kPantallas),

@@ -70,7 +70,7 @@ TEST_P(PantallasDeFunciones, ReadWholeAt1600By900)
     if (!pantalla->isVisible())
         pantalla->show();
     EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    Unload(pantalla);
+    delete pantalla;
 }
 
 INSTANTIATE_TEST_SUITE_P(Funciones, PantallasDeFunciones, ::testing::ValuesIn(kPantallas),

@@ -12,7 +12,8 @@
 
 namespace {
 
-// Table 2's account on the screen with the fixed bar's button `boton` (-1 none) pressed.
+// Table 2's account on the screen, the fixed bar's button `boton` pressed:
+// 0 "TODOS", 1 "PAQUETES", 3 its first fixed submenu; -1 none.
 QWidget* comandaCon(int boton)
 {
     frmComanda& pantalla = forms::get<frmComanda>();
@@ -65,7 +66,7 @@ TEST_P(PantallasDeComanda, ReadWholeAt1600By900)
     if (!pantalla->isVisible())
         pantalla->show();
     EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    Unload(pantalla);
+    delete pantalla;
 }
 
 INSTANTIATE_TEST_SUITE_P(Comanda, PantallasDeComanda, ::testing::ValuesIn(kPantallas),

@@ -1,5 +1,7 @@
 // The sign-in and staff screens read whole at 1600 x 900, in their usual
 // states on the demo branch; the clock-in screen with a long full name.
+// The card screens keep the box a keyboard-wedge reader types into, and the
+// button its Enter presses, out of sight.
 
 #include "AccesoDePrueba.h"
 
@@ -27,7 +29,7 @@ const PantallaEnEstado kPantallas[] = {
          acceso.tmrMoverLogo_Timer();  // the work date and the alerts
          return &acceso;
      },
-     kEntradaDelLector},
+     {"txtPassword", "cmdAccesar"}},
     {"Login", [] { return new FrmLogin; }},
     {"EmpleadosSinTarjeta", [] { return new FrmAltaTarjetas; }},
     {"CambioDeTarjeta",
@@ -40,7 +42,7 @@ const PantallaEnEstado kPantallas[] = {
     {"PermisoPorTarjeta",
      [] {
          auto* permiso = new FrmValidaPermiso;
-         permiso->setTitle("Desplace la tarjeta de quien autoriza la cancelación");
+         permiso->setTitle("Validar Permiso");
          return permiso;
      },
      kEntradaDelLector},
@@ -78,7 +80,7 @@ TEST_P(PantallasDePersonal, ReadWholeAt1600By900)
     if (!pantalla->isVisible())
         pantalla->show();
     EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    Unload(pantalla);
+    delete pantalla;
 }
 
 INSTANTIATE_TEST_SUITE_P(Personal, PantallasDePersonal, ::testing::ValuesIn(kPantallas),

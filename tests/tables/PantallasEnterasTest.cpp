@@ -1,6 +1,7 @@
 // The table screens read whole at 1600 x 900, in their usual states on the
-// demo branch: the open tables of everybody (totals in the thousands), an
-// order of two accounts, the transfer and join dialogs.
+// demo branch: the open tables of everybody (totals in the thousands) seen by
+// a user of the longest name the column takes, an order of two accounts, the
+// transfer, join and maintenance screens.
 
 #include "tests/tables/MesasDePrueba.h"
 
@@ -65,6 +66,7 @@ protected:
         kalvo.MnIDEmpleado = 1;
         kalvo.MsMesa = "8";
         ejecutar("UPDATE Cuenta SET Total=1234567.5 WHERE ID_Comanda=1003");
+        ejecutar("UPDATE Empleado SET Usuario='MGUADALUPEHERNANDEZC' WHERE ID_Empleado=1");
     }
 };
 
@@ -74,7 +76,7 @@ TEST_P(PantallasDeMesas, ReadWholeAt1600By900)
     if (!pantalla->isVisible())
         pantalla->show();
     EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    Unload(pantalla);
+    delete pantalla;  // a keypad refuses an unload while it is up
 }
 
 INSTANTIATE_TEST_SUITE_P(Mesas, PantallasDeMesas, ::testing::ValuesIn(kPantallas),

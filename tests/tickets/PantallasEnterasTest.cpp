@@ -53,7 +53,7 @@ TEST_P(PantallasDeTickets, ReadWholeAt1600By900)
     if (!pantalla->isVisible())
         pantalla->show();
     EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    Unload(pantalla);
+    delete pantalla;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tickets, PantallasDeTickets, ::testing::ValuesIn(kPantallas),
