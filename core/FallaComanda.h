@@ -2,8 +2,9 @@
 
 // What the order screen's procedures, and the bills and screens they reach,
 // do when they fail: each writes two log lines and clears the busy flag, then signs the employee out or stays
-// (frmComanda::Atrapar). A failure that is no database error reaches the
-// convention as a FallaComanda with the run-time error's number.
+// (frmComanda::Atrapar). A database error that reaches the convention was
+// told to nobody, and is told first; a failure already told, or one that is
+// no database error, reaches it as a FallaComanda with the error's number.
 
 #include <QString>
 #include <QtGlobal>

@@ -233,9 +233,9 @@ void CancelacionComanda::terminar()
             cambiar();
         transaccion.Confirmar();
     } catch (const db::DbError& error) {
-        // The transaction's own statements report nothing themselves: reported here, then passed on.
+        // The transaction's own statements report nothing themselves: reported here, then passed on as told.
         ReportarErrorBD(QStringLiteral("Base de Datos"), error);
-        throw;
+        throw FallaComanda(error.number(), error.description());
     }
     if (rechazo && std::ranges::any_of(pasos_, [](const Paso& paso) { return cambiaLaBase(paso.accion); })) {
         AvisarRechazo(*rechazo);

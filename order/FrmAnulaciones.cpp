@@ -93,6 +93,7 @@ void FrmAnulaciones::llenar()
             if (tipos->eof())
                 break;  // the cell stays static text
             sprAnulaciones->setButton(col, botones, tipos->field(QStringLiteral("Nombre_Tipos_Anulacion")).toString());
+            sprAnulaciones->fitFontToWidth(col, botones);  // the whole reason reads
             sprAnulaciones->setText(col + 1, botones, TextoDeValor(tipos->field(QStringLiteral("ID_Tipo_Anulacion"))));
             sprAnulaciones->setText(col + 2, botones, TextoDeValor(tipos->field(QStringLiteral("Regresa_Existencia"))));
             tipos->moveNext();

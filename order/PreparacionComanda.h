@@ -31,7 +31,8 @@ public:
 
     // The press. A failure of the table or of its rows drops the table and
     // reaches the caller with nothing marked; a Mandar_Impresion that fails
-    // is reported by EjecutarSQL and marks nothing.
+    // (reported by EjecutarSQL), or a database that fails the order's hold
+    // (told here), marks nothing.
     void Ejecutar();
 
 private:

@@ -1,5 +1,6 @@
 #include "order/frmComanda.h"
 
+#include "core/BaseDatos.h"
 #include "core/Bitacora.h"
 #include "core/Kalvo_Term_Globales.h"
 #include "core/Literales.h"
@@ -9,6 +10,7 @@
 #include "order/MenuEmergente.h"
 #include "order/MenuFijo.h"
 #include "order/Modificadores.h"
+#include "order/Ocupado.h"
 #include "order/PanelPaquetes.h"
 #include "order/PanelProductos.h"
 #include "order/PresentacionCuenta.h"
@@ -149,9 +151,26 @@ void frmComanda::Atrapar(const QString& procedimiento, TrasFalla tras, const std
     try {
         pasos();
     } catch (...) {
+        AvisarFallaDeLaBase();
         RegistrarError(procedimiento, FallaComanda::actual());
         if (tras == TrasFalla::Salir)
             SalirSistema(this, false);
+    }
+}
+
+// A statement run directly on the connection throws its failure untold (the
+// statement routines report theirs, and ExigirComanda and FilasDe pass on
+// what was reported): the person learns that what they did was not done.
+// The busy flag holds while the message is up, so that the grid stays.
+void frmComanda::AvisarFallaDeLaBase()
+{
+    try {
+        throw;
+    } catch (const db::DbError& error) {
+        const OcupadoMientras ocupado(MbOcupado);
+        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+    } catch (...) {
+        // Not the database's: the log has it.
     }
 }
 

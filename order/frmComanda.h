@@ -102,10 +102,11 @@ public:
     // Nothing calls it: lines take their folios from the server.
     qint32 FolioProductoXCuenta();
     // For an order without a table, asks for its customer and records him on
-    // the account shown. Traps nothing.
+    // the account shown; a customer the order or the database refuses is
+    // told, and the screen keeps the one it had.
     void DatosCliente() override;
     // Fills the header for the order held and resets the screen's state for it.
-    // Traps nothing: a failure reaches the caller.
+    // Traps nothing: a failure reaches the caller, untold, as db::DbError.
     void DatosEmpleado() override;
     qint16 getTiempoActual() const override { return MnTiempoActual; }
     void setTipo(const QString& tipo) override;
@@ -202,6 +203,8 @@ private:
     // frmComanda.cpp
     void Load();
     void RegistrarError(const QString& procedimiento, const FallaComanda& falla);
+    // Inside a catch block: a database failure no routine has told is told.
+    void AvisarFallaDeLaBase();
 
     // frmComandaControles.cpp
     void CrearControles();

@@ -36,10 +36,9 @@ void frmComanda::DatosEmpleado()
     cmdAbrirMesa->setEnabled(false);
     cmdVerTiempos->setEnabled(false);
     MbPuedeDividir = false;
-    const auto permisos = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado=" + empleado
-                                         + " AND ID_Permiso IN (36,40,63)");
-    if (!permisos)
-        throw db::DbError(db::kGeneralFailure, QStringLiteral("No se pudieron leer los permisos"));
+    // Unreported: the caller tells the failure once.
+    const auto permisos = MoConexion().query("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado=" + empleado
+                                             + " AND ID_Permiso IN (36,40,63)");
     for (; !permisos->eof(); permisos->moveNext()) {
         switch (permisos->field(0).toInt()) {
         case kPermisoAbrirMesa:

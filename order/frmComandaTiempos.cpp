@@ -3,6 +3,7 @@
 
 #include "order/frmComanda.h"
 
+#include "core/Avisos.h"
 #include "core/BaseDatos.h"
 #include "core/General.h"
 #include "core/Kalvo_Term_Globales.h"
@@ -17,9 +18,15 @@
 
 using namespace lineas;
 
+namespace {
+
+const QString kErrorEnTiempo = QStringLiteral("Error en tiempo");
+
+} // namespace
+
 // The course is written on the account after a cancel too, unchanged. The
-// screen takes the course once the account has it: refused or failed, it
-// keeps the one it had.
+// screen takes the course once the account has it: refused or failed (told
+// either way), it keeps the one it had.
 void frmComanda::cmdTiempo_Click()
 {
     qint16 tiempo = MnTiempoActual;
@@ -33,13 +40,13 @@ void frmComanda::cmdTiempo_Click()
     }
     // Directly on the connection, unlogged, only while the order is still open and this screen's.
     Atrapar(QStringLiteral("cmdTiempo"), TrasFalla::Quedarse, [this, tiempo] {
+        const Ocupado ocupado(MbOcupado);
         const std::optional<TomaDeComanda> rechazo = EnComandaReservada(clave(), kalvo.MnIDEmpleado, [this, tiempo] {
             MoConexion().execute("UPDATE Cuenta SET Ultimo_Tiempo=" + NumeroSQL(tiempo) + " WHERE "
                                  + CondicionCuenta(clave()));
             return true;
         });
         if (rechazo) {
-            const Ocupado ocupado(MbOcupado);
             AvisarRechazo(*rechazo);
             return;
         }
@@ -72,19 +79,29 @@ void frmComanda::cmdSigTiempo_Click()
         // The save told its failure: the course of lines that were not kept is not sent.
         if (!GuardarYPrepararNuevos(clave()))
             return;
-        // Sent only while the order is still open and this screen's to work on.
-        const std::optional<TomaDeComanda> rechazo = EnComandaReservada(clave(), kalvo.MnIDEmpleado, [&] {
-            MoConexion().execute(despacho::MandarTiempo(clave(), kalvo.MsUsuario, tiempo));
-            return true;
-        });
+        // Sent only while the order is still open and this screen's to work on. A failure is
+        // told in the press's own words: the database's report of it is held back and dropped.
+        std::optional<TomaDeComanda> rechazo;
+        {
+            AvisosRetenidos reporte;
+            rechazo = EnComandaReservada(clave(), kalvo.MnIDEmpleado, [&] {
+                MoConexion().execute(despacho::MandarTiempo(clave(), kalvo.MsUsuario, tiempo));
+                return true;
+            });
+            if (rechazo && rechazo->toma == Toma::SinDecidir)
+                reporte.descartar();
+        }
         if (rechazo) {
             const Ocupado ocupado(MbOcupado);
-            AvisarRechazo(*rechazo);
+            if (rechazo->toma == Toma::SinDecidir)
+                MostrarMensaje(kErrorEnTiempo, EstiloMsg::Aceptar);
+            else
+                AvisarRechazo(*rechazo);
             return;
         }
         MostrarProductosComandaActual();
         EnfocarCodigoBarras();
     } catch (...) {
-        avisar(QStringLiteral("Error en tiempo"), EstiloMsg::Aceptar);
+        avisar(kErrorEnTiempo, EstiloMsg::Aceptar);
     }
 }

@@ -16,12 +16,14 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
 // The view's columns, by position.
 constexpr int kIdPago = 1;
 constexpr int kTipo = 3;
+constexpr int kComanda = 4;
 constexpr int kPago = 6;
 constexpr int kPropina = 7;
 constexpr std::array kNoImpresas{1, 4, 5, 8};
@@ -32,8 +34,11 @@ constexpr int kPermisoBorrar = 56;
 constexpr int kPaso = 8;
 constexpr int kLargoPropina = 10;
 
-// Columns 2 to 8 in character widths per twelve-thousandth of the screen's width.
-constexpr std::array kAnchos{7, 12, 30, 10, 12, 12, 7};
+// Columns 2, 3 and 5 to 8 in character widths per twelve-thousandth of the
+// screen's width; column 1 at the grid's default width. The order's folio,
+// far narrower than the 30 characters it would get, takes what they leave.
+constexpr std::array<std::pair<int, int>, 6> kAnchos{{{2, 7}, {3, 12}, {5, 10}, {6, 12}, {7, 12}, {8, 7}}};
+constexpr int kAnchoIdPago = 1500;
 constexpr int kTwipsPorCaracter = 120;
 constexpr int kTwipsPorPunto = 20;
 // Amounts and tips as money, on the screen and on paper.
@@ -121,9 +126,10 @@ void FrmAjustarPropinas::acomodarColumnas()
     const double alto = twips::fromPixels(height()) / 9000.0;
     const double ancho = twips::fromPixels(width()) / 12000.0;
     sprPagos->setRowHeight(0, static_cast<int>(24 * kTwipsPorPunto * alto));
-    for (int columna = 2; columna <= 8; ++columna)
-        sprPagos->setColWidth(columna, static_cast<int>(kAnchos[columna - 2] * ancho * kTwipsPorCaracter));
-    ajustarColumnas();
+    QList<QPair<int, int>> anchos{{kIdPago, kAnchoIdPago}};
+    for (const auto& [columna, caracteres] : kAnchos)
+        anchos.append({columna, static_cast<int>(caracteres * ancho * kTwipsPorCaracter)});
+    sprPagos->fitColWidths(anchos, kComanda, sprPagos->viewWidth());
 }
 
 void FrmAjustarPropinas::cmdAjustarPago_Click()
@@ -153,7 +159,7 @@ void FrmAjustarPropinas::cmdAjustarPago_Click()
         return;
     if (const std::optional<Currency> propina = CambiarPropina(*pago, pantalla)) {
         sprPagos->setValue(kPropina, renglon, propina->toDouble());
-        ajustarColumnas();
+        acomodarColumnas();
     }
 }
 
@@ -165,7 +171,7 @@ void FrmAjustarPropinas::cmdAjustarTipo_Click()
     const auto tipos = std::make_unique<FrmAjustarPagos>(*sprPagos);
     tipos->txtPago->setText(sprPagos->text(kTipo, renglon));
     tipos->exec();
-    ajustarColumnas();  // a longer name read whole
+    acomodarColumnas();  // a longer name read whole
 }
 
 void FrmAjustarPropinas::cmdBorrar_Click()

@@ -610,6 +610,36 @@ void Grid::fitColWidth(int col)
     setColWidth(col, std::max(colWidth(col), colTextWidth(col) + twips::fromPixels(kGridLine)));
 }
 
+int Grid::viewWidth() const
+{
+    // The headers' sizes as the table lays them out, also before it is shown.
+    const QHeaderView* columns = table_->horizontalHeader();
+    const QHeaderView* rows = table_->verticalHeader();
+    const int headerHigh = columns->isHidden() ? 0
+                                               : std::clamp(columns->sizeHint().height(), columns->minimumHeight(),
+                                                            columns->maximumHeight());
+    const int headerWide =
+        rows->isHidden() ? 0 : std::clamp(rows->sizeHint().width(), rows->minimumWidth(), rows->maximumWidth());
+    const int border = 2 * table_->frameWidth();
+    const Qt::ScrollBarPolicy policy = table_->verticalScrollBarPolicy();
+    const bool scrollBar = policy == Qt::ScrollBarAlwaysOn
+                           || (policy == Qt::ScrollBarAsNeeded && rows->length() > height() - border - headerHigh);
+    const int bar = scrollBar ? table_->verticalScrollBar()->sizeHint().width() : 0;
+    return twips::fromPixels(width() - border - headerWide - bar);
+}
+
+void Grid::fitColWidths(const QList<QPair<int, int>>& widths, int restCol, int width)
+{
+    int taken = 0;
+    for (const auto& [col, twipsWide] : widths) {
+        setColWidth(col, twipsWide);
+        fitColWidth(col);
+        taken += colWidth(col);
+    }
+    setColWidth(restCol, std::max(width - taken, 0));
+    fitColWidth(restCol);
+}
+
 void Grid::fitFontToWidth(int col, int row)
 {
     constexpr double kStep = 0.5;  // points

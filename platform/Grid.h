@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -183,6 +184,14 @@ public:
     // Widens the column, when needed, to its longest text, so that every
     // text of it reads whole.
     void fitColWidth(int col);
+    // The width the shown columns can fill without a horizontal scroll bar:
+    // the grid's inside its border and row header, less the vertical scroll
+    // bar while the rows do not all fit in its height.
+    int viewWidth() const;
+    // Each column of `widths` (column, twips) at its width, widened where its
+    // heading or a value would not read whole, and `restCol` taking what they
+    // leave of `width`, never less than its texts need.
+    void fitColWidths(const QList<QPair<int, int>>& widths, int restCol, int width);
     // Makes the cell's font (a button's) smaller, half a point at a time
     // down to half its size, until its text fits its column on one line.
     void fitFontToWidth(int col, int row);

@@ -46,6 +46,7 @@ void FrmAltaTarjetas::resizeEvent(QResizeEvent* event)
     const int altoBotones = twips::fromPixels(FraBotones->height());
     lblTitulo->setGeometry(twips::rect(0, 0, ancho, kAltoTitulo));
     colocarLista(ancho, 250, alto - altoBotones - 250 - kAltoTitulo);
+    acomodarColumnas();
     PlaceAtFoot(FraBotones, this, 100);
 }
 
@@ -56,6 +57,7 @@ void FrmAltaTarjetas::llenarLista()
     sprEmpleados->setMaxRows(0);
     if (empleados)
         sprEmpleados->bind(*empleados);
+    acomodarColumnas();
 }
 
 void FrmAltaTarjetas::sprEmpleados_Click(int, int row)

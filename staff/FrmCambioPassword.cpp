@@ -88,6 +88,7 @@ void FrmCambioPassword::resizeEvent(QResizeEvent* event)
     const int alto = twips::fromPixels(height());
     lblTitulo->setGeometry(twips::rect(0, 0, ancho, kAltoTitulo));
     colocarLista(ancho, 200, alto - kAltoTitulo - twips::fromPixels(cmdCancelar->height()) - 500);
+    acomodarColumnas();
     PlaceAtFoot(FraBotones, this, 25);
 }
 

@@ -183,11 +183,8 @@ void FrmFirmarEntrada::cmdFirmar_Click()
             "select id_departamento,Nombre from Vw_DepartamentosXEmpleado WHere id_Empleado = " + delEmpleado());
         if (departamentos)
             fpsDepartamentos->bind(*departamentos);  // a failure is reported; the list stays empty
-        // The key and the name at their widths, or as wide as their heading and values need.
-        fpsDepartamentos->setColWidth(1, 1200);
-        fpsDepartamentos->setColWidth(2, 2400);
-        for (const int col : {1, 2})
-            fpsDepartamentos->fitColWidth(col);
+        // The key 1200 wide or as its heading and values need, the name taking the rest.
+        fpsDepartamentos->fitColWidths({{1, 1200}}, 2, fpsDepartamentos->viewWidth());
         fraSelDepartamento->show();
         fraSelDepartamento->raise();
         return;

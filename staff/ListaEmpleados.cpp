@@ -71,12 +71,24 @@ void ListaEmpleados::colocarLista(int anchoForma, int margenDerecho, int altoDis
     const int caben = std::max(1, static_cast<int>(std::lround(static_cast<double>(altoDisponible) / encabezado)));
     const int altoGrid = encabezado * caben;
     sprEmpleados->setGeometry(twips::rect(kIzquierdaGrid, kArribaGrid, anchoGrid, altoGrid));
-    sprEmpleados->setColWidth(1, anchoGrid);
     const int izquierdaFlechas = anchoGrid + 150;
     cmdArriba->move(twips::toPixels(izquierdaFlechas), twips::toPixels(kArribaGrid));
     const int altoAbajo = twips::fromPixels(CmdAbajo->height());
     CmdAbajo->move(twips::toPixels(izquierdaFlechas), twips::toPixels(kArribaGrid + altoGrid - altoAbajo));
     FraScroll->setGeometry(twips::rect(izquierdaFlechas, kArribaGrid, anchoFlecha, altoGrid - altoAbajo));
+}
+
+void ListaEmpleados::acomodarColumnas()
+{
+    int nombres = 1;
+    for (int col = 2; col <= sprEmpleados->maxCols(); ++col)
+        if (sprEmpleados->colTextWidth(col) > sprEmpleados->colTextWidth(nombres))
+            nombres = col;
+    QList<QPair<int, int>> justas;
+    for (int col = 1; col <= sprEmpleados->maxCols(); ++col)
+        if (col != nombres)
+            justas.append({col, 0});
+    sprEmpleados->fitColWidths(justas, nombres, sprEmpleados->viewWidth());
 }
 
 int ListaEmpleados::renglonesQueCaben() const
@@ -130,8 +142,7 @@ void ListaEmpleados::colocarMeseros(QWidget* forma)
     lblTitulo->setGeometry(twips::rect(0, 0, ancho, kAltoTitulo));
     colocarLista(ancho, 250, alto - twips::fromPixels(FraBotones->height()) - 800);
     PlaceAtFoot(FraBotones, forma, 100);
-    // Less a little for the grid's border, so the row fits without a scroll bar.
-    const int anchoGrid = twips::fromPixels(sprEmpleados->width() - 4);
+    const int anchoGrid = sprEmpleados->viewWidth();
     sprEmpleados->setColWidth(2, kAnchoUsuario);
     sprEmpleados->setColWidth(4, kAnchoTerminal);
     sprEmpleados->setColWidth(kColumnaNombre, anchoGrid - kAnchoUsuario - kAnchoTerminal);

@@ -30,6 +30,11 @@ protected:
     // `altoDisponible`; the arrows and the strip at its right.
     void colocarLista(int anchoForma, int margenDerecho, int altoDisponible);
 
+    // Every column of the card lists as wide as its heading and values need,
+    // the widest (the names) also taking what the others leave, so that the
+    // columns span the list and none lies past its edge.
+    void acomodarColumnas();
+
     // How many rows fit in the grid: its height over the header row's, rounded.
     int renglonesQueCaben() const;
 

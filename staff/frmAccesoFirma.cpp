@@ -193,7 +193,13 @@ bool frmAcceso::servicioRapido(qint16 idEmpleado)
     comanda.Control(kalvo.MnTerminal);
     kalvo.MsMesa = QString::number(mesa);
     comanda.Tipo(QString(QChar::fromLatin1(kTipoSinMesa)));
-    comanda.DatosEmpleado();
+    // The order is open: the employee gets in on it even when its header cannot be read (told),
+    // so that it is not left open with nobody on it.
+    try {
+        comanda.DatosEmpleado();
+    } catch (const db::DbError& error) {
+        ReportarErrorBD(QStringLiteral("Base de Datos"), error);
+    }
     comanda.DatosCliente();
     comanda.MostrarProductosComandaActual();
     comanda.mostrar();

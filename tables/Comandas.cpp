@@ -112,10 +112,13 @@ void ExigirComandaReservada(const ClaveCuenta& clave, qint16 empleado, std::opti
 std::optional<TomaDeComanda> EnComandaReservada(const ClaveCuenta& clave, qint16 empleado,
                                                 const std::function<bool()>& pasos)
 {
-    Transaccion transaccion;
-    std::optional<TomaDeComanda> rechazo = ReservarComanda(clave, empleado);
-    if (!rechazo && pasos())
-        transaccion.Confirmar();
+    std::optional<TomaDeComanda> rechazo;
+    const bool hecho = EnTransaccion([&] {
+        ExigirComandaReservada(clave, empleado, rechazo);
+        Exigir(pasos());
+    });
+    if (!hecho && !rechazo)
+        return TomaDeComanda{Toma::SinDecidir, {}};  // failed, and told already
     return rechazo;
 }
 

@@ -64,9 +64,12 @@ std::optional<TomaDeComanda> ReservarComanda(const ClaveCuenta& clave, qint16 em
 // refused, the transaction ends with the reason in `rechazo`, not told.
 void ExigirComandaReservada(const ClaveCuenta& clave, qint16 empleado, std::optional<TomaDeComanda>& rechazo);
 // One transaction that writes into the order: ReservarComanda, then `pasos`,
-// committed when they return true. Refused, `pasos` does not run and the
-// answer says why, to be told (AvisarRechazo) once the transaction has ended.
-// Throws db::DbError.
+// committed when they return true (false: a failure their statement routine
+// reported). Refused, `pasos` does not run and the answer says why, to be
+// told (AvisarRechazo) once the transaction has ended. A failure (a statement
+// that throws, the begin or the commit) is told here, after the rollback,
+// and answered SinDecidir: AvisarRechazo then tells nothing more. Nothing
+// is written unless the answer is empty.
 std::optional<TomaDeComanda> EnComandaReservada(const ClaveCuenta& clave, qint16 empleado,
                                                 const std::function<bool()>& pasos);
 // Why the order was refused: "Mesa en uso por " and the holder's name, "La

@@ -60,15 +60,14 @@ void FrmMesasEnCero::Llenar_Spread()
     acomodarColumnas();
 }
 
-// The folio, the table and the opening time at their widths; the waiter takes what they leave.
+// The folio, the table and the opening time at their widths, or as their
+// headings and values need; the waiter takes what they leave of the list.
 void FrmMesasEnCero::acomodarColumnas()
 {
     sprMesas->setColHidden(kColumnaControl, true);
-    sprMesas->setColWidth(kColumnaFolio, kAnchoFolio);
-    sprMesas->setColWidth(kColumnaMesa, kAnchoMesa);
-    sprMesas->setColWidth(kColumnaApertura, kAnchoApertura);
-    sprMesas->setColWidth(kColumnaMesero, twips::fromPixels(sprMesas->width()) - kAnchoFolio - kAnchoMesa
-                                              - kAnchoApertura - 200);
+    sprMesas->fitColWidths(
+        {{kColumnaFolio, kAnchoFolio}, {kColumnaMesa, kAnchoMesa}, {kColumnaApertura, kAnchoApertura}}, kColumnaMesero,
+        sprMesas->viewWidth());
 }
 
 void FrmMesasEnCero::CmdCerrar_Click()

@@ -59,15 +59,15 @@ void FrmReabrirMesa::Llenar_Spread()
     acomodarColumnas();
 }
 
-// The table and the closing time at their widths; the waiter takes what they leave.
+// The table and the closing time at their widths, or as their headings and
+// values need; the waiter takes what they leave of the grid's width less
+// 200, clear of its vertical scroll bar.
 void FrmReabrirMesa::acomodarColumnas()
 {
     for (int col = 1; col <= sprMesas->maxCols(); ++col)
         sprMesas->setColHidden(col, col < kColumnaMesa);
-    sprMesas->setColWidth(kColumnaMesa, kAnchoMesa);
-    sprMesas->setColWidth(kColumnaCierre, kAnchoCierre);
-    sprMesas->setColWidth(kColumnaMesero,
-                          twips::fromPixels(sprMesas->width()) - kAnchoMesa - kAnchoCierre - 200);
+    sprMesas->fitColWidths({{kColumnaMesa, kAnchoMesa}, {kColumnaCierre, kAnchoCierre}}, kColumnaMesero,
+                           std::min(twips::fromPixels(sprMesas->width()) - 200, sprMesas->viewWidth()));
 }
 
 void FrmReabrirMesa::cmdAceptar_Click()

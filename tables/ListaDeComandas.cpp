@@ -24,18 +24,6 @@ MesaAbierta MesaDelRenglon(const Grid& grid, int renglon)
             static_cast<qint16>(grid.value(kColumnaControl, renglon).toInt()), grid.text(kColumnaMesa, renglon)};
 }
 
-void AnchosDeLista(Grid& grid, const QList<QPair<int, int>>& anchos, int columnaResto, int ancho)
-{
-    int ocupado = 0;
-    for (const auto& [columna, dado] : anchos) {
-        grid.setColWidth(columna, dado);
-        grid.fitColWidth(columna);
-        ocupado += grid.colWidth(columna);
-    }
-    grid.setColWidth(columnaResto, ancho - ocupado);
-    grid.fitColWidth(columnaResto);
-}
-
 QPushButton* BotonDeBarra(const QString& texto, QWidget* barra, const char* nombre, const QColor& color, int izquierda)
 {
     auto* button = new QPushButton(texto, barra);

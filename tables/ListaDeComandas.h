@@ -2,14 +2,12 @@
 
 // What the open-tables screen and the join screen share: the list of open
 // orders an employee may see (rows of Vw_MesasAbiertas: folio, control and
-// table number first), the order a row stands for, the widths of its
-// columns, and the flat buttons of their bars.
+// table number first), the order a row stands for, and the flat buttons
+// of their bars.
 
 #include "engine/Database.h"
 
 #include <QColor>
-#include <QList>
-#include <QPair>
 #include <QString>
 
 #include <memory>
@@ -36,11 +34,6 @@ std::unique_ptr<db::Recordset> AbrirMesasAbiertas(qint16 empleado);
 
 // The order on a row of a grid filled from Vw_MesasAbiertas.
 MesaAbierta MesaDelRenglon(const Grid& grid, int renglon);
-
-// The shown columns of a list of open orders at the widths given (twips),
-// each widened where its heading or a value would not read whole, and
-// `columnaResto` taking what they leave of `ancho`, at least what it needs.
-void AnchosDeLista(Grid& grid, const QList<QPair<int, int>>& anchos, int columnaResto, int ancho);
 
 // A button of a bar: 1395 by 915 twips at `izquierda`, Arial 7.8 bold, flat in `color`.
 QPushButton* BotonDeBarra(const QString& texto, QWidget* barra, const char* nombre, const QColor& color, int izquierda);

@@ -85,13 +85,8 @@ void frmMesaNueva::cmdAceptar_Click()
     comanda.setTipo(QString(QChar::fromLatin1(tipo)));
     if (tipo == kTipoSinMesa) {
         comanda.getCliente(0);
-        // The order is open already: a customer the database could not record is told
-        // (nothing of him written), and the order screen shows all the same.
-        try {
-            comanda.DatosCliente();
-        } catch (const db::DbError& error) {
-            ReportarErrorBD(QStringLiteral("Base de Datos"), error);
-        }
+        // A customer the database could not record is told, and the order screen shows without him.
+        comanda.DatosCliente();
     }
     comanda.mostrar();
     Unload(this);

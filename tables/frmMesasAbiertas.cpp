@@ -160,9 +160,8 @@ void frmMesasAbiertas::acomodarColumnas()
     for (int columna = 1; columna <= sprMesas->maxCols(); ++columna)
         sprMesas->setColHidden(columna, columna != kColumnaMesa && columna != kColumnaMesero
                                             && columna != kColumnaHuespedes && columna != kColumnaTotal);
-    // Less a little for the grid's border, so the row fits without a scroll bar.
-    AnchosDeLista(*sprMesas, {{kColumnaMesa, kAnchoMesa}, {kColumnaHuespedes, kAnchoHuespedes}, {kColumnaTotal, kAnchoTotal}},
-                  kColumnaMesero, twips::fromPixels(sprMesas->width() - 4));
+    sprMesas->fitColWidths({{kColumnaMesa, kAnchoMesa}, {kColumnaHuespedes, kAnchoHuespedes}, {kColumnaTotal, kAnchoTotal}},
+                           kColumnaMesero, sprMesas->viewWidth());
 }
 
 void frmMesasAbiertas::colocarEmpleado()

@@ -114,8 +114,9 @@ void frmUnirMesas::acomodarColumnas()
     for (int columna = 1; columna <= sprMesas->maxCols(); ++columna)
         sprMesas->setColHidden(columna,
                                columna != kColumnaMesa && columna != kColumnaMesero && columna != kColumnaHuespedes);
-    AnchosDeLista(*sprMesas, {{kColumnaMesa, kAnchoMesa}, {kColumnaHuespedes, kAnchoHuespedes}}, kColumnaMesero,
-                  twips::fromPixels(sprMesas->width()) - 200);
+    // 200 short of the grid's width, and clear of its vertical scroll bar.
+    sprMesas->fitColWidths({{kColumnaMesa, kAnchoMesa}, {kColumnaHuespedes, kAnchoHuespedes}}, kColumnaMesero,
+                           std::min(twips::fromPixels(sprMesas->width()) - 200, sprMesas->viewWidth()));
 }
 
 void frmUnirMesas::Llenar_Spread()

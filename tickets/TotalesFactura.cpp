@@ -49,8 +49,11 @@ void TotalesFactura(qint32 trabajo, CtlSpooler& impresion, const ClaveCuenta& cl
     impresion.AgregarLinea(trabajo, "<N>" + renglon(QStringLiteral("Consumo :"), consumo));
     impresion.AgregarLinea(trabajo, renglon(tasa + "% IVA :", impuesto));
     impresion.AgregarLinea(trabajo, renglon(QStringLiteral("Total :"), total));
-    impresion.AgregarLinea(trabajo, Ajustado("<N>(" + MontoANombre(total, QStringLiteral("ESPAÑOL"), QStringLiteral("pesos"))
-                                                 + " M.N.)",
-                                             AnchoTicket(), Alineacion::Izquierda, false));
+    // In words on as many lines of the ticket as it takes, broken at blanks, each padded to the width.
+    QStringList palabras = PartirEnBlancos(
+        "<N>(" + MontoANombre(total, QStringLiteral("ESPAÑOL"), QStringLiteral("pesos")) + " M.N.)", AnchoTicket());
+    for (QString& linea : palabras)
+        linea = Ajustado(linea, AnchoTicket(), Alineacion::Izquierda);
+    impresion.AgregarLinea(trabajo, palabras.join(QStringLiteral("\r\n")));
     impresion.CerrarTrabajo(trabajo);
 }

@@ -9,6 +9,8 @@
 #include "core/MostrarMensaje.h"
 #include "core/Pantallas.h"
 
+#include <QTest>
+
 #include <stdexcept>
 
 using Peticion = ServicioLealtadDePrueba::Peticion;
@@ -187,8 +189,9 @@ TEST_F(TarjetaCliente, ComingBackFromAMessageEmptiesTheBoxAndKeepsTheReaderWitho
         // Any message over the dialog.
         dialogo.txtPassword->setText("%A1");
         MostrarMensaje("Otra ventana");
-        QCoreApplication::processEvents();
-        EXPECT_EQ(dialogo.txtPassword->text(), "");
+        // The dialog is active again once the window system says so.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialogo.txtPassword->text().isEmpty(); }))
+            << dialogo.txtPassword->text().toStdString();
         EXPECT_TRUE(lector_->swipe(digesto(kTarjeta), "123456789012346"));
         QCoreApplication::processEvents();
         EXPECT_EQ(dialogo.txtPassword->text(), "");

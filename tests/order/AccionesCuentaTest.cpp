@@ -4,12 +4,12 @@
 // Juan (2) holds no permission 44; Ana (1) holds 44 and 64; NUM_IMPRESIONES
 // is 1 on the demo branch.
 
+#include "ClientesDePrueba.h"
 #include "GuardadoDePrueba.h"
 
 #include "tests/core/OtraTerminal.h"
 #include "PerderElFoco.h"
 
-#include "core/PantallaClientes.h"
 #include "core/frmTecladoNumerico.h"
 #include "staff/frmAcceso.h"
 #include "tables/FrmDividir.h"
@@ -30,18 +30,6 @@ void contestarTeclado(const QString& digitos, bool cancelar)
         (cancelar ? teclado->cmdCancelar : teclado->cmdAceptar)->click();
     });
 }
-
-class Clientes : public PantallaClientes {
-public:
-    void limpiar() override { presentado = 0; }
-    void setCveCliente(double cliente) override { presentado = cliente; }
-    double getCveCliente() const override { return elegido; }
-    void mostrarModal() override { alMostrarse(); }
-
-    double elegido = 0;
-    double presentado = -1;  // the customer the screen was opened on; -1: not opened
-    std::function<void()> alMostrarse = [] {};
-};
 
 } // namespace
 
@@ -81,7 +69,7 @@ protected:
     bool fallaAlImprimir_ = false;
     double tarjeta_ = 0;
     std::function<void()> alPedirTarjeta_ = [] {};
-    Clientes clientes_;
+    ClientesDePrueba clientes_;
 };
 
 TEST_F(AccionesCuenta, TheBillIsFreeUpToOneMoreThanTheLimitThenNeedsPermission44)
@@ -188,11 +176,23 @@ TEST_F(AccionesCuenta, AFailedSaveStopsTheBillAndTheSplitWithTheGridAsItWas)
     EXPECT_EQ(NumeroDeCampo("COUNT(*)", "ProductosXCuenta", "ID_Comanda=1004"), 1);
 }
 
+// The failure, which nothing reported, is told too, the grid kept while the message is up.
 TEST_F(AccionesCuenta, AFailureInsideTheBillIsLoggedAndLeavesItsButtonEnabled)
 {
     fallaAlImprimir_ = true;
     frmComanda& pantalla = cuenta(996, 1);
+    const int renglones = pantalla.fpsComanda->maxRows();
+    QStringList mensajes;
+    int renglonesDurante = -1;
+    answerNextModal([&](QWidget* caja) {
+        mensajes << textoDelMensaje(caja);
+        perderElFoco(&pantalla);
+        renglonesDurante = pantalla.fpsComanda->maxRows();
+        pressButton(caja, "Aceptar");
+    });
     pantalla.cmdOperaciones->click();
+    EXPECT_EQ(mensajes, QStringList{"BDME-2147467259 Impresora perdida SQLSTATE "});
+    EXPECT_EQ(renglonesDurante, renglones) << "busy while the message is up";
     const QStringList log = bitacora();
     const qsizetype error = log.lastIndexOf("**************ERROR***************");
     ASSERT_GE(error, 0);

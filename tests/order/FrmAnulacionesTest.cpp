@@ -4,6 +4,7 @@
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/Shots.h"
+#include "TextosDeGrid.h"
 
 #include "core/ScreenFrame.h"
 #include "order/FrmAnulaciones.h"
@@ -59,6 +60,17 @@ TEST_F(Anulaciones, FourReasonsFillTwoButtonRowsEachFollowedByASpacer)
         EXPECT_EQ(grid.isColHidden(col), col != 1 && col != 4 && col != 5 && col != 8 && col != 9) << col;
     EXPECT_FALSE(grid.isButton(4, 1));
     EXPECT_EQ(grid.backColor(8, 1), kTeal);
+}
+
+// A reason longer than its button takes smaller letters; the buttons keep their width.
+TEST_F(Anulaciones, EveryReasonReadsWholeOnItsButton)
+{
+    MoConexion().execute("INSERT INTO Tipos_Anulacion VALUES (5, 'Producto equivocado en cocina', 0)");
+    const Grid& grid = *forms::get<FrmAnulaciones>().sprAnulaciones;
+    ASSERT_EQ(grid.buttonText(5, 3), "Producto equivocado en cocina");
+    EXPECT_EQ(CeldasCortadas(&grid), QStringList{});
+    for (int col : {1, 5, 9})
+        EXPECT_NEAR(grid.colWidth(col), 1800, 15) << "15 units of 120 twips, to the pixel; column " << col;
 }
 
 TEST_F(Anulaciones, TheFormAndItsControlsStandAtTheirPlaces)

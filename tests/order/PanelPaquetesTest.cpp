@@ -237,14 +237,17 @@ TEST_F(PanelPaquetesEnPantalla, AnEmptyListShowsBlankButtonsWithoutSigningOut)
     EXPECT_FALSE(salio());
 }
 
+// A row the database does not give is told; an allowance out of range is only logged.
 TEST_F(PanelPaquetesEnPantalla, WhatAPressCannotReadSignsOut)
 {
     const struct {
         const char* caso;
         const char* sql;
+        QStringList mensajes;
     } casos[] = {
-        {"an article without its section", "DELETE FROM ProductosXSeccion WHERE ID_Producto=20 AND ID_Seccion_Paquete=7"},
-        {"an allowance above 255", "UPDATE Secciones_Paquete SET Numero=256 WHERE ID_Seccion_Paquete=7"},
+        {"an article without its section", "DELETE FROM ProductosXSeccion WHERE ID_Producto=20 AND ID_Seccion_Paquete=7",
+         {"3021 BDME Either BOF or EOF is True, or the current record has been deleted."}},
+        {"an allowance above 255", "UPDATE Secciones_Paquete SET Numero=256 WHERE ID_Seccion_Paquete=7", {}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -253,7 +256,7 @@ TEST_F(PanelPaquetesEnPantalla, WhatAPressCannotReadSignsOut)
         frmComanda& pantalla = vacia();
         encabezados(pantalla, 1);
         ejecutar(caso.sql);
-        pulsar(pantalla, "20");
+        EXPECT_EQ(pulsar(pantalla, "20", static_cast<int>(caso.mensajes.size())), caso.mensajes);
         const QStringList log = bitacora();
         const qsizetype error = log.lastIndexOf("**************ERROR***************");
         ASSERT_GE(error, 0);

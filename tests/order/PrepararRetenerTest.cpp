@@ -242,7 +242,7 @@ TEST_F(Preparar, ARowThatCannotBeWrittenEndsThePressAndSignsTheWaiterOut)
     ejecutar("UPDATE Comanda SET EnUsoPor=1 WHERE ID_Comanda=1004");
     frmComanda& pantalla = mesa({corona(), nota(QString(250, u'x'))});
     tocar(pantalla, 1);
-    EXPECT_EQ(preparar(pantalla), QStringList{});
+    EXPECT_EQ(preparar(pantalla, 1), QStringList{"-2147217833 BDME String or binary data would be truncated."});
     EXPECT_EQ(llamadas_, 0);
     EXPECT_EQ(estados(pantalla), (Filas{"", "1"}));
     EXPECT_FALSE(hayTablaDeDespacho());

@@ -6,6 +6,7 @@
 // no lines) and table 5 (1001); Ana (1) works table 2 (folio 996), whose
 // arrachera 99604 was sent. María (3) is the other terminal's waiter.
 
+#include "ClientesDePrueba.h"
 #include "GuardadoDePrueba.h"
 #include "PerderElFoco.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
@@ -36,6 +37,9 @@ const QString kMariaUneLa5 = "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate
 const QString kMariaCancelaLaArrachera = "UPDATE ProductosXCuenta SET ID_Tipo_Anulacion=4, Empleado_Anulacion=3 "
                                          "WHERE ID_ProductosXCuenta=99604 AND ID_Tipo_Anulacion IS NULL";
 const QString kVendeLaUltimaCorona = "UPDATE Producto SET Existencia=0 WHERE ID_Producto=41";
+
+const QString kBaseOcupada =
+    "-2147217871 BDME Se agotó el tiempo de espera: otra terminal tiene ocupada la base de datos";
 
 const QString kCambioEnOtra = "Otra terminal cambió uno o más de los productos elegidos: no se cancelaron. La cuenta "
                               "se muestra como está ahora.";
@@ -128,6 +132,7 @@ protected:
 
     std::unique_ptr<OtraTerminal> otra_;
     MesasAbiertasDePrueba mesas_;
+    ClientesDePrueba clientes_;
 };
 
 TEST_F(TerminalesComanda, NothingIsWrittenIntoAnOrderThatIsNoLongerThisScreensAndALineIsCancelledOnce)
@@ -345,5 +350,120 @@ TEST_F(TerminalesComanda, AWayOutWhoseSaveFailsKeepsTheScreenItsLinesAndTheLock)
         EXPECT_EQ(comoTexto(otra_->filas("SELECT COUNT(*) FROM ProductosXCuenta WHERE ID_Comanda=1001 AND "
                                          "ID_Producto=41")),
                   "1");
+    }
+}
+
+// The database fails the write as the waiter chooses a course, sends one
+// out, gives the account a customer by card or from the records, or
+// prepares a line: the other terminal holds the write lock as the write
+// begins, or the order's row or the press's own statement cannot be
+// written. Each is told once, under the
+// busy flag (the grid stays when the message takes the focus), writes
+// nothing and leaves no transaction open, and the screen keeps its course,
+// its customer and its lines as they were.
+TEST_F(TerminalesComanda, AWriteIntoTheOrderThatTheDatabaseFailsIsToldOnceAndChangesNothing)
+{
+    const struct {
+        const char* caso;
+        std::function<void(frmComanda&)> preparar;  // the screen and its dialogs, before the press
+        QPushButton* frmComanda::*boton;
+        int transaccion;            // the press's transaction that writes into the order: the save's comes first
+        const char* suSentencia;    // the trigger that fails the press's own statement
+        const char* enSusPalabras;  // what the press tells of a failure, or null: the database's report
+    } casos[] = {
+        {"Elegir Tiem.",
+         [](frmComanda&) {
+             answerNextModal([](QWidget* tiempos) {
+                 pressButton(tiempos, "Tiempo 3");
+                 pressButton(tiempos, "cmdAceptar");
+             });
+         },
+         &frmComanda::cmdTiempo, 1, "BEFORE UPDATE OF Ultimo_Tiempo ON Cuenta", nullptr},
+        {"Sale Tiem.", [](frmComanda& pantalla) { tocar(pantalla, renglon(pantalla, "Tiempo:\t2")); },
+         &frmComanda::cmdSigTiempo, 2, "BEFORE INSERT ON Cola_Cocina", "Error en tiempo"},
+        {"Cliente", [](frmComanda&) {}, &frmComanda::cmdAsignarCliente, 1, "BEFORE UPDATE OF CveCliente ON Cuenta",
+         nullptr},
+        {"Reparto", [this](frmComanda&) { clientes_.elegido = 9; }, &frmComanda::cmdDomicilio, 1,
+         "BEFORE UPDATE OF CveCliente ON Cuenta", nullptr},
+        {"Preparar",
+         [](frmComanda& pantalla) {
+             const int corona =
+                 agregar(pantalla, {{.id = 41, .texto = "Corona", .precio = "50", .grupo = "3", .neto = "43.1034"}});
+             pantalla.lineas().limpiarSeleccion();
+             pantalla.lineas().seleccionar(corona, corona, true);
+         },
+         &frmComanda::cmdPreparar, 1, "BEFORE INSERT ON Cola_Cocina", nullptr},
+    };
+    enum class Falla { Ocupada, LaComanda, SuSentencia };
+    const struct {
+        const char* nombre;
+        Falla falla;
+        QString reporte;
+    } fallas[] = {
+        {"busy", Falla::Ocupada, kBaseOcupada},
+        {"the order's row fails", Falla::LaComanda, "BDME-2147467259 Falla de prueba SQLSTATE 23000"},
+        {"its own statement fails", Falla::SuSentencia, "BDME-2147467259 Falla de prueba SQLSTATE 23000"},
+    };
+    pantallas::validaCliente.registrar([] { return 9.0; });
+    pantallas::clientes.registrar([this]() -> PantallaClientes& { return clientes_; });
+    // The other terminal takes the write lock as the station begins its `vez`-th transaction.
+    std::function<void(int)> tomarAlComenzar = [this, &tomarAlComenzar](int vez) {
+        otra_->entre("BEGIN", [this, &tomarAlComenzar, vez] {
+            if (vez > 1)
+                return tomarAlComenzar(vez - 1);
+            otra_->conexion.beginTrans();
+            ASSERT_TRUE(otra_->ejecutar("UPDATE Terminal SET Reiniciar=0 WHERE ID_Terminal=2"));
+        });
+    };
+    for (const auto& falla : fallas) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(falla.nombre) + ", " + caso.caso);
+            otra_.reset();
+            descargar();
+            nuevaSucursal();
+            otra_ = std::make_unique<OtraTerminal>();
+            ejecutar("UPDATE Comanda SET Tipo='O' WHERE ID_Comanda=996");
+            ejecutar("UPDATE Cuenta SET Ultimo_Tiempo=2, CveCliente=4 WHERE ID_Comanda=996 AND Num_Cuenta=1");
+            funciones({4, 6, 18, 20});
+            kalvo.MnIDEmpleado = 1;
+            kalvo.MsMesa = "2";
+            clientes_.elegido = 0;
+            frmComanda& pantalla = cuenta(996, 1);
+            pantalla.mostrar();
+            caso.preparar(pantalla);
+            const QStringList antes = filasDe(pantalla);
+            QStringList mensajes;
+            answerNextModal([&](QWidget* caja) {
+                mensajes << textoDelMensaje(caja);
+                perderElFoco(&pantalla);
+                pressButton(caja, "Aceptar");
+            });
+            if (falla.falla == Falla::Ocupada)
+                tomarAlComenzar(caso.transaccion);
+            else
+                fallarCuando(falla.falla == Falla::LaComanda ? "BEFORE UPDATE OF EnUsoPor ON Comanda"
+                                                             : caso.suSentencia);
+            (pantalla.*caso.boton)->click();
+            fallarCuando({});
+            if (!sqlite3_get_autocommit(otra_->conexion.handle()))
+                otra_->conexion.rollbackTrans();
+
+            EXPECT_EQ(comoTexto(mensajes), comoTexto({caso.enSusPalabras ? caso.enSusPalabras : falla.reporte}));
+            if (falla.falla == Falla::Ocupada) {
+                EXPECT_TRUE(otra_->pasoDado()) << "the other terminal took the lock";
+            }
+            EXPECT_FALSE(transaccionAbierta());
+            EXPECT_TRUE(pantalla.isVisible()) << "the waiter stays on the order";
+            EXPECT_EQ(comoTexto(otra_->filas("SELECT Ultimo_Tiempo, CveCliente FROM Cuenta WHERE ID_Comanda=996")),
+                      "2\t4");
+            EXPECT_EQ(comoTexto(otra_->filas(kCocina)), "0");
+            EXPECT_EQ(renglones(pantalla), comoTexto(antes));
+            EXPECT_EQ(pantalla.getTiempoActual(), 2) << "new lines keep the account's course";
+            EXPECT_EQ(pantalla.lblTiempo->text().trimmed(), "Tiempo: 2");
+            clientes_.elegido = 0;
+            clientes_.presentado = -1;
+            EXPECT_EQ(mensajesAceptados(1, [&] { pantalla.cmdDomicilio->click(); }), QStringList{"Cliente no valido!"});
+            EXPECT_EQ(clientes_.presentado, 4) << "the screen's customer is the account's";
+        }
     }
 }

@@ -296,7 +296,7 @@ TEST_F(Tiempos, AFailedSaveSendsNoCourseAndAFailedCallTellsIt)
 
 // Another terminal takes or closes the order while the picker is up, or the
 // write fails: the course is not written on the account, the waiter is told
-// why (a failure goes to the log), and the screen keeps the course it had.
+// why, and the screen keeps the course it had.
 TEST_F(Tiempos, ElegirTiemWritesNothingOnAnOrderAnotherTerminalTookOrClosed)
 {
     const struct {
@@ -309,7 +309,8 @@ TEST_F(Tiempos, ElegirTiemWritesNothingOnAnOrderAnotherTerminalTookOrClosed)
          {"Mesa en uso por Juan Pérez Soto"}},
         {"closed", "UPDATE Comanda SET Abierta=0, Fecha_Cierre=getdate() WHERE ID_Comanda=1004", nullptr,
          {"La Mesa ya fue cerrada!"}},
-        {"the write fails", nullptr, "BEFORE UPDATE OF Ultimo_Tiempo ON Cuenta", {}},
+        {"the write fails", nullptr, "BEFORE UPDATE OF Ultimo_Tiempo ON Cuenta",
+         {"BDME-2147467259 Falla de prueba SQLSTATE 23000"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);

@@ -139,9 +139,17 @@ TEST_F(AjustarPagos, ScreenShowsTheViewsColumnsUnderItsTitleAndButtons)
         textos << boton->text();
     EXPECT_EQ(textos, (QStringList{"Ajustar Tipo", "Ajustar Propina", "Borrar", "Imprimir", "Lista mesas",
                                    "Utlierias", "Salir"}));
+    // Columns 2, 3 and 5 to 8 at their shares of the screen's width; the folio, column 4, takes what is left.
     const int ancho = twips::fromPixels(pantalla.width());
-    EXPECT_GT(pantalla.sprPagos->colWidth(4), pantalla.sprPagos->colWidth(3));
-    EXPECT_NEAR(pantalla.sprPagos->colWidth(4), 30 * ancho / 12000.0 * 120, 2 * twips::kPerPixel);
+    const QList<QPair<int, int>> partes{{2, 7}, {3, 12}, {5, 10}, {6, 12}, {7, 12}, {8, 7}};
+    int anchos = pantalla.sprPagos->colWidth(1) + pantalla.sprPagos->colWidth(4);
+    for (const auto& [columna, caracteres] : partes) {
+        EXPECT_GE(pantalla.sprPagos->colWidth(columna), caracteres * ancho / 12000.0 * 120 - twips::kPerPixel)
+            << "column " << columna;
+        anchos += pantalla.sprPagos->colWidth(columna);
+    }
+    EXPECT_EQ(ColumnasFueraDeVista(pantalla.sprPagos), QStringList{});
+    EXPECT_EQ(twips::toPixels(anchos), pantalla.sprPagos->findChild<QTableWidget*>()->viewport()->width());
     EXPECT_EQ(pantalla.FraBotones->geometry().bottom(), pantalla.height() - 1 - twips::toPixels(25));
 }
 
@@ -234,9 +242,37 @@ TEST_F(AjustarPagos, AmountsAndTipsAsMoneyTextsWholeAndTheEmptyPartTealAt1600By9
     EXPECT_EQ(CeldasCortadas(lista), QStringList{});
     for (int columna = 1; columna <= lista->maxCols(); ++columna)
         EXPECT_LE(lista->colTextWidth(columna), lista->colWidth(columna)) << "column " << columna;
+    EXPECT_EQ(ColumnasFueraDeVista(lista), QStringList{}) << "the last, id_empleado, too";
     const QImage imagen = lista->grab().toImage();
     EXPECT_EQ(imagen.pixelColor(imagen.width() / 2, imagen.height() * 3 / 4), kTeal);
     saveShot(&pantalla, "FrmAjustarPropinas-1600x900");
+}
+
+// At 1600 x 900 every column reads whole within the list, with a few
+// payments and with more than fit beside the list's scroll bar: the folio,
+// far narrower than its share, gives the room; the others keep theirs.
+TEST_F(AjustarPagos, EveryColumnWithinTheListAt1600By900)
+{
+    for (const int mas : {0, 40}) {
+        SCOPED_TRACE(mas);
+        for (int pago = 0; pago < mas; ++pago)
+            ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, ID_Tipo_Pago) "
+                     "VALUES (999, 1, 1, 2, 10, 1)");
+        FrmAjustarPropinas& pantalla = ajuste();
+        pantalla.showNormal();
+        pantalla.resize(1600, 900);
+        Grid* lista = pantalla.sprPagos;
+        ASSERT_EQ(lista->maxRows(), 4 + mas);
+        EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+        EXPECT_EQ(ColumnasFueraDeVista(lista), QStringList{});
+        const QList<QPair<int, int>> partes{{2, 7}, {3, 12}, {5, 10}, {6, 12}, {7, 12}, {8, 7}};
+        for (const auto& [columna, caracteres] : partes)
+            EXPECT_GE(lista->colWidth(columna), caracteres * 2 * 120 - twips::kPerPixel) << "column " << columna;
+        EXPECT_LT(lista->colWidth(4), 30 * 2 * 120) << "the folio gave the room";
+        saveShot(&pantalla, "FrmAjustarPropinas-1600x900-" + QString::number(mas));
+        Unload(&pantalla);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The payment deleted on another terminal just before the tip or the type

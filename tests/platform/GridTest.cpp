@@ -2,11 +2,13 @@
 
 #include <QDateTime>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 
 #include <vector>
 
@@ -309,6 +311,50 @@ TEST(Grid, FitColWidthWidensAColumnToItsLongestShownText)
     grid.setButton(3, 1, "x");
     EXPECT_LT(grid.colTextWidth(3), 15 * letra.horizontalAdvance("Una cabecera muy larga")) << "a hidden heading counts nothing";
     EXPECT_EQ(grid.colTextWidth(9), 0);
+}
+
+// The width the columns may fill is the grid's inside its border, less the
+// vertical scroll bar exactly while the rows overflow; the given columns keep
+// or widen their widths and one column takes the rest of it, never below its
+// texts, so a shown grid needs no horizontal scroll bar.
+TEST(Grid, TheRestColumnFillsTheViewBesideTheScrollBarOnlyWhenRowsOverflow)
+{
+    const struct {
+        const char* caso;
+        int filas;
+        bool barrasVisibles;
+        bool barra;  // the vertical scroll bar shows
+    } casos[] = {
+        {"rows that fit", 3, true, false},
+        {"more rows than fit", 30, true, true},
+        {"more rows, scroll bars off", 30, false, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Grid grid;
+        grid.resize(600, 200);
+        grid.setScrollBarsVisible(caso.barrasVisibles);
+        fillRows(grid, caso.filas, 3);
+        grid.setText(1, 1, "Una celda bastante larga de la primera columna");
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        grid.fitColWidths({{1, 600}, {2, 900}}, 3, grid.viewWidth());
+        QCoreApplication::processEvents();
+        QTableWidget* tabla = tableOf(grid);
+        EXPECT_EQ(tabla->verticalScrollBar()->isVisible(), caso.barra);
+        EXPECT_EQ(twips::toPixels(grid.viewWidth()), tabla->viewport()->width());
+        EXPECT_EQ(grid.colWidth(1), grid.colTextWidth(1) + 15) << "widened to its text";
+        EXPECT_EQ(grid.colWidth(2), 900) << "kept";
+        EXPECT_EQ(grid.colWidth(1) + grid.colWidth(2) + grid.colWidth(3), grid.viewWidth());
+        EXPECT_FALSE(tabla->horizontalScrollBar()->isVisible());
+    }
+
+    Grid estrecha;
+    fillRows(estrecha, 2);
+    estrecha.resize(100, 200);
+    estrecha.setText(2, 1, "Un nombre que no cabe en lo que queda");
+    estrecha.fitColWidths({{1, 900}}, 2, estrecha.viewWidth());
+    EXPECT_EQ(estrecha.colWidth(2), estrecha.colTextWidth(2) + 15) << "the rest never below its text";
 }
 
 // A text too wide for its one-line cell, or a button caption too wide for

@@ -5,6 +5,7 @@
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/Shots.h"
+#include "TextosDeGrid.h"
 
 #include "core/General.h"
 #include "core/Pantallas.h"
@@ -311,7 +312,7 @@ TEST_F(AdministracionTarjetas, TheListWithoutCardsPagesByOneRowAndIgnoresItsHead
     masEmpleados(40);
     entrar("ADMIN", "1111", [&](FrmAltaTarjetas& lista) {
         Grid& grid = *lista.sprEmpleados;
-        EXPECT_EQ(grid.colWidth(1), twips::fromPixels(grid.width()));
+        EXPECT_EQ(ColumnasFueraDeVista(&grid), QStringList{}) << "beside the grid's own scroll bar";
         tocar(grid, 0);
         EXPECT_EQ(QApplication::activeModalWidget(), &lista) << "the header opens no card dialog";
         lista.cmdArriba->click();
@@ -419,4 +420,57 @@ TEST_F(AdministracionTarjetas, TheChangeListPagesByWholePages)
     EXPECT_EQ(lista.topRow(), caben - 1);
     larga.cmdArriba->click();
     EXPECT_EQ(lista.topRow(), 1);
+}
+
+// At 1600 x 900 both lists show the view's columns whole, the names ("Ana
+// García López") as wide as the rest of the list, none past its edge: with
+// a few rows and with more than fit, beside the grid's scroll bar.
+TEST_F(AdministracionTarjetas, BothListsReadWholeAcrossTheirWidthAt1600By900)
+{
+    MoConexion().execute("UPDATE Empleado SET Num_Tarjeta=NULL");
+    kalvo.MbAdminUsuarios = true;
+    struct Vista {
+        QStringList cortadas;
+        QStringList fuera;
+        bool anaListada = false;
+        int sinColumnas = -1;   // pixels of the list past its last column
+        int anchoNombres = 0;   // twips
+        int restoDeAnchos = 0;  // twips of the other columns
+    };
+    const auto mirar = [](QWidget& pantalla, Grid& grid, const QString& nombre) {
+        pantalla.resize(1600, 900);
+        Vista vista;
+        vista.fuera = ColumnasFueraDeVista(&grid);
+        vista.cortadas = CeldasCortadas(&grid);
+        vista.anaListada = grid.searchCol(3, "Ana García López") > 0;
+        const auto* tabla = grid.findChild<QTableWidget*>();
+        int anchos = 0;
+        for (int col = 1; col <= grid.maxCols(); ++col)
+            anchos += tabla->columnWidth(col - 1);
+        vista.sinColumnas = tabla->viewport()->width() - anchos;
+        vista.anchoNombres = grid.colWidth(3);
+        vista.restoDeAnchos = twips::fromPixels(anchos) - grid.colWidth(3);
+        saveShot(&pantalla, nombre);
+        return vista;
+    };
+    for (const int mas : {0, 40}) {
+        SCOPED_TRACE(mas);
+        masEmpleados(mas);
+        Vista sinTarjeta;
+        entrar("ADMIN", "1111", [&](FrmAltaTarjetas& lista) {
+            sinTarjeta = mirar(lista, *lista.sprEmpleados, "FrmAltaTarjetas-1600x900");
+        });
+        FrmCambioPassword& cambio = abrirCambio();
+        cambio.showNormal();
+        const Vista cambios = mirar(cambio, *cambio.sprEmpleados, "FrmCambioPassword-1600x900");
+        forms::unload<FrmCambioPassword>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const Vista& vista : {sinTarjeta, cambios}) {
+            EXPECT_EQ(vista.cortadas, QStringList{});
+            EXPECT_EQ(vista.fuera, QStringList{});
+            EXPECT_TRUE(vista.anaListada);
+            EXPECT_EQ(vista.sinColumnas, 0) << "the columns span the list";
+            EXPECT_GT(vista.anchoNombres, 3 * vista.restoDeAnchos) << "the names take the rest";
+        }
+    }
 }

@@ -199,6 +199,28 @@ TEST_F(Firma, QuickServiceOpensTheEmployeesNextTableOnTheOrderScreen)
     EXPECT_EQ(clientesDescargados_, 2);
 }
 
+// The new order's header cannot be read: told once, and the employee gets in
+// on the order all the same, so that it is not left open with nobody on it.
+TEST_F(Firma, QuickServiceWhoseOrderCannotBeReadSignsInOnItAllTheSame)
+{
+    comanda_.fallasDeDatosEmpleado = 1;
+    frmAcceso& pantalla = acceso();
+    const qint32 folio = static_cast<qint32>(NumeroDeCampo("MAX(ID_Comanda)", "Comanda", "")) + 1;
+    QStringList mensajes;
+    teclearEnElTeclado("3333");
+    responderMensaje(mensajes, "Si");
+    responderMensaje(mensajes, "Aceptar");
+    QTest::mouseDClick(&pantalla, Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(mensajes, (QStringList{"Desea Abrir nueva mesa ?", "BDME-2147467259 Sin permisos SQLSTATE "}));
+    EXPECT_EQ(comanda_.pedidos.mid(4), (QStringList{"DatosEmpleado", "DatosCliente", "MostrarProductosComandaActual",
+                                                   "mostrar"}));
+    EXPECT_EQ(comanda_.pedidos.value(1), "IDComanda " + QString::number(folio));
+    EXPECT_FALSE(pantalla.isVisible());
+    EXPECT_EQ(bitacora().filter("Entrando al sistema").size(), 1);
+    EXPECT_EQ(NumeroDeCampo("ID_Terminal", "Empleado", "ID_Empleado=3"), 1);
+    EXPECT_EQ(NumeroDeCampo("COUNT(*)", "Comanda", "ID_Comanda>=" + QString::number(folio)), 1) << "one order opened";
+}
+
 TEST_F(Firma, DecliningQuickServiceLeadsToTheOpenTables)
 {
     frmAcceso& pantalla = acceso();

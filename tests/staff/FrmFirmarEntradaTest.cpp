@@ -9,6 +9,8 @@
 
 #include <QLocale>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTableWidget>
 
 namespace {
 
@@ -102,11 +104,11 @@ TEST_F(FirmaEntrada, OneDepartmentClocksInWithZeroAndSeveralWithTheOneChosen)
             ASSERT_TRUE(pantalla.fraSelDepartamento->isVisible());
             ASSERT_EQ(pantalla.fpsDepartamentos->maxRows(), 2);
             EXPECT_EQ(pantalla.fpsDepartamentos->clip(2), "2\tBarra");
-            // The view's column names head the list, whole; the key and the name at least as designed.
+            // The view's column names head the list, whole; the key at least as designed, the name in what is left.
             EXPECT_EQ(pantalla.fpsDepartamentos->text(1, 0), "id_departamento");
             EXPECT_EQ(CeldasCortadas(pantalla.fpsDepartamentos), QStringList{});
             EXPECT_GE(pantalla.fpsDepartamentos->colWidth(1), 1200);
-            EXPECT_GE(pantalla.fpsDepartamentos->colWidth(2), 2400);
+            EXPECT_EQ(ColumnasFueraDeVista(pantalla.fpsDepartamentos), QStringList{});
             saveShot(&pantalla, "FrmFirmarEntrada-departamentos");
             emit pantalla.fpsDepartamentos->Click(1, 0);  // the header does nothing
             EXPECT_TRUE(pantalla.fraSelDepartamento->isVisible());
@@ -119,6 +121,44 @@ TEST_F(FirmaEntrada, OneDepartmentClocksInWithZeroAndSeveralWithTheOneChosen)
 
     EXPECT_EQ(llamadas(), (QStringList{"procFirmarEmpleado 0,2", "procFirmarEmpleado 2,3"}));
     EXPECT_EQ(juan.mensajes + maria.mensajes, QStringList{});
+}
+
+// The key and the name read whole within the list's 260 pixels, no column
+// past its edge: the name takes what the key leaves, beside the list's
+// scroll bar when the departments do not all fit.
+TEST_F(FirmaEntrada, TheDepartmentsReadWholeWithinTheList)
+{
+    const struct {
+        const char* caso;
+        QStringList mas;  // more departments of María's
+    } casos[] = {
+        // In this order: the departments added stay.
+        {"the demo's two", {}},
+        {"more than fit", {"Cocina", "Banquetes", "Almacén", "Caja"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        int id = 10;
+        for (const QString& nombre : caso.mas) {
+            ASSERT_TRUE(
+                InsertarEnTabla("Departamento", "ID_Departamento,Nombre", QString("%1,'%2'").arg(id).arg(nombre)));
+            ASSERT_TRUE(InsertarEnTabla("CostosxEmpleado", "ID_Empleado,ID_Departamento", QString("3,%1").arg(id++)));
+        }
+        fichar(3, [&](FrmFirmarEntrada& pantalla) {
+            pressButton(&pantalla, "Fichar Entrada");
+            const Grid* lista = pantalla.fpsDepartamentos;
+            ASSERT_EQ(lista->maxRows(), 2 + caso.mas.size());
+            const auto* tabla = lista->findChild<QTableWidget*>();
+            EXPECT_EQ(tabla->verticalScrollBar()->isVisible(), !caso.mas.isEmpty());
+            EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+            EXPECT_EQ(ColumnasFueraDeVista(lista), QStringList{});
+            EXPECT_GE(lista->colWidth(1), 1200);
+            EXPECT_EQ(tabla->columnWidth(0) + tabla->columnWidth(1), tabla->viewport()->width())
+                << "the name takes the rest";
+            saveShot(&pantalla, QString("FrmFirmarEntrada-departamentos-%1").arg(caso.mas.size()));
+            pantalla.cmdCancelar->click();
+        });
+    }
 }
 
 TEST_F(FirmaEntrada, OneClockedInSeesHisEntryAndClocksOutWithPermission67WithoutChoosing)

@@ -205,6 +205,59 @@ TEST_F(MantenimientoMesas, EnterClosesTheTouchedOrderAtZeroAtOnceWithoutClosingD
     EXPECT_EQ(abiertas, (QStringList{"996", "997", "1001", "1003"}));
 }
 
+// At 1600 x 900 the headings the screens set and the values (a closing or
+// opening time with its seconds, a folio of ten digits) read whole in both lists, each given width
+// kept or widened, and no column lies past the list's edge: with the demo's
+// rows and with more than fit, beside the grid's scroll bar.
+TEST_F(MantenimientoMesas, HeadingsAndValuesReadWholeAt1600By900)
+{
+    ejecutar("UPDATE Comanda SET Fecha_apertura='2026-09-30T23:59:58'");
+    for (const int mas : {0, 40}) {
+        SCOPED_TRACE(mas);
+        for (int i = 0; i < mas; ++i) {
+            ejecutar(QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, Abierta, Fecha_Cierre, "
+                             "fecha_trabajo) SELECT %1, 1, %2, 3, 0, '2026-09-30T23:59:59', fecha_trabajo FROM Comanda "
+                             "WHERE ID_Comanda=999")
+                         .arg(2000 + i)
+                         .arg(100 + i));
+            ejecutar(QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, Fecha_apertura) "
+                             "VALUES (%1, 1, %2, 3, '2026-09-30T23:59:58')")
+                         .arg(3000 + i)
+                         .arg(200 + i));
+        }
+        if (mas > 0)  // a folio of ten digits, wider than its column's width
+            ejecutar("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado) VALUES (2147483000, 1, 300, 3)");
+        const struct {
+            QWidget* pantalla;
+            Grid* lista;
+            QStringList encabezados;  // of the shown columns
+            QList<QPair<int, int>> anchos;
+        } casos[] = {
+            {&pantalla<FrmReabrirMesa>(), forms::get<FrmReabrirMesa>().sprMesas, {"Mesa", "Mesero", "Cierre"},
+             {{3, 1500}, {5, 3300}}},
+            {&pantalla<FrmMesasEnCero>(), forms::get<FrmMesasEnCero>().sprMesas,
+             {"Folio", "Mesa", "Mesero", "Apertura"}, {{1, 1500}, {2, 1500}, {4, 3300}}},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.pantalla->objectName().toStdString());
+            caso.pantalla->showNormal();
+            caso.pantalla->resize(1600, 900);
+            ASSERT_EQ(caso.lista->maxRows() > 20, mas > 0);
+            QStringList encabezados;
+            for (int col = 1; col <= caso.lista->maxCols(); ++col)
+                if (!caso.lista->isColHidden(col))
+                    encabezados << caso.lista->text(col, 0);
+            EXPECT_EQ(encabezados, caso.encabezados);
+            EXPECT_EQ(CeldasCortadas(caso.lista), QStringList{});
+            EXPECT_EQ(ColumnasFueraDeVista(caso.lista), QStringList{});
+            for (const auto& [col, ancho] : caso.anchos)
+                EXPECT_GE(caso.lista->colWidth(col), ancho) << col;
+            saveShot(caso.pantalla, caso.pantalla->objectName() + "-1600x900-" + QString::number(mas));
+            Unload(caso.pantalla);
+        }
+    }
+}
+
 TEST_F(MantenimientoMesas, TheArrowsPageEightRowsOnReopeningAndOneOnTablesAtZero)
 {
     for (int i = 0; i < 40; ++i) {

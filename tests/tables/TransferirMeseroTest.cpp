@@ -55,7 +55,10 @@ TEST_F(TransferirMesero, ListsTheAvailableEmployeesByLoginNameNameAndTerminal)
                                                  "Luis Gómez Ortiz"}));
         EXPECT_EQ(ColumnaDeGrid(grid, 4), (QStringList{"", "", "", "MESERO 2"}));
         EXPECT_TRUE(grid->isColHidden(1));
-        EXPECT_EQ(grid->colWidth(2) + grid->colWidth(3) + grid->colWidth(4), twips::fromPixels(grid->width() - 4));
+        EXPECT_EQ(ColumnasFueraDeVista(grid), QStringList{});
+        EXPECT_EQ(twips::toPixels(grid->colWidth(2) + grid->colWidth(3) + grid->colWidth(4)),
+                  grid->findChild<QTableWidget*>()->viewport()->width())
+            << "the columns span the list";
         EXPECT_NEAR(grid->rowHeight(1), grid->rowHeight(0) * kalvo.MnAltoPantalla / 9000, 15) << "a pixel at most";
         EXPECT_TRUE(dialogo.UsrInactivo->Enabled());
         EXPECT_FALSE(dialogo.bSalirSistema());

@@ -2,6 +2,7 @@
 
 #include "platform/Grid.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
@@ -66,4 +67,21 @@ inline QStringList CeldasCortadas(const Grid* grid)
         }
     }
     return cortadas;
+}
+
+// The shown columns that reach past the part of the grid its rows show in,
+// inside its border and its vertical scroll bar (a horizontal scroll bar
+// then appears), each as "column: heading". The grid's pending layout is
+// done first.
+inline QStringList ColumnasFueraDeVista(const Grid* grid)
+{
+    QCoreApplication::processEvents();
+    const QTableWidget* tabla = grid->findChild<QTableWidget*>();
+    const QHeaderView* encabezados = tabla->horizontalHeader();
+    QStringList fuera;
+    for (int col = 1; col <= grid->maxCols(); ++col)
+        if (!grid->isColHidden(col)
+            && encabezados->sectionPosition(col - 1) + encabezados->sectionSize(col - 1) > tabla->viewport()->width())
+            fuera << QString("%1: %2").arg(col).arg(grid->text(col, 0));
+    return fuera;
 }

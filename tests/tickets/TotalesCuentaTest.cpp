@@ -196,13 +196,43 @@ TEST_F(InvoiceTotals, ConsumptionRateTaxTotalAndWordsAtBothWidths)
     linea("Comida", "50", "8");
     EXPECT_EQ(factura(), (QStringList{"FACTURA", "<N>" + b(11) + "  Consumo :" + "     100.00",
                                       b(11) + "  16% IVA :" + "      16.00", b(11) + "    Total :" + "     116.00",
-                                      "(Ciento dieciseis pesos 00/100 M\r\n.N.)\r\n\r\n"}));
+                                      "<N>(Ciento dieciseis pesos" + b(6) + "\r\n00/100 M.N.)" + b(20)}));
 
     nuevaSucursal();
     prepararCuenta();
     kalvo.MnAnchoTicket = 40;
     linea("Comida", "100", "16");
     EXPECT_EQ(factura().last(), "<N>(Ciento dieciseis pesos 00/100 M.N.)" + b(1));
+}
+
+// The total in words breaks at blanks, never inside a word or "M.N.)":
+// every word whole, each line padded to the ticket's width and no longer.
+TEST_F(InvoiceTotals, TheWordsBreakAtBlanksWithinTheTicketsWidth)
+{
+    const struct {
+        qint16 ancho;
+        const char* precio;
+        QStringList lineas;
+    } casos[] = {
+        {40, "7690.80", {"<N>(Siete mil seiscientos noventa pesos", "80/100 M.N.)"}},
+        {32, "7690.80", {"<N>(Siete mil seiscientos", "noventa pesos 80/100 M.N.)"}},
+        {40, "1234.56", {"<N>(Un mil doscientos treinta y cuatro", "pesos 56/100 M.N.)"}},
+        {32, "1234.56", {"<N>(Un mil doscientos treinta y", "cuatro pesos 56/100 M.N.)"}},
+        {32, "3000", {"<N>(Tres mil pesos 00/100 M.N.)"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.precio);
+        nuevaSucursal();
+        prepararCuenta();
+        kalvo.MnAnchoTicket = caso.ancho;
+        linea("Comida", caso.precio, "0");
+        QStringList lineas;
+        for (const QString& impresa : factura().last().split("\r\n")) {
+            EXPECT_EQ(impresa.size(), caso.ancho) << impresa.toStdString();
+            lineas << impresa.trimmed();
+        }
+        EXPECT_EQ(lineas, caso.lineas) << caso.ancho;
+    }
 }
 
 TEST_F(InvoiceTotals, NoItemsGiveZerosAndAZeroConsumptionTakesTheTaxAsTheRate)
