@@ -57,6 +57,7 @@ QPushButton* boton(QWidget* padre, const QString& texto, const char* nombre, int
     button->setGeometry(twips::rect(120, top, 1560, 900));
     button->setFont(StationFont(QStringLiteral("MS Sans Serif"), 9.6, true));
     button->setAutoDefault(false);
+    FitFontToText(button);
     return button;
 }
 

@@ -46,13 +46,12 @@ const PantallaEnEstado kPantallas[] = {
          return permiso;
      },
      kEntradaDelLector},
-    // To be turned on once the clock-in screen's buttons read whole ("Fichar Entrada", "Fichar Salida"):
-    // {"FicharEntrada",
-    //  [] {
-    //      kalvo.MnIDEmpleado = 2;
-    //      kalvo.MsNombreEmpleado = QString::fromUtf8("María Guadalupe Hernández Castañeda");
-    //      return &forms::get<FrmFirmarEntrada>();
-    //  }},
+    {"FicharEntrada",
+     [] {
+         kalvo.MnIDEmpleado = 2;
+         kalvo.MsNombreEmpleado = QString::fromUtf8("María Guadalupe Hernández Castañeda");
+         return &forms::get<FrmFirmarEntrada>();
+     }},
     {"EmpleadosFirmados",
      [] {
          MoConexion().execute("UPDATE Empleado SET ID_Terminal=1 WHERE ID_Empleado=2");
