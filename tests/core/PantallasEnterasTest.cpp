@@ -75,11 +75,7 @@ class PantallasDelNucleo : public BaseSucursal, public ::testing::WithParamInter
 
 TEST_P(PantallasDelNucleo, ReadWholeAt1600By900)
 {
-    QWidget* pantalla = GetParam().mostrar();
-    if (!pantalla->isVisible())
-        pantalla->show();
-    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    delete pantalla;  // a keypad refuses an unload while it is up
+    EXPECT_EQ(TextosCortados(GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Nucleo, PantallasDelNucleo, ::testing::ValuesIn(kPantallas),

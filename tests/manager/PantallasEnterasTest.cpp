@@ -15,21 +15,14 @@
 #include "manager/frmFacturaTicket.h"
 #include "manager/frmResumen.h"
 #include "ControlesCortados.h"
+#include "Mostrada.h"
 
 namespace {
-
-template <class F>
-F* mostrada()
-{
-    F& pantalla = forms::get<F>();
-    pantalla.mostrar();
-    return &pantalla;
-}
 
 // The utilities menu on the panel that `boton` shows.
 QWidget* menuEn(QPushButton* FrmFunciones::*boton)
 {
-    FrmFunciones* menu = mostrada<FrmFunciones>();
+    FrmFunciones* menu = Mostrada<FrmFunciones>();
     (menu->*boton)->click();
     return menu;
 }
@@ -38,17 +31,17 @@ const PantallaEnEstado kPantallas[] = {
     {"FuncionesFinancieras", [] { return menuEn(&FrmFunciones::CmdUsuarios); }},
     {"FuncionesDeSistema", [] { return menuEn(&FrmFunciones::cmdImpresoras); }},
     {"FuncionesDeReportes", [] { return menuEn(&FrmFunciones::cmdReportes); }},
-    {"ArticulosAnulados", [] { return mostrada<FrmArtAnulados>(); }},
-    {"ArticulosDisponibles", [] { return mostrada<FrmArtDisponibles>(); }},
-    {"ElegirMesero", [] { return mostrada<FrmElegirMesero>(); }},
-    {"HuespedesPorEmpleado", [] { return mostrada<FrmRepHuespedes>(); }},
-    {"VentaTotal", [] { return mostrada<FrmVentaTotal>(); }},
+    {"ArticulosAnulados", [] { return Mostrada<FrmArtAnulados>(); }},
+    {"ArticulosDisponibles", [] { return Mostrada<FrmArtDisponibles>(); }},
+    {"ElegirMesero", [] { return Mostrada<FrmElegirMesero>(); }},
+    {"HuespedesPorEmpleado", [] { return Mostrada<FrmRepHuespedes>(); }},
+    {"VentaTotal", [] { return Mostrada<FrmVentaTotal>(); }},
     {"VentasDeUnEmpleado",
      [] {
          FrmVentas::Empleado(2);
-         return mostrada<FrmVentas>();
+         return Mostrada<FrmVentas>();
      }},
-    {"ResumenDePagos", [] { return mostrada<frmResumen>(); }},
+    {"ResumenDePagos", [] { return Mostrada<frmResumen>(); }},
     {"TicketAFacturar", [] { return &forms::get<frmFacturaTicket>(); }},
 };
 
@@ -66,11 +59,7 @@ protected:
 
 TEST_P(PantallasDeFunciones, ReadWholeAt1600By900)
 {
-    QWidget* pantalla = GetParam().mostrar();
-    if (!pantalla->isVisible())
-        pantalla->show();
-    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    delete pantalla;
+    EXPECT_EQ(TextosCortados(GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Funciones, PantallasDeFunciones, ::testing::ValuesIn(kPantallas),

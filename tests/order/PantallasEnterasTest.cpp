@@ -62,11 +62,7 @@ protected:
 
 TEST_P(PantallasDeComanda, ReadWholeAt1600By900)
 {
-    QWidget* pantalla = GetParam().mostrar();
-    if (!pantalla->isVisible())
-        pantalla->show();
-    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    delete pantalla;
+    EXPECT_EQ(TextosCortados(GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Comanda, PantallasDeComanda, ::testing::ValuesIn(kPantallas),

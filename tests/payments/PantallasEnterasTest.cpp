@@ -64,11 +64,7 @@ protected:
 
 TEST_P(PantallasDeCaja, ReadWholeAt1600By900)
 {
-    QWidget* pantalla = GetParam().mostrar();
-    if (!pantalla->isVisible())
-        pantalla->show();
-    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    delete pantalla;  // a keypad refuses an unload while it is up
+    EXPECT_EQ(TextosCortados(GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Caja, PantallasDeCaja, ::testing::ValuesIn(kPantallas),

@@ -15,16 +15,9 @@
 #include "tables/frmTransferir.h"
 #include "tables/frmUnirMesas.h"
 #include "ControlesCortados.h"
+#include "Mostrada.h"
 
 namespace {
-
-template <class F>
-F* mostrada()
-{
-    F& pantalla = forms::get<F>();
-    pantalla.mostrar();
-    return &pantalla;
-}
 
 const PantallaEnEstado kPantallas[] = {
     {"MesasAbiertas",
@@ -51,9 +44,9 @@ const PantallaEnEstado kPantallas[] = {
     {"Transferir", [] { return &forms::get<frmTransferir>(); }},
     {"TransferirMesa", [] { return &forms::get<FrmTransferirMesa>(); }},
     {"TransferirMesero", [] { return &forms::get<FrmTransferirMesero>(); }},
-    {"UnirMesas", [] { return mostrada<frmUnirMesas>(); }},
-    {"ReabrirMesa", [] { return mostrada<FrmReabrirMesa>(); }},
-    {"MesasEnCero", [] { return mostrada<FrmMesasEnCero>(); }},
+    {"UnirMesas", [] { return Mostrada<frmUnirMesas>(); }},
+    {"ReabrirMesa", [] { return Mostrada<FrmReabrirMesa>(); }},
+    {"MesasEnCero", [] { return Mostrada<FrmMesasEnCero>(); }},
 };
 
 } // namespace
@@ -72,11 +65,7 @@ protected:
 
 TEST_P(PantallasDeMesas, ReadWholeAt1600By900)
 {
-    QWidget* pantalla = GetParam().mostrar();
-    if (!pantalla->isVisible())
-        pantalla->show();
-    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    delete pantalla;  // a keypad refuses an unload while it is up
+    EXPECT_EQ(TextosCortados(GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Mesas, PantallasDeMesas, ::testing::ValuesIn(kPantallas),

@@ -176,8 +176,13 @@ void ComoEnLaEstacion(QWidget* ventana)
         ventana->move(kDisplay.center() - QRect(QPoint(), ventana->frameGeometry().size()).center());
 }
 
-std::string TextosCortados(QWidget* pantalla, const QStringList& fueraDeVista)
+std::string TextosCortados(const PantallaEnEstado& enEstado)
 {
+    QWidget* pantalla = enEstado.mostrar();
+    if (!pantalla->isVisible())
+        pantalla->show();
     ComoEnLaEstacion(pantalla);
-    return ControlesCortados(pantalla, fueraDeVista).join(u'\n').toStdString();
+    const QStringList cortados = ControlesCortados(pantalla, enEstado.fueraDeVista);
+    delete pantalla;
+    return cortados.join(u'\n').toStdString();
 }

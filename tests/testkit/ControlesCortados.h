@@ -38,5 +38,7 @@ inline void PrintTo(const PantallaEnEstado& pantalla, std::ostream* os)
     *os << pantalla.nombre;
 }
 
-// The screen placed as on the station, then what ControlesCortados finds, one a line.
-std::string TextosCortados(QWidget* pantalla, const QStringList& fueraDeVista);
+// The screen loaded in its state and shown, placed as on the station, then
+// what ControlesCortados finds, one a line; the screen is deleted after (a
+// keypad refuses an unload while it is up).
+std::string TextosCortados(const PantallaEnEstado& pantalla);

@@ -10,20 +10,13 @@
 #include "tickets/FrmRedirigirImpresora.h"
 #include "tickets/FrmReimprimircta.h"
 #include "ControlesCortados.h"
+#include "Mostrada.h"
 
 namespace {
 
-template <class F>
-F* mostrada()
-{
-    F& pantalla = forms::get<F>();
-    pantalla.mostrar();
-    return &pantalla;
-}
-
 const PantallaEnEstado kPantallas[] = {
-    {"ReimprimirCuenta", [] { return mostrada<FrmReimprimircta>(); }},
-    {"RedirigirImpresora", [] { return mostrada<FrmRedirigirImpresora>(); }},
+    {"ReimprimirCuenta", [] { return Mostrada<FrmReimprimircta>(); }},
+    {"RedirigirImpresora", [] { return Mostrada<FrmRedirigirImpresora>(); }},
     {"EscogerImpresora",
      [] {
          auto* escoger = new FrmEscogerImpresora;
@@ -49,11 +42,7 @@ protected:
 
 TEST_P(PantallasDeTickets, ReadWholeAt1600By900)
 {
-    QWidget* pantalla = GetParam().mostrar();
-    if (!pantalla->isVisible())
-        pantalla->show();
-    EXPECT_EQ(TextosCortados(pantalla, GetParam().fueraDeVista), "");
-    delete pantalla;
+    EXPECT_EQ(TextosCortados(GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tickets, PantallasDeTickets, ::testing::ValuesIn(kPantallas),
