@@ -189,7 +189,9 @@ TEST_F(TarjetaCliente, ComingBackFromAMessageEmptiesTheBoxAndKeepsTheReaderWitho
         // Any message over the dialog.
         dialogo.txtPassword->setText("%A1");
         MostrarMensaje("Otra ventana");
-        // The dialog is active again once the window system says so.
+        // The window system makes the dialog active again once the message has gone (the test
+        // platform not always: it is asked to here).
+        dialogo.activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialogo.txtPassword->text().isEmpty(); }))
             << dialogo.txtPassword->text().toStdString();
         EXPECT_TRUE(lector_->swipe(digesto(kTarjeta), "123456789012346"));
