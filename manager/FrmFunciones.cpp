@@ -13,7 +13,6 @@
 #include "loyalty/frmClientes.h"
 #include "manager/ActivacionTarjeta.h"
 #include "manager/ApagadoTerminal.h"
-#include "manager/BotonFuncion.h"
 #include "manager/CierreDia.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
@@ -26,6 +25,7 @@
 #include "manager/frmResumen.h"
 #include "payments/FrmAjustarPropinas.h"
 #include "platform/Twips.h"
+#include "platform/WrappingButton.h"
 #include "staff/FrmCambioPassword.h"
 #include "staff/FrmFirmarEntrada.h"
 #include "staff/FrmMeserosFirmados.h"
@@ -68,7 +68,7 @@ QWidget* panel(QWidget* padre, const char* nombre)
 // A function button at its row and column (from 1) of a panel, created disabled.
 QPushButton* botonDeFuncion(QWidget* marco, const char* nombre, const QString& texto, int fila, int columna)
 {
-    auto* boton = new BotonFuncion(texto, marco);
+    auto* boton = new WrappingButton(texto, marco);
     boton->setObjectName(QString::fromUtf8(nombre));
     boton->setGeometry(twips::rect((columna - 1) * kEntreColumnas, (fila - 1) * kEntreFilas, kAnchoCelda, kAltoCelda));
     boton->setFont(StationFont(QStringLiteral("Arial"), 9, true));

@@ -3,6 +3,7 @@
 #include "platform/Currency.h"
 #include "platform/GridCells.h"
 #include "platform/Twips.h"
+#include "platform/WrappingButton.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -292,7 +293,7 @@ void Grid::setButton(int col, int row, const QString& caption)
         return;
     auto* button = qobject_cast<QPushButton*>(table_->cellWidget(row - 1, col - 1));
     if (!button) {
-        button = new QPushButton;
+        button = new WrappingButton;
         button->setFocusPolicy(Qt::NoFocus);
         const QPersistentModelIndex index(table_->model()->index(row - 1, col - 1));
         connect(button, &QPushButton::clicked, this, [this, index] {
@@ -640,13 +641,41 @@ void Grid::fitColWidths(const QList<QPair<int, int>>& widths, int restCol, int w
     fitColWidth(restCol);
 }
 
+void Grid::fitColsToView(int restCol)
+{
+    constexpr double kStep = 0.5;  // points
+    const auto fitted = [this] {
+        int total = 0;
+        for (int col = 1; col <= maxCols(); ++col) {
+            if (isColHidden(col))
+                continue;
+            setColWidth(col, 0);
+            fitColWidth(col);
+            total += colWidth(col);
+        }
+        return total;
+    };
+    QFont font = table_->font();
+    const double smallest = font.pointSizeF() / 2;
+    int total = fitted();
+    while (total > viewWidth() && font.pointSizeF() - kStep >= smallest) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+        table_->setFont(font);
+        total = fitted();
+    }
+    if (restCol >= 1 && restCol <= maxCols() && total < viewWidth())
+        setColWidth(restCol, colWidth(restCol) + viewWidth() - total);
+}
+
 void Grid::fitFontToWidth(int col, int row)
 {
     constexpr double kStep = 0.5;  // points
-    auto* button = qobject_cast<QPushButton*>(table_->cellWidget(row - 1, col - 1));
+    auto* button = qobject_cast<WrappingButton*>(table_->cellWidget(row - 1, col - 1));
     QFont font = button ? button->font() : cellFont(col, row);
     const double smallest = font.pointSizeF() / 2;
-    while (textWidth(col, row) > colWidth(col) && font.pointSizeF() - kStep >= smallest) {
+    const QSize cell(table_->columnWidth(col - 1), table_->rowHeight(row - 1));
+    const auto fits = [&] { return button ? button->captionFits(font, cell) : textWidth(col, row) <= colWidth(col); };
+    while (!fits() && font.pointSizeF() - kStep >= smallest) {
         font.setPointSizeF(font.pointSizeF() - kStep);
         if (button)
             button->setFont(font);

@@ -101,7 +101,8 @@ public:
     // The first row after `afterRow`, up to `lastRow` (kAll: the last), whose text in `col` is `text`; -1 when none.
     int searchCol(int col, const QString& text, int afterRow = 0, int lastRow = GridBlock::kAll) const;
 
-    // Button cells: a pressable button with a caption; pressing it emits ButtonClicked.
+    // Button cells: a pressable button with a caption, wrapped at its blanks
+    // within the button; pressing it emits ButtonClicked.
     void setButton(int col, int row, const QString& caption);
     bool isButton(int col, int row) const;
     QString buttonText(int col, int row) const;
@@ -192,8 +193,15 @@ public:
     // heading or a value would not read whole, and `restCol` taking what they
     // leave of `width`, never less than its texts need.
     void fitColWidths(const QList<QPair<int, int>>& widths, int restCol, int width);
-    // Makes the cell's font (a button's) smaller, half a point at a time
-    // down to half its size, until its text fits its column on one line.
+    // Every shown column as wide as its heading and texts need, `restCol`
+    // (0: none) also taking what they leave of viewWidth(); when together
+    // they need more, the grid's font, headings too, comes down half a point
+    // at a time, to half its size at most, until they fit: a list that
+    // shows every column of its rows, whole, without a horizontal scroll bar.
+    void fitColsToView(int restCol = 0);
+    // Makes the cell's font smaller, half a point at a time down to half its
+    // size, until its text fits its column on one line; a button's, until
+    // its caption, wrapped at its blanks, fits the button.
     void fitFontToWidth(int col, int row);
 
 signals:

@@ -80,16 +80,29 @@ TEST(FitFontToText, EachNewCaptionStartsAgainFromTheDesignFontUnlessTheProgramSe
     EXPECT_LE(boton.font().pointSizeF(), 9);
 }
 
-TEST(FitFontToText, AWordWrappedLabelComesDownUntilItsLinesFitItsHeight)
+TEST(FitFontToText, AWordWrappedLabelTakesTheLargestHalfPointAtWhichItsLinesFitItsHeight)
 {
-    QWidget pantalla;
-    pantalla.resize(800, 600);
-    auto* etiqueta = new QLabel(QStringLiteral("Desplace la tarjeta de quien autoriza la cancelación"), &pantalla);
-    etiqueta->setWordWrap(true);
-    etiqueta->setFont(letra(18));
-    etiqueta->resize(300, 60);
-    ASSERT_FALSE(ControlesCortados(&pantalla).isEmpty());
-    FitFontToText(etiqueta);
-    EXPECT_LT(etiqueta->font().pointSizeF(), 18);
-    EXPECT_EQ(ControlesCortados(&pantalla).join('\n').toStdString(), "");
+    const QString texto = QString::fromUtf8("Desplace la tarjeta de quien autoriza la cancelación");
+    // Whether the wrapped text reads whole in a label of that size at that font.
+    const auto cabe = [&texto](const QSize& tamano, double puntos) {
+        QWidget pantalla;
+        pantalla.resize(800, 600);
+        auto* copia = new QLabel(texto, &pantalla);
+        copia->setWordWrap(true);
+        copia->setFont(letra(puntos));
+        copia->resize(tamano);
+        return ControlesCortados(&pantalla).isEmpty();
+    };
+    for (const QSize tamano : {QSize(300, 60), QSize(200, 90)}) {
+        SCOPED_TRACE(tamano.width());
+        QLabel etiqueta(texto);
+        etiqueta.setWordWrap(true);
+        etiqueta.setFont(letra(18));
+        etiqueta.resize(tamano);
+        ASSERT_FALSE(cabe(tamano, 18));
+        FitFontToText(&etiqueta);
+        const double puntos = etiqueta.font().pointSizeF();
+        EXPECT_TRUE(cabe(tamano, puntos));
+        EXPECT_FALSE(cabe(tamano, puntos + 0.5)) << "half a point more still reads whole on its lines";
+    }
 }

@@ -37,18 +37,48 @@ TEST_F(TransaccionTest, EndsOnEveryPath)
                                        borrado}));
 }
 
-TEST_F(TransaccionTest, ACommitThatFailsIsRolledBack)
+namespace {
+
+// A table whose reference is deferred: checked only when the transaction commits.
+sqlite_engine::SqliteConnection& ConReferenciaDiferida()
 {
-    // A deferred reference is checked only when the transaction commits.
     auto& sqlite = dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion());
     sqlite.executeScript("CREATE TABLE Hija (ID_Terminal INTEGER REFERENCES Terminal(ID_Terminal) "
                          "DEFERRABLE INITIALLY DEFERRED)");
+    return sqlite;
+}
+
+} // namespace
+
+TEST_F(TransaccionTest, ACommitThatFailsIsRolledBack)
+{
+    auto& sqlite = ConReferenciaDiferida();
     {
         Transaccion transaccion;
         ASSERT_TRUE(ActualizarTabla("Terminal", "Reiniciar=1", "ID_Terminal=1"));
         ASSERT_TRUE(InsertarEnTabla("Hija", "ID_Terminal", "99"));
         EXPECT_THROW(transaccion.Confirmar(), db::DbError);
     }
+    EXPECT_TRUE(sqlite3_get_autocommit(sqlite.handle()));
+    EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=1"), QVariant(false));
+    EXPECT_EQ(ObtenerCampo("Count(*)", "Hija", "").toLongLong(), 0);
+}
+
+TEST_F(TransaccionTest, StepsWhoseCommitFailsAreAnsweredFalseToldOnceAndLeaveNothing)
+{
+    auto& sqlite = ConReferenciaDiferida();
+    bool abiertaAlAvisar = true;
+    answerNextModal([&](QWidget* caja) {
+        abiertaAlAvisar = !sqlite3_get_autocommit(sqlite.handle());
+        pressButton(caja, "Aceptar");
+    });
+    const bool hecho = EnTransaccion([] {
+        Exigir(ActualizarTabla("Terminal", "Reiniciar=1", "ID_Terminal=1"));
+        Exigir(InsertarEnTabla("Hija", "ID_Terminal", "99"));
+    });
+    EXPECT_FALSE(hecho);
+    EXPECT_EQ(pendingModalAnswers(), 0) << "told; a second message would fail the test as unexpected";
+    EXPECT_FALSE(abiertaAlAvisar) << "told after the rollback";
     EXPECT_TRUE(sqlite3_get_autocommit(sqlite.handle()));
     EXPECT_EQ(ObtenerCampo("Reiniciar", "Terminal", "ID_Terminal=1"), QVariant(false));
     EXPECT_EQ(ObtenerCampo("Count(*)", "Hija", "").toLongLong(), 0);

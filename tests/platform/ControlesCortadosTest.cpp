@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlesCortados.h"
+#include "TextosDeGrid.h"
 #include "platform/Grid.h"
 
 #include <QCheckBox>
@@ -187,5 +188,33 @@ TEST(ControlesCortados, AWindowWiderOrLowerThanTheDisplayIsReportedByItsTitle)
         ComoEnLaEstacion(&ventana);
         EXPECT_EQ(ControlesCortados(&ventana).join('\n').toStdString(), caso.cortada ? "ventana (QWidget): Caja" : "")
             << caso.tamano.width() << " x " << caso.tamano.height();
+    }
+}
+
+// A cell reads whole on one line, or wrapped at its blanks in a row tall
+// enough for its lines; an amount has no blanks to wrap at.
+TEST(CeldasCortadas, ACellReadsWholeOnOneLineOrWrappedAtBlanksWithinItsRow)
+{
+    const struct {
+        const char* texto;
+        int alto;  // the row's, twips
+        bool cortada;
+    } casos[] = {
+        {"Pescado", 300, false},
+        {"Desea cerrar la mesa 12 de Fernanda", 300, true},
+        {"Desea cerrar la mesa 12 de Fernanda", 1500, false},
+        {"$12,345,678.90", 1500, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        Grid grid;
+        grid.setMaxCols(1);
+        grid.setMaxRows(1);
+        grid.setColHeadersVisible(false);
+        grid.setColWidth(1, 1500);
+        grid.setRowHeight(1, caso.alto);
+        grid.setText(1, 1, caso.texto);
+        EXPECT_EQ(CeldasCortadas(&grid).size(), caso.cortada ? 1 : 0);
+        EXPECT_EQ(ControlesCortados(&grid).size(), 0) << "a grid's cells are CeldasCortadas' only";
     }
 }

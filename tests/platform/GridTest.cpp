@@ -9,6 +9,7 @@
 
 #include "platform/Grid.h"
 #include "platform/Twips.h"
+#include "TextosDeGrid.h"
 
 #include <vector>
 
@@ -357,34 +358,95 @@ TEST(Grid, TheRestColumnFillsTheViewBesideTheScrollBarOnlyWhenRowsOverflow)
     EXPECT_EQ(estrecha.colWidth(2), estrecha.colTextWidth(2) + 15) << "the rest never below its text";
 }
 
+// A list that shows every column of its rows fits them all in its view,
+// whole: each as wide as its texts, the rest to one column; the letters come
+// down only as far as the columns need, never below half their size.
+TEST(Grid, FitColsToViewShowsEveryColumnWholeWithinTheView)
+{
+    const struct {
+        const char* caso;
+        int ancho;       // pixels
+        bool menor;      // the letters come down
+        bool dentro;     // every column within the view
+    } casos[] = {
+        {"room to spare", 900, false, true},
+        {"too narrow at the design size", 330, true, true},
+        {"too narrow even at half", 60, true, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Grid grid;
+        grid.resize(caso.ancho, 300);
+        fillRows(grid, 40, 4);
+        grid.setText(1, 0, "ID_Cortesia");
+        grid.setText(2, 7, "CORTESIA DE LA GERENCIA");
+        grid.setCurrencyCells(GridBlock::cols(3, 3), {.showSeparator = true});
+        grid.setText(3, 9, "9999999.99");
+        grid.setColHidden(4, true);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        const double diseno = grid.cellFont(1, 1).pointSizeF();
+        grid.fitColsToView(2);
+        QCoreApplication::processEvents();
+        const double puntos = grid.cellFont(1, 1).pointSizeF();
+        EXPECT_EQ(puntos < diseno, caso.menor);
+        EXPECT_GE(puntos, diseno / 2);
+        if (!caso.dentro)
+            continue;
+        EXPECT_EQ(CeldasCortadas(&grid), QStringList{});
+        EXPECT_EQ(ColumnasFueraDeVista(&grid), QStringList{});
+        EXPECT_EQ(grid.colWidth(1), grid.colTextWidth(1) + 15) << "as wide as its heading";
+        EXPECT_EQ(grid.colWidth(1) + grid.colWidth(2) + grid.colWidth(3), grid.viewWidth())
+            << "the rest to the second column";
+        if (caso.menor) {
+            QFont mayor = grid.cellFont(1, 1);
+            mayor.setPointSizeF(puntos + 0.5);
+            grid.findChild<QTableWidget*>()->setFont(mayor);
+            int total = 0;
+            for (int col = 1; col <= 3; ++col)
+                total += grid.colTextWidth(col) + 15;
+            EXPECT_GT(total, grid.viewWidth()) << "half a point more would not fit";
+        }
+    }
+}
+
 // A text too wide for its one-line cell, or a button caption too wide for
 // its button, takes smaller letters until it fits, never below half its size.
-TEST(Grid, FitFontToWidthShrinksTheLettersOfATextOrAButtonUntilItFits)
+TEST(Grid, FitFontToWidthShrinksATextToItsColumnAndAButtonsCaptionWrappedToItsCell)
 {
     Grid grid;
     grid.setMaxCols(2);
-    grid.setMaxRows(2);
+    grid.setMaxRows(3);
     grid.setColWidth(1, 1560);
     grid.setColWidth(2, 1560);
-    grid.setButton(1, 1, "POSTRE CUMPLEAÑOS");
-    grid.setText(2, 1, "ALIMENTO EMPLEADO");
-    grid.setButton(1, 2, "OK");
-    ASSERT_GT(grid.textWidth(1, 1), 1560);
-    ASSERT_GT(grid.textWidth(2, 1), 1560);
-    const auto* boton = grid.findChildren<QPushButton*>().first();
-    const double tamano = boton->font().pointSizeF();
+    grid.setRowHeight(1, 600);  // two lines of caption
+    grid.setRowHeight(2, 360);  // one
+    grid.setButton(1, 1, "CORTESIA POR CUMPLEAÑOS DEL CLIENTE");
+    grid.setButton(1, 2, "POSTRE CUMPLEAÑOS");
+    grid.setText(2, 2, "ALIMENTO EMPLEADO");
+    grid.setButton(1, 3, "OK");
+    ASSERT_GT(grid.textWidth(2, 2), 1560);
+    const auto boton = [&grid](int row) {
+        return qobject_cast<QPushButton*>(grid.findChild<QTableWidget*>()->cellWidget(row - 1, 0));
+    };
+    const double tamano = boton(1)->font().pointSizeF();
+    ASSERT_EQ(CeldasCortadas(&grid).size(), 3);
 
-    grid.fitFontToWidth(1, 1);
-    grid.fitFontToWidth(2, 1);
-    grid.fitFontToWidth(1, 2);
-    EXPECT_LE(grid.textWidth(1, 1), 1560);
-    EXPECT_LE(grid.textWidth(2, 1), 1560);
-    EXPECT_EQ(grid.buttonText(1, 1), "POSTRE CUMPLEAÑOS") << "the caption stays whole";
-    for (const QPushButton* cada : grid.findChildren<QPushButton*>()) {
-        EXPECT_LE(QFontMetrics(cada->font()).horizontalAdvance(cada->text()), 104) << cada->text().toStdString();
-        if (cada->text() == "OK") {
-            EXPECT_EQ(cada->font().pointSizeF(), tamano) << "a caption that fits keeps its size";
-        }
+    for (int row = 1; row <= 3; ++row)
+        grid.fitFontToWidth(1, row);
+    grid.fitFontToWidth(2, 2);
+    EXPECT_EQ(CeldasCortadas(&grid), QStringList{});
+    EXPECT_LE(grid.textWidth(2, 2), 1560);
+    EXPECT_EQ(grid.buttonText(1, 2), "POSTRE CUMPLEAÑOS") << "the caption stays whole";
+    EXPECT_EQ(boton(3)->font().pointSizeF(), tamano) << "a caption that fits keeps its size";
+    EXPECT_GT(boton(1)->font().pointSizeF(), boton(2)->font().pointSizeF()) << "a taller cell holds two lines";
+    for (int row : {1, 2}) {
+        QFont mayor = boton(row)->font();
+        mayor.setPointSizeF(mayor.pointSizeF() + 0.5);
+        boton(row)->setFont(mayor);
+        EXPECT_EQ(CeldasCortadas(&grid).size(), 1) << "half a point more is cut: row " << row;
+        mayor.setPointSizeF(mayor.pointSizeF() - 0.5);
+        boton(row)->setFont(mayor);
     }
 
     Grid angosta;

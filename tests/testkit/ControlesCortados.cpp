@@ -2,6 +2,7 @@
 
 #include "platform/Grid.h"
 #include "platform/Twips.h"
+#include "TextosDeGrid.h"
 
 #include <QAbstractScrollArea>
 #include <QGroupBox>
@@ -166,6 +167,23 @@ QStringList ControlesCortados(const QWidget* pantalla, const QStringList& fueraD
     return cortados;
 }
 
+QStringList CeldasCortadasEn(const QWidget* pantalla)
+{
+    QStringList cortadas;
+    int numero = 0;
+    for (const Grid* grid : pantalla->findChildren<Grid*>()) {
+        ++numero;
+        if (grid->window() != pantalla->window() || !grid->isVisibleTo(pantalla))
+            continue;
+        const QString nombre = grid->objectName().isEmpty() ? QString("grid %1").arg(numero) : grid->objectName();
+        for (const QString& celda : CeldasCortadas(grid))
+            cortadas << QString("%1 (Grid) celda %2").arg(nombre, celda);
+        for (const QString& columna : ColumnasFueraDeVista(grid))
+            cortadas << QString("%1 (Grid) fuera de vista %2").arg(nombre, columna);
+    }
+    return cortadas;
+}
+
 void ComoEnLaEstacion(QWidget* ventana)
 {
     const bool pantallaCompleta = (ventana->windowState() & Qt::WindowFullScreen)
@@ -182,7 +200,8 @@ std::string TextosCortados(const PantallaEnEstado& enEstado)
     if (!pantalla->isVisible())
         pantalla->show();
     ComoEnLaEstacion(pantalla);
-    const QStringList cortados = ControlesCortados(pantalla, enEstado.fueraDeVista);
+    QStringList cortados = ControlesCortados(pantalla, enEstado.fueraDeVista);
+    cortados << CeldasCortadasEn(pantalla);
     delete pantalla;
     return cortados.join(u'\n').toStdString();
 }

@@ -20,6 +20,10 @@ class QWidget;
 // out of sight on purpose (the box a card reader types into, its Enter button).
 QStringList ControlesCortados(const QWidget* pantalla, const QStringList& fueraDeVista = {});
 
+// What CeldasCortadas and ColumnasFueraDeVista (TextosDeGrid.h) find in
+// every shown grid of `pantalla`, each line naming its grid.
+QStringList CeldasCortadasEn(const QWidget* pantalla);
+
 // Places a shown window as the station's display shows it, whatever display
 // the tests run on: a full screen, or a window over its whole screen, over
 // the whole 1600 x 900; any other window centred on it, as over the full
@@ -39,6 +43,6 @@ inline void PrintTo(const PantallaEnEstado& pantalla, std::ostream* os)
 }
 
 // The screen loaded in its state and shown, placed as on the station, then
-// what ControlesCortados finds, one a line; the screen is deleted after (a
+// what ControlesCortados and CeldasCortadasEn find, one a line; the screen is deleted after (a
 // keypad refuses an unload while it is up).
 std::string TextosCortados(const PantallaEnEstado& pantalla);

@@ -33,16 +33,35 @@ inline QStringList RenglonesDeGrid(const Grid* grid)
     return textos;
 }
 
-// The cells of the grid's shown columns whose text, as shown, does not read
-// whole in its column at the cell's font (a button's caption at the
-// button's): the text within the cell's margins and grid line, the caption
-// within the button's; and, when the headings show, each heading within its
-// section. Each as "column,row: text", the headings' row 0.
+// Whether `texto` reads whole in `area` at `metricas`: on one line, or, when
+// `envuelve` and the area holds more than one line, broken at its blanks
+// with no word wider than the area.
+inline bool TextoEntero(const QFontMetrics& metricas, const QString& texto, const QRect& area, bool envuelve)
+{
+    if (metricas.horizontalAdvance(texto) <= area.width())
+        return true;
+    if (!envuelve)
+        return false;
+    for (const QString& palabra : texto.split(u' ', Qt::SkipEmptyParts))
+        if (metricas.horizontalAdvance(palabra) > area.width())
+            return false;
+    return metricas.boundingRect(area, Qt::TextWordWrap, texto).height() <= area.height();
+}
+
+// The cells of the grid's shown rows and columns whose text, as shown, does
+// not read whole in its cell at the cell's font (a button's caption at the
+// button's): the text within the cell's margins and grid line, on one line
+// or wrapped at blanks within a taller row; the caption within the margins
+// of the button the cell makes, wrapped only by a button whose property
+// wordWrap says it wraps;
+// and, when the headings show, each heading within its section. Each as
+// "column,row: text", the headings' row 0.
 inline QStringList CeldasCortadas(const Grid* grid)
 {
     const QStyle* estilo = grid->style();
     const int margenTexto = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    const QHeaderView* encabezados = grid->findChild<QTableWidget*>()->horizontalHeader();
+    const QTableWidget* tabla = grid->findChild<QTableWidget*>();
+    const QHeaderView* encabezados = tabla->horizontalHeader();
     QStringList cortadas;
     for (int col = 1; col <= grid->maxCols(); ++col) {
         if (grid->isColHidden(col))
@@ -51,18 +70,21 @@ inline QStringList CeldasCortadas(const Grid* grid)
         if (!encabezados->isHidden() && encabezados->sectionSizeHint(col - 1) > ancho)
             cortadas << QString("%1,0: %2").arg(col).arg(grid->text(col, 0));
         for (int row = 1; row <= grid->maxRows(); ++row) {
-            int necesita = 0;
+            if (grid->isRowHidden(row))
+                continue;
+            bool entero = true;
             QString texto = grid->shownText(col, row);
-            if (grid->isButton(col, row)) {
-                texto = grid->buttonText(col, row);
-                for (const QPushButton* boton : grid->findChildren<QPushButton*>())
-                    if (boton->text() == texto)
-                        necesita = QFontMetrics(boton->font()).horizontalAdvance(texto)
-                                   + 2 * estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, boton);
+            if (const auto* boton = qobject_cast<const QPushButton*>(tabla->cellWidget(row - 1, col - 1))) {
+                texto = boton->text();
+                const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, boton);
+                const int marco = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boton);
+                const QRect area(0, 0, ancho - 2 * margen, grid->rowHeight(row) / 15 - 2 * marco);
+                entero = TextoEntero(boton->fontMetrics(), texto, area, boton->property("wordWrap").toBool());
             } else {
-                necesita = QFontMetrics(grid->cellFont(col, row)).horizontalAdvance(texto) + 2 * margenTexto + 1;
+                const QRect area(0, 0, ancho - 2 * margenTexto - 1, grid->rowHeight(row) / 15);
+                entero = TextoEntero(QFontMetrics(grid->cellFont(col, row)), texto, area, true);
             }
-            if (!texto.isEmpty() && necesita > ancho)
+            if (!texto.isEmpty() && !entero)
                 cortadas << QString("%1,%2: %3").arg(col).arg(row).arg(texto);
         }
     }
