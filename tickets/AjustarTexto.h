@@ -3,8 +3,9 @@
 // Fitting a text into a column of a ticket line, the width counted in
 // characters (markup such as "<N>" counts like any other character).
 
+#include "platform/PartirEnBlancos.h"
+
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 namespace Alineacion {
@@ -23,9 +24,3 @@ constexpr qint32 Centro = 2;     // any other value centres too
 // the result ends with one or more empty pieces. A width below 1 gives an
 // empty text.
 QString AjustarTexto(QString& texto, qint16 ancho, qint32 alineacion, bool truncar);
-
-// `texto` in lines of at most `ancho` characters, each broken at the last
-// blank in reach (a word longer than a line is broken at the width), the
-// blanks at the breaks dropped: nothing is cut. A text that fits comes back
-// as it is.
-QStringList PartirEnBlancos(QString texto, qsizetype ancho);
