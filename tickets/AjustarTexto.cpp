@@ -29,8 +29,9 @@ QString AjustarTexto(QString& texto, qint16 ancho, qint32 alineacion, bool trunc
             return texto + QString(falta, u' ');
         if (alineacion == Alineacion::Derecha)
             return QString(falta, u' ') + texto;
-        const QString lado(redondeoPar(falta / 2.0), u' ');
-        return lado + texto + lado;
+        // Half the difference on each side, the blanks behind giving way to the width.
+        const qsizetype antes = redondeoPar(falta / 2.0);
+        return QString(antes, u' ') + texto + QString(std::min(antes, falta - antes), u' ');
     }
     if (truncar)
         return texto.left(ancho);

@@ -39,7 +39,7 @@ TEST(AjustarTexto, AShorterTextIsPaddedAndCentredWithHalvesToEven)
         {"abcde", 10, Alineacion::Izquierda, "abcde     "},
         {"abcde", 10, Alineacion::Derecha, "     abcde"},
         {"abcde", 10, Alineacion::Centro, "  abcde  "},       // 5 / 2 = 2.5 gives 2: 9 long
-        {"abcde", 12, Alineacion::Centro, "    abcde    "},   // 7 / 2 = 3.5 gives 4: 13 long
+        {"abcde", 12, Alineacion::Centro, "    abcde   "},    // 7 / 2 = 3.5 gives 4 before, 3 behind: never past 12
         {"abcde", 11, Alineacion::Centro, "   abcde   "},
         {"abcde", 11, 7, "   abcde   "},                      // any other value centres
         {"abcde", 11, -1, "   abcde   "},
