@@ -19,6 +19,7 @@
 #include "tickets/ImprimirCuenta.h"
 #include "tickets/VerificacionEmpleado.h"
 #include "tickets/VerificacionSalida.h"
+#include "Mostrada.h"
 #include "Spool.h"
 
 #include <QTableWidget>
@@ -184,15 +185,6 @@ protected:
                           tabla->visualRect(tabla->model()->index(row - 1, 0)).center());
     }
 
-    template <class Pantalla>
-    static Pantalla& mostrada()
-    {
-        Pantalla& pantalla = forms::get<Pantalla>();
-        pantalla.mostrar();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
-        return pantalla;
-    }
-
     static const QStringList& importesDeLaCuenta()
     {
         // The bars' 899,999.91 rounds up as the bill rounds a line's cents above 90.
@@ -223,7 +215,8 @@ protected:
         case Papel::Reimpresion: {
             kalvo.MnIDEmpleado = 1;
             pantallas::funciones.registrar([] {});
-            FrmReimprimircta& reimprimir = mostrada<FrmReimprimircta>();
+            FrmReimprimircta& reimprimir = *Mostrada<FrmReimprimircta>();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&reimprimir));
             const int row = reimprimir.sprMesas->searchCol(1, QString::number(kFolio));
             EXPECT_GT(row, 0);
             tocarRenglon(reimprimir.sprMesas, row);
@@ -262,14 +255,14 @@ protected:
             ejecutar("UPDATE ProductosXCuenta SET Nombre_Cuenta='Corte T-Bone Angus madurado 30' "
                      "WHERE ID_Tipo_Anulacion IS NOT NULL");
             pantallas::funciones.registrar([] {});
-            FrmArtAnulados& anulados = mostrada<FrmArtAnulados>();
+            FrmArtAnulados& anulados = *Mostrada<FrmArtAnulados>();
             anulados.sprMesas->setActiveCell(1, 1);
             EXPECT_TRUE(mensajesDurante([&] { anulados.cmdImprimir->click(); }).isEmpty());
             return {lineasDeLosTrabajos(), {}};
         }
         case Papel::Reporte: {
             kalvo.MnIDEmpleado = 17;
-            frmResumen& resumen = mostrada<frmResumen>();
+            frmResumen& resumen = *Mostrada<frmResumen>();
             EXPECT_TRUE(mensajesDurante([&] { resumen.cmdImprimir->click(); }).isEmpty());
             return {lineasDeLosTrabajos(), {"900000.01", "9099999.99"}};
         }
