@@ -6,7 +6,9 @@
 #include "core/Literales.h"
 #include "core/Variante.h"
 #include "platform/CtlSpooler.h"
+#include "tickets/AjustarTexto.h"
 #include "tickets/FallaDeReporte.h"
+#include "tickets/PiezasTicket.h"
 #include "core/TextoImprimible.h"
 
 namespace {
@@ -17,11 +19,15 @@ const QString kRenglon = QStringLiteral("<N>");
 
 QString TextoReimpresionAnulacion(const AnulacionImpresa& a)
 {
+    // The article and each field on lines of the ticket's width, broken at blanks.
+    const auto lineas = [](const QString& texto) { return PartirEnBlancos(texto, AnchoTicket()).join(kRenglon); };
     return DuplicarApostrofes(TextoImprimible(a.hora) + "\r\n" + kRenglon + "<B>    *** Cancelaciones ***</B>"
-                              + kRenglon + TextoImprimible(a.articulo) + kRenglon + kRenglon + "Gerente: "
-                              + TextoImprimible(a.gerente) + kRenglon + "Empleado: " + TextoImprimible(a.empleado)
-                              + kRenglon + "Mesa: " + TextoImprimible(a.mesa) + kRenglon + "Comanda: "
-                              + QString::number(a.comanda) + kRenglon + "Razón: " + TextoImprimible(a.razon));
+                              + kRenglon + lineas(TextoImprimible(a.articulo)) + kRenglon + kRenglon
+                              + lineas("Gerente: " + TextoImprimible(a.gerente)) + kRenglon
+                              + lineas("Empleado: " + TextoImprimible(a.empleado)) + kRenglon
+                              + lineas("Mesa: " + TextoImprimible(a.mesa)) + kRenglon
+                              + lineas("Comanda: " + QString::number(a.comanda)) + kRenglon
+                              + lineas("Razón: " + TextoImprimible(a.razon)));
 }
 
 QString MeseroDeLaComanda(qint32 folio, qint32 control)

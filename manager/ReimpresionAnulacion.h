@@ -20,7 +20,8 @@ struct AnulacionImpresa {
 };
 
 // The time, CR LF, then the title and the labelled fields, each after its
-// "<N>" marks; nothing after the reason. The fields print as text (their
+// "<N>" marks, each broken at blanks into lines of the ticket's width;
+// nothing after the reason. The fields print as text (their
 // marks and control characters removed) and every apostrophe is doubled
 // for the queue.
 QString TextoReimpresionAnulacion(const AnulacionImpresa& anulacion);

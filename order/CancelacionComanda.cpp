@@ -192,7 +192,8 @@ void CancelacionComanda::abrirTicket()
                                           {QDateTime::currentDateTime().toString(kFormatoHora), kalvo.MsNombreEmpleado,
                                            mesero, kalvo.MsMesa,
                                            NumeroSQL(clave_.folio) + AnexoComanda(clave_),
-                                           razon_->Nombre_Anulacion()}));
+                                           razon_->Nombre_Anulacion()},
+                                          kalvo.MnAnchoTicket));
 }
 
 // The texts of the lines cancelled now, read before they leave the screen.

@@ -10,6 +10,19 @@
 #include "core/TextoImprimible.h"
 #include "tickets/TotalesFactura.h"
 
+namespace {
+
+// `texto` on lines of the width, broken at blanks, each aligned and padded.
+QString EnLineas(const QString& texto, qint16 ancho, qint32 alineacion)
+{
+    QStringList lineas = PartirEnBlancos(texto, ancho);
+    for (QString& linea : lineas)
+        linea = Ajustado(linea, ancho, alineacion);
+    return lineas.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
 QStringList LineasClienteFactura(const QDate& fecha, qint32 comanda, qint16 cuenta, const DatosFiscales& cliente)
 {
     const qint16 ancho = AnchoTicket();
@@ -19,11 +32,11 @@ QStringList LineasClienteFactura(const QDate& fecha, qint32 comanda, qint16 cuen
         encabezado += u'-' + QString::number(cuenta);
     const QStringList lineas{
         Ajustado(encabezado, ancho, Alineacion::Centro),
-        Ajustado(QStringLiteral("<N>") + TextoImprimible(cliente.razon), ancho, Alineacion::Centro, false),
-        Ajustado(TextoImprimible(cliente.dir1), ancho, Alineacion::Izquierda, false),
-        Ajustado(TextoImprimible(cliente.dir2), ancho, Alineacion::Izquierda, false),
-        Ajustado(TextoImprimible(cliente.dir3), ancho, Alineacion::Izquierda, false),
-        Ajustado(QStringLiteral("R.F.C. ") + TextoImprimible(cliente.rfc), ancho, Alineacion::Izquierda, false),
+        EnLineas(QStringLiteral("<N>") + TextoImprimible(cliente.razon), ancho, Alineacion::Centro),
+        EnLineas(TextoImprimible(cliente.dir1), ancho, Alineacion::Izquierda),
+        EnLineas(TextoImprimible(cliente.dir2), ancho, Alineacion::Izquierda),
+        EnLineas(TextoImprimible(cliente.dir3), ancho, Alineacion::Izquierda),
+        EnLineas(QStringLiteral("R.F.C. ") + TextoImprimible(cliente.rfc), ancho, Alineacion::Izquierda),
     };
     QStringList enCola;
     for (const QString& linea : lineas)

@@ -16,7 +16,7 @@ class CtlSpooler;
 // (apostrophes doubled): the long date and " Cuenta:" folio ("-" and the
 // account unless it is 1), centred and cut; "<N>" and the business name,
 // centred; the three address lines and "R.F.C. " with the tax number, on the
-// left; none of those cut. The customer's texts print as data: no print
+// left; none of those cut: each breaks at blanks into lines of the width. The customer's texts print as data: no print
 // marks nor line breaks of theirs. The key is not printed.
 QStringList LineasClienteFactura(const QDate& fecha, qint32 comanda, qint16 cuenta, const DatosFiscales& cliente);
 

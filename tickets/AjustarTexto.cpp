@@ -29,8 +29,9 @@ QString AjustarTexto(QString& texto, qint16 ancho, qint32 alineacion, bool trunc
             return texto + QString(falta, u' ');
         if (alineacion == Alineacion::Derecha)
             return QString(falta, u' ') + texto;
-        const QString lado(redondeoPar(falta / 2.0), u' ');
-        return lado + texto + lado;
+        // Half the difference on each side, the blanks behind giving way to the width.
+        const qsizetype antes = redondeoPar(falta / 2.0);
+        return QString(antes, u' ') + texto + QString(std::min(antes, falta - antes), u' ');
     }
     if (truncar)
         return texto.left(ancho);
@@ -39,20 +40,4 @@ QString AjustarTexto(QString& texto, qint16 ancho, qint32 alineacion, bool trunc
     for (int i = 0; i <= piezas; ++i)
         partido += texto.mid(static_cast<qsizetype>(i) * ancho, ancho) + QStringLiteral("\r\n");
     return partido;
-}
-
-QStringList PartirEnBlancos(QString texto, qsizetype ancho)
-{
-    ancho = std::max<qsizetype>(ancho, 1);
-    QStringList lineas;
-    while (texto.size() > ancho) {
-        const qsizetype blanco = texto.lastIndexOf(u' ', ancho);
-        const qsizetype corte = blanco > 0 ? blanco : ancho;
-        if (const QString linea = texto.left(corte).trimmed(); !linea.isEmpty())
-            lineas << linea;
-        texto = texto.mid(corte).trimmed();
-    }
-    if (!texto.isEmpty() || lineas.isEmpty())
-        lineas << texto;
-    return lineas;
 }

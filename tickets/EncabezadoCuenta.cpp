@@ -9,6 +9,7 @@
 #include "tickets/AjustarTexto.h"
 #include "tickets/EncabezadoEmpresa.h"
 #include "tickets/FechaHoraTicket.h"
+#include "tickets/PiezasTicket.h"
 
 namespace {
 
@@ -59,13 +60,17 @@ std::optional<QString> NombreDelCliente(const ClaveCuenta& cuenta)
            + TextoDeValor(cliente.field("ApMaterno"));
 }
 
+// The waiter and the date on one line when they fit; else the waiter on
+// lines of the width, broken at blanks, the last filled with blanks, and
+// the date alone below.
 QString LineaMeseroYFecha(const QString& mesero, const QString& fecha, qint16 ancho)
 {
     const QString texto = "Mesero: " + mesero;
     if (texto.size() + fecha.size() <= ancho)
         return texto + Blancos(ancho - texto.size() - fecha.size()) + fecha;
-    const QString lleno = texto.size() < ancho ? texto + Blancos(ancho - texto.size()) : texto + u' ';
-    return lleno + kSalto + Blancos(ancho - fecha.size()) + fecha;
+    QStringList lineas = PartirEnBlancos(texto, ancho);
+    lineas.last() = Ajustado(lineas.last(), ancho, Alineacion::Izquierda);
+    return lineas.join(kSalto) + kSalto + Blancos(ancho - fecha.size()) + fecha;
 }
 
 QString TextoDeCierre(const DatosDeLaMesa& mesa, const std::optional<QString>& cliente, qint16 ancho)

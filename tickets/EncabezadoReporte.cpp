@@ -6,6 +6,7 @@
 #include "core/Literales.h"
 #include "core/Variante.h"
 #include "platform/CtlSpooler.h"
+#include "tickets/AjustarTexto.h"
 #include "tickets/EncabezadoEmpresa.h"
 #include "tickets/FechaHoraTicket.h"
 #include "tickets/PiezasTicket.h"
@@ -58,7 +59,7 @@ void EncabezadoReporte(CtlSpooler& impresion, qint32 trabajo, qint16 idEmpleado)
         agregar(sangrada("R.F.C. " + sucursal->rfc) + "<N>");
     }
     agregar(aviso);
-    agregar("Impreso por: " + impreso.nombre);
+    agregar(PartirEnBlancos("Impreso por: " + impreso.nombre, ancho).join(QStringLiteral("\r\n")));
     agregar("Impreso el: " + impreso.fecha);
     agregar("Impreso a las: " + impreso.hora);
 }

@@ -51,8 +51,11 @@ public:
                 texto += "(" + TextoNumero(cantidad) + "X" + TextoNumero(unitario) + ")";
             if (ancho_ <= kAnchoNombre)
                 FallaDeArgumento();
-            agregarDuplicando(Ajustado(texto, kAnchoNombre, Alineacion::Izquierda)
-                              + Ajustado(Importe(importe), ancho_ - kAnchoNombre, Alineacion::Derecha));
+            // The amount prints whole: a longer one widens its column, and the name gives way.
+            const QString monto = Importe(importe);
+            const qint16 columna = ColumnaDeImporte(monto, static_cast<qint16>(ancho_ - kAnchoNombre));
+            agregarDuplicando(Ajustado(texto, static_cast<qint16>(ancho_ - columna), Alineacion::Izquierda)
+                              + Ajustado(monto, columna, Alineacion::Derecha));
             sumas.precio += precio;
             sumas.impuesto += MonedaDeValor(filas.field("Impuesto"));
             sumas.lista += deLista ? importe : precio;
@@ -67,15 +70,11 @@ public:
                                           "WHERE "
                                           + CondicionCuenta(cuenta_));
         db::Recordset& pago = Abiertas(filas);
-        const qint16 columna = ParteDelAncho(3);
-        const auto columnas = [columna](const QString& a, const QString& b, const QString& c) {
-            return Ajustado(a, columna, Alineacion::Izquierda) + Ajustado(b, columna, Alineacion::Izquierda)
-                   + Ajustado(c, columna, Alineacion::Izquierda);
-        };
         agregarDuplicando(QStringLiteral("<N><N>Pagos Realizados:<N>"));
-        agregarDuplicando(columnas(QStringLiteral("[PAGOS]"), QStringLiteral("[MONTO]"), QStringLiteral("[PROPINA]")));
+        agregarDuplicando(TextoEImportesEnTercios(QStringLiteral("[PAGOS]"), QStringLiteral("[MONTO]"),
+                                                  QStringLiteral("[PROPINA]")));
         for (; !pago.eof(); pago.moveNext())
-            agregarDuplicando(columnas(TextoDeValor(pago.field("TIPO_PAGO")),
+            agregarDuplicando(TextoEImportesEnTercios(TextoDeValor(pago.field("TIPO_PAGO")),
                                        "$" + Importe(MonedaDeValor(pago.field("monto"))),
                                        "$" + Importe(MonedaDeValor(pago.field("propina")))));
     }

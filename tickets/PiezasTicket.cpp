@@ -8,6 +8,7 @@
 #include "tickets/AjustarTexto.h"
 #include "tickets/EncabezadoEmpresa.h"
 
+#include <algorithm>
 #include <cmath>
 
 qint16 AnchoTicket()
@@ -42,6 +43,29 @@ double RedondeoPar(double valor, int decimales)
 QString Importe(Currency monto)
 {
     return monto.toString(2);
+}
+
+qint16 ColumnaDeImporte(const QString& importe, qint16 columna, qsizetype blancos)
+{
+    return static_cast<qint16>(std::max<qsizetype>(columna, importe.size() + blancos));
+}
+
+QString EtiquetaEImporteEnTercios(const QString& etiqueta, const QString& importe)
+{
+    const qint16 tercio = ParteDelAncho(3);
+    const qint16 columna = ColumnaDeImporte(importe, tercio);
+    return Blancos(std::clamp<qsizetype>(AnchoTicket() - tercio - columna, 0, tercio))
+           + Ajustado(etiqueta, tercio, Alineacion::Derecha) + Ajustado(importe, columna, Alineacion::Derecha);
+}
+
+QString TextoEImportesEnTercios(const QString& texto, const QString& importe, const QString& otro)
+{
+    const qint16 tercio = ParteDelAncho(3);
+    const qint16 segunda = ColumnaDeImporte(importe, tercio, 1);
+    const qint16 tercera = ColumnaDeImporte(otro, tercio, 1);
+    const auto primera = static_cast<qint16>(std::min<qsizetype>(tercio, AnchoTicket() - segunda - tercera));
+    return Ajustado(texto, primera, Alineacion::Izquierda) + Ajustado(importe, segunda, Alineacion::Izquierda)
+           + Ajustado(otro, tercera, Alineacion::Izquierda);
 }
 
 QString Blancos(qsizetype cuantos)

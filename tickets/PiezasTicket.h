@@ -27,6 +27,18 @@ double RedondeoPar(double valor, int decimales);
 // An amount with two decimals, as "0.00" writes it.
 QString Importe(Currency monto);
 
+// The width of an amount's column: `columna`, or the amount's length and
+// `blancos` more when that is wider, so that no amount prints short.
+qint16 ColumnaDeImporte(const QString& importe, qint16 columna, qsizetype blancos = 0);
+// A label and an amount right-aligned in the last two thirds of the
+// ticket; an amount wider than its third widens it, and the blanks before
+// the label give way so that the line never passes the width.
+QString EtiquetaEImporteEnTercios(const QString& etiqueta, const QString& importe);
+// A text and two amounts on the left of the ticket's thirds: an amount
+// wider than its third widens it, a blank kept before what follows, and the
+// text's column takes what the width leaves, its third at most.
+QString TextoEImportesEnTercios(const QString& texto, const QString& importe, const QString& otro);
+
 // `cuantos` blanks; a count below 0 fails as the ticket's run-time error 5.
 QString Blancos(qsizetype cuantos);
 // Fails as the ticket's run-time error 5: a width or a count it cannot take.

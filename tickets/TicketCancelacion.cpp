@@ -2,6 +2,9 @@
 
 #include "core/BaseDatos.h"
 #include "core/Variante.h"
+#include "tickets/AjustarTexto.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,19 +21,24 @@ QString AlAncho(const QString& izquierda, const QString& derecha, int ancho)
 
 } // namespace
 
-QString TextoEncabezadoCancelacion(const EncabezadoCancelacion& e)
+QString TextoEncabezadoCancelacion(const EncabezadoCancelacion& e, int ancho)
 {
+    // Each field on lines of the width, broken at blanks.
+    const auto campo = [ancho](const QString& etiqueta, const QString& valor) {
+        return PartirEnBlancos(etiqueta + valor, ancho).join(kFinDeRenglon) + kFinDeRenglon;
+    };
     return DuplicarApostrofes(e.hora + kFinDeRenglon + kFinDeRenglon + "<B>    *** Cancelaciones ***</B>"
-                              + kFinDeRenglon.repeated(3) + "Gerente: " + e.gerente + kFinDeRenglon
-                              + "Empleado: " + e.empleado + kFinDeRenglon + "Mesa: " + e.mesa + kFinDeRenglon
-                              + "Comanda: " + e.comanda + kFinDeRenglon + "Razón: " + e.razon + kFinDeRenglon
-                              + kFinDeRenglon);
+                              + kFinDeRenglon.repeated(3) + campo("Gerente: ", e.gerente)
+                              + campo("Empleado: ", e.empleado) + campo("Mesa: ", e.mesa)
+                              + campo("Comanda: ", e.comanda) + campo("Razón: ", e.razon) + kFinDeRenglon);
 }
 
 QString TextoLineaCancelacion(const QString& nombre, double monto, int ancho)
 {
+    // The amount whole: the name gives way to it, one blank kept between them.
     const QString importe = TextoMoneda(monto).remove(u'$');
-    return DuplicarApostrofes(kFinDeRenglon + AlAncho(nombre.left(kLargoNombre), importe, ancho));
+    const qsizetype largo = std::clamp<qsizetype>(ancho - importe.size() - 1, 0, kLargoNombre);
+    return DuplicarApostrofes(kFinDeRenglon + AlAncho(nombre.left(largo), importe, ancho));
 }
 
 QString TextoTotalCancelacion(double total, int ancho)

@@ -3,7 +3,9 @@
 // The texts of the cancellation ticket, as the order screen hands them to
 // its print queue: one header, a text per printed line and the total, each
 // with its apostrophes doubled. Lines and the total end at the ticket's
-// width; a name and amount wider than it are separated by one blank.
+// width: a line's name gives way to its amount, which prints whole; a total
+// wider than the width is one blank after its label. The header's fields
+// break at blanks into lines of the width.
 
 #include <QString>
 
@@ -16,8 +18,8 @@ struct EncabezadoCancelacion {
     QString razon;
 };
 
-QString TextoEncabezadoCancelacion(const EncabezadoCancelacion& encabezado);
-// A line's name (cut to 25 characters) and its amount as "#,0.00".
+QString TextoEncabezadoCancelacion(const EncabezadoCancelacion& encabezado, int ancho);
+// A line's name (cut to 25 characters, or what the amount leaves) and its amount as "#,0.00".
 QString TextoLineaCancelacion(const QString& nombre, double monto, int ancho);
 // "<N>* Anulación Total * " and the total as "$#,##0.00".
 QString TextoTotalCancelacion(double total, int ancho);

@@ -8,6 +8,7 @@
 #include "tickets/AjustarTexto.h"
 #include "tickets/MontoANombre.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,16 +32,14 @@ public:
     // The list sum and each discount; their sum.
     Currency descuentos(Currency lista)
     {
-        agregar("<N>" + Blancos(C) + Ajustado("Subtotal:", C, Alineacion::Derecha)
-                + Ajustado(Importe(lista), C, Alineacion::Derecha));
+        agregar("<N>" + EtiquetaEImporteEnTercios(QStringLiteral("Subtotal:"), Importe(lista)));
         const auto filas = AbrirRecordset("SELECT Nombre_Tipo_Cortesia, Monto FROM vw_descuentosxcuenta WHERE "
                                               + CondicionCuenta(cuenta_),
                                           CursorType::Static, LockType::BatchOptimistic);
         Currency suma;
         for (db::Recordset& fila = Abiertas(filas); !fila.eof(); fila.moveNext()) {
             const Currency monto = MonedaDeValor(fila.field("Monto"));
-            agregar(Blancos(C) + Ajustado(TextoDeValor(fila.field("Nombre_Tipo_Cortesia")), C, Alineacion::Derecha)
-                    + Ajustado("-" + Importe(monto), C, Alineacion::Derecha));
+            agregar(EtiquetaEImporteEnTercios(TextoDeValor(fila.field("Nombre_Tipo_Cortesia")), "-" + Importe(monto)));
             suma += monto;
         }
         return suma;
@@ -71,7 +70,8 @@ public:
         if (tasa == 0)
             throw FallaComanda(kErrorDivisionPorCero, QStringLiteral("División por cero"));
         const QString importe = Importe(Currency::fromDouble(std::nearbyint(total.toDouble() / tasa)));
-        agregar(Blancos(8) + "<H><B>      " + Blancos(7 - importe.size()) + importe + " U.S.</H></B>" + kSalto);
+        agregar(Blancos(8) + "<H><B>      " + Blancos(std::max<qsizetype>(7 - importe.size(), 0)) + importe
+                + " U.S.</H></B>" + kSalto);
     }
 
     void lealtad(Currency lista)
@@ -98,9 +98,14 @@ public:
         if (cargo.eof())
             return;
         agregar(Estrellas(Q) + Ajustado("CARGOS A CUENTA", H, Alineacion::Centro) + Estrellas(Q));
-        for (; !cargo.eof(); cargo.moveNext())
-            agregar(Ajustado(TextoDeValor(cargo.field("nombre")), T, Alineacion::Izquierda) + " $"
-                    + Ajustado(Importe(MonedaDeValor(cargo.field("total"))), C, Alineacion::Derecha));
+        // The line is the ticket's width: the name takes what " $" and the amount leave.
+        for (; !cargo.eof(); cargo.moveNext()) {
+            const QString importe = Importe(MonedaDeValor(cargo.field("total")));
+            const qint16 columna = ColumnaDeImporte(importe, C);
+            agregar(Ajustado(TextoDeValor(cargo.field("nombre")), static_cast<qint16>(W - 2 - columna),
+                             Alineacion::Izquierda)
+                    + " $" + Ajustado(importe, columna, Alineacion::Derecha));
+        }
     }
 
 private:
@@ -134,7 +139,6 @@ private:
     const qint16 C = ParteDelAncho(3);
     const qint16 H = ParteDelAncho(2);
     const qint16 Q = ParteDelAncho(4);
-    const qint16 T = ParteDelAncho(3, 2);
 };
 
 } // namespace

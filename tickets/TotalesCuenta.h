@@ -9,7 +9,9 @@
 //
 // The total printed is the list sum less the discounts. Nothing is caught
 // here: a failing query, a total of 1,000,000 or more, and with function 10
-// a missing or zero "TC_US" or 10,000 dollars or more reach the bill.
+// a missing or zero "TC_US" reach the bill. No line passes the ticket's
+// width with an amount below those: an amount wider than its column widens
+// it, and the text beside it gives way.
 
 #include "tickets/PiezasTicket.h"
 

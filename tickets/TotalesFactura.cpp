@@ -41,10 +41,8 @@ void TotalesFactura(qint32 trabajo, CtlSpooler& impresion, const ClaveCuenta& cl
     const double base = consumo == Currency() ? 1 : consumo.toDouble();
     const QString tasa = QString::number(static_cast<qint64>(std::nearbyint(impuesto.toDouble() / base * 100)));
 
-    const qint16 columna = ParteDelAncho(3);
-    const auto renglon = [columna](const QString& titulo, Currency monto) {
-        return Blancos(columna) + Ajustado(titulo, columna, Alineacion::Derecha)
-               + Ajustado(Importe(monto), columna, Alineacion::Derecha);
+    const auto renglon = [](const QString& titulo, Currency monto) {
+        return EtiquetaEImporteEnTercios(titulo, Importe(monto));
     };
     impresion.AgregarLinea(trabajo, "<N>" + renglon(QStringLiteral("Consumo :"), consumo));
     impresion.AgregarLinea(trabajo, renglon(tasa + "% IVA :", impuesto));

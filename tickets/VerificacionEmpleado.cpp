@@ -11,6 +11,7 @@
 #include "tickets/FallaDeReporte.h"
 #include "tickets/PiezasTicket.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -65,8 +66,7 @@ public:
                  {QStringLiteral("Mesas:"), QStringLiteral("Clientes:"), QStringLiteral("Venta:"),
                   QStringLiteral("Cons. Prom.:"), QStringLiteral("Ventas Netas:"), porcentaje + "% Venta:",
                   QStringLiteral("Propina:"), QStringLiteral("Propina-Com.:"), QStringLiteral("Balance:")})
-                agregar(Blancos(tercio_) + Ajustado(etiqueta, tercio_, Alineacion::Derecha)
-                        + Ajustado(QStringLiteral("0"), tercio_, Alineacion::Derecha));
+                agregar(EtiquetaEImporteEnTercios(etiqueta, QStringLiteral("0")));
             return;
         }
         const auto cifra = [&suma](const char* columna) { return suma.field(QLatin1String(columna)).toDouble(); };
@@ -99,9 +99,8 @@ public:
         const auto filas = AbrirRecordset(
             "SELECT Nombre_Tipo_Pago, Total, Propina FROM Vw_Resumen_Pagos WHERE ID_Empleado=" + empleado_);
         for (db::Recordset& pago = Abiertas(filas); !pago.eof(); pago.moveNext())
-            agregar(Ajustado(TextoDeValor(pago.field(0)), tercio_, Alineacion::Izquierda)
-                    + Ajustado("$" + TextoDeValor(pago.field(1)), tercio_, Alineacion::Izquierda)
-                    + Ajustado("$" + TextoDeValor(pago.field(2)), tercio_, Alineacion::Izquierda));
+            agregar(TextoEImportesEnTercios(TextoDeValor(pago.field(0)), "$" + TextoDeValor(pago.field(1)),
+                                            "$" + TextoDeValor(pago.field(2))));
     }
 
     void pagosRealizados()
@@ -113,12 +112,19 @@ public:
                 + Ajustado(QStringLiteral("[PROP]"), cuarto_, Alineacion::Izquierda));
         const auto filas = AbrirRecordset("SELECT MESA, TIPO, PAGO, PROPINA FROM Vw_Ajuste_Pagos WHERE id_empleado="
                                           + empleado_ + " ORDER BY TIPO, MESA");
-        for (db::Recordset& pago = Abiertas(filas); !pago.eof(); pago.moveNext())
-            agregar(DuplicarApostrofes(
-                Ajustado(TextoDeValor(pago.field(0)), cuarto_, Alineacion::Izquierda)
-                + Ajustado(TextoDeValor(pago.field(1)), static_cast<qint16>(cuarto_ - 1), Alineacion::Izquierda) + " "
-                + Ajustado(PuntoCeroCero(pago.field(2).toDouble()), cuarto_, Alineacion::Derecha)
-                + Ajustado(PuntoCeroCero(pago.field(3).toDouble()), cuarto_, Alineacion::Derecha)));
+        for (db::Recordset& pago = Abiertas(filas); !pago.eof(); pago.moveNext()) {
+            // Amounts wider than their quarters widen them, a blank kept between the two; the type gives way.
+            const QString monto = PuntoCeroCero(pago.field(2).toDouble());
+            const QString propina = PuntoCeroCero(pago.field(3).toDouble());
+            const qint16 columnaMonto = ColumnaDeImporte(monto, cuarto_);
+            const qint16 columnaPropina = ColumnaDeImporte(propina, cuarto_, 1);
+            const auto tipo = static_cast<qint16>(
+                std::min(cuarto_ - 1, ancho_ - cuarto_ - 1 - columnaMonto - columnaPropina));
+            agregar(DuplicarApostrofes(Ajustado(TextoDeValor(pago.field(0)), cuarto_, Alineacion::Izquierda)
+                                       + Ajustado(TextoDeValor(pago.field(1)), tipo, Alineacion::Izquierda) + " "
+                                       + Ajustado(monto, columnaMonto, Alineacion::Derecha)
+                                       + Ajustado(propina, columnaPropina, Alineacion::Derecha)));
+        }
         agregar(Ajustado(QStringLiteral("***** FIN DEL REPORTE *****"), ancho_, Alineacion::Centro));
     }
 
@@ -130,7 +136,6 @@ private:
     QString empleado_;
     const qint16 ancho_ = AnchoTicket();
     const qint16 mitad_ = ParteDelAncho(2);
-    const qint16 tercio_ = ParteDelAncho(3);
     const qint16 cuarto_ = ParteDelAncho(4);
 };
 

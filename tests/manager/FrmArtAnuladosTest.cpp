@@ -17,6 +17,12 @@
 
 class ArticulosAnulados : public ArticulosDePrueba {
 protected:
+    void SetUp() override
+    {
+        ArticulosDePrueba::SetUp();
+        kalvo.MnAnchoTicket = 32;  // the station's width when the branch sets none
+    }
+
     static FrmArtAnulados& anulados() { return pantalla<FrmArtAnulados>(); }
 
     static QString fechaDeTrabajo()

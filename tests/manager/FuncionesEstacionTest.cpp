@@ -30,6 +30,7 @@ class FuncionesEstacion : public Funciones {};
 
 TEST_F(FuncionesEstacion, ProbarImpresorasPrintsOnEveryActivePrinterOfEveryTerminalInRowOrder)
 {
+    kalvo.MnAnchoTicket = 32;  // the station's width when the branch sets none
     FrmFunciones& menu = menuDe(1);
     ejecutar("UPDATE Impresora SET Estado_Impresora='E'");
     menu.cmdImpresora->click();

@@ -246,7 +246,7 @@ TEST_F(Cancelacion, SentLinesAreCancelledWithOneReasonOneTicketAndOneNotice)
     const QString hora = trabajos[0].textos[0].left(16);
     EXPECT_TRUE(hora == desde.toString("dd/MM/yyyy HH:mm") || hora == hasta.toString("dd/MM/yyyy HH:mm")) << hora.toStdString();
     EXPECT_EQ(trabajos[0].textos,
-              (QStringList{TextoEncabezadoCancelacion({hora, "ADMIN", "Ana", "2", "996", "Demora"}),
+              (QStringList{TextoEncabezadoCancelacion({hora, "ADMIN", "Ana", "2", "996", "Demora"}, 32),
                            TextoLineaCancelacion("Guacamole", 98, 32), TextoLineaCancelacion("Hamburguesa", 150, 32),
                            TextoLineaCancelacion("    Extra queso", 18, 32), TextoTotalCancelacion(266, 32)}));
 }

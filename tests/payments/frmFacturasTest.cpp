@@ -385,7 +385,7 @@ TEST_F(Facturas, TheCustomerLinesAtTheTicketsWidth)
     const QDate fecha(2026, 9, 30);
     const QString b4(4, u' ');
     EXPECT_EQ(LineasClienteFactura(fecha, 512, 1, cliente),
-              (QStringList{b4 + "miércoles, 30 sep 2026 Cuenta:512" + b4,
+              (QStringList{b4 + "miércoles, 30 sep 2026 Cuenta:512" + b(3),
                            b(13) + "<N>D''ORO Y CÍA" + b(13),
                            "AV. CHAPULTEPEC 480" + b(21),
                            "COL. ROMA NORTE" + b(25),
@@ -399,8 +399,20 @@ TEST_F(Facturas, TheCustomerLinesAtTheTicketsWidth)
     kalvo.MnAnchoTicket = 40;
     const DatosFiscales marcado{1, "AB\tC", "<B>GRANDE</B>\r\nSA", "CALLE <<N>N>5", "<h>COL</H>", "X\nY"};
     EXPECT_EQ(LineasClienteFactura(fecha, 512, 1, marcado).mid(1),
-              (QStringList{b(14) + "<N>GRANDE  SA" + b(14), "CALLE 5" + b(33), "COL" + b(37), "X Y" + b(37),
+              (QStringList{b(14) + "<N>GRANDE  SA" + b(13), "CALLE 5" + b(33), "COL" + b(37), "X Y" + b(37),
                            "R.F.C. AB C" + b(29)}));
+}
+
+// A business name or address longer than the line breaks at blanks, never
+// inside a word; each line keeps its alignment and the width.
+TEST_F(Facturas, LongCustomerLinesBreakAtBlanks)
+{
+    kalvo.MnAnchoTicket = 32;
+    const DatosFiscales cliente{45, "CPE980101QW3", "BANQUETES Y EVENTOS DEL BAJIO SA DE CV",
+                                "CALZADA DE LOS INSURGENTES SUR 1602", "COL. CREDITO CONSTRUCTOR", "PISO 3"};
+    const QStringList lineas = LineasClienteFactura(QDate(2026, 9, 30), 512, 1, cliente);
+    EXPECT_EQ(lineas[1], "<N>BANQUETES Y EVENTOS DEL BAJIO\r\n" + b(12) + "SA DE CV" + b(12));
+    EXPECT_EQ(lineas[2], "CALZADA DE LOS INSURGENTES SUR" + b(2) + "\r\n1602" + b(28));
 }
 
 class FacturaImpresa : public Facturas {
@@ -459,8 +471,8 @@ TEST_F(FacturaImpresa, ImprimirSendsTheTextsOnScreenAndTheAccountsTotalsToTheInv
         const QString encabezado = trabajo.textos[0].trimmed();
         EXPECT_TRUE(encabezado == antes + caso.cuentaImpresa || encabezado == fechaDeHoy() + caso.cuentaImpresa)
             << encabezado.toStdString();
-        EXPECT_EQ(trabajo.textos[1], "COMERCIALIZADORA PEÑA Y ASOCIADOS SA DE \r\nCV\r\n\r\n")
-            << "longer than the width: not cut but broken, its mark dropped";
+        EXPECT_EQ(trabajo.textos[1], "<N>COMERCIALIZADORA PEÑA Y ASOCIADOS SA\r\n" + b(18) + "DE CV" + b(17))
+            << "longer than the width: not cut but broken at a blank, each line centred";
         EXPECT_EQ(trabajo.textos.mid(2, 4),
                   (QStringList{"SIN GUARDAR 1" + b(27), "COL. ROMA NORTE" + b(25), "PISO 3" + b(34),
                                "R.F.C. CPE980101QW3" + b(21)}))

@@ -29,11 +29,11 @@ QList<TrabajoImpreso> trabajosImpresos();
 QStringList archivosDelSpool();
 
 // The lines a job's texts print as: broken at "<N>" and at CR LF, the bold
-// and large marks left out.
+// and large marks left out, in either case ("<b>" is bold too).
 inline QStringList LineasImpresas(const QStringList& textos)
 {
     QString todo = textos.join(QStringLiteral("\r\n"));
     for (const char* marca : {"<B>", "</B>", "<H>", "</H>"})
-        todo.remove(QLatin1String(marca));
+        todo.remove(QLatin1String(marca), Qt::CaseInsensitive);
     return todo.replace(QStringLiteral("<N>"), QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
 }

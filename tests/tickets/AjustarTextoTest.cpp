@@ -39,7 +39,7 @@ TEST(AjustarTexto, AShorterTextIsPaddedAndCentredWithHalvesToEven)
         {"abcde", 10, Alineacion::Izquierda, "abcde     "},
         {"abcde", 10, Alineacion::Derecha, "     abcde"},
         {"abcde", 10, Alineacion::Centro, "  abcde  "},       // 5 / 2 = 2.5 gives 2: 9 long
-        {"abcde", 12, Alineacion::Centro, "    abcde    "},   // 7 / 2 = 3.5 gives 4: 13 long
+        {"abcde", 12, Alineacion::Centro, "    abcde   "},    // 7 / 2 = 3.5 gives 4 before, 3 behind: never past 12
         {"abcde", 11, Alineacion::Centro, "   abcde   "},
         {"abcde", 11, 7, "   abcde   "},                      // any other value centres
         {"abcde", 11, -1, "   abcde   "},
@@ -111,28 +111,4 @@ TEST(AjustarTexto, AWidthBelowOneGivesAnEmptyText)
             EXPECT_EQ(ajustar("abc<N>", ancho, Alineacion::Izquierda, truncar), std::make_pair(QString(), QString("abc<N>")));
             EXPECT_EQ(ajustar("", ancho, Alineacion::Centro, truncar).first, "");
         }
-}
-
-TEST(PartirEnBlancos, EachLineBreaksAtItsLastBlankWithinTheWidthAndNothingIsCut)
-{
-    const struct {
-        const char* caso;
-        QString texto;
-        qsizetype ancho;
-        QStringList lineas;
-    } casos[] = {
-        {"fits, its blanks kept", "Treinta  mil pesos ", 19, {"Treinta  mil pesos "}},
-        {"a blank right at the width", "abcd efgh ijkl", 9, {"abcd efgh", "ijkl"}},
-        {"a blank one past the width", "abcd efghi jkl", 9, {"abcd", "efghi jkl"}},
-        {"two blanks at the break", "abcd  efgh", 5, {"abcd", "efgh"}},
-        {"a trailing blank past the width adds no line", "abcd efgh ", 9, {"abcd efgh"}},
-        {"a word longer than a line", "ab cdefghijklm n", 5, {"ab", "cdefg", "hijkl", "m n"}},
-        {"no blank at all", "abcdefghijk", 4, {"abcd", "efgh", "ijk"}},
-        {"blanks before the first word", "     abcdefgh", 4, {"abcd", "efgh"}},
-        {"empty", "", 4, {""}},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.caso);
-        EXPECT_EQ(PartirEnBlancos(caso.texto, caso.ancho), caso.lineas);
-    }
 }

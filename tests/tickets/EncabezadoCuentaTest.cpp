@@ -56,6 +56,7 @@ TEST_F(BillHead, WithoutABranchNameTheBranchBlockIsLeftOutWithFunction13TheCompa
     EXPECT_EQ(sinEmpresa[2], "Mesero: 17" + b(11) + "05/mar/2024");
 }
 
+// A name too long for the line breaks at blanks into lines of the width.
 TEST_F(BillHead, TheWaitersNameWithFunction25AndTheDateOnItsOwnLineWhenTheyDoNotFit)
 {
     kalvo.MbFunciones[25] = true;
@@ -67,7 +68,9 @@ TEST_F(BillHead, TheWaitersNameWithFunction25AndTheDateOnItsOwnLineWhenTheyDoNot
         {"Maximiliano", "Mesero: Maximiliano" + b(2) + "05/mar/2024"},
         {"Maximilianos", "Mesero: Maximilianos" + b(1) + "05/mar/2024"},
         {"Maximiliano Jo", "Mesero: Maximiliano Jo" + b(10) + "\r\n" + b(21) + "05/mar/2024"},
-        {QString(24, 'M'), "Mesero: " + QString(24, 'M') + " \r\n" + b(21) + "05/mar/2024"},
+        {QString(24, 'M'), "Mesero: " + QString(24, 'M') + "\r\n" + b(21) + "05/mar/2024"},  // the width, no more
+        {"Maximiliano Bartolomé de la Santísima Trinidad",
+         "Mesero: Maximiliano Bartolomé de\r\nla Santísima Trinidad" + b(11) + "\r\n" + b(21) + "05/mar/2024"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre.toStdString());

@@ -65,13 +65,6 @@ TEST_F(BillNotPrinted, AFailureOnTheWayIsShownAndLoggedAndItsJobNeverAppears)
              ejecutar("UPDATE Parametros SET Valor_Num=0 WHERE Id_Parametro='TC_US'");
          },
          "División por cero", 11},
-        {"10,000 dollars with function 10",
-         [] {
-             kalvo.MbFunciones[10] = true;
-             ejecutar("UPDATE Parametros SET Valor_Num=1 WHERE Id_Parametro='TC_US'");
-             linea("Banquete", "8620.6897", "1379.3103");
-         },
-         "Llamada a procedimiento o argumento no válidos", 5},
         {"an item on a ticket of 25",
          [] {
              kalvo.MnAnchoTicket = 25;

@@ -60,7 +60,9 @@ TEST_P(BillAtWidth, TheWholeBillOfTheDemoTerminal)
     EXPECT_EQ(trabajos[0].textos, esperados);
 }
 
-TEST_P(BillAtWidth, ItemLinesAreExactlyTheWidthWithTheAmountCutToItsColumn)
+// The name gives way to an amount wider than its column: 12345.50 takes 8
+// of a 32-character line, the name the other 24.
+TEST_P(BillAtWidth, ItemLinesAreExactlyTheWidthWithTheAmountWhole)
 {
     linea("Pozole rojo grande con tosta", "10642.6724", "1702.8276", 3);  // 12345.50
     for (int i = 0; i < 3; ++i)
@@ -68,7 +70,8 @@ TEST_P(BillAtWidth, ItemLinesAreExactlyTheWidthWithTheAmountCutToItsColumn)
     linea("Pan", "25", "0", 5);
     ASSERT_TRUE(imprimir());
     const QStringList lineas = textos().mid(11, 3);
-    EXPECT_EQ(lineas, (QStringList{"Pozole rojo grande con to" + QString(GetParam() == 32 ? "12345.5" : b(7, 7) + "12345.50"),
+    EXPECT_EQ(lineas, (QStringList{GetParam() == 32 ? "Pozole rojo grande con t12345.50"
+                                                    : "Pozole rojo grande con to" + b(7, 7) + "12345.50",
                                    "Café(3X10)" + b(17, 25) + "31.50",
                                    "Pan" + b(24, 32) + "25.00"}));
     for (const QString& linea : lineas)
@@ -87,15 +90,17 @@ TEST_P(BillAtWidth, AReceiptListsThePaymentsInThirdsOfTheWidthAndNoFooters)
     const QStringList impresos = textos();
     const int pagos = static_cast<int>(impresos.indexOf("<N><N>Pagos Realizados:<N>"));
     ASSERT_GT(pagos, 0);
+    // The amounts' thirds, the type's column what the width leaves of its own: 10 + 11 + 11, 13 + 13 + 13.
     const int c = GetParam() == 32 ? 11 : 13;
-    const auto columnas = [c](const QString& a, const QString& m, const QString& p) {
-        return a.leftJustified(c) + m.leftJustified(c) + p.leftJustified(c);
+    const int tipo = GetParam() == 32 ? 10 : 13;
+    const auto columnas = [c, tipo](const QString& a, const QString& m, const QString& p) {
+        return a.leftJustified(tipo) + m.leftJustified(c) + p.leftJustified(c);
     };
     EXPECT_EQ(impresos.mid(pagos),
               (QStringList{"<N><N>Pagos Realizados:<N>", columnas("[PAGOS]", "[MONTO]", "[PROPINA]"),
                            columnas("Efectivo", "$20.00", "$0.00"), columnas("Tarjeta", "$15.00", "$5.50"),
                            QString(GetParam(), u'*'), "Factura electrónica emitida"}));
-    EXPECT_EQ(impresos[pagos + 1].size(), 3 * c);
+    EXPECT_EQ(impresos[pagos + 1].size(), GetParam() == 32 ? 32 : 39);
 }
 
 TEST_P(BillAtWidth, TheCfdiBlockNeedsTheCodeOfThisAccountOfThisOrder)
@@ -188,7 +193,8 @@ TEST_P(BillAtWidth, TheWordsOfATotalInTheThousandsFitTheBillAndTheReceipt)
     const QStringList palabras = GetParam() == 32 ? QStringList{"Siete mil seiscientos noventa", "pesos 80/100 M.N."}
                                                   : QStringList{"Siete mil seiscientos noventa pesos", "80/100 M.N."};
     const int c = GetParam() == 32 ? 11 : 13;
-    const QString pago = QString("Efectivo").leftJustified(c) + QString("$7690.80").leftJustified(c)
+    const QString pago = QString("Efectivo").leftJustified(GetParam() == 32 ? 10 : 13)
+                         + QString("$7690.80").leftJustified(c)
                          + QString("$0.00").leftJustified(c);
     for (const bool recibo : {false, true}) {
         SCOPED_TRACE(recibo ? "receipt" : "bill");

@@ -104,9 +104,9 @@ TEST_F(BillTotals, ListPricesPrintTheDiscountsOfThisAccountWhenTheChargesRoundBe
     ejecutar("UPDATE ProductosXCuenta SET ID_Tipo_Anulacion=1 WHERE ID_ProductosXCuenta=800002");  // cancelled
 
     EXPECT_EQ(totales(sumas("270", "300")),
-              (QStringList{"<N>" + b(11) + "  Subtotal:" + "     300.00",
-                           b(11) + " Cumpleaños" + "     -20.00",
-                           b(11) + "   Gerencia" + "      -4.50",
+              (QStringList{"<N>" + b(10) + "  Subtotal:" + "     300.00",
+                           b(10) + " Cumpleaños" + "     -20.00",
+                           b(10) + "   Gerencia" + "      -4.50",
                            "<N><H><B>" + b(8) + "Total " + b(3) + "$275.50</H></B>\r\n",
                            "Doscientos setenta y cinco pesos\r\n50/100 M.N.\r\n"}));
     EXPECT_EQ(totales(sumas("299.60", "300"))[0], "<N><H><B>" + b(8) + "Total " + b(3) + "$300.00</H></B>\r\n")
@@ -135,6 +135,9 @@ TEST_F(BillTotals, DollarsAtTheExchangeRateInWholeDollars)
     ejecutar("UPDATE Parametros SET Valor_Num=2 WHERE Id_Parametro='TC_US'");
     EXPECT_EQ(totales(sumas("5", "5"))[1], b(8) + "<H><B>      " + b(3) + "2.00 U.S.</H></B>\r\n")
         << "2.5 rounds to the even 2";
+    ejecutar("UPDATE Parametros SET Valor_Num=17.25 WHERE Id_Parametro='TC_US'");
+    EXPECT_EQ(totales(sumas("999999.99", "999999.99"))[1], b(8) + "<H><B>      57971.00 U.S.</H></B>\r\n")
+        << "10,000 dollars or more print whole, without blanks before them";
 }
 
 TEST_F(BillTotals, LoyaltyInvitesAnAccountWithoutACustomerAndShowsACustomersBalances)
@@ -145,7 +148,7 @@ TEST_F(BillTotals, LoyaltyInvitesAnAccountWithoutACustomerAndShowsACustomersBala
     EXPECT_EQ(invitacion.mid(2), (QStringList{estrellas, "<N><H><B>Usted ha dejado de ganar:" + b(7),
                                               "245.5 Velmo-Tantos" + b(14) + "</H></B>",
                                               "<N>" + b(1) + "Le invitamos a pertenecer alla" + b(1),
-                                              b(4) + "Casa Drevani, solicite su" + b(4),
+                                              b(4) + "Casa Drevani, solicite su" + b(3),
                                               b(1) + "tarjeta y comience a disfrutar" + b(1),
                                               b(2) + "de los beneficios Morendalo" + b(2),
                                               "<N>" + estrellas + "<N>"}));
@@ -158,8 +161,8 @@ TEST_F(BillTotals, LoyaltyInvitesAnAccountWithoutACustomerAndShowsACustomersBala
                            "<H><B>TRIPLES</H> " + b(5) + "VELMO-TANTOS!</B>",
                            "* Si nos visita en los próximos \r\n15 dias le otorgamos \r\n\r\n\r\n",
                            "<H><B>DOBLES</H> " + b(7) + "VELMO-TANTOS!</B>",
-                           "<N>" + b(2) + "Recuerde que entre mas pronto" + b(2),
-                           b(2) + "nos visite, sus pesos generan" + b(2), "<H>MAS VELMO-TANTOS</H>",
+                           "<N>" + b(2) + "Recuerde que entre mas pronto" + b(1),
+                           b(2) + "nos visite, sus pesos generan" + b(1), "<H>MAS VELMO-TANTOS</H>",
                            "<N>" + estrellas + "<N>"}));
 }
 
@@ -172,7 +175,33 @@ TEST_F(BillTotals, ChargesToCustomersAccountsOnlyWhenThereAreSome)
     cortesia(3, "80", 2, 905);  // another order's
     const QStringList cargos = totales(sumas("100", "100"));
     EXPECT_EQ(cargos.mid(2), (QStringList{QString(8, '*') + "CARGOS A CUENTA" + QString(8, '*'),
-                                          "Juan Pérez Soto" + b(6) + " $" + b(5) + "150.00"}));
+                                          "Juan Pérez Soto" + b(4) + " $" + b(5) + "150.00"}));
+}
+
+// A charge's line is the ticket's width: the name takes what " $" and the
+// amount's third leave, and an amount wider than its third widens it.
+TEST_F(BillTotals, AChargesLineIsTheWidthAndItsAmountPrintsWhole)
+{
+    ejecutar("UPDATE Clientes SET NombreCliente='Maximiliano Bartolomé', ApPaterno='de la Santísima', "
+             "ApMaterno='Trinidad' WHERE CveCliente=905");
+    const QString nombre = "Maximiliano Bartolomé de la Santísima Trinidad";
+    const struct {
+        qint16 ancho;
+        const char* monto;
+        QString linea;
+    } casos[] = {
+        {32, "12345.67", nombre.left(19) + " $" + b(3) + "12345.67"},
+        {40, "12345.67", nombre.left(25) + " $" + b(5) + "12345.67"},
+        {32, "999999.99", nombre.left(19) + " $" + b(2) + "999999.99"},
+        {32, "123456789.5", nombre.left(18) + " $" + "123456789.50"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.monto);
+        ejecutar("DELETE FROM Cortesia");
+        cortesia(3, caso.monto, 1, 905);
+        kalvo.MnAnchoTicket = caso.ancho;
+        EXPECT_EQ(totales(sumas("100", "100")).last(), caso.linea);
+    }
 }
 
 class InvoiceTotals : public CuentaDePrueba {
@@ -194,8 +223,8 @@ TEST_F(InvoiceTotals, ConsumptionRateTaxTotalAndWordsAtBothWidths)
 {
     linea("Comida", "50", "8");
     linea("Comida", "50", "8");
-    EXPECT_EQ(factura(), (QStringList{"FACTURA", "<N>" + b(11) + "  Consumo :" + "     100.00",
-                                      b(11) + "  16% IVA :" + "      16.00", b(11) + "    Total :" + "     116.00",
+    EXPECT_EQ(factura(), (QStringList{"FACTURA", "<N>" + b(10) + "  Consumo :" + "     100.00",
+                                      b(10) + "  16% IVA :" + "      16.00", b(10) + "    Total :" + "     116.00",
                                       "<N>(Ciento dieciseis pesos" + b(6) + "\r\n00/100 M.N.)" + b(20)}));
 
     nuevaSucursal();
@@ -203,6 +232,7 @@ TEST_F(InvoiceTotals, ConsumptionRateTaxTotalAndWordsAtBothWidths)
     kalvo.MnAnchoTicket = 40;
     linea("Comida", "100", "16");
     EXPECT_EQ(factura().last(), "<N>(Ciento dieciseis pesos 00/100 M.N.)" + b(1));
+    EXPECT_EQ(factura()[3], b(13) + b(6) + "Total :" + b(7) + "116.00") << "thirds of 13: 39 characters";
 }
 
 // The total in words breaks at blanks, never inside a word or "M.N.)":
@@ -237,13 +267,13 @@ TEST_F(InvoiceTotals, TheWordsBreakAtBlanksWithinTheTicketsWidth)
 
 TEST_F(InvoiceTotals, NoItemsGiveZerosAndAZeroConsumptionTakesTheTaxAsTheRate)
 {
-    EXPECT_EQ(factura().mid(1), (QStringList{"<N>" + b(11) + "  Consumo :" + "       0.00",
-                                             b(11) + "   0% IVA :" + "       0.00", b(11) + "    Total :" + "       0.00",
+    EXPECT_EQ(factura().mid(1), (QStringList{"<N>" + b(10) + "  Consumo :" + "       0.00",
+                                             b(10) + "   0% IVA :" + "       0.00", b(10) + "    Total :" + "       0.00",
                                              "<N>(Cero pesos 00/100 M.N.)" + b(5)}));
     nuevaSucursal();
     prepararCuenta();
     linea("Cortesía", "0", "0.5");
-    EXPECT_EQ(factura()[2], b(11) + "  50% IVA :" + "       0.50");
+    EXPECT_EQ(factura()[2], b(10) + "  50% IVA :" + "       0.50");
 }
 
 TEST_F(InvoiceTotals, AFailureReachesTheCallerAndTheJobStaysOpen)

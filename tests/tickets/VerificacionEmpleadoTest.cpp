@@ -67,7 +67,8 @@ TEST_F(WaiterVerification, AWaiterWithoutSalesAtWidth32)
     EXPECT_EQ(trabajos[0].tipo, "T");
     EXPECT_EQ(trabajos[0].impresora, 4);
     EXPECT_EQ(trabajos[0].usuario, "ADMIN");
-    const auto cero = [](const QString& etiqueta) { return b(11) + etiqueta.rightJustified(11) + b(10) + "0"; };
+    // Thirds of 11 after what the width leaves: 10 blanks.
+    const auto cero = [](const QString& etiqueta) { return b(10) + etiqueta.rightJustified(11) + b(10) + "0"; };
     EXPECT_EQ(impresos, (QStringList{
                             "<H>Verificacion del</H>",
                             "<N><B>" + b(11) + "Ana García" + b(11) + "</b><N>",
@@ -88,7 +89,7 @@ TEST_F(WaiterVerification, AWaiterWithoutSalesAtWidth32)
                             "[MESA]  [PAGOS] [MONTO] [PROP]  ",
                             b(2) + "***** FIN DEL REPORTE *****" + b(2),
                         }));
-    EXPECT_EQ(impresos[3].size(), 33);
+    EXPECT_EQ(impresos[3].size(), 32);
 }
 
 TEST_F(WaiterVerification, TheSalesTheirTipsAndThePaymentsOfTheWorkDate)
@@ -121,9 +122,9 @@ TEST_F(WaiterVerification, TheSalesTheirTipsAndThePaymentsOfTheWorkDate)
                                         QString(32, '*'),
                                         "<B>Resumen Pagos:  </B>",
                                         "[TIPO_PAGO] [MONTO] [PROPINA]",
-                                        b(11) + "$0" + b(9) + "$0.5" + b(7),
-                                        "Efectivo   $600" + b(7) + "$0" + b(9),
-                                        "Tarjeta    $400" + b(7) + "$120" + b(7),
+                                        b(10) + "$0" + b(9) + "$0.5" + b(7),
+                                        "Efectivo  $600" + b(7) + "$0" + b(9),
+                                        "Tarjeta   $400" + b(7) + "$120" + b(7),
                                         "<b>Pagos Realizados:" + b(15) + "</b>",
                                         "[MESA]  [PAGOS] [MONTO] [PROP]  ",
                                         "15" + b(6) + b(7) + " " + b(5) + ".00" + b(5) + ".50",
@@ -143,8 +144,8 @@ TEST_F(WaiterVerification, ApostrophesInNamesArePrintedAsTheyStand)
 
     const QStringList impresos = imprimir();
     ASSERT_EQ(impresos.size(), 22) << impresos.join("\n").toStdString();
-    EXPECT_EQ(impresos[1], "<N><B>" + b(10) + "D'Arcy O'Neil" + b(10) + "</b><N>");
-    EXPECT_EQ(impresos[17], "Vale d'oro $600" + b(7) + "$0" + b(9));
+    EXPECT_EQ(impresos[1], "<N><B>" + b(10) + "D'Arcy O'Neil" + b(9) + "</b><N>");
+    EXPECT_EQ(impresos[17], "Vale d'oro$600" + b(7) + "$0" + b(9));
     EXPECT_EQ(impresos[20], "12" + b(6) + "Vale d' " + b(2) + "600.00" + b(5) + ".00");
 }
 

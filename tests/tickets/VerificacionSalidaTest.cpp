@@ -48,7 +48,7 @@ TEST_F(ExitVerification, TwoEntriesAtWidth32)
                             "[DEPTO.][ENTRADA[SALIDA][HORAS] ",
                             "Salón" + b(3) + "08:00 a.12:00 p.4" + b(7),
                             "Barra" + b(3) + "01:05 p.05:20 p.4.25" + b(4),
-                            b(2) + "------FIN DEL DOCUMENTO------" + b(2),
+                            b(2) + "------FIN DEL DOCUMENTO------" + b(1),
                         }));
 }
 
@@ -71,7 +71,7 @@ TEST_F(ExitVerification, WithoutEntriesTheZeroTextIs29CharactersAtAnyWidth)
     EXPECT_EQ(impresos[1], b(30) + "05/03/2024<N>" + QString(40, '*'));
     EXPECT_EQ(impresos[2], "Entradas:" + b(19) + "0<N>Horas:" + b(22) + "0<N>");
     EXPECT_EQ(impresos[4], "[DEPTO.]  [ENTRADA] [SALIDA]  [HORAS]   ");
-    EXPECT_EQ(impresos[5], b(6) + "------FIN DEL DOCUMENTO------" + b(6));
+    EXPECT_EQ(impresos[5], b(6) + "------FIN DEL DOCUMENTO------" + b(5));
 }
 
 TEST_F(ExitVerification, ATicketTooNarrowForAFigureKeepsOneBlankBeforeIt)

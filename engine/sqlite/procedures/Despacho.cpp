@@ -1,5 +1,7 @@
 #include "engine/sqlite/procedures/Despacho.h"
 
+#include "platform/PartirEnBlancos.h"
+
 #include <QDateTime>
 
 namespace procedures {
@@ -29,6 +31,20 @@ void despachar(db::Connection& db, const TablaDeDespacho& tabla, const QString& 
 QString tituloDeTiempo(qlonglong tiempo)
 {
     return "<N><B>" + (tiempo == 0 ? QStringLiteral("Trabaja y Sale") : "Tiempo " + QString::number(tiempo)) + "</B>";
+}
+
+// A text on lines of the paper: the words of a text in a line's marks, or
+// of one without them, broken at blanks, each piece in the same marks.
+QStringList renglonesDeCocina(const QString& texto)
+{
+    const bool enMarcas = texto.startsWith(kAbreRenglon) && texto.endsWith(kCierraRenglon);
+    const QString abre = enMarcas ? kAbreRenglon : QString();
+    const QString cierra = enMarcas ? kCierraRenglon : QString();
+    QStringList renglones;
+    for (const QString& pieza :
+         PartirEnBlancos(texto.mid(abre.size(), texto.size() - abre.size() - cierra.size()), kAnchoCocina))
+        renglones << abre + pieza + cierra;
+    return renglones;
 }
 
 struct Trabajo {
@@ -93,9 +109,12 @@ void encolarTrabajo(db::Connection& db, const TrabajoDeCocina& trabajo, const QS
                "FROM Cola_Cocina",
                {trabajo.impresora, trabajo.clase, trabajo.comanda, trabajo.mesa, trabajo.usuario, trabajo.huespedes});
     const qlonglong numero = db.query("SELECT MAX(ID_Trabajo) FROM Cola_Cocina")->field(0).toLongLong();
-    for (int renglon = 0; renglon < textos.size(); ++renglon)
+    QStringList renglones;
+    for (const QString& texto : textos)
+        renglones << renglonesDeCocina(texto);
+    for (int renglon = 0; renglon < renglones.size(); ++renglon)
         db.execute("INSERT INTO Cola_Cocina_Texto (ID_Trabajo, Renglon, Texto) VALUES (?, ?, ?)",
-                   {numero, renglon + 1, textos[renglon]});
+                   {numero, renglon + 1, renglones[renglon]});
 }
 
 void encolarDespacho(const ProcedureContext& call, const TablaDeDespacho& tabla, const QString& clase,

@@ -17,6 +17,8 @@ namespace procedures {
 // The print marks of a kitchen ticket.
 inline const QString kAbreRenglon = QStringLiteral("<N><H><B>");  // new line, large print, bold
 inline const QString kCierraRenglon = QStringLiteral("</B></H>");
+// The kitchen paper's width in characters, marks not counted.
+inline constexpr qsizetype kAnchoCocina = 32;
 // A title in large bold print, "<H><B>COMANDA</B></H>".
 QString tituloDeTrabajo(const QString& titulo);
 
@@ -55,7 +57,9 @@ struct TrabajoDeCocina {
     QVariant huespedes;
 };
 
-// Writes the job and its texts, in the order they print, under the next job number.
+// Writes the job and its texts, in the order they print, under the next job
+// number. A text wider than the paper goes as several, broken at blanks,
+// each piece of a line's text in the line's marks.
 void encolarTrabajo(db::Connection& db, const TrabajoDeCocina& trabajo, const QStringList& textos);
 
 // Queues a job of class `clase` per printer named in `tabla`, for the call's
