@@ -217,7 +217,7 @@ void frmComanda::CrearControles()
     connect(cmdTiempo, &QPushButton::clicked, this, &frmComanda::cmdTiempo_Click);
     connect(cmdSigTiempo, &QPushButton::clicked, this, &frmComanda::cmdSigTiempo_Click);
     cuenta_ = std::make_unique<PresentacionCuenta>(
-        *this, lineas_, PresentacionCuenta::Controles{fpsComanda, lblHuespedes, lblMesa, lblTiempo, lblSuma, lblTotalUS});
+        *this, lineas_, PresentacionCuenta::Controles{vista_.get(), lblHuespedes, lblMesa, lblTiempo, lblSuma, lblTotalUS});
     modificadores_ = std::make_unique<Modificadores>(
         *this, lineas_, menus_, Modificadores::Controles{fraModificadores, cmdModificadores, imgProdArriba, imgProdAbajo});
     productos_ = std::make_unique<PanelProductos>(*this, menus_, *modificadores_, *paquetes_);
