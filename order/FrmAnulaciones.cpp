@@ -16,7 +16,7 @@ constexpr int kColumnas = 11;
 // A button column, then its reason's id and flag; the gap columns 4 and 8.
 constexpr std::array kBotones{1, 5, 9};
 constexpr std::array kHuecos{4, 8};
-constexpr int kAnchoBoton = 15 * 120;  // 15 units of the grid's columns
+constexpr int kAnchoBoton = 15 * 120;  // 15 units of the grid's columns, where the view holds them
 constexpr int kAnchoHueco = 120;
 constexpr int kAltoBoton = 35 * 20;    // 35 units of the grid's rows
 constexpr int kPaso = 2;               // a button row and its spacer
@@ -82,8 +82,14 @@ FrmAnulaciones::FrmAnulaciones()
 void FrmAnulaciones::llenar()
 {
     const auto tipos = AbrirRecordset(QStringLiteral("SELECT * FROM Tipos_Anulacion"));
+    // The gaps take at least the grid's narrowest column; the three buttons
+    // share what they leave of the view, in whole pixels, up to their width.
+    int libre = sprAnulaciones->viewWidth();
+    for (int col : kHuecos)
+        libre -= sprAnulaciones->colWidth(col);
+    const int porBoton = twips::fromPixels(twips::toPixels(libre) / static_cast<int>(kBotones.size()));
     for (int col : kBotones)
-        sprAnulaciones->setColWidth(col, kAnchoBoton);
+        sprAnulaciones->setColWidth(col, std::min(kAnchoBoton, porBoton));
     while (tipos && !tipos->eof()) {
         const int botones = sprAnulaciones->maxRows() + 1;
         sprAnulaciones->setMaxRows(botones + 1);

@@ -9,7 +9,7 @@
 #include "core/Variante.h"
 #include "order/LineasComanda.h"
 #include "order/PantallaDeLineas.h"
-#include "platform/Grid.h"
+#include "order/VistaDeLineas.h"
 
 #include <QLabel>
 
@@ -156,8 +156,7 @@ qsizetype PresentacionCuenta::leerModificador(const db::Recordset& fila, QList<L
 
 void PresentacionCuenta::mostrarPrecios(bool precios)
 {
-    controles_.grid->setColHidden(kPrecio, !precios);
-    controles_.grid->setColHidden(kNetoOHora, precios);
+    controles_.vista->mostrarPrecios(precios);
     MbVerTiempos = !precios;
 }
 

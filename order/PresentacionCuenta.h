@@ -10,11 +10,11 @@
 #include <QString>
 #include <QtGlobal>
 
-class Grid;
 struct ClaveCuenta;
 class LineasDeComanda;
 class PantallaDeLineas;
 class QLabel;
+class VistaDeLineas;
 struct LineaComanda;
 namespace db {
 class Recordset;
@@ -22,9 +22,9 @@ class Recordset;
 
 class PresentacionCuenta {
 public:
-    // The widgets it drives: the grid's price and time columns, and the labels.
+    // The widgets it drives: the lines' prices or times, and the labels.
     struct Controles {
-        Grid* grid = nullptr;
+        VistaDeLineas* vista = nullptr;
         QLabel* huespedes = nullptr;
         QLabel* mesa = nullptr;
         QLabel* tiempo = nullptr;

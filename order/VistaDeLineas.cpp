@@ -6,11 +6,21 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 using namespace lineas;
 
 namespace {
 
 constexpr int kUnidadColumna = 120;  // twips in a unit of the grid's column widths
+constexpr int kAnchoTexto = 21 * kUnidadColumna;
+
+// The design's width of a shown column other than the text; the
+// preparation times show in the price's place, as wide.
+int anchoDeDiseno(int columna)
+{
+    return columna == kTiempo ? 3 * kUnidadColumna : static_cast<int>(8.12 * kUnidadColumna);
+}
 
 QString numero(std::optional<qint32> valor)
 {
@@ -32,9 +42,9 @@ VistaDeLineas::VistaDeLineas(Grid* grid, LineasDeComanda& lineas) : grid_(grid),
     grid_->setScrollBarsVisible(false);
     for (int columna = 1; columna <= kColumnas; ++columna)
         grid_->setColHidden(columna, columna != kTexto && columna != kPrecio && columna != kTiempo);
-    grid_->setColWidth(kTexto, 21 * kUnidadColumna);
-    grid_->setColWidth(kPrecio, static_cast<int>(8.12 * kUnidadColumna));
-    grid_->setColWidth(kTiempo, 3 * kUnidadColumna);
+    grid_->setColWidth(kTexto, kAnchoTexto);
+    for (int columna : {kPrecio, kNetoOHora, kTiempo})
+        grid_->setColWidth(columna, anchoDeDiseno(columna));
     grid_->setSelectionKind(Grid::Selection::MultiRow);
     lineas_.alCambiar([this](const LineasDeComanda::Cambio& cambio) { mostrar(cambio); });
 }
@@ -42,6 +52,16 @@ VistaDeLineas::VistaDeLineas(Grid* grid, LineasDeComanda& lineas) : grid_(grid),
 void VistaDeLineas::mostrar()
 {
     mostrar({LineasDeComanda::Cambio::Tipo::Todo});
+}
+
+void VistaDeLineas::mostrarPrecios(bool precios)
+{
+    if (grid_->isColHidden(kPrecio) != precios)
+        return;
+    const int arriba = grid_->topRow();
+    grid_->setColHidden(kPrecio, !precios);
+    grid_->setColHidden(kNetoOHora, precios);
+    acomodar(arriba);
 }
 
 // The rows the change touched are drawn, from the top row in view. A changed
@@ -53,10 +73,7 @@ void VistaDeLineas::mostrar(const LineasDeComanda::Cambio& cambio)
     const int arriba = grid_->topRow();
     switch (cambio.tipo) {
     case Tipo::Todo:
-        grid_->setMaxRows(0);
-        grid_->setMaxRows(lineas_.renglones());
-        for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon)
-            dibujar(renglon);
+        dibujarTodo();
         break;
     case Tipo::Insertado:
         grid_->insertRows(cambio.renglon, 1);
@@ -73,8 +90,42 @@ void VistaDeLineas::mostrar(const LineasDeComanda::Cambio& cambio)
     case Tipo::Seleccion:
         break;
     }
+    acomodar(arriba);
+}
+
+// A new width of the text column draws every row again, so that each name
+// takes the letters that width needs.
+void VistaDeLineas::acomodar(int arriba)
+{
+    if (ajustarColumnas())
+        dibujarTodo();
     seleccionar();
     grid_->setTopRow(arriba);
+}
+
+bool VistaDeLineas::ajustarColumnas()
+{
+    int otras = 0;
+    for (int columna = 1; columna <= kColumnas; ++columna) {
+        if (columna == kTexto || grid_->isColHidden(columna))
+            continue;
+        grid_->setColWidth(columna, anchoDeDiseno(columna));
+        grid_->fitColWidth(columna);
+        otras += grid_->colWidth(columna);
+    }
+    const int texto = std::clamp(grid_->viewWidth() - otras, 0, kAnchoTexto);
+    if (texto == grid_->colWidth(kTexto))
+        return false;
+    grid_->setColWidth(kTexto, texto);
+    return true;
+}
+
+void VistaDeLineas::dibujarTodo()
+{
+    grid_->setMaxRows(0);
+    grid_->setMaxRows(lineas_.renglones());
+    for (int renglon = 1; renglon <= lineas_.renglones(); ++renglon)
+        dibujar(renglon);
 }
 
 void VistaDeLineas::dibujar(int renglon)
@@ -111,8 +162,7 @@ void VistaDeLineas::escribir(int renglon)
         grid_->setText(kModificadorNuevo, renglon, linea.tipo == kModificador ? QStringLiteral("1") : QStringLiteral("0"));
     if (linea.marcasDeRenglon > 0)
         grid_->setRowHeight(renglon, grid_->rowHeight(renglon) * linea.marcasDeRenglon - 1);
-    if (linea.tipo == kNota && linea.modificadorNuevo)
-        grid_->fitFontToWidth(kTexto, renglon);  // a note of 17 capitals reads whole
+    grid_->fitFontToWidth(kTexto, renglon);  // a long name, a note of 17 capitals
 }
 
 void VistaDeLineas::pintar(int renglon)

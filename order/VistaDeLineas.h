@@ -4,6 +4,9 @@
 // line's 11 columns, its colours and the selection from LineasDeComanda,
 // after each change only the rows that change touched. A touch toggles a row
 // in the grid; the screen hands it to the lines, which the grid then shows.
+// Every amount reads whole: the price column widens to its widest, and the
+// text column gives way, its names and notes taking smaller letters where
+// they no longer fit.
 
 #include "order/LineasComanda.h"
 
@@ -17,9 +20,18 @@ public:
 
     // Draws every line anew.
     void mostrar();
+    // The prices, or in their place the preparation times ("Prep. Time").
+    void mostrarPrecios(bool precios);
 
 private:
     void mostrar(const LineasDeComanda::Cambio& cambio);
+    // After a change: the columns fitted, the selection, the top row `arriba` in view.
+    void acomodar(int arriba);
+    // Every shown column but the text as wide as its design or its texts,
+    // the text column taking what they leave of the view, up to its design;
+    // whether the text column's width changed.
+    bool ajustarColumnas();
+    void dibujarTodo();
     // Writes and colours a row just inserted, empty.
     void dibujar(int renglon);
     // The lines' selection and active row.

@@ -66,11 +66,13 @@ QPushButton* primerBotonDe(QWidget* panel, const char* nombre)
                           QColor(153, 204, 255));
 }
 
-// A side button, hidden until the layout shows those of the functions on.
+// A side button, hidden until the layout shows those of the functions on;
+// its caption reads whole ("Prep. Time").
 QPushButton* lateral(const QString& texto, QWidget* padre, const char* nombre)
 {
     QPushButton* button = boton(texto, padre, nombre);
     button->resize(twips::toPixels(kAnchoLateral), twips::toPixels(kAltoLateral));
+    FitFontToText(button);
     button->hide();
     return button;
 }
@@ -217,7 +219,8 @@ void frmComanda::CrearControles()
     connect(cmdTiempo, &QPushButton::clicked, this, &frmComanda::cmdTiempo_Click);
     connect(cmdSigTiempo, &QPushButton::clicked, this, &frmComanda::cmdSigTiempo_Click);
     cuenta_ = std::make_unique<PresentacionCuenta>(
-        *this, lineas_, PresentacionCuenta::Controles{fpsComanda, lblHuespedes, lblMesa, lblTiempo, lblSuma, lblTotalUS});
+        *this, lineas_,
+        PresentacionCuenta::Controles{vista_.get(), lblHuespedes, lblMesa, lblTiempo, lblSuma, lblTotalUS});
     modificadores_ = std::make_unique<Modificadores>(
         *this, lineas_, menus_, Modificadores::Controles{fraModificadores, cmdModificadores, imgProdArriba, imgProdAbajo});
     productos_ = std::make_unique<PanelProductos>(*this, menus_, *modificadores_, *paquetes_);

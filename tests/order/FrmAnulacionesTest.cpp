@@ -62,15 +62,22 @@ TEST_F(Anulaciones, FourReasonsFillTwoButtonRowsEachFollowedByASpacer)
     EXPECT_EQ(grid.backColor(8, 1), kTeal);
 }
 
-// A reason longer than its button takes smaller letters; the buttons keep their width.
+// A reason longer than its button takes smaller letters. The three buttons
+// and the gaps between them lie within the view, the buttons equal, as wide
+// as the view leaves them up to 15 units of 120 twips.
 TEST_F(Anulaciones, EveryReasonReadsWholeOnItsButton)
 {
     MoConexion().execute("INSERT INTO Tipos_Anulacion VALUES (5, 'Producto equivocado en cocina', 0)");
     const Grid& grid = *forms::get<FrmAnulaciones>().sprAnulaciones;
     ASSERT_EQ(grid.buttonText(5, 3), "Producto equivocado en cocina");
     EXPECT_EQ(CeldasCortadas(&grid), QStringList{});
-    for (int col : {1, 5, 9})
-        EXPECT_NEAR(grid.colWidth(col), 1800, 15) << "15 units of 120 twips, to the pixel; column " << col;
+    const int boton = grid.colWidth(1);
+    EXPECT_EQ(grid.colWidth(5), boton);
+    EXPECT_EQ(grid.colWidth(9), boton);
+    const int fila = 3 * boton + grid.colWidth(4) + grid.colWidth(8);
+    EXPECT_LE(fila, grid.viewWidth()) << "the third button past the view";
+    EXPECT_LE(boton, 1800);
+    EXPECT_TRUE(boton > 1800 - 15 || fila > grid.viewWidth() - 3 * 15) << "narrower than the view needs: " << boton;
 }
 
 TEST_F(Anulaciones, TheFormAndItsControlsStandAtTheirPlaces)

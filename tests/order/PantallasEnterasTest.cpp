@@ -1,7 +1,10 @@
 // The order screens read whole at 1600 x 900, in their usual states on the
-// demo branch: table 2's account (a total in the thousands, a user name of
-// the longest the column takes) with the submenus, the packages or the fixed
-// submenu "Bebidas" (a drink counted) open, and the pickers the screen opens.
+// demo branch: table 2's account (a line over a hundred thousand, a user
+// name of the longest the column takes) with the submenus, the packages or
+// the fixed submenu "Bebidas" (a drink counted) open; a banquet's account
+// near a million with every side button and the dollar total, its prices
+// or its preparation times shown; and the pickers the screen opens, the
+// search's results among them with a price of 99,999.99.
 
 #include "tests/order/MenuEnPantalla.h"
 
@@ -12,20 +15,82 @@
 
 namespace {
 
-// Table 2's account on the screen, the fixed bar's button `boton` pressed:
-// 0 "TODOS", 1 "PAQUETES", 3 its first fixed submenu; -1 none.
-QWidget* comandaCon(int boton)
+// The order's first account on the screen, as the open-tables screen puts it there.
+frmComanda& enPantalla(qint32 comanda)
 {
     frmComanda& pantalla = forms::get<frmComanda>();
     pantalla.NumCuenta(1);
-    pantalla.IDComanda(996);
+    pantalla.IDComanda(comanda);
     pantalla.Control(1);
     pantalla.DatosEmpleado();
     pantalla.MostrarProductosComandaActual();
     pantalla.mostrar();
+    return pantalla;
+}
+
+// Table 2's account on the screen, the fixed bar's button `boton` pressed:
+// 0 "TODOS", 1 "PAQUETES", 3 its first fixed submenu; -1 none.
+QWidget* comandaCon(int boton)
+{
+    frmComanda& pantalla = enPantalla(996);
     if (boton >= 0)
         pantalla.cmdMenuFijo[boton]->click();
     return &pantalla;
+}
+
+// A banquet at table 30, sent, in two courses: thirty T-bones at 420.00,
+// then the cut of the day at 1,234.56, eight bottles of wine at 99,999.89
+// and one at 86,166.31; then a new bottle at 99,999.99, which shows rounded
+// to 100,000.00. The account is $999,999.99 in 41 rows, more than the grid
+// shows at once. With terminal 2's functions the side buttons, "Prep. Time"
+// and the dollar total show.
+constexpr qint32 kBanquete = 3000;
+constexpr qint32 kVino = 51;
+
+void lineaDelBanquete(qint32 folio, qint32 producto, const QString& nombre, const QString& precio, int tiempo)
+{
+    MoConexion().execute(QString("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+                                 "ID_Producto, Nombre_Cuenta, Precio_Neto, Tiempo_requerido, Preparado) "
+                                 "VALUES (%1, %2, 1, 1, %3, %4, %5, %6, 1)")
+                             .arg(folio)
+                             .arg(kBanquete)
+                             .arg(producto)
+                             .arg(TextoSQL(nombre), precio)
+                             .arg(tiempo));
+}
+
+QWidget* banquete(bool tiempos)
+{
+    kalvo.MbFunciones.fill(false);
+    for (int funcion : {1, 2, 3, 4, 5, 7, 8, 9})
+        kalvo.MbFunciones[funcion] = true;
+    kalvo.MsMesa = "30";
+    MoConexion().execute(QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Tipo, ID_Empleado, Abierta, "
+                                 "CantHuespedes) VALUES (%1, 1, 30, 'N', 1, 1, 30)").arg(kBanquete));
+    MoConexion().execute(QString("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Ultimo_Tiempo) "
+                                 "VALUES (%1, 1, 1, 2)").arg(kBanquete));
+    qint32 folio = 300000;
+    for (int tbone = 0; tbone < 30; ++tbone)
+        lineaDelBanquete(++folio, 28, "T-bone", "420", 1);
+    lineaDelBanquete(++folio, 31, "Corte del día", "1234.56", 2);
+    for (int botella = 0; botella < 8; ++botella)
+        lineaDelBanquete(++folio, kVino, "Botella de vino", "99999.89", 2);
+    lineaDelBanquete(++folio, kVino, "Botella de vino", "86166.31", 2);
+    MoConexion().execute(QString("UPDATE ProductosXMenu SET Precio_Producto=99999.99 WHERE ID_Producto=%1").arg(kVino));
+
+    frmComanda& pantalla = enPantalla(kBanquete);
+    pantalla.AñadirProductoAComanda(kVino, "P", 0, 0, true);
+    if (tiempos)
+        pantalla.cmdVerTiempos->click();
+    return &pantalla;
+}
+
+// The products whose name holds an "a", more than the list shows at once.
+QWidget* resultados()
+{
+    auto* resultados = new frmResultBusqueda;
+    resultados->MsCadenaABuscar = "a";
+    return resultados;
 }
 
 // The barcode box and its button lie beyond the screen's right edge.
@@ -36,12 +101,15 @@ const PantallaEnEstado kPantallas[] = {
     {"ComandaConSubmenus", [] { return comandaCon(0); }, kLectorDeBarras},
     {"ComandaConPaquetes", [] { return comandaCon(1); }, kLectorDeBarras},
     {"ComandaConBebidas", [] { return comandaCon(3); }, kLectorDeBarras},
+    {"Banquete", [] { return banquete(false); }, kLectorDeBarras},
+    {"BanqueteConTiempos", [] { return banquete(true); }, kLectorDeBarras},
     {"ElegirTiempo", [] { return new FrmElegirTiempo; }},
-    {"ResultadosDeBusqueda",
+    {"ResultadosDeBusqueda", resultados},
+    {"ResultadosConPrecioAlto",
      [] {
-         auto* resultados = new frmResultBusqueda;
-         resultados->MsCadenaABuscar = "a";
-         return resultados;
+         MoConexion().execute(
+             QString("UPDATE ProductosXMenu SET Precio_Producto=99999.99 WHERE ID_Producto=%1").arg(kVino));
+         return resultados();
      }},
     {"Anulaciones", [] { return &forms::get<FrmAnulaciones>(); }},
 };

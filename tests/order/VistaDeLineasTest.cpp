@@ -1,9 +1,12 @@
 // The order-line grid drawn change by change: after each change it shows
-// what a whole new drawing of the same lines shows.
+// what a whole new drawing of the same lines shows; and every amount reads
+// whole, the text column giving way beside a wide one.
 
 #include "order/LineasComanda.h"
 #include "order/VistaDeLineas.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
+#include "TextosDeGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@ constexpr int kAltoRenglon = 300;
 std::unique_ptr<Grid> gridDeComanda()
 {
     auto grid = std::make_unique<Grid>();
+    grid->resize(twips::toPixels(3975), twips::toPixels(8100));
     grid->setFont(QFont(QStringLiteral("Arial"), 12));
     grid->setRowHeight(GridBlock::kAll, kAltoRenglon);
     grid->setCurrencyCells(GridBlock::cols(kPrecio, kPrecio));
@@ -159,4 +163,45 @@ TEST(VistaDeLineas, EachChangeDrawnAloneLeavesTheGridAsADrawingOfEveryLine)
     EXPECT_GT(grid->rowHeight(2), kAltoRenglon) << "a note's marks make its row taller";
     EXPECT_EQ(grid->selectionBlocks().size(), 1);
     EXPECT_EQ(grid->activeRow(), 1);
+}
+
+// A name that reads whole in the text column at its design width, 21 units
+// of 120 twips, beside a line whose amount needs more than the price
+// column's 8.12 units: the price column widens, the text column gives way
+// and the name takes smaller letters, so every text reads whole within the
+// grid's view; the preparation times, a new line's net price among them,
+// show in the prices' place as wide. Without the wide line the design comes back.
+TEST(VistaDeLineas, AWideAmountWidensItsColumnAndTheTextColumnGivesWay)
+{
+    const std::unique_ptr<Grid> grid = gridDeComanda();
+    LineasDeComanda lineas;
+    VistaDeLineas vista(grid.get(), lineas);
+    lineas.cargar({linea(kProducto, "Aguachile de camarón")});
+    LineaComanda caro = linea(kProducto, "Vino");
+    caro.precio = Currency::fromDouble(99999.99);
+    caro.neto = Currency::fromDouble(86206.8879);
+
+    const struct {
+        const char* caso;
+        std::function<void()> cambio;
+        bool cedida;  // the text column narrower than its design, the name's letters smaller
+    } pasos[] = {
+        {"the name alone", [] {}, false},
+        {"a line of 99,999.99 added", [&] { lineas.agregar(caro); }, true},
+        {"its net price in the times' place", [&] { vista.mostrarPrecios(false); }, true},
+        {"the prices again", [&] { vista.mostrarPrecios(true); }, true},
+        {"the wide line removed", [&] { lineas.quitar(2); }, false},
+    };
+    for (const auto& paso : pasos) {
+        SCOPED_TRACE(paso.caso);
+        paso.cambio();
+        EXPECT_EQ(CeldasCortadas(grid.get()).join(u'\n').toStdString(), "");
+        int mostradas = 0;
+        for (int columna = 1; columna <= kColumnas; ++columna)
+            mostradas += grid->isColHidden(columna) ? 0 : grid->colWidth(columna);
+        EXPECT_LE(mostradas, grid->viewWidth());
+        EXPECT_EQ(grid->colWidth(kTexto) < 21 * 120, paso.cedida) << grid->colWidth(kTexto);
+        EXPECT_EQ(grid->cellFont(kTexto, 1).pointSizeF() < 12, paso.cedida);
+    }
+    EXPECT_NEAR(grid->colWidth(kPrecio), 974, 15) << "8.12 units, to the pixel";
 }
