@@ -20,6 +20,7 @@ constexpr int kColumnaControl = 7;
 
 // The first five columns' shares of the screen's width, in twelve-thousandths.
 constexpr std::array<int, 5> kAnchos{3100, 2800, 3300, 800, 800};
+constexpr int kAnchoPorOmision = 1500;  // twips, the grid's default column width
 
 } // namespace
 
@@ -59,13 +60,21 @@ void FrmArtAnulados::resizeEvent(QResizeEvent* event)
     acomodarColumnas();
 }
 
+// Every column within the list: the item, the reason, the hour and the
+// table at their shares, the folio and the control at the grid's default
+// width, each wider where its texts need it (the hour after the date in
+// "Hora"); the manager, whose share is far wider than a name, takes what
+// they leave of the view.
 void FrmArtAnulados::acomodarColumnas()
 {
     const int ancho = twips::fromPixels(width());
+    QList<QPair<int, int>> anchos;
     for (int columna = 1; columna <= static_cast<int>(kAnchos.size()); ++columna)
-        sprMesas->setColWidth(columna, ancho * kAnchos[columna - 1] / 12000);
-    // Wider where a text needs it: the hour after the date in "Hora".
-    ajustarColumnas();
+        if (columna != kColumnaGerente)
+            anchos.append({columna, ancho * kAnchos[columna - 1] / 12000});
+    for (int columna : {kColumnaComanda, kColumnaControl})
+        anchos.append({columna, kAnchoPorOmision});
+    sprMesas->fitColWidths(anchos, kColumnaGerente, sprMesas->viewWidth());
 }
 
 // Nothing without a touched row, or with a folio or control that is no whole number.

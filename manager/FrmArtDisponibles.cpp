@@ -32,13 +32,11 @@ constexpr double kPuntos = 12;
 
 // The products list's columns, by position.
 constexpr int kColumnaNombre = 1;
-constexpr int kColumnaExistencia = 2;
 constexpr int kColumnaSeccion = 3;
 constexpr int kColumnaProducto = 4;
 // The sections list's first columns: the section's id and its name.
 constexpr int kColumnaIdSeccion = 1;
 constexpr int kColumnaNombreSeccion = 2;
-constexpr int kAnchoIdSeccion = 900;
 
 constexpr int kPasoProductos = 10;
 constexpr int kPasoSecciones = 1;
@@ -157,11 +155,13 @@ FrmArtDisponibles::FrmArtDisponibles()
     // Load
     PaintTeal(this);
     PaintTeal(FraBotones);
+    // The lists at their size before their columns are fitted to it.
+    resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
+    colocarListas();
     llenar(sprCategorias, QStringLiteral("SELECT distinct sub.* FROM Submenu sub, productosxsubmenu pxs where "
                                          "pxs.id_submenu = sub.id_submenu ORDER BY Nombre_Submenu"));
-    LlenarExistencias(0);  // lays out the columns of both lists
+    LlenarExistencias(0);  // fits the columns of both lists
     JoinClock(*UsrInactivo, this);
-    resize(twips::toPixels(kalvo.MnAnchoPantalla), twips::toPixels(kalvo.MnAltoPantalla));
 }
 
 void FrmArtDisponibles::mostrar()
@@ -182,6 +182,12 @@ void FrmArtDisponibles::LlenarExistencias(qint16 seccion)
 void FrmArtDisponibles::resizeEvent(QResizeEvent* event)
 {
     Form<QWidget>::resizeEvent(event);
+    colocarListas();
+    acomodarColumnas();
+}
+
+void FrmArtDisponibles::colocarListas()
+{
     const int ancho = twips::fromPixels(width());
     const int altoListas = twips::fromPixels(height()) - twips::fromPixels(FraBotones->height()) - 800;
     lblTitulo->setGeometry(twips::rect(0, 0, ancho, kAltoTitulo));
@@ -189,23 +195,14 @@ void FrmArtDisponibles::resizeEvent(QResizeEvent* event)
     colocar(sprDatos, FraScroll, cmdArriba, cmdAbajo, kIzquierdaSecciones + kAnchoSecciones + kLadoFlecha,
             ancho - 2 * kLadoFlecha - kAnchoSecciones - 250, altoListas);
     PlaceAtFoot(FraBotones, this, 0);
-    acomodarColumnas();
 }
 
-// Each name takes what the column before it leaves: the products' section
-// and key, and the sections' order and bar mark, lie beyond the right edge.
-// Every column is as wide as its heading and values need when that is more.
+// Both lists show every column of their rows within their view, each
+// name taking what the other columns leave.
 void FrmArtDisponibles::acomodarColumnas()
 {
-    sprCategorias->setColWidth(kColumnaIdSeccion, kAnchoIdSeccion);
-    sprCategorias->fitColWidth(kColumnaIdSeccion);
-    sprCategorias->setColWidth(kColumnaNombreSeccion, kAnchoSecciones - sprCategorias->colWidth(kColumnaIdSeccion));
-    sprDatos->fitColWidth(kColumnaExistencia);
-    sprDatos->setColWidth(kColumnaNombre,
-                          twips::fromPixels(sprDatos->width()) - sprDatos->colWidth(kColumnaExistencia));
-    for (Grid* lista : {sprCategorias, sprDatos})
-        for (int col = 1; col <= lista->maxCols(); ++col)
-            lista->fitColWidth(col);
+    sprCategorias->fitColsToView(kColumnaNombreSeccion);
+    sprDatos->fitColsToView(kColumnaNombre);
 }
 
 void FrmArtDisponibles::sprCategorias_Click(int, int renglon)

@@ -49,6 +49,7 @@ protected:
 private:
     void sprCategorias_Click(int columna, int renglon);
     void sprDatos_Click(int columna, int renglon);
+    void colocarListas();
     void acomodarColumnas();
 
     qint16 seccion_ = 0;  // the section listed, 0 for all

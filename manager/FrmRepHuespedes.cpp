@@ -4,6 +4,14 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kColumnaNombre = 1;
+constexpr int kColumnaMesas = 2;
+constexpr int kColumnaHuespedes = 3;
+
+} // namespace
+
 FrmRepHuespedes::FrmRepHuespedes()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
       ListaDeMantenimiento(this, QStringLiteral("HUESPEDES POR EMPLEADO")),
@@ -36,12 +44,18 @@ void FrmRepHuespedes::resizeEvent(QResizeEvent* event)
     const int alto = twips::fromPixels(height()) - twips::fromPixels(lblTitulo->height())
                      - twips::fromPixels(cmdCancelar->height()) - 500;
     colocarLista(twips::fromPixels(width()), alto, 200);
-    const int ancho = twips::fromPixels(sprEmpleados->width());
-    sprEmpleados->setColWidth(1, ancho / 2);
-    sprEmpleados->setColWidth(2, ancho / 4 - 50);
-    sprEmpleados->setColWidth(3, ancho / 4 - 50);
-    ajustarColumnas();
-    colocarFlechas(ancho + 150);
+    acomodarColumnas();
+    colocarFlechas(twips::fromPixels(sprEmpleados->width()) + 150);
+}
+
+// The tables and the guests at a quarter of the list each, wider when their
+// texts need it; the name takes what they leave of the view, beside the
+// vertical scroll bar of a long list.
+void FrmRepHuespedes::acomodarColumnas()
+{
+    const int cuarto = twips::fromPixels(sprEmpleados->width()) / 4 - 50;
+    sprEmpleados->fitColWidths({{kColumnaMesas, cuarto}, {kColumnaHuespedes, cuarto}}, kColumnaNombre,
+                               sprEmpleados->viewWidth());
 }
 
 // Only while the rows below the first visible one do not all show.

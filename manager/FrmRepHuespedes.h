@@ -26,5 +26,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void acomodarColumnas();
     void CmdAbajo_Click();
 };

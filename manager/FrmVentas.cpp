@@ -11,8 +11,10 @@
 namespace {
 
 constexpr int kPermisoVerificacion = 46;
-// The category takes this share of the grid's width, in thousandths; the amount the rest.
-constexpr int kAnchoCategoria = 650;
+constexpr int kColumnaCategoria = 1;
+constexpr int kColumnaTotal = 2;
+// The amount's share of the grid's width, in thousandths, less 100 twips.
+constexpr int kAnchoTotal = 350;
 
 } // namespace
 
@@ -44,7 +46,7 @@ FrmVentas::FrmVentas()
                     + NumeroSQL(empleado_),
                 {QStringLiteral("Categoria"), QStringLiteral("Total")});
     sprMesas->setMaxCols(2);
-    sprMesas->setCurrencyCells(GridBlock::cols(2, 2), {.showSeparator = true});
+    sprMesas->setCurrencyCells(GridBlock::cols(kColumnaTotal, kColumnaTotal), {.showSeparator = true});
 }
 
 void FrmVentas::onActivate()
@@ -52,7 +54,7 @@ void FrmVentas::onActivate()
     if (!totalesPuestos_) {
         totalesPuestos_ = true;
         CompletarResumenVentas(*sprMesas, HuespedesDelDia(empleado_));
-        ajustarColumnas();
+        acomodarColumnas();
     }
     const auto permiso = AbrirRecordset("SELECT ID_Permiso FROM Vw_Permisos WHERE ID_Empleado="
                                         + NumeroSQL(kalvo.MnIDEmpleado)
@@ -70,10 +72,16 @@ void FrmVentas::resizeEvent(QResizeEvent* event)
                      - twips::fromPixels(lblTitulo->height()) - 300;
     colocarLista(anchoForma, alto, 200);
     colocarFlechas(anchoForma - 100 - twips::fromPixels(FraScroll->width()));
+    acomodarColumnas();
+}
+
+// The amount at its share, wider when its texts need it; the category takes
+// what it leaves of the view, beside the vertical scroll bar of a long list.
+void FrmVentas::acomodarColumnas()
+{
     const int ancho = twips::fromPixels(sprMesas->width());
-    sprMesas->setColWidth(1, ancho * kAnchoCategoria / 1000);
-    sprMesas->setColWidth(2, ancho * (1000 - kAnchoCategoria) / 1000 - 100);
-    ajustarColumnas();
+    sprMesas->fitColWidths({{kColumnaTotal, ancho * kAnchoTotal / 1000 - 100}}, kColumnaCategoria,
+                           sprMesas->viewWidth());
 }
 
 void FrmVentas::CmdAbajo_Click()

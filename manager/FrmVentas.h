@@ -34,6 +34,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void acomodarColumnas();
     void CmdAbajo_Click();
 
     static inline qint16 proximoEmpleado_ = 0;

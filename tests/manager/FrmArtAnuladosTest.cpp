@@ -78,18 +78,25 @@ TEST_F(ArticulosAnulados, ListsTheWorkDatesCancelledLinesNewestFirst)
     saveShot(&pantalla, "FrmArtAnulados");
 }
 
-// The first five columns take their shares of the screen's width; "Hora",
-// whose share would show the start of the date alone, as wide as its text.
+// The item, the reason and the table take their shares of the screen's
+// width; "Hora", whose share would show the start of the date alone, as wide
+// as its text; the manager what the others leave of the list, every column
+// within it.
 TEST_F(ArticulosAnulados, ColumnWidthsFollowTheScreensWidthAndTheButtonsStandInOrder)
 {
     FrmArtAnulados& pantalla = anulados();
     pantalla.resize(1600, 900);
     const int ancho = twips::fromPixels(pantalla.width());
     const int factores[] = {3100, 2800, 3300, 800, 800};
-    for (int col : {1, 2, 3, 5})
+    for (int col : {1, 2, 5})
         EXPECT_NEAR(pantalla.sprMesas->colWidth(col), ancho * factores[col - 1] / 12000, twips::kPerPixel) << col;
     EXPECT_GT(pantalla.sprMesas->colWidth(4), ancho * factores[3] / 12000);
     EXPECT_EQ(CeldasCortadas(pantalla.sprMesas), QStringList{}) << "the hour reads after the date";
+    int anchos = 0;
+    for (int col = 1; col <= 7; ++col)
+        anchos += pantalla.sprMesas->colWidth(col);
+    EXPECT_EQ(anchos, pantalla.sprMesas->viewWidth()) << "the manager takes the rest";
+    EXPECT_EQ(ColumnasFueraDeVista(pantalla.sprMesas), QStringList{}) << "the folio and the control too";
     EXPECT_EQ(pantalla.FraScroll->geometry().right(), pantalla.width() - 1 - twips::toPixels(100));
     const QList<QPushButton*> botones{pantalla.cmdImprimir, pantalla.cmdCancelar, pantalla.cmdLista, pantalla.cmdSalir};
     QStringList textos;

@@ -36,18 +36,22 @@ TEST_F(ArticulosDisponibles, TheSectionsThatHoldProductsAndEveryProductOnSaleThe
     EXPECT_TRUE(RenglonesDeGrid(pantalla.sprDatos).contains("Paquete familiar|-1|10|61")) << "its line break a blank";
     EXPECT_TRUE(RenglonesDeGrid(pantalla.sprDatos).contains("Jugo|-1|6|8")) << "the first of its two sections";
     EXPECT_EQ(pantalla.sprDatos->searchCol(1, "Salsa extra"), -1);
-    // The name takes what the stock leaves; the section and the key lie beyond the right edge.
-    EXPECT_NEAR(pantalla.sprDatos->colWidth(1) + pantalla.sprDatos->colWidth(2),
-                twips::fromPixels(pantalla.sprDatos->width()), twips::kPerPixel);
     saveShot(&pantalla, "FrmArtDisponibles");
-    // At 1600 x 900 every heading (the views' column names) and value reads whole; the sections'
-    // key and name share the list's width as before.
+    // At 1600 x 900 both lists show every column of their rows, headed by the
+    // views' column names, whole within the list; the names take what the
+    // other columns leave, the sections keeping their list's width.
     pantalla.resize(1600, 900);
-    for (const Grid* lista : {pantalla.sprCategorias, pantalla.sprDatos})
-        EXPECT_EQ(CeldasCortadas(lista), QStringList{}) << lista->objectName().toStdString();
+    for (const Grid* lista : {pantalla.sprCategorias, pantalla.sprDatos}) {
+        SCOPED_TRACE(lista->objectName().toStdString());
+        EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+        int anchos = 0;
+        for (int col = 1; col <= lista->maxCols(); ++col)
+            anchos += lista->colWidth(col);
+        EXPECT_EQ(anchos, lista->viewWidth());
+        EXPECT_EQ(ColumnasFueraDeVista(lista), QStringList{});
+    }
     EXPECT_EQ(pantalla.sprCategorias->text(1, 0), "ID_SubMenu");
-    EXPECT_GE(pantalla.sprCategorias->colWidth(1), 900);
-    EXPECT_EQ(pantalla.sprCategorias->colWidth(1) + pantalla.sprCategorias->colWidth(2), 4215);
+    EXPECT_EQ(pantalla.sprCategorias->width(), twips::toPixels(4215));
 
     tocarRenglon(pantalla.sprCategorias, 8);  // Postres
     EXPECT_EQ(RenglonesDeGrid(pantalla.sprDatos), (QStringList{"Churros|-1|5|34", "Flan|-1|5|5", "Helado|-1|5|33",

@@ -1,10 +1,13 @@
 // The manager's screens read whole at 1600 x 900, in their usual states on
 // the demo branch, Ana (1) signed in: the utilities menu on each of its
 // panels, the reports with a sale in the thousands, the stock and the
-// cancelled items.
+// cancelled items; then the reports, the stock and the cancelled items of a
+// day in the millions, every list long enough to scroll.
 
 #include "ArticulosDePrueba.h"
 
+#include "core/BaseDatos.h"
+#include "core/Literales.h"
 #include "manager/FrmArtAnulados.h"
 #include "manager/FrmArtDisponibles.h"
 #include "manager/FrmElegirMesero.h"
@@ -18,6 +21,83 @@
 #include "Mostrada.h"
 
 namespace {
+
+void ejecutar(const QString& sql)
+{
+    MoConexion().execute(sql);
+}
+
+// "Platillo de temporada 07" and the like, for the i-th of forty.
+QString deLosCuarenta(const char* nombre, int i)
+{
+    return TextoSQL(QString("%1 %2").arg(QLatin1String(nombre)).arg(i + 1, 2, 10, QChar('0')));
+}
+
+// A day in the millions: Juan's order 950 holds lines of 99,999.99 in ten
+// accounts of ten lines, over forty categories of products on sale in forty
+// seasonal sections, bringing the day's sales to 9,999,999.99; forty lines
+// of it cancelled, two courtesies of 99,999.99; cash and card in the
+// millions and forty more payment types; forty more waiters, each with an
+// order of the day.
+void diaEnMillones()
+{
+    const QString delDia = QStringLiteral("(SELECT Valor_Cad FROM Parametros WHERE Id_Parametro='FECHA_TRABAJO')");
+    const QStringList nombres{"Guadalupe", "Maximiliano", "Concepción", "Bartolomé", "Montserrat"};
+    const QStringList apellidos{"Hernández", "Villanueva", "Santamaría", "Castañeda", "Bustamante", "Echeverría",
+                                "Valenzuela", "Altamirano"};
+    ejecutar("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, Abierta, CantHuespedes, fecha_trabajo) "
+             "VALUES (950, 1, 50, 2, 0, 999, " + delDia + ")");
+    for (int i = 0; i < 40; ++i) {
+        const QString n = NumeroSQL(i);
+        const QString platillo = deLosCuarenta("Platillo de temporada", i);
+        ejecutar("INSERT INTO Categoria (ID_Categoria, Nombre_Categoria) VALUES (100+" + n + ", "
+                 + deLosCuarenta("Especialidades del chef", i) + ")");
+        ejecutar("INSERT INTO Producto (ID_Producto, Nombre_Boton, ID_Categoria) VALUES (900+" + n + ", " + platillo
+                 + ", 100+" + n + ")");
+        ejecutar("INSERT INTO productosxsubmenu (id_submenu, id_producto) VALUES (101+" + n + ", 900+" + n + ")");
+        ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
+                 "Nombre_Cuenta, Precio_Neto, ID_Tipo_Anulacion, Empleado_Anulacion, Hora_Anulacion) VALUES (96000+"
+                 + n + ", 950, 1, 1, 900+" + n + ", " + platillo + ", 99999.99, 1+" + NumeroSQL(i % 4)
+                 + ", 1, '2025-01-31T13:00:00')");
+        ejecutar("INSERT INTO Tipo_Pago (ID_Tipo_Pago, Nombre_Tipo_Pago, Clase) VALUES (10+" + n + ", "
+                 + deLosCuarenta("Vales de despensa", i) + ", 'V')");
+        ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, ID_Tipo_Pago) VALUES "
+                 "(950, 1, 10, 2, 24999.99, 10+" + n + ")");
+        ejecutar("INSERT INTO Empleado (ID_Empleado, Usuario, Nombre_Empleado, Apellido_Paterno, Apellido_Materno) "
+                 "VALUES (100+" + n + ", 'M" + n + "', " + TextoSQL(nombres[i % nombres.size()]) + ", "
+                 + TextoSQL(apellidos[i % apellidos.size()]) + ", " + TextoSQL(apellidos[(i + 3) % apellidos.size()])
+                 + ")");
+        ejecutar("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, Abierta, CantHuespedes, "
+                 "fecha_trabajo) VALUES (2000+" + n + ", 1, 100+" + n + ", 100+" + n + ", 0, 12, " + delDia + ")");
+    }
+    for (int i = 0; i < 99; ++i)
+        ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, ID_Producto, "
+                 "Nombre_Cuenta, Precio_Neto) VALUES (95000+" + NumeroSQL(i) + ", 950, 1, " + NumeroSQL(1 + i / 10)
+                 + ", 900+" + NumeroSQL(i % 40) + ", 'Platillo', 99999.99)");
+    // The last line brings the day to 9,999,999.99.
+    ejecutar("UPDATE ProductosXCuenta SET Precio_Neto = Precio_Neto + 9999999.99 - (SELECT SUM(Total) FROM "
+             "Vw_Total_Ventas) WHERE ID_ProductosXCuenta = 95098");
+    EXPECT_GT(NumeroDeCampo("Precio_Neto", "ProductosXCuenta", "ID_ProductosXCuenta=95098"), 0);
+    ejecutar("INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, ID_Empleado, Monto) VALUES "
+             "(95000, 11, 1, 99999.99), (95001, 14, 1, 99999.99)");
+    ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, ID_Tipo_Pago, Propina) "
+             "VALUES (950, 1, 1, 2, 2999999.99, 1, 0), (950, 1, 2, 2, 3999999.99, 2, 999999.99)");
+}
+
+// The screen that `mostrar` shows, over a day in the millions.
+std::function<QWidget*()> enMillones(std::function<QWidget*()> mostrar)
+{
+    return [mostrar] {
+        diaEnMillones();
+        return mostrar();
+    };
+}
+
+QWidget* ventasDeJuan()
+{
+    FrmVentas::Empleado(2);
+    return Mostrada<FrmVentas>();
+}
 
 // The utilities menu on the panel that `boton` shows.
 QWidget* menuEn(QPushButton* FrmFunciones::*boton)
@@ -36,13 +116,15 @@ const PantallaEnEstado kPantallas[] = {
     {"ElegirMesero", [] { return Mostrada<FrmElegirMesero>(); }},
     {"HuespedesPorEmpleado", [] { return Mostrada<FrmRepHuespedes>(); }},
     {"VentaTotal", [] { return Mostrada<FrmVentaTotal>(); }},
-    {"VentasDeUnEmpleado",
-     [] {
-         FrmVentas::Empleado(2);
-         return Mostrada<FrmVentas>();
-     }},
+    {"VentasDeUnEmpleado", ventasDeJuan},
     {"ResumenDePagos", [] { return Mostrada<frmResumen>(); }},
     {"TicketAFacturar", [] { return &forms::get<frmFacturaTicket>(); }},
+    {"VentaTotalEnMillones", enMillones([] { return Mostrada<FrmVentaTotal>(); })},
+    {"VentasDeUnEmpleadoEnMillones", enMillones(ventasDeJuan)},
+    {"HuespedesPorEmpleadoEnMillones", enMillones([] { return Mostrada<FrmRepHuespedes>(); })},
+    {"ResumenDePagosEnMillones", enMillones([] { return Mostrada<frmResumen>(); })},
+    {"ArticulosAnuladosEnMillones", enMillones([] { return Mostrada<FrmArtAnulados>(); })},
+    {"ArticulosDisponiblesEnMillones", enMillones([] { return Mostrada<FrmArtDisponibles>(); })},
 };
 
 } // namespace
