@@ -1,7 +1,8 @@
 // The customer and courtesy screens read whole at 1600 x 900, in their usual
 // states on the demo branch: table 8's accounts with a courtesy type of the
-// longest name its column takes, a customer on the customer screen and the
-// list its search shows, 50 rows, past its height. The full screens show as
+// longest name its column takes, then as a banquet whose lines run past the
+// list's height; a customer on the customer screen and the list its search
+// shows, 50 rows, past its height too. The full screens show as
 // plain windows of the station's size: full screen, they would take the
 // test display's own size back as events run.
 
@@ -33,6 +34,11 @@ QWidget* cortesias()
 
 const PantallaEnEstado kPantallas[] = {
     {"Cortesias", cortesias},
+    {"CortesiasDeBanquete",
+     [] {
+         Banquete();
+         return cortesias();
+     }},
     {"AnularCortesia", [] { return &forms::get<FrmAnularCortesia>(); }},
     {"TarjetaDeCliente", [] { return &forms::get<FrmValidaCliente>(); }, {"txtPassword", "cmdConvertir"}},
     {"Clientes",
