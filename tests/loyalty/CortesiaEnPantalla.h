@@ -42,6 +42,20 @@ inline void Banquete(const QString& corte = QStringLiteral("Corte del día"))
     MoConexion().execute("Totalizar_Cuenta 1002,1,2");
 }
 
+// The banquet with a staff meal on every T-bone and, whole on each cut,
+// courtesy type 18, which the caller records.
+inline void CortesiasDeBanquete()
+{
+    Banquete();
+    MoConexion().execute("INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, Motivo, ID_Empleado, Monto, "
+                         "FechaHora) SELECT ID_ProductosXCuenta, 12, 'Comida del personal', 1, 210, "
+                         "'2030-01-01T20:00:00' FROM ProductosXCuenta WHERE Nombre_Cuenta='T-bone'");
+    MoConexion().execute("INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, Motivo, ID_Empleado, Monto, "
+                         "FechaHora) VALUES (40, 18, 'Cumpleaños del cliente', 1, 1234.56, '2030-01-01T20:10:00'), "
+                         "(41, 18, 'Cumpleaños del cliente', 1, 99999.99, '2030-01-01T20:10:00')");
+    MoConexion().execute("Totalizar_Cuenta 1002,1,2");
+}
+
 // The loyalty screens on the demo branch, the open-tables screen and the
 // utilities menu noting what is asked of them.
 class PantallasDeCortesia : public BaseSucursal {

@@ -1,10 +1,10 @@
 // The customer and courtesy screens read whole at 1600 x 900, in their usual
 // states on the demo branch: table 8's accounts with a courtesy type of the
-// longest name its column takes, then as a banquet whose lines run past the
-// list's height; a customer on the customer screen and the list its search
-// shows, 50 rows, past its height too. The full screens show as
-// plain windows of the station's size: full screen, they would take the
-// test display's own size back as events run.
+// longest name its column takes; the same table as a banquet, its lines and
+// its courtesies to cancel running past their lists' height; a customer on
+// the customer screen and the list its search shows, 50 rows, past its
+// height too. The full screens show as plain windows of the station's size:
+// full screen, they would take the test display's own size back as events run.
 
 #include "CortesiaEnPantalla.h"
 
@@ -40,6 +40,11 @@ const PantallaEnEstado kPantallas[] = {
          return cortesias();
      }},
     {"AnularCortesia", [] { return &forms::get<FrmAnularCortesia>(); }},
+    {"AnularCortesiasDeBanquete",
+     [] {
+         CortesiasDeBanquete();
+         return &forms::get<FrmAnularCortesia>();
+     }},
     {"TarjetaDeCliente", [] { return &forms::get<FrmValidaCliente>(); }, {"txtPassword", "cmdConvertir"}},
     {"Clientes",
      [] {
