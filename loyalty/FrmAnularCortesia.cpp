@@ -15,6 +15,7 @@ namespace {
 // The view's columns that the call takes, by position.
 constexpr int kColumnaFolio = 2;
 constexpr int kColumnaMonto = 5;
+constexpr int kColumnaRazon = 6;
 constexpr int kColumnaCuenta = 7;
 constexpr int kColumnaCortesia = 8;
 constexpr int kColumnaControl = 9;
@@ -62,7 +63,6 @@ FrmAnularCortesia::FrmAnularCortesia()
                  QStringLiteral("ID_Cortesia"), QStringLiteral("Control")});
     sprMesas->setCurrencyCells(GridBlock::cols(kColumnaMonto, kColumnaMonto), {.showSeparator = true});
     sprMesas->setGrayAreaBackColor(kTeal);
-    ajustarColumnas();
 }
 
 void FrmAnularCortesia::resizeEvent(QResizeEvent* event)
@@ -71,6 +71,8 @@ void FrmAnularCortesia::resizeEvent(QResizeEvent* event)
     colocarBotones();
     colocarLista(twips::fromPixels(width()),
                  twips::fromPixels(height()) - twips::fromPixels(cmdCancelar->height()) - 800, 300);
+    // Every column of the view whole within the list, the reason taking the room left.
+    sprMesas->fitColsToView(kColumnaRazon);
 }
 
 // No confirmation. An empty list, or a row whose keys are not whole numbers,

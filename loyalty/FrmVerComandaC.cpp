@@ -32,6 +32,7 @@ constexpr int kAltoEtiqueta = 400;
 constexpr int kIzquierdaGrid = 60;
 constexpr int kArribaGrid = 720;
 constexpr int kAnchoGrid = 11000;
+constexpr int kAnchoPrecio = 2200;  // the least the price column takes
 constexpr int kLadoFlecha = 900;
 // The keypad's amount options.
 constexpr int kAgotarPuntos = 0;
@@ -199,8 +200,7 @@ void FrmVerComandaC::resizeEvent(QResizeEvent* event)
     lblTituloCta->setGeometry(twips::rect(kIzquierdaGrid, arribaCuenta, 1200, kAltoEtiqueta));
     lblCuenta->setGeometry(twips::rect(kIzquierdaGrid + 1200, arribaCuenta, 800, kAltoEtiqueta));
     sprCuenta->setGeometry(twips::rect(kIzquierdaGrid, kArribaGrid, kAnchoGrid, altoGrid));
-    sprCuenta->setColWidth(3, 2200);
-    sprCuenta->setColWidth(2, kAnchoGrid - 2200 - 60);
+    ajustarColumnas();
 
     // The arrows right of the list, the white strip behind them.
     const int izquierdaFlechas = kAnchoGrid + 80;
@@ -280,6 +280,18 @@ void FrmVerComandaC::Llenar_Spread()
         sprCuenta->setRowHeight(renglon, alto);
         sprCuenta->setValue(3, renglon, Redondear(lineas_.at(renglon - 1).valor.toDouble()));
     }
+    ajustarColumnas();
+}
+
+void FrmVerComandaC::ajustarColumnas()
+{
+    sprCuenta->setColWidth(3, kAnchoPrecio);
+    sprCuenta->fitColWidth(3);
+    sprCuenta->setColWidth(2, sprCuenta->viewWidth() - sprCuenta->colWidth(3));
+    // The names at the list's letters again, so a wider list gives them back.
+    sprCuenta->setBlockFont(GridBlock::cols(2, 2), sprCuenta->font());
+    for (int renglon = 1; renglon <= sprCuenta->maxRows(); ++renglon)
+        sprCuenta->fitFontToWidth(2, renglon);
 }
 
 QList<LineaDeCortesia> FrmVerComandaC::seleccion() const

@@ -65,6 +65,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Every price whole, the column as wide as its amounts; the name takes
+    // what they leave of the list's view, beside its scroll bar when the
+    // lines run past its height, a name too long for it in smaller letters.
+    void ajustarColumnas();
     // The courtesy buttons, laid out anew for the grid's width.
     void colocarBotones();
     void moverCuenta(int paso);

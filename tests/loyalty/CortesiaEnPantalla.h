@@ -5,7 +5,8 @@
 // two accounts, free), opened by Ana (1) as the open-tables screen opens it.
 // Account 1: an arrachera of 100 with modifiers 10 and 5.5 (line 1), a flan
 // of 58 (line 2), a soda of 34.80 (line 3); account 2: an arrachera of 232
-// (line 4), its customer a loyalty card's.
+// (line 4), its customer a loyalty card's. Banquete makes account 1 longer
+// than the courtesy screen's list.
 
 #include "tests/core/BaseSucursal.h"
 #include "tests/core/FilasDeConsulta.h"
@@ -24,6 +25,35 @@
 inline void PrintTo(const QString& texto, std::ostream* os)
 {
     *os << '"' << texto.toStdString() << '"';
+}
+
+// Table 8's first account as a banquet, after its three lines: thirty
+// T-bones at 420.00 (lines 10 to 39), a cut of the day at 1,234.56 (40) and
+// another, named `corte`, at 99,999.99 (41).
+inline void Banquete(const QString& corte = QStringLiteral("Corte del día"))
+{
+    QStringList lineas;
+    for (int linea = 10; linea < 40; ++linea)
+        lineas << QString("(%1, 1002, 2, 1, 28, 'T-bone', 420)").arg(linea);
+    lineas << "(40, 1002, 2, 1, 31, 'Corte del día', 1234.56)" << "(41, 1002, 2, 1, 31, '" + corte + "', 99999.99)";
+    MoConexion().execute("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+                         "ID_Producto, Nombre_Cuenta, Precio_Neto) VALUES "
+                         + lineas.join(", "));
+    MoConexion().execute("Totalizar_Cuenta 1002,1,2");
+}
+
+// The banquet with a staff meal on every T-bone and, whole on each cut,
+// courtesy type 18, which the caller records.
+inline void CortesiasDeBanquete()
+{
+    Banquete();
+    MoConexion().execute("INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, Motivo, ID_Empleado, Monto, "
+                         "FechaHora) SELECT ID_ProductosXCuenta, 12, 'Comida del personal', 1, 210, "
+                         "'2030-01-01T20:00:00' FROM ProductosXCuenta WHERE Nombre_Cuenta='T-bone'");
+    MoConexion().execute("INSERT INTO Cortesia (ID_ProductosXCuenta, ID_Tipo_Cortesia, Motivo, ID_Empleado, Monto, "
+                         "FechaHora) VALUES (40, 18, 'Cumpleaños del cliente', 1, 1234.56, '2030-01-01T20:10:00'), "
+                         "(41, 18, 'Cumpleaños del cliente', 1, 99999.99, '2030-01-01T20:10:00')");
+    MoConexion().execute("Totalizar_Cuenta 1002,1,2");
 }
 
 // The loyalty screens on the demo branch, the open-tables screen and the

@@ -235,3 +235,23 @@ TEST_F(CortesiaEnPantalla, NamesReadWholePricesAsMoneyAndTheEmptyPartIsTeal)
     EXPECT_EQ(lista.pixelColor(lista.width() / 2, lista.height() - 10), kTeal);
     saveShot(&pantalla, "FrmVerComandaC-1600x900");
 }
+
+// An account longer than the list: every price reads whole beside the
+// scroll bar, and a name too wide for the room the prices leave takes
+// smaller letters instead of pushing them out of sight.
+TEST_F(CortesiaEnPantalla, PricesReadWholeBesideTheScrollBarAndALongNameGivesWay)
+{
+    Banquete("MOLCAJETE DE MARISCOS MAÑANERO");  // as long as a line's name goes
+    FrmVerComandaC& pantalla = abrir(2, 1002, "8");
+    pantalla.showNormal();
+    pantalla.resize(1600, 900);
+    QCoreApplication::processEvents();
+    Grid* lista = pantalla.sprCuenta;
+    ASSERT_EQ(lista->maxRows(), 35);
+    EXPECT_EQ(lista->shownText(3, 34), "$1,234.56");
+    EXPECT_EQ(lista->shownText(3, 35), "$100,000.00") << "rounded as prices are";
+    EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+    EXPECT_EQ(ColumnasFueraDeVista(lista), QStringList{});
+    EXPECT_EQ(lista->cellFont(2, 34).pointSizeF(), kalvo.MnFuenteListas) << "a name that fits keeps its letters";
+    EXPECT_LT(lista->cellFont(2, 35).pointSizeF(), kalvo.MnFuenteListas);
+}

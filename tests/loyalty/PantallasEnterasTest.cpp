@@ -1,7 +1,10 @@
 // The customer and courtesy screens read whole at 1600 x 900, in their usual
 // states on the demo branch: table 8's accounts with a courtesy type of the
-// longest name its column takes, a customer on the customer screen and the
-// list its search shows.
+// longest name its column takes; the same table as a banquet, its lines and
+// its courtesies to cancel running past their lists' height; a customer on
+// the customer screen and the list its search shows, 50 rows, past its
+// height too. The full screens show as plain windows of the station's size:
+// full screen, they would take the test display's own size back as events run.
 
 #include "CortesiaEnPantalla.h"
 
@@ -19,19 +22,27 @@ frmClientes& clientes()
     return dynamic_cast<frmClientes&>(pantallas::clientes());
 }
 
+// The courtesy screen on table 8, opened as the open-tables screen opens it.
+QWidget* cortesias()
+{
+    PantallaVerComandaC& pantalla = pantallas::verComandaC();
+    pantalla.Control(2);
+    pantalla.Comanda(1002);
+    pantalla.titulo().setText(pantalla.titulo().text() + " 8");
+    return &static_cast<FrmVerComandaC&>(pantalla);
+}
+
 const PantallaEnEstado kPantallas[] = {
-    {"Cortesias",
+    {"Cortesias", cortesias},
+    {"CortesiasDeBanquete",
      [] {
-         PantallaVerComandaC& pantalla = pantallas::verComandaC();
-         pantalla.Control(2);
-         pantalla.Comanda(1002);
-         pantalla.titulo().setText(pantalla.titulo().text() + " 8");
-         pantalla.mostrar();
-         return &static_cast<FrmVerComandaC&>(pantalla);
+         Banquete();
+         return cortesias();
      }},
-    {"AnularCortesia",
+    {"AnularCortesia", [] { return &forms::get<FrmAnularCortesia>(); }},
+    {"AnularCortesiasDeBanquete",
      [] {
-         forms::get<FrmAnularCortesia>().mostrar();
+         CortesiasDeBanquete();
          return &forms::get<FrmAnularCortesia>();
      }},
     {"TarjetaDeCliente", [] { return &forms::get<FrmValidaCliente>(); }, {"txtPassword", "cmdConvertir"}},
