@@ -655,7 +655,12 @@ void Grid::fitColsToView(int restCol)
         }
         return total;
     };
+    // A fit starts again from the font the grid had before it was fitted.
     QFont font = table_->font();
+    if (fittedFont_ && *fittedFont_ == font)
+        font = designFont_;
+    designFont_ = font;
+    table_->setFont(font);
     const double smallest = font.pointSizeF() / 2;
     int total = fitted();
     while (total > viewWidth() && font.pointSizeF() - kStep >= smallest) {
@@ -663,6 +668,7 @@ void Grid::fitColsToView(int restCol)
         table_->setFont(font);
         total = fitted();
     }
+    fittedFont_ = table_->font();
     if (restCol >= 1 && restCol <= maxCols() && total < viewWidth())
         setColWidth(restCol, colWidth(restCol) + viewWidth() - total);
 }

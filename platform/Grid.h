@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QItemSelection;
@@ -198,6 +199,7 @@ public:
     // they need more, the grid's font, headings too, comes down half a point
     // at a time, to half its size at most, until they fit: a list that
     // shows every column of its rows, whole, without a horizontal scroll bar.
+    // Each fit starts from the font the grid had before it was fitted.
     void fitColsToView(int restCol = 0);
     // Makes the cell's font smaller, half a point at a time down to half its
     // size, until its text fits its column on one line; a button's, until
@@ -220,6 +222,8 @@ private:
 
 
     GridTable* table_;
+    QFont designFont_;                 // the font before fitColsToView made it smaller
+    std::optional<QFont> fittedFont_;  // the font it gave
     bool bound_ = false;
     bool hasFormulas_ = false;
     QString tag_;

@@ -406,7 +406,12 @@ TEST(Grid, FitColsToViewShowsEveryColumnWholeWithinTheView)
             for (int col = 1; col <= 3; ++col)
                 total += grid.colTextWidth(col) + 15;
             EXPECT_GT(total, grid.viewWidth()) << "half a point more would not fit";
+            mayor.setPointSizeF(puntos);
+            grid.findChild<QTableWidget*>()->setFont(mayor);
         }
+        grid.resize(1200, 300);
+        grid.fitColsToView(2);
+        EXPECT_EQ(grid.cellFont(1, 1).pointSizeF(), diseno) << "a wider view gives the letters back";
     }
 }
 
