@@ -37,6 +37,7 @@ private:
     int primeraFila(int pago) const;
     int filasDe(const PagoNuevo& pago, bool abierto) const;
     int agregarFila(const QString& etiqueta, const QString& monto);
+    void acomodarColumnas();
     void dibujarCuenta();
     void dibujarNuevos(int desde);
     void dibujarSumas();
