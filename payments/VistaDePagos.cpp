@@ -159,4 +159,10 @@ void VistaDePagos::dibujarSumas()
     totales_->setText(4, 1, desglose.subtotal.toShortString());
     totales_->setText(4, 2, desglose.impuesto.toShortString());
     totales_->setText(4, 3, desglose.total.toShortString());
+    // An amount wider than its column takes smaller letters.
+    for (int row = 1; row <= 3; ++row)
+        for (int col : {2, 4}) {
+            totales_->setBlockFont(GridBlock::cell(col, row), totales_->font());
+            totales_->fitFontToWidth(col, row);
+        }
 }
