@@ -201,6 +201,7 @@ void frmCaja::CargarTipos()
         const int row = i / kTiposPorFila + 1;
         const int col = i % kTiposPorFila * kColumnasPorTipo + 1;
         sprBotones->setButton(col, row, tipos[i].nombre);
+        sprBotones->fitFontToWidth(col, row);  // the whole name reads
         sprBotones->setText(col + 1, row, tipos[i].id);
         sprBotones->setText(col + 2, row, tipos[i].clase);
     }
