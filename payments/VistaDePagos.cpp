@@ -2,8 +2,14 @@
 
 #include "core/Variante.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
+
+#include <algorithm>
 
 namespace {
+
+constexpr int kAnchoMonto = 1800;  // twips
+constexpr int kLineaDeGrid = twips::kPerPixel;  // taken from the row's foot
 
 const QColor kAzul(0, 0, 255);
 const QColor kRojo(255, 0, 0);
@@ -21,8 +27,6 @@ VistaDePagos::VistaDePagos(Grid* pagos, Grid* totales, PagosDeCaja& modelo)
     pagos_->setColHeadersVisible(false);
     pagos_->setRowHeadersVisible(false);
     pagos_->setSelectionKind(Grid::Selection::Row);
-    pagos_->setColWidth(kEtiqueta, 2280);
-    pagos_->setColWidth(kMonto, 1800);
     for (int col : {kTipo, kClase, kReferencia})
         pagos_->setColHidden(col, true);
     pagos_->setCellKind(GridBlock::cols(kMonto, kMonto), GridCellKind::Text);
@@ -46,6 +50,7 @@ void VistaDePagos::mostrar(const PagosDeCaja::Cambio& cambio)
         if (cambio.sumas)
             dibujarSumas();
     }
+    acomodarColumnas();
     pagos_->setTopRow(arriba);
 }
 
@@ -101,6 +106,21 @@ void VistaDePagos::dibujarCuenta()
     totales_->setBlockForeColor(GridBlock::cell(3, 2), modelo_.faltaImpuesto() ? kRojo : QColor(Qt::black));
 }
 
+// The amounts at their column's width, or wider when one needs it; the
+// labels take the rest of the view, a longer name wrapped in a taller row.
+void VistaDePagos::acomodarColumnas()
+{
+    pagos_->setColWidth(kMonto, kAnchoMonto);
+    pagos_->fitColWidth(kMonto);
+    int etiqueta = 0;
+    do {  // once more when the taller rows bring the scroll bar
+        etiqueta = pagos_->viewWidth() - pagos_->colWidth(kMonto);
+        pagos_->setColWidth(kEtiqueta, etiqueta);
+        for (int row = 1; row <= pagos_->maxRows(); ++row)
+            pagos_->setRowHeight(row, std::max(pagos_->rowHeight(row), pagos_->textRowHeight(row) + kLineaDeGrid));
+    } while (etiqueta != pagos_->viewWidth() - pagos_->colWidth(kMonto));
+}
+
 // The rows from payment `desde` on are removed and written again.
 void VistaDePagos::dibujarNuevos(int desde)
 {
@@ -139,4 +159,10 @@ void VistaDePagos::dibujarSumas()
     totales_->setText(4, 1, desglose.subtotal.toShortString());
     totales_->setText(4, 2, desglose.impuesto.toShortString());
     totales_->setText(4, 3, desglose.total.toShortString());
+    // An amount wider than its column takes smaller letters.
+    for (int row = 1; row <= 3; ++row)
+        for (int col : {2, 4}) {
+            totales_->setBlockFont(GridBlock::cell(col, row), totales_->font());
+            totales_->fitFontToWidth(col, row);
+        }
 }

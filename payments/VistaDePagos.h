@@ -17,7 +17,8 @@ public:
     // Payments: 1 label, 2 amount, 3 type key, 4 class, 5 reference (3 to 5 hidden).
     enum Columna : int { kEtiqueta = 1, kMonto, kTipo, kClase, kReferencia };
 
-    // Gives fpsComanda its columns; sprTotal keeps its own design.
+    // Gives fpsComanda its columns; sprTotal keeps its own design, its
+    // amounts in smaller letters where they would not read whole.
     VistaDePagos(Grid* pagos, Grid* totales, PagosDeCaja& modelo);
 
     // Draws everything anew.
@@ -37,6 +38,7 @@ private:
     int primeraFila(int pago) const;
     int filasDe(const PagoNuevo& pago, bool abierto) const;
     int agregarFila(const QString& etiqueta, const QString& monto);
+    void acomodarColumnas();
     void dibujarCuenta();
     void dibujarNuevos(int desde);
     void dibujarSumas();

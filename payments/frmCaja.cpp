@@ -40,6 +40,7 @@ constexpr int kArribaHuespedes = 5400;
 constexpr int kIzquierdaTipos = 5760;
 constexpr int kAnchoTipos = 5160;
 constexpr int kAltoTipos = 4320;
+constexpr int kAnchoTotales = kIzquierdaTipos - kMargen * 2;  // under the grid and its arrows
 constexpr int kAltoFilaTipos = 32 * 20;  // 32 points
 
 constexpr int kTiposPorFila = 3;
@@ -97,7 +98,7 @@ frmCaja::frmCaja(QWidget* parent)
     });
 
     sprTotal->setObjectName(QStringLiteral("sprTotal"));
-    sprTotal->setGeometry(twips::rect(kMargen, kArribaTotales, kAnchoPagos, kAltoFilaTotal * 3 + 30));
+    sprTotal->setGeometry(twips::rect(kMargen, kArribaTotales, kAnchoTotales, kAltoFilaTotal * 3 + 30));
     sprTotal->setMaxCols(4);
     sprTotal->setMaxRows(3);
     sprTotal->setColHeadersVisible(false);
@@ -105,8 +106,6 @@ frmCaja::frmCaja(QWidget* parent)
     sprTotal->setScrollBarsVisible(false);
     sprTotal->setSelectionKind(Grid::Selection::None);
     sprTotal->setRowHeight(GridBlock::kAll, kAltoFilaTotal);
-    for (int col = 1; col <= 4; ++col)
-        sprTotal->setColWidth(col, kAnchoPagos / 4);
     sprTotal->setCurrencyCells(GridBlock::cols(2, 2), {2, QStringLiteral(","), true});
     sprTotal->setCurrencyCells(GridBlock::cols(4, 4), {2, QStringLiteral(","), true});
     const char* const etiquetas[3][2] = {{"Pago", "Subtotal"}, {"Propina", "Impuesto"}, {"Cambio", "Total"}};
@@ -114,6 +113,14 @@ frmCaja::frmCaja(QWidget* parent)
         sprTotal->setText(1, row, QString::fromLatin1(etiquetas[row - 1][0]));
         sprTotal->setText(3, row, QString::fromLatin1(etiquetas[row - 1][1]));
     }
+    // The labels as wide as they read, the amounts sharing the rest.
+    for (int col : {1, 3}) {
+        sprTotal->setColWidth(col, 0);
+        sprTotal->fitColWidth(col);
+    }
+    const int montos = (sprTotal->viewWidth() - sprTotal->colWidth(1) - sprTotal->colWidth(3)) / 2;
+    for (int col : {2, 4})
+        sprTotal->setColWidth(col, montos);
 
     frmBotonesAcciones->setObjectName(QStringLiteral("frmBotonesAcciones"));
     frmBotonesAcciones->setGeometry(twips::rect(kMargen, kArribaAcciones, kAnchoBoton * 3 + kMargen * 2, kAltoBoton));
@@ -194,6 +201,7 @@ void frmCaja::CargarTipos()
         const int row = i / kTiposPorFila + 1;
         const int col = i % kTiposPorFila * kColumnasPorTipo + 1;
         sprBotones->setButton(col, row, tipos[i].nombre);
+        sprBotones->fitFontToWidth(col, row);  // the whole name reads
         sprBotones->setText(col + 1, row, tipos[i].id);
         sprBotones->setText(col + 2, row, tipos[i].clase);
     }

@@ -368,6 +368,46 @@ TEST_F(CajaCargada, CashOverWhatIsDueGivesChangeAndTheWholeBillUntilItIsRemoved)
     EXPECT_EQ(caja.Pagos().totales().cubierto, Currency());
 }
 
+// An account near a million paid in cash reads whole in the panel at its
+// own letters; sums past what its columns hold (payments of the keypad's
+// longest entry) take smaller letters and read whole; once they are taken
+// off, the panel's own letters again.
+TEST_F(CajaCargada, EveryAmountOfThePanelReadsWholeAtSmallerLettersOnlyWhileItNeedsThem)
+{
+    ejecutar("UPDATE Cuenta SET Total = 999999.99 WHERE ID_Comanda = 20");
+    frmCaja caja;
+    cargar(caja);
+    caja.show();
+    Grid* panel = caja.sprTotal;
+    const auto enOtraLetra = [panel] {
+        QStringList celdas;
+        for (int row = 1; row <= 3; ++row)
+            for (int col : {2, 4})
+                if (panel->cellFont(col, row) != panel->cellFont(1, 1))
+                    celdas << QString("%1,%2").arg(col).arg(row);
+        return celdas;
+    };
+    pagar(caja, "Efectivo", "1000000C");
+    EXPECT_EQ(panel->shownText(2, 1), "$1,000,000.00");
+    EXPECT_EQ(panel->shownText(4, 3), "$1,000,000.00");
+    EXPECT_EQ(CeldasCortadas(panel), QStringList{});
+    EXPECT_EQ(enOtraLetra(), QStringList{});
+
+    for (int vez = 0; vez < 3; ++vez)
+        pagar(caja, "Tarjeta", "9999999999C9999999999P");
+    EXPECT_EQ(panel->shownText(2, 1), "$30,000,999,997.00");
+    EXPECT_EQ(CeldasCortadas(panel), QStringList{});
+    EXPECT_EQ(enOtraLetra(), (QStringList{"2,1", "2,2", "2,3"}));
+
+    for (int vez = 0; vez < 3; ++vez) {
+        caja.fpsComanda->setActiveCell(1, 9);  // the first card payment's name
+        caja.cmdBorrar->click();
+    }
+    EXPECT_EQ(panel->shownText(2, 1), "$1,000,000.00");
+    EXPECT_EQ(enOtraLetra(), QStringList{});
+    caja.hide();
+}
+
 TEST_F(CajaCargada, TheGuestLabelWritesTheCountTheCashierAccepts)
 {
     frmComanda& comanda = forms::get<frmComanda>();
