@@ -5,6 +5,7 @@
 #include "TextosDeGrid.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +187,9 @@ QStringList CeldasCortadasEn(const QWidget* pantalla)
 
 void ComoEnLaEstacion(QWidget* ventana)
 {
+    // The window system's pending changes first (a full screen laid over the
+    // test display's own screen), so that they do not undo this placement.
+    QCoreApplication::processEvents();
     const bool pantallaCompleta = (ventana->windowState() & Qt::WindowFullScreen)
                                   || (ventana->screen() && ventana->geometry() == ventana->screen()->geometry());
     if (pantallaCompleta)
