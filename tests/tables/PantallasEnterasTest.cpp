@@ -1,8 +1,10 @@
 // The table screens read whole at 1600 x 900, in their usual states on the
 // demo branch: the open tables of everybody (totals in the thousands) seen by
 // a user of the longest name the column takes, an order of two accounts, the
-// transfer, join and maintenance screens.
+// transfer, join and maintenance screens; and at a banquet, whose lists are
+// longer than the screens and whose amounts the largest an account holds.
 
+#include "tests/core/Banquete.h"
 #include "tests/tables/MesasDePrueba.h"
 
 #include "tables/FrmDividir.h"
@@ -47,6 +49,34 @@ const PantallaEnEstado kPantallas[] = {
     {"UnirMesas", [] { return Mostrada<frmUnirMesas>(); }},
     {"ReabrirMesa", [] { return Mostrada<FrmReabrirMesa>(); }},
     {"MesasEnCero", [] { return Mostrada<FrmMesasEnCero>(); }},
+    {"MesasAbiertasDeBanquete",
+     [] {
+         banquete::Personal(1);
+         banquete::Mesas(40);
+         kalvo.MnIDEmpleado = 1;
+         ListaMesas();
+         return &forms::get<frmMesasAbiertas>();
+     }},
+    {"UnirMesasDeBanquete",
+     [] {
+         banquete::Personal(1);
+         banquete::Mesas(40);
+         return Mostrada<frmUnirMesas>();
+     }},
+    {"ReabrirMesaDeBanquete",
+     [] {
+         banquete::Personal(1);
+         banquete::Mesas(40);
+         MoConexion().execute(QString("UPDATE Comanda SET Abierta=0, Fecha_Cierre=Fecha_apertura WHERE ID_Comanda>=%1")
+                                  .arg(banquete::kPrimerFolio));
+         return Mostrada<FrmReabrirMesa>();
+     }},
+    {"MesasEnCeroDeBanquete",
+     [] {
+         banquete::Personal(1);
+         banquete::Mesas(40);
+         return Mostrada<FrmMesasEnCero>();
+     }},
 };
 
 } // namespace
