@@ -57,6 +57,11 @@ const PantallaEnEstado kPantallas[] = {
          ListaMesas();
          return &forms::get<frmMesasAbiertas>();
      }},
+    {"TransferirMeseroDeBanquete",
+     [] {
+         banquete::Personal(40);
+         return &forms::get<FrmTransferirMesero>();
+     }},
     {"UnirMesasDeBanquete",
      [] {
          banquete::Personal(1);
