@@ -57,6 +57,15 @@ const PantallaEnEstado kPantallas[] = {
          ListaMesas();
          return &forms::get<frmMesasAbiertas>();
      }},
+    {"ElegirCuentaDeBanquete",
+     [] {
+         banquete::Lineas(1002, 2, 1, 40);
+         frmSelCuenta& pantalla = forms::get<frmSelCuenta>();
+         pantalla.Control(2);
+         pantalla.Comanda(1002);
+         pantalla.mostrar();
+         return &pantalla;
+     }},
     {"TransferirMeseroDeBanquete",
      [] {
          banquete::Personal(40);
