@@ -66,6 +66,23 @@ const PantallaEnEstado kPantallas[] = {
          pantalla.mostrar();
          return &pantalla;
      }},
+    {"DividirDeBanquete",
+     [] {
+         banquete::Lineas(1001, 1, 1, 40);
+         FrmDividir& dialogo = forms::get<FrmDividir>();
+         dialogo.Llenar_Cuenta({1001, 1, 1});
+         return &dialogo;
+     }},
+    {"DividirDeBanqueteALaNuevaCuenta",
+     [] {
+         banquete::Lineas(1001, 1, 1, 40);
+         FrmDividir& dialogo = forms::get<FrmDividir>();
+         dialogo.Llenar_Cuenta({1001, 1, 1});
+         for (int renglon = 1; renglon <= dialogo.sprCuenta->maxRows(); ++renglon)
+             dialogo.sprCuenta->addSelection(GridBlock::rows(renglon, renglon));
+         dialogo.cmdAgregar->click();
+         return &dialogo;
+     }},
     {"TransferirMeseroDeBanquete",
      [] {
          banquete::Personal(40);
