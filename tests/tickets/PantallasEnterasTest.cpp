@@ -1,7 +1,9 @@
 // The printing screens read whole at 1600 x 900, in their usual states on the
 // demo branch: the work date's accounts, an amount in the thousands among
-// them, and the printers with their redirection.
+// them, and the printers with their redirection; and at a banquet, whose
+// accounts are more than the list shows at once, each of 999,999.99.
 
+#include "tests/core/Banquete.h"
 #include "tests/core/BaseSucursal.h"
 
 #include "core/General.h"
@@ -22,6 +24,12 @@ const PantallaEnEstado kPantallas[] = {
          auto* escoger = new FrmEscogerImpresora;
          escoger->setImpresora(1);
          return escoger;
+     }},
+    {"ReimprimirCuentaDeBanquete",
+     [] {
+         banquete::Personal(1);
+         banquete::Mesas(40);
+         return Mostrada<FrmReimprimircta>();
      }},
 };
 
