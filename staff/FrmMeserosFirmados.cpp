@@ -141,19 +141,17 @@ void FrmMeserosFirmados::resizeEvent(QResizeEvent* event)
     acomodarColumnas();
 }
 
-// The key 1200 wide and the rest shared, three tenths, a fifth, a fifth and
-// three tenths; each as wide as its heading and values need when that is more.
+// The key 1200 wide; of what it leaves of the list's view, clear of its
+// vertical scroll bar, the terminal and the department a fifth each and the
+// clock-in time three tenths, each as wide as its heading and values need
+// when that is more; the name takes the rest.
 void FrmMeserosFirmados::acomodarColumnas()
 {
     sprDatos->setColWidth(1, 1200);
     sprDatos->fitColWidth(1);
-    const int resto = twips::fromPixels(sprDatos->width()) - sprDatos->colWidth(1) - 120;
-    sprDatos->setColWidth(2, resto * 3 / 10);
-    sprDatos->setColWidth(3, resto / 5);
-    sprDatos->setColWidth(4, resto / 5);
-    sprDatos->setColWidth(5, resto * 3 / 10);
-    for (int col = 2; col <= 5; ++col)
-        sprDatos->fitColWidth(col);
+    const int vista = sprDatos->viewWidth();
+    const int resto = vista - sprDatos->colWidth(1);
+    sprDatos->fitColWidths({{1, sprDatos->colWidth(1)}, {3, resto / 5}, {4, resto / 5}, {5, resto * 3 / 10}}, 2, vista);
 }
 
 // The other employees: those clocked in where the terminal requires it,

@@ -142,10 +142,7 @@ void ListaEmpleados::colocarMeseros(QWidget* forma)
     lblTitulo->setGeometry(twips::rect(0, 0, ancho, kAltoTitulo));
     colocarLista(ancho, 250, alto - twips::fromPixels(FraBotones->height()) - 800);
     PlaceAtFoot(FraBotones, forma, 100);
-    const int anchoGrid = sprEmpleados->viewWidth();
-    sprEmpleados->setColWidth(2, kAnchoUsuario);
-    sprEmpleados->setColWidth(4, kAnchoTerminal);
-    sprEmpleados->setColWidth(kColumnaNombre, anchoGrid - kAnchoUsuario - kAnchoTerminal);
+    sprEmpleados->fitColWidths({{2, kAnchoUsuario}, {4, kAnchoTerminal}}, kColumnaNombre, sprEmpleados->viewWidth());
 }
 
 void ListaEmpleados::subirMeseros()

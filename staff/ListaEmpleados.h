@@ -51,7 +51,8 @@ protected:
     // in the foot frame.
     void llenarMeseros(QPushButton* aceptar, QPushButton* cancelar);
     // Their layout: the title, the list above the foot frame, the full name
-    // taking the width that the login name and the terminal leave.
+    // taking the width that the login name and the terminal leave, each of
+    // these at its width or as wide as its heading and values need.
     void colocarMeseros(QWidget* forma);
     // Their paging by eight rows: up never above the first row, down only
     // while the rows do not all fit.

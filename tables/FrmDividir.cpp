@@ -7,6 +7,8 @@
 #include "platform/Twips.h"
 #include "tables/Cuentas.h"
 
+#include <initializer_list>
+
 namespace {
 
 // Sizes of the design (twips).
@@ -34,7 +36,7 @@ Grid* grid(QWidget* padre, const char* nombre, const QString& titulo, int izquie
     lista->setText(kColumnaNombre, 0, titulo);
     for (int col = 1; col <= kColumnas; ++col)
         lista->setColHidden(col, col != kColumnaNombre);
-    lista->setColWidth(kColumnaNombre, kAnchoGrid - 90);
+    lista->fitColsToView(kColumnaNombre);
     return lista;
 }
 
@@ -82,6 +84,14 @@ void mover(Grid* origen, Grid* destino)
     }
 }
 
+// The names across each list's view, clear of its vertical scroll bar, in
+// smaller letters when one is wider.
+void acomodar(std::initializer_list<Grid*> listas)
+{
+    for (Grid* lista : listas)
+        lista->fitColsToView(kColumnaNombre);
+}
+
 void subir(Grid* lista)
 {
     lista->setTopRow(lista->topRow() - 1);
@@ -122,8 +132,14 @@ FrmDividir::FrmDividir()
     setFixedSize(twips::toPixels(kAncho), twips::toPixels(kAlto));
     setCancelButton(cmdCancelar);
 
-    connect(cmdAgregar, &QPushButton::clicked, this, [this] { mover(sprCuenta, sprCuenta1); });
-    connect(cmdQuitar, &QPushButton::clicked, this, [this] { mover(sprCuenta1, sprCuenta); });
+    connect(cmdAgregar, &QPushButton::clicked, this, [this] {
+        mover(sprCuenta, sprCuenta1);
+        acomodar({sprCuenta, sprCuenta1});
+    });
+    connect(cmdQuitar, &QPushButton::clicked, this, [this] {
+        mover(sprCuenta1, sprCuenta);
+        acomodar({sprCuenta, sprCuenta1});
+    });
     connect(cmdArriba, &QPushButton::clicked, this, [this] { subir(sprCuenta); });
     connect(CmdAbajo, &QPushButton::clicked, this, [this] { bajar(sprCuenta); });
     connect(cmdArriba1, &QPushButton::clicked, this, [this] { subir(sprCuenta1); });
@@ -152,6 +168,7 @@ void FrmDividir::Llenar_Cuenta(const ClaveCuenta& clave)
         for (int col = 1; col <= kColumnas; ++col)
             sprCuenta->setValue(col, renglon, fila[col - 1]);
     }
+    acomodar({sprCuenta});
 }
 
 void FrmDividir::cmdAceptar_Click()

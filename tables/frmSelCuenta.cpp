@@ -232,10 +232,11 @@ void frmSelCuenta::mostrarCuenta(qint16 cuenta)
     MnCuentaActual = cuenta;
 }
 
-// The items' one column across the grid; a grid without its column yet takes the width when bound.
+// The items' one column across the grid's view, clear of its vertical scroll
+// bar; a grid without its column yet takes the width when bound.
 void frmSelCuenta::anchoDeProductos()
 {
-    sprDatos->setColWidth(1, twips::fromPixels(sprDatos->width()) - 60);
+    sprDatos->fitColsToView(1);
 }
 
 // Account `b`, pressed at (col, row), into the account a pending merge keeps.

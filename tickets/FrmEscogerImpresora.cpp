@@ -72,8 +72,8 @@ void FrmEscogerImpresora::setImpresora(qint32 impresora)
     MostrarImpresoras(*sprImpresoras, QStringLiteral("SELECT Id_Impresora, Nombre_Impresora FROM Impresora"));
     // No printer is offered as chosen: only a touched row is.
     sprImpresoras->clearSelection();
-    // The name takes the width the number leaves, less the list's border.
-    sprImpresoras->setColWidth(2, kAnchoLista - sprImpresoras->colWidth(1) - 100);
+    // The name takes the width the number leaves of the list's view.
+    sprImpresoras->fitColsToView(2);
 }
 
 void FrmEscogerImpresora::cmdAceptar_Click()

@@ -131,11 +131,6 @@ void FrmRedirigirImpresora::resizeEvent(QResizeEvent* event)
     PlaceAtFoot(FraBotones, this, 25);
     sprImpresoras->setGeometry(twips::rect(kIzquierdaGrid, kAltoTitulo, ancho - 200,
                                            alto - twips::fromPixels(FraBotones->height()) - 280 - kAltoTitulo));
-    const double caracter = kTwipsPorCaracter * ancho / 12000;
-    sprImpresoras->setColWidth(kColumnaNombre, static_cast<int>(kCaracteresNombre * caracter));
-    sprImpresoras->setColWidth(kColumnaDestino, static_cast<int>(kCaracteresNombre * caracter));
-    sprImpresoras->setColWidth(kColumnaEstado, static_cast<int>(kCaracteresEstado * caracter));
-    sprImpresoras->setColWidth(kColumnaEstadoDestino, static_cast<int>(kCaracteresEstado * caracter));
     // Scaled again at every resize, from the size it already has.
     QFont letra = sprImpresoras->font();
     letra.setPointSizeF(letra.pointSizeF() * alto / 9000);
@@ -147,8 +142,28 @@ void FrmRedirigirImpresora::resizeEvent(QResizeEvent* event)
 
 void FrmRedirigirImpresora::ajustarColumnas()
 {
-    for (int col = 1; col <= sprImpresoras->maxCols(); ++col)
+    constexpr double kPaso = 0.5;  // points
+    QFont letra = sprImpresoras->font();
+    const double menor = letra.pointSizeF() / 2;
+    while (anchoDeColumnas() > sprImpresoras->viewWidth() && letra.pointSizeF() - kPaso >= menor) {
+        letra.setPointSizeF(letra.pointSizeF() - kPaso);
+        sprImpresoras->setFont(letra);
+    }
+}
+
+int FrmRedirigirImpresora::anchoDeColumnas()
+{
+    const double caracter = kTwipsPorCaracter * twips::fromPixels(width()) / 12000.0;
+    for (const int col : {kColumnaNombre, kColumnaDestino})
+        sprImpresoras->setColWidth(col, static_cast<int>(kCaracteresNombre * caracter));
+    for (const int col : {kColumnaEstado, kColumnaEstadoDestino})
+        sprImpresoras->setColWidth(col, static_cast<int>(kCaracteresEstado * caracter));
+    int anchos = 0;
+    for (int col = 1; col <= sprImpresoras->maxCols(); ++col) {
         sprImpresoras->fitColWidth(col);
+        anchos += sprImpresoras->colWidth(col);
+    }
+    return anchos;
 }
 
 // At the list's lower right corner, while the rows do not all fit.

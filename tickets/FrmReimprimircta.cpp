@@ -10,7 +10,6 @@
 #include "staff/SalirSistema.h"
 #include "tickets/ImprimirCuenta.h"
 
-#include <QFontMetrics>
 #include <QScreen>
 
 #include <algorithm>
@@ -39,7 +38,6 @@ constexpr int kColumnaCuenta = 3;
 constexpr int kColumnaControl = 7;
 constexpr int kColumnaMesero = 4;
 constexpr int kColumnaTotal = 5;
-constexpr int kMargenDeCelda = 16;  // pixels around a cell's text
 
 QPushButton* boton(const QString& texto, QWidget* barra, const char* nombre, const QColor& color, int orden)
 {
@@ -144,21 +142,11 @@ void FrmReimprimircta::acomodarColumnas()
 {
     if (sprMesas->maxRows() > 0)
         sprMesas->setCurrencyCells({kColumnaTotal, 1, kColumnaTotal, sprMesas->maxRows()});
-    const QFontMetrics medida(sprMesas->font());
-    int usado = 0;
-    for (int columna = 1; columna <= sprMesas->maxCols(); ++columna) {
-        int ancho = medida.horizontalAdvance(sprMesas->text(columna, 0));
-        for (int renglon = 1; renglon <= sprMesas->maxRows(); ++renglon)
-            ancho = std::max(ancho, medida.horizontalAdvance(sprMesas->shownText(columna, renglon)));
-        const int enTwips = twips::fromPixels(ancho + kMargenDeCelda);
-        sprMesas->setColWidth(columna, enTwips);
+    QList<QPair<int, int>> justas;
+    for (int columna = 1; columna <= sprMesas->maxCols(); ++columna)
         if (columna != kColumnaMesero)
-            usado += enTwips;
-    }
-    // Less a little for the grid's border, so the row fits without a scroll bar.
-    const int resto = twips::fromPixels(sprMesas->width() - 4) - usado;
-    if (sprMesas->maxCols() >= kColumnaMesero && resto > sprMesas->colWidth(kColumnaMesero))
-        sprMesas->setColWidth(kColumnaMesero, resto);
+            justas.append({columna, 0});
+    sprMesas->fitColWidths(justas, kColumnaMesero, sprMesas->viewWidth());
 }
 
 void FrmReimprimircta::resizeEvent(QResizeEvent* event)

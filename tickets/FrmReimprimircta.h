@@ -44,7 +44,8 @@ protected:
 
 private:
     // Each column as wide as its header and its widest cell, the waiter's
-    // name taking the width left; the total shown as money.
+    // name taking what they leave of the list's view, clear of its vertical
+    // scroll bar; the total shown as money.
     void acomodarColumnas();
     void CmdAceptar_Click();
     void cmdArriba_Click();

@@ -1,6 +1,7 @@
 // The terminal's own screens read whole at 1600 x 900, in their usual states
-// on the demo branch: a long question, both keyboard layouts, the keypads
-// with their options shown and an amount in the thousands.
+// on the demo branch: a long question, a message with a line's largest
+// amount, both keyboard layouts, the keypads with their options shown and an
+// amount in the thousands, and a day's largest total.
 
 #include "BaseSucursal.h"
 
@@ -17,12 +18,29 @@
 
 namespace {
 
+// The amount keypad preset with `monto`, its options shown.
+QWidget* tecladoDeMonto(double monto)
+{
+    auto* teclado = new FrmTecladoNum;
+    teclado->ValorDefault(monto);
+    for (QPushButton* opcion : teclado->chkMonto)
+        opcion->show();
+    return teclado;
+}
+
 const PantallaEnEstado kPantallas[] = {
     {"MensajeLargoSiNo",
      [] {
          auto* mensaje = new frmMsg;
          mensaje->MsTexto = QString::fromUtf8("¿Desea cerrar la mesa 1234 de María Fernanda Hernández Castañeda?");
          mensaje->MnBotones = EstiloMsg::SiNo;
+         return mensaje;
+     }},
+    {"MensajeConMonto",
+     [] {
+         auto* mensaje = new frmMsg;
+         mensaje->MsTexto = QStringLiteral("Se aplicaron $99999.99, lo que vale el producto.");
+         mensaje->MnBotones = EstiloMsg::Aceptar;
          return mensaje;
      }},
     {"Teclado",
@@ -45,14 +63,8 @@ const PantallaEnEstado kPantallas[] = {
          teclado->cmdDesc->show();
          return teclado;
      }},
-    {"TecladoDeMonto",
-     [] {
-         auto* teclado = new FrmTecladoNum;
-         teclado->ValorDefault(1234567.89);
-         for (QPushButton* opcion : teclado->chkMonto)
-             opcion->show();
-         return teclado;
-     }},
+    {"TecladoDeMonto", [] { return tecladoDeMonto(1234567.89); }},
+    {"TecladoDeMontoDelDia", [] { return tecladoDeMonto(9999999.99); }},
     {"TecladoDeHora",
      [] {
          auto* teclado = new FrmTecladoHora;

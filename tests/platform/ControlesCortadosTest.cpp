@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -189,6 +190,17 @@ TEST(ControlesCortados, AWindowWiderOrLowerThanTheDisplayIsReportedByItsTitle)
         EXPECT_EQ(ControlesCortados(&ventana).join('\n').toStdString(), caso.cortada ? "ventana (QWidget): Caja" : "")
             << caso.tamano.width() << " x " << caso.tamano.height();
     }
+}
+
+// The window system lays a full screen over the test display's own screen
+// after it is shown; the check measures it at the station's display all the same.
+TEST(ControlesCortados, AFullScreenIsMeasuredOverTheWholeDisplay)
+{
+    QWidget ventana(nullptr, Qt::FramelessWindowHint);
+    ventana.showFullScreen();
+    ComoEnLaEstacion(&ventana);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ventana.geometry(), QRect(0, 0, 1600, 900));
 }
 
 // A cell reads whole on one line, or wrapped at its blanks in a row tall

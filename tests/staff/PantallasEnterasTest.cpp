@@ -1,9 +1,11 @@
 // The sign-in and staff screens read whole at 1600 x 900, in their usual
-// states on the demo branch; the clock-in screen with a long full name.
+// states on the demo branch; the clock-in screen with a long full name; the
+// lists of employees at a banquet, longer than the screens, of long names.
 // The card screens keep the box a keyboard-wedge reader types into, and the
 // button its Enter presses, out of sight.
 
 #include "AccesoDePrueba.h"
+#include "tests/core/Banquete.h"
 
 #include "core/General.h"
 #include "staff/FrmAltaTarjetas.h"
@@ -19,6 +21,7 @@
 namespace {
 
 const QStringList kEntradaDelLector{"txtPassword", "cmdConvertir"};
+constexpr int kFirmaDeEntrada = 15;
 
 const PantallaEnEstado kPantallas[] = {
     {"Acceso",
@@ -59,6 +62,30 @@ const PantallaEnEstado kPantallas[] = {
          return &forms::get<FrmMeserosFirmados>();
      }},
     {"BuscaServidor", [] { return new FrmBuscaServidor; }, kEntradaDelLector},
+    {"EmpleadosFirmadosDeBanquete",
+     [] {
+         banquete::Personal(40);
+         forms::get<FrmMeserosFirmados>().mostrar();
+         return &forms::get<FrmMeserosFirmados>();
+     }},
+    {"EmpleadosConEntradaDeBanquete",
+     [] {
+         banquete::Personal(40);
+         kalvo.MbFunciones[kFirmaDeEntrada] = true;
+         forms::get<FrmMeserosFirmados>().mostrar();
+         return &forms::get<FrmMeserosFirmados>();
+     }},
+    {"EmpleadosSinTarjetaDeBanquete",
+     [] {
+         banquete::Personal(40);
+         return new FrmAltaTarjetas;
+     }},
+    {"CambioDeTarjetaDeBanquete",
+     [] {
+         banquete::Personal(40);
+         forms::get<FrmCambioPassword>().mostrar();
+         return &forms::get<FrmCambioPassword>();
+     }},
 };
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(SelCuenta, OpensShowingTheFirstAccountsLiveProductsAndVerCuentaOpensTheAc
     const Grid* datos = pantalla.sprDatos;
     EXPECT_EQ(datos->text(1, 0), "Productos");
     EXPECT_FALSE(datos->isColHidden(1));
-    EXPECT_NEAR(datos->colWidth(1), twips::fromPixels(datos->width()) - 60, 15);
+    EXPECT_EQ(datos->colWidth(1), datos->viewWidth());
     EXPECT_GT(datos->colWidth(1), 3000);
 
     pantalla.cmdVer->click();

@@ -1,7 +1,10 @@
 // The printing screens read whole at 1600 x 900, in their usual states on the
 // demo branch: the work date's accounts, an amount in the thousands among
-// them, and the printers with their redirection.
+// them, and the printers with their redirection; and at a banquet, whose
+// accounts and printers are more than the lists show at once, each account
+// of 999,999.99 and each printer of a name of 33 letters.
 
+#include "tests/core/Banquete.h"
 #include "tests/core/BaseSucursal.h"
 
 #include "core/General.h"
@@ -14,11 +17,38 @@
 
 namespace {
 
+// 40 printers more, each redirected to itself.
+void muchasImpresoras()
+{
+    for (int id = 20; id < 60; ++id)
+        MoConexion().execute(QString("INSERT INTO Impresora (ID_Impresora, Nombre_Impresora, Redirigido) VALUES (%1, "
+                                     "'COMANDERA COCINA CALIENTE TERRAZA', %1)")
+                                 .arg(id));
+}
+
 const PantallaEnEstado kPantallas[] = {
     {"ReimprimirCuenta", [] { return Mostrada<FrmReimprimircta>(); }},
     {"RedirigirImpresora", [] { return Mostrada<FrmRedirigirImpresora>(); }},
     {"EscogerImpresora",
      [] {
+         auto* escoger = new FrmEscogerImpresora;
+         escoger->setImpresora(1);
+         return escoger;
+     }},
+    {"ReimprimirCuentaDeBanquete",
+     [] {
+         banquete::Personal(1);
+         banquete::Mesas(40);
+         return Mostrada<FrmReimprimircta>();
+     }},
+    {"RedirigirImpresoraDeBanquete",
+     [] {
+         muchasImpresoras();
+         return Mostrada<FrmRedirigirImpresora>();
+     }},
+    {"EscogerImpresoraDeBanquete",
+     [] {
+         muchasImpresoras();
          auto* escoger = new FrmEscogerImpresora;
          escoger->setImpresora(1);
          return escoger;

@@ -11,8 +11,7 @@
 #include "platform/Twips.h"
 #include "staff/frmAcceso.h"
 #include "tickets/FrmReimprimircta.h"
-
-#include <QFontMetrics>
+#include "TextosDeGrid.h"
 
 #include <QTableWidget>
 #include <QTest>
@@ -165,20 +164,15 @@ TEST_F(Reimpresion, EveryColumnShowsItsHeaderAndValuesWholeAndTheTotalAsMoney)
         SCOPED_TRACE(tamano.height());
         reimprimir.resize(tamano);
         const Grid* lista = reimprimir.sprMesas;
-        const QFontMetrics medida(lista->font());
         const int renglon = lista->searchCol(1, "1001");
         ASSERT_GT(renglon, 0);
         EXPECT_EQ(lista->shownText(5, renglon), "$2065.80");
+        EXPECT_EQ(CeldasCortadas(lista), QStringList{});
+        EXPECT_EQ(ColumnasFueraDeVista(lista), QStringList{});
         int anchos = 0;
-        for (int columna = 1; columna <= lista->maxCols(); ++columna) {
-            SCOPED_TRACE(lista->text(columna, 0).toStdString());
-            const int ancho = twips::toPixels(lista->colWidth(columna));
-            EXPECT_GT(ancho, medida.horizontalAdvance(lista->text(columna, 0)));
-            for (int r = 1; r <= lista->maxRows(); ++r)
-                EXPECT_GT(ancho, medida.horizontalAdvance(lista->shownText(columna, r)));
-            anchos += ancho;
-        }
-        EXPECT_NEAR(anchos, lista->width(), 12) << "no empty half beside the columns";
+        for (int columna = 1; columna <= lista->maxCols(); ++columna)
+            anchos += lista->colWidth(columna);
+        EXPECT_EQ(anchos, lista->viewWidth()) << "no empty half beside the columns";
     }
 }
 
