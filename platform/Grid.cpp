@@ -641,34 +641,38 @@ void Grid::fitColWidths(const QList<QPair<int, int>>& widths, int restCol, int w
     fitColWidth(restCol);
 }
 
-void Grid::fitColsToView(int restCol)
+void Grid::fitColsToView(int restCol, const QList<QPair<int, int>>& widths)
 {
     constexpr double kStep = 0.5;  // points
-    const auto fitted = [this] {
+    const auto fitted = [&] {
         int total = 0;
         for (int col = 1; col <= maxCols(); ++col) {
             if (isColHidden(col))
                 continue;
-            setColWidth(col, 0);
+            int given = 0;
+            for (const auto& [widthCol, twipsWide] : widths)
+                if (widthCol == col)
+                    given = twipsWide;
+            setColWidth(col, given);
             fitColWidth(col);
             total += colWidth(col);
         }
         return total;
     };
     // A fit starts again from the font the grid had before it was fitted.
-    QFont font = table_->font();
-    if (fittedFont_ && *fittedFont_ == font)
-        font = designFont_;
-    designFont_ = font;
-    table_->setFont(font);
-    const double smallest = font.pointSizeF() / 2;
+    QFont letters = font();
+    if (fittedFont_ && *fittedFont_ == letters)
+        letters = designFont_;
+    designFont_ = letters;
+    setFont(letters);
+    const double smallest = letters.pointSizeF() / 2;
     int total = fitted();
-    while (total > viewWidth() && font.pointSizeF() - kStep >= smallest) {
-        font.setPointSizeF(font.pointSizeF() - kStep);
-        table_->setFont(font);
+    while (total > viewWidth() && letters.pointSizeF() - kStep >= smallest) {
+        letters.setPointSizeF(letters.pointSizeF() - kStep);
+        setFont(letters);
         total = fitted();
     }
-    fittedFont_ = table_->font();
+    fittedFont_ = font();
     if (restCol >= 1 && restCol <= maxCols() && total < viewWidth())
         setColWidth(restCol, colWidth(restCol) + viewWidth() - total);
 }

@@ -194,13 +194,14 @@ public:
     // heading or a value would not read whole, and `restCol` taking what they
     // leave of `width`, never less than its texts need.
     void fitColWidths(const QList<QPair<int, int>>& widths, int restCol, int width);
-    // Every shown column as wide as its heading and texts need, `restCol`
-    // (0: none) also taking what they leave of viewWidth(); when together
-    // they need more, the grid's font, headings too, comes down half a point
-    // at a time, to half its size at most, until they fit: a list that
-    // shows every column of its rows, whole, without a horizontal scroll bar.
-    // Each fit starts from the font the grid had before it was fitted.
-    void fitColsToView(int restCol = 0);
+    // Every shown column as wide as its heading and texts need, and at least
+    // as wide as `widths` gives it (column, twips), `restCol` (0: none) also
+    // taking what they leave of viewWidth(); when together they need more,
+    // the grid's font comes down half a point at a time, to half its size at
+    // most, until they fit: a list that shows every column of its rows,
+    // whole, without a horizontal scroll bar. Each fit starts from the font
+    // the grid had before it was fitted.
+    void fitColsToView(int restCol = 0, const QList<QPair<int, int>>& widths = {});
     // Makes the cell's font smaller, half a point at a time down to half its
     // size, until its text fits its column on one line; a button's, until
     // its caption, wrapped at its blanks, fits the button.
@@ -222,7 +223,7 @@ private:
 
 
     GridTable* table_;
-    QFont designFont_;                 // the font before fitColsToView made it smaller
+    QFont designFont_;                 // the grid's font before fitColsToView made it smaller
     std::optional<QFont> fittedFont_;  // the font it gave
     bool bound_ = false;
     bool hasFormulas_ = false;

@@ -142,28 +142,13 @@ void FrmRedirigirImpresora::resizeEvent(QResizeEvent* event)
 
 void FrmRedirigirImpresora::ajustarColumnas()
 {
-    constexpr double kPaso = 0.5;  // points
-    QFont letra = sprImpresoras->font();
-    const double menor = letra.pointSizeF() / 2;
-    while (anchoDeColumnas() > sprImpresoras->viewWidth() && letra.pointSizeF() - kPaso >= menor) {
-        letra.setPointSizeF(letra.pointSizeF() - kPaso);
-        sprImpresoras->setFont(letra);
-    }
-}
-
-int FrmRedirigirImpresora::anchoDeColumnas()
-{
     const double caracter = kTwipsPorCaracter * twips::fromPixels(width()) / 12000.0;
-    for (const int col : {kColumnaNombre, kColumnaDestino})
-        sprImpresoras->setColWidth(col, static_cast<int>(kCaracteresNombre * caracter));
-    for (const int col : {kColumnaEstado, kColumnaEstadoDestino})
-        sprImpresoras->setColWidth(col, static_cast<int>(kCaracteresEstado * caracter));
-    int anchos = 0;
-    for (int col = 1; col <= sprImpresoras->maxCols(); ++col) {
-        sprImpresoras->fitColWidth(col);
-        anchos += sprImpresoras->colWidth(col);
-    }
-    return anchos;
+    const int nombre = static_cast<int>(kCaracteresNombre * caracter);
+    const int estado = static_cast<int>(kCaracteresEstado * caracter);
+    sprImpresoras->fitColsToView(0, {{kColumnaNombre, nombre},
+                                     {kColumnaDestino, nombre},
+                                     {kColumnaEstado, estado},
+                                     {kColumnaEstadoDestino, estado}});
 }
 
 // At the list's lower right corner, while the rows do not all fit.

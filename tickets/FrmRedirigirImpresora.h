@@ -42,14 +42,10 @@ protected:
 
 private:
     void Llenar_Spread();
-    // The columns at their widths (anchoDeColumnas); while together they pass
-    // the list's view, the list's letters half a point smaller, down to half
-    // their size at most.
+    // The names 33 characters wide and the states 15, scaled by the screen's
+    // width over 12000, every column widened where its heading or values
+    // need it; the list's letters smaller while together they pass its view.
     void ajustarColumnas();
-    // The names 33 characters and the states 15, scaled by the screen's width
-    // over 12000; every column widened, when needed, so that its heading and
-    // values read whole. Their total width, twips.
-    int anchoDeColumnas();
     void colocarFlechas();
     void sprImpresoras_Click(int col, int row);
 };

@@ -3,8 +3,7 @@
 // longest name its column takes; the same table as a banquet, its lines and
 // its courtesies to cancel running past their lists' height; a customer on
 // the customer screen and the list its search shows, 50 rows, past its
-// height too. The full screens show as plain windows of the station's size:
-// full screen, they would take the test display's own size back as events run.
+// height too.
 
 #include "CortesiaEnPantalla.h"
 
@@ -29,7 +28,14 @@ QWidget* cortesias()
     pantalla.Control(2);
     pantalla.Comanda(1002);
     pantalla.titulo().setText(pantalla.titulo().text() + " 8");
+    pantalla.mostrar();
     return &static_cast<FrmVerComandaC&>(pantalla);
+}
+
+QWidget* anularCortesias()
+{
+    forms::get<FrmAnularCortesia>().mostrar();
+    return &forms::get<FrmAnularCortesia>();
 }
 
 const PantallaEnEstado kPantallas[] = {
@@ -39,11 +45,11 @@ const PantallaEnEstado kPantallas[] = {
          Banquete();
          return cortesias();
      }},
-    {"AnularCortesia", [] { return &forms::get<FrmAnularCortesia>(); }},
+    {"AnularCortesia", anularCortesias},
     {"AnularCortesiasDeBanquete",
      [] {
          CortesiasDeBanquete();
-         return &forms::get<FrmAnularCortesia>();
+         return anularCortesias();
      }},
     {"TarjetaDeCliente", [] { return &forms::get<FrmValidaCliente>(); }, {"txtPassword", "cmdConvertir"}},
     {"Clientes",

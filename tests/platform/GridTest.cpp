@@ -401,17 +401,19 @@ TEST(Grid, FitColsToViewShowsEveryColumnWholeWithinTheView)
         if (caso.menor) {
             QFont mayor = grid.cellFont(1, 1);
             mayor.setPointSizeF(puntos + 0.5);
-            grid.findChild<QTableWidget*>()->setFont(mayor);
+            grid.setFont(mayor);
             int total = 0;
             for (int col = 1; col <= 3; ++col)
                 total += grid.colTextWidth(col) + 15;
             EXPECT_GT(total, grid.viewWidth()) << "half a point more would not fit";
             mayor.setPointSizeF(puntos);
-            grid.findChild<QTableWidget*>()->setFont(mayor);
+            grid.setFont(mayor);
         }
         grid.resize(1200, 300);
         grid.fitColsToView(2);
         EXPECT_EQ(grid.cellFont(1, 1).pointSizeF(), diseno) << "a wider view gives the letters back";
+        grid.fitColsToView(2, {{1, 3000}});
+        EXPECT_EQ(grid.colWidth(1), 3000) << "a column given a width keeps it where there is room";
     }
 }
 

@@ -50,7 +50,7 @@ inline bool TextoEntero(const QFontMetrics& metricas, const QString& texto, cons
 
 // The cells of the grid's shown rows and columns whose text, as shown, does
 // not read whole in its cell at the cell's font (a button's caption at the
-// button's): the text within the cell's margins and grid line, on one line
+// button's): the text within the cell's margins and grid lines, on one line
 // or wrapped at blanks within a taller row; the caption within the margins
 // of the button the cell makes, wrapped only by a button whose property
 // wordWrap says it wraps;
@@ -62,6 +62,7 @@ inline QStringList CeldasCortadas(const Grid* grid)
     const int margenTexto = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
     const QTableWidget* tabla = grid->findChild<QTableWidget*>();
     const QHeaderView* encabezados = tabla->horizontalHeader();
+    const int lineaDeGrid = tabla->showGrid() ? 1 : 0;  // pixels, taken from the cell's right and bottom
     QStringList cortadas;
     for (int col = 1; col <= grid->maxCols(); ++col) {
         if (grid->isColHidden(col))
@@ -81,7 +82,7 @@ inline QStringList CeldasCortadas(const Grid* grid)
                 const QRect area(0, 0, ancho - 2 * margen, grid->rowHeight(row) / 15 - 2 * marco);
                 entero = TextoEntero(boton->fontMetrics(), texto, area, boton->property("wordWrap").toBool());
             } else {
-                const QRect area(0, 0, ancho - 2 * margenTexto - 1, grid->rowHeight(row) / 15);
+                const QRect area(0, 0, ancho - 2 * margenTexto - lineaDeGrid, grid->rowHeight(row) / 15 - lineaDeGrid);
                 entero = TextoEntero(QFontMetrics(grid->cellFont(col, row)), texto, area, true);
             }
             if (!texto.isEmpty() && !entero)
