@@ -5,6 +5,7 @@
 #include "core/ScreenFrame.h"
 #include "platform/Twips.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -57,7 +58,8 @@ frmTecladoNumerico::frmTecladoNumerico(QWidget* parent)
     txtNumero->setMaxLength(4);
     txtNumero->setAlignment(Qt::AlignCenter);
     prepararPantalla(txtNumero);
-    soloLoDeLasTeclas(txtNumero, [this] { return !cmdDesc->isHidden(); });
+    // The box validates as it loses the focus, also while the keypad is destroyed.
+    soloLoDeLasTeclas(txtNumero, [desc = QPointer<QPushButton>(cmdDesc)] { return desc && !desc->isHidden(); });
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTecladoNumerico::pressAceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmTecladoNumerico::pressCancelar);
