@@ -10,8 +10,8 @@ void ProbarImpresoras(CtlSpooler& spooler)
     for (const ImpresoraActiva& impresora : ImpresorasActivas()) {
         const qint32 trabajo = spooler.AbrirTrabajo(QStringLiteral("P"), impresora.id, QStringLiteral("System"));
         spooler.AgregarLinea(trabajo, QStringLiteral("<H>PRUEBA IMPRESION</H>"));
-        const QString nombre = PartirEnBlancos(impresora.nombre, AnchoTicket()).join(QStringLiteral("\r\n"));
-        spooler.AgregarLinea(trabajo, QStringLiteral("<B>") + nombre + QStringLiteral("</B>"));
+        spooler.AgregarLinea(trabajo,
+                             QStringLiteral("<B>") + EnRenglones(impresora.nombre, AnchoTicket()) + QStringLiteral("</B>"));
         spooler.CerrarTrabajo(trabajo);
     }
 }

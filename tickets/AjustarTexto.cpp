@@ -41,3 +41,8 @@ QString AjustarTexto(QString& texto, qint16 ancho, qint32 alineacion, bool trunc
         partido += texto.mid(static_cast<qsizetype>(i) * ancho, ancho) + QStringLiteral("\r\n");
     return partido;
 }
+
+QString EnRenglones(const QString& texto, qsizetype ancho)
+{
+    return PartirEnBlancos(texto, ancho).join(QStringLiteral("\r\n"));
+}

@@ -24,3 +24,7 @@ constexpr qint32 Centro = 2;     // any other value centres too
 // the result ends with one or more empty pieces. A width below 1 gives an
 // empty text.
 QString AjustarTexto(QString& texto, qint16 ancho, qint32 alineacion, bool truncar);
+
+// `texto` on lines of at most `ancho` characters, broken at blanks as
+// PartirEnBlancos breaks it, joined by CR LF.
+QString EnRenglones(const QString& texto, qsizetype ancho);

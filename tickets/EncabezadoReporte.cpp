@@ -59,7 +59,7 @@ void EncabezadoReporte(CtlSpooler& impresion, qint32 trabajo, qint16 idEmpleado)
         agregar(sangrada("R.F.C. " + sucursal->rfc) + "<N>");
     }
     agregar(aviso);
-    agregar(PartirEnBlancos("Impreso por: " + impreso.nombre, ancho).join(QStringLiteral("\r\n")));
+    agregar(EnRenglones("Impreso por: " + impreso.nombre, ancho));
     agregar("Impreso el: " + impreso.fecha);
     agregar("Impreso a las: " + impreso.hora);
 }

@@ -25,7 +25,7 @@ QString TextoEncabezadoCancelacion(const EncabezadoCancelacion& e, int ancho)
 {
     // Each field on lines of the width, broken at blanks.
     const auto campo = [ancho](const QString& etiqueta, const QString& valor) {
-        return PartirEnBlancos(etiqueta + valor, ancho).join(kFinDeRenglon) + kFinDeRenglon;
+        return EnRenglones(etiqueta + valor, ancho) + kFinDeRenglon;
     };
     return DuplicarApostrofes(e.hora + kFinDeRenglon + kFinDeRenglon + "<B>    *** Cancelaciones ***</B>"
                               + kFinDeRenglon.repeated(3) + campo("Gerente: ", e.gerente)

@@ -159,7 +159,7 @@ void TotalesCuenta(CtlSpooler& impresion, qint32 trabajo, const SumasCuenta& sum
     Currency impreso = total;
     Currency::parse(Importe(total), impreso);
     const QString palabras = MontoANombre(impreso, QStringLiteral("ESPAÑOL"), QStringLiteral("pesos")) + " M.N. ";
-    totales.agregar(PartirEnBlancos(palabras, AnchoTicket()).join(kSalto) + kSalto);
+    totales.agregar(EnRenglones(palabras, AnchoTicket()) + kSalto);
     if (kalvo.MbFunciones[19])
         totales.lealtad(sumas.lista);
     totales.cargos();
