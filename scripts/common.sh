@@ -28,16 +28,3 @@ kalvo_configure() {
   shift
   cmake -S "$KALVO_SOURCE" -B "$folder" -G Ninja "$@" >/dev/null
 }
-
-# kalvo_run_station PROGRAM [arguments...]: runs the station in the foreground
-# and starts it again each time it ends asking for a restart (status 75), one
-# copy at a time, so that Ctrl+C in this terminal ends it whenever it runs.
-# Returns the status it ended with otherwise.
-kalvo_run_station() {
-  local status
-  while :; do
-    status=0
-    "$@" || status=$?
-    [ "$status" -eq 75 ] || return "$status"
-  done
-}

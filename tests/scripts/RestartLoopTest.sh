@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# scripts/run's loop (kalvo_run_station of scripts/common.sh), driven with a
-# stand-in station: restarts start it again in the foreground, one copy at a
-# time; any other end, Ctrl+C included, ends the loop with its status.
-source "$1"
-set +e
+# scripts/run-station, driven with a stand-in station: restarts start it
+# again, one copy at a time; any other end, Ctrl+C included, ends the loop
+# with its status.
+run_station="$1"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -34,11 +33,12 @@ run_case() {  # name, expected status, expected starts, the turns' statuses...
   shift 3
   rm -f "$work/starts" "$work/errors"
   printf '%s\n' "$@" >"$work/turns"
-  local status=0
-  kalvo_run_station "$work/station" --uno "dos tres" || status=$?
+  "$run_station" "$work/station" --uno "dos tres" &
+  local loop=$! status=0
+  wait "$loop" || status=$?
   [ "$status" -eq "$expected" ] || fail "$name: ended with $status, expected $expected"
   [ "$(wc -l <"$work/starts")" -eq "$starts" ] || fail "$name: $(wc -l <"$work/starts") starts, expected $starts"
-  grep -qv "^$$ --uno dos tres\$" "$work/starts" && fail "$name: not started by the loop itself, with its arguments"
+  grep -qv "^$loop --uno dos tres\$" "$work/starts" && fail "$name: not started by the loop itself, with its arguments"
   [ -e "$work/errors" ] && fail "$name: a second copy ran"
 }
 
