@@ -76,14 +76,78 @@ public:
         return itemDelegateForIndex(index)->sizeHint(option, index).width();
     }
 
-    // The view scrolls only to a cell of a shown column.
+    // The view scrolls only to a cell of a shown column and row: `row`, else
+    // the first shown row after it, else the last shown row before it.
     void scrollToRow(int row)
     {
         int col = 0;
         while (col < columnCount() && isColumnHidden(col))
             ++col;
-        if (row < rowCount() && col < columnCount())
-            scrollTo(model()->index(row, col), QAbstractItemView::PositionAtTop);
+        int shown = row;
+        while (shown < rowCount() && isRowHidden(shown))
+            ++shown;
+        if (shown == rowCount())
+            shown = lastShownRow();
+        if (shown >= 0 && col < columnCount())
+            scrollTo(model()->index(shown, col), QAbstractItemView::PositionAtTop);
+    }
+
+    int lastShownRow() const
+    {
+        int row = rowCount() - 1;
+        while (row >= 0 && isRowHidden(row))
+            --row;
+        return row;
+    }
+
+    // The scroll range and row places as the rows stand now, not as they
+    // stood at the last layout (rows added, removed or resized since).
+    void layoutNow()
+    {
+        if (!isVisible())
+            return;
+        executeDelayedItemsLayout();
+        updateGeometries();
+    }
+
+    // The first row wholly in view (a row cut at the top is skipped), from
+    // 0; -1 without shown rows.
+    int firstWholeRow()
+    {
+        if (pendingTopRow > 0)
+            return std::min(pendingTopRow, rowCount()) - 1;
+        layoutNow();
+        const int row = rowAt(0);
+        if (row < 0)
+            return lastShownRow();
+        if (rowViewportPosition(row) >= 0)
+            return row;
+        int next = row + 1;
+        while (next < rowCount() && isRowHidden(next))
+            ++next;
+        return next < rowCount() ? next : row;
+    }
+
+    // The last row wholly in view, from 0, counting down the view from the
+    // first whole row (from the top of the view while the grid is hidden);
+    // the first whole row itself when even it does not fit.
+    int lastWholeRow()
+    {
+        const int first = firstWholeRow();
+        if (first < 0)
+            return -1;
+        const int height = viewport()->height();
+        int bottom = pendingTopRow > 0 ? 0 : std::max(rowViewportPosition(first), 0);
+        int last = first;
+        for (int row = first; row < rowCount(); ++row) {
+            if (isRowHidden(row))
+                continue;
+            bottom += rowHeight(row);
+            if (bottom > height)
+                break;
+            last = row;
+        }
+        return last;
     }
 
 protected:
@@ -443,10 +507,7 @@ QList<GridBlock> Grid::selectionBlocks() const
 
 int Grid::topRow() const
 {
-    if (table_->pendingTopRow > 0)
-        return table_->pendingTopRow;
-    const int row = table_->rowAt(0);
-    return row < 0 ? 1 : row + 1;
+    return std::max(table_->firstWholeRow(), 0) + 1;
 }
 
 void Grid::setTopRow(int row)
@@ -456,7 +517,36 @@ void Grid::setTopRow(int row)
         table_->pendingTopRow = top;
         return;
     }
+    table_->layoutNow();
     table_->scrollToRow(top - 1);
+}
+
+int Grid::rowsInView() const
+{
+    const int first = table_->firstWholeRow();
+    if (first < 0)
+        return 0;
+    const int last = table_->lastWholeRow();
+    int rows = 0;
+    for (int row = first; row <= last; ++row)
+        rows += table_->isRowHidden(row) ? 0 : 1;
+    return rows;
+}
+
+bool Grid::rowsBelowView() const
+{
+    return table_->lastWholeRow() < table_->lastShownRow();
+}
+
+void Grid::scrollDown(int rows)
+{
+    if (rowsBelowView())
+        setTopRow(topRow() + rows);
+}
+
+void Grid::scrollUp(int rows)
+{
+    setTopRow(std::max(topRow() - rows, 1));
 }
 
 // ---- looks

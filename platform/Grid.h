@@ -144,9 +144,22 @@ public:
     QString tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
 
-    // Scrolling: the first visible data row, never below 1.
+    // Scrolling, a row at a time. The first data row wholly in view (a row
+    // cut at the top of the view is not counted), never below 1.
     int topRow() const;
+    // `row` (kept between 1 and the last row) first in view, or the rows as
+    // far down as the last row, whole at the bottom of the view, lets; asked
+    // while the grid is hidden, applied when it shows.
     void setTopRow(int row);
+    // The shown rows wholly in view; at least 1 while the grid shows a row.
+    int rowsInView() const;
+    // Whether a shown row below the view remains: the last is not whole in view.
+    bool rowsBelowView() const;
+    // Paging: the first row in view `rows` further down while a row below
+    // the view remains, up to where the last row reads whole at the bottom,
+    // never past it into a blank view; `rows` further up, to row 1 at most.
+    void scrollDown(int rows);
+    void scrollUp(int rows);
 
     // Looks
     void setBackColor(const QColor& color);          // cells without a colour of their own

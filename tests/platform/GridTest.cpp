@@ -169,6 +169,92 @@ TEST(Grid, TopRowScrollsAndNeverGoesBelowOne)
     EXPECT_EQ(empty.topRow(), 1);
 }
 
+// Whether the row (from 1) lies wholly within the table's view.
+bool whollyInView(const Grid& grid, int row)
+{
+    const auto* table = grid.findChild<const QTableWidget*>();
+    const int top = table->rowViewportPosition(row - 1);
+    return !table->isRowHidden(row - 1) && top >= 0 && top + table->rowHeight(row - 1) <= table->viewport()->height();
+}
+
+// Rows 30 pixels high in a view of 10.5 of them: paging a row or ten at a
+// time reaches the last row whole, and back the first, whatever the length;
+// the first row in view is the first whole one, never a row cut at the top.
+TEST(Grid, PagingReachesTheLastRowWholeAndBackTheFirst)
+{
+    for (const int rows : {11, 12, 15, 16, 60}) {
+        for (const int step : {1, 10}) {
+            SCOPED_TRACE(testing::Message() << rows << " rows, step " << step);
+            Grid grid;
+            grid.setColHeadersVisible(false);
+            grid.setBorderVisible(false);
+            grid.setRowHeight(GridBlock::kAll, twips::fromPixels(30));
+            fillRows(grid, rows);
+            grid.resize(300, 315);
+            grid.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+            EXPECT_EQ(grid.rowsInView(), 10);
+            EXPECT_TRUE(grid.rowsBelowView());
+
+            int presses = 0;
+            for (int before = 0; before != grid.topRow() && presses < 100; ++presses) {
+                before = grid.topRow();
+                grid.scrollDown(step);
+                EXPECT_TRUE(whollyInView(grid, grid.topRow()));
+                EXPECT_FALSE(whollyInView(grid, grid.topRow() - 1)) << "a whole row above the first";
+                EXPECT_EQ(grid.rowsInView(), 10);
+            }
+            EXPECT_TRUE(whollyInView(grid, rows)) << "the last row, after " << presses << " presses";
+            EXPECT_FALSE(grid.rowsBelowView());
+            EXPECT_EQ(grid.topRow(), rows - 9);
+            EXPECT_EQ(presses, (rows - 10 + step - 1) / step + 1) << "each press a whole step but the last";
+
+            grid.scrollUp(1);
+            EXPECT_EQ(grid.topRow(), rows - 10) << "the row cut at the top comes whole";
+            EXPECT_TRUE(whollyInView(grid, rows - 10));
+            for (presses = 0; grid.topRow() > 1 && presses < 100; ++presses)
+                grid.scrollUp(step);
+            EXPECT_TRUE(whollyInView(grid, 1));
+            grid.scrollUp(step);
+            EXPECT_EQ(grid.topRow(), 1);
+        }
+    }
+}
+
+TEST(Grid, PagingPassesHiddenRowsAndStopsWhenAllRowsShow)
+{
+    Grid grid;
+    grid.setColHeadersVisible(false);
+    grid.setRowHeight(GridBlock::kAll, twips::fromPixels(30));
+    fillRows(grid, 20);
+    for (int row = 5; row <= 10; ++row)
+        grid.setRowHidden(row, true);
+    grid.resize(300, 315);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.setTopRow(6);
+    EXPECT_EQ(grid.topRow(), 11) << "a hidden row asked: the next shown one";
+    grid.scrollDown(5);
+    EXPECT_TRUE(whollyInView(grid, 20));
+    EXPECT_FALSE(grid.rowsBelowView());
+    grid.scrollDown(1);
+    EXPECT_TRUE(whollyInView(grid, 20));
+
+    fillRows(grid, 9);
+    grid.setTopRow(1);
+    EXPECT_FALSE(grid.rowsBelowView()) << "nine rows, five of them hidden";
+    grid.scrollDown(1);
+    EXPECT_EQ(grid.topRow(), 1);
+    EXPECT_EQ(grid.rowsInView(), 4);
+
+    Grid empty;
+    empty.show();
+    EXPECT_EQ(empty.rowsInView(), 0);
+    EXPECT_FALSE(empty.rowsBelowView());
+    empty.scrollDown(1);
+    EXPECT_EQ(empty.topRow(), 1);
+}
+
 TEST(Grid, TouchesAndButtonCellsReportColumnAndRow)
 {
     Grid grid;
