@@ -92,23 +92,6 @@ void acomodar(std::initializer_list<Grid*> listas)
         lista->fitColsToView(kColumnaNombre);
 }
 
-void subir(Grid* lista)
-{
-    lista->setTopRow(lista->topRow() - 1);
-}
-
-// Down by one row, unless every row already fits: the grid's height over
-// its first row's exceeds the rows plus one. Nothing without rows.
-void bajar(Grid* lista)
-{
-    if (lista->maxRows() < 1)
-        return;
-    const double caben = static_cast<double>(twips::fromPixels(lista->height())) / lista->rowHeight(1);
-    if (caben > lista->maxRows() + 1)
-        return;
-    lista->setTopRow(lista->topRow() + 1);
-}
-
 } // namespace
 
 FrmDividir::FrmDividir()
@@ -140,10 +123,11 @@ FrmDividir::FrmDividir()
         mover(sprCuenta1, sprCuenta);
         acomodar({sprCuenta, sprCuenta1});
     });
-    connect(cmdArriba, &QPushButton::clicked, this, [this] { subir(sprCuenta); });
-    connect(CmdAbajo, &QPushButton::clicked, this, [this] { bajar(sprCuenta); });
-    connect(cmdArriba1, &QPushButton::clicked, this, [this] { subir(sprCuenta1); });
-    connect(CmdAbajo1, &QPushButton::clicked, this, [this] { bajar(sprCuenta1); });
+    // Each arrow pages its list one row at a time.
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprCuenta->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprCuenta->scrollDown(1); });
+    connect(cmdArriba1, &QPushButton::clicked, this, [this] { sprCuenta1->scrollUp(1); });
+    connect(CmdAbajo1, &QPushButton::clicked, this, [this] { sprCuenta1->scrollDown(1); });
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmDividir::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Unload(this); });
 

@@ -86,11 +86,10 @@ void FrmMesasEnCero::CmdCerrar_Click()
 
 void FrmMesasEnCero::CmdAbajo_Click()
 {
-    if (!todasCaben())
-        sprMesas->setTopRow(sprMesas->topRow() + 1);
+    sprMesas->scrollDown(1);
 }
 
 void FrmMesasEnCero::cmdArriba_Click()
 {
-    sprMesas->setTopRow(sprMesas->topRow() - 1);
+    sprMesas->scrollUp(1);
 }

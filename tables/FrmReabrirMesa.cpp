@@ -87,13 +87,10 @@ void FrmReabrirMesa::cmdAceptar_Click()
 
 void FrmReabrirMesa::CmdAbajo_Click()
 {
-    if (!todasCaben())
-        sprMesas->setTopRow(sprMesas->topRow() + kPaso);
+    sprMesas->scrollDown(kPaso);
 }
 
 void FrmReabrirMesa::cmdArriba_Click()
 {
-    if (sprMesas->topRow() < 2)
-        return;
-    sprMesas->setTopRow(std::max(sprMesas->topRow() - kPaso, 1));
+    sprMesas->scrollUp(kPaso);
 }

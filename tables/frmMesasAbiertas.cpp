@@ -21,9 +21,6 @@
 
 #include <QScreen>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 constexpr int kVerMesa = 0;
@@ -429,16 +426,10 @@ void frmMesasAbiertas::CmdAceptar_Click()
 
 void frmMesasAbiertas::CmdAbajo_Click()
 {
-    if (sprMesas->maxRows() < 1)
-        return;  // no row to measure
-    const long visibles = std::lround(static_cast<double>(twips::fromPixels(sprMesas->height())) / sprMesas->rowHeight(1));
-    if (visibles <= sprMesas->maxRows() + 2)
-        sprMesas->setTopRow(sprMesas->topRow() + kPaso);
+    sprMesas->scrollDown(kPaso);
 }
 
 void frmMesasAbiertas::cmdArriba_Click()
 {
-    if (sprMesas->topRow() == 1)
-        return;
-    sprMesas->setTopRow(std::max(sprMesas->topRow() - kPaso, 1));
+    sprMesas->scrollUp(kPaso);
 }

@@ -51,18 +51,6 @@ QPushButton* flecha(QWidget* forma, const char* nombre, bool arriba)
     return button;
 }
 
-// Down by one row, unless every row already fits: the grid's height over
-// the height of `medida` (a row, 0 the header) exceeds the rows plus one.
-void bajarUno(Grid* grid, int medida)
-{
-    if (grid->maxRows() < 1)
-        return;
-    const double caben = static_cast<double>(twips::fromPixels(grid->height())) / grid->rowHeight(medida);
-    if (caben > grid->maxRows() + 1)
-        return;
-    grid->setTopRow(grid->topRow() + 1);
-}
-
 } // namespace
 
 frmSelCuenta::frmSelCuenta()
@@ -281,20 +269,20 @@ void frmSelCuenta::cmdVer_Click()
 
 void frmSelCuenta::cmdArriba_Click()
 {
-    sprCuentas->setTopRow(sprCuentas->topRow() - 1);
+    sprCuentas->scrollUp(1);
 }
 
 void frmSelCuenta::CmdAbajo_Click()
 {
-    bajarUno(sprCuentas, 1);
+    sprCuentas->scrollDown(1);
 }
 
 void frmSelCuenta::cmdArriba2_Click()
 {
-    sprDatos->setTopRow(sprDatos->topRow() - 1);
+    sprDatos->scrollUp(1);
 }
 
 void frmSelCuenta::cmdAbajo2_Click()
 {
-    bajarUno(sprDatos, 0);
+    sprDatos->scrollDown(1);
 }

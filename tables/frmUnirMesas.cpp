@@ -176,13 +176,10 @@ void frmUnirMesas::aFunciones()
 
 void frmUnirMesas::cmdAbajo_Click()
 {
-    const int caben = twips::fromPixels(sprMesas->height()) / sprMesas->rowHeight(0);
-    if (caben > sprMesas->maxRows() + 1)
-        return;
-    sprMesas->setTopRow(sprMesas->topRow() + 1);
+    sprMesas->scrollDown(1);
 }
 
 void frmUnirMesas::cmdArriba_Click()
 {
-    sprMesas->setTopRow(std::max(sprMesas->topRow() - 1, 1));
+    sprMesas->scrollUp(1);
 }

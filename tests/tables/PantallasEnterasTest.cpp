@@ -3,6 +3,7 @@
 // a user of the longest name the column takes, an order of two accounts, the
 // transfer, join and maintenance screens; and at a banquet, whose lists are
 // longer than the screens and whose amounts the largest an account holds.
+// And every list of these screens that pages with arrows, paged to both ends.
 
 #include "tests/core/Banquete.h"
 #include "tests/tables/MesasDePrueba.h"
@@ -18,11 +19,12 @@
 #include "tables/frmUnirMesas.h"
 #include "ControlesCortados.h"
 #include "Mostrada.h"
+#include "Paginas.h"
 
 namespace {
 
 // The open tables of everybody, as Ana signs in to them.
-QWidget* mesasAbiertas()
+frmMesasAbiertas* mesasAbiertas()
 {
     kalvo.MnIDEmpleado = 1;
     ListaMesas();
@@ -30,7 +32,7 @@ QWidget* mesasAbiertas()
 }
 
 // The accounts of table 8, as the open tables show them.
-QWidget* cuentasDeLaMesa8()
+frmSelCuenta* cuentasDeLaMesa8()
 {
     frmSelCuenta& pantalla = forms::get<frmSelCuenta>();
     pantalla.Control(2);
@@ -133,4 +135,89 @@ TEST_P(PantallasDeMesas, ReadWholeAt1600By900)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mesas, PantallasDeMesas, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+namespace {
+
+// The screen's list of open tables (closed ones with `cerradas`) grown to
+// `renglones` rows by the banquet's tables.
+template <class Pantalla>
+ListaEnPantalla conMesas(Pantalla* pantalla, int renglones, bool cerradas = false)
+{
+    banquete::Personal(1);
+    banquete::Mesas(renglones - pantalla->sprMesas->maxRows());
+    if (cerradas)
+        MoConexion().execute(QString("UPDATE Comanda SET Abierta=0, Fecha_Cierre=Fecha_apertura WHERE ID_Comanda>=%1")
+                                 .arg(banquete::kPrimerFolio));
+    pantalla->Llenar_Spread();
+    return {pantalla, pantalla->sprMesas, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+// The accounts of table 8 as buttons in `renglones` rows: the accounts fill
+// every row of buttons but the last, which the chooser always adds.
+ListaEnPantalla cuentasEnRenglones(int renglones)
+{
+    frmSelCuenta* pantalla = cuentasDeLaMesa8();
+    ComoEnLaEstacion(pantalla);
+    const int cuentas = (renglones - 1) * pantalla->sprCuentas->maxCols();
+    delete pantalla;
+    for (int cuenta = 3; cuenta <= cuentas; ++cuenta)
+        MoConexion().execute(
+            QString("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Total) VALUES (1002, 2, %1, 0)").arg(cuenta));
+    pantalla = cuentasDeLaMesa8();
+    return {pantalla, pantalla->sprCuentas, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+// The first account of table 8 with `renglones` products.
+ListaEnPantalla productosEnRenglones(int renglones)
+{
+    const int hay = static_cast<int>(NumeroDeCampo("COUNT(*)", "Vw_SeleccionarCta", "ID_Comanda=1002 AND Num_Cuenta=1"));
+    banquete::Lineas(1002, 2, 1, renglones - hay);
+    frmSelCuenta* pantalla = cuentasDeLaMesa8();
+    return {pantalla, pantalla->sprDatos, pantalla->cmdAbajo2, pantalla->cmdArriba2};
+}
+
+// The split of table 5's account of `renglones` lines, all of them moved to
+// the new account when `aLaNueva`.
+ListaEnPantalla dividirEnRenglones(int renglones, bool aLaNueva)
+{
+    FrmDividir* dialogo = dividirLaMesa5();
+    banquete::Lineas(1001, 1, 1, renglones - dialogo->sprCuenta->maxRows());
+    dialogo->Llenar_Cuenta({1001, 1, 1});
+    if (!aLaNueva)
+        return {dialogo, dialogo->sprCuenta, dialogo->CmdAbajo, dialogo->cmdArriba};
+    for (int renglon = 1; renglon <= dialogo->sprCuenta->maxRows(); ++renglon)
+        dialogo->sprCuenta->addSelection(GridBlock::rows(renglon, renglon));
+    dialogo->cmdAgregar->click();
+    return {dialogo, dialogo->sprCuenta1, dialogo->CmdAbajo1, dialogo->cmdArriba1};
+}
+
+const ListaPaginada kListas[] = {
+    {"MesasAbiertas", [](int n) { return conMesas(mesasAbiertas(), n); }, 6},
+    {"UnirMesas", [](int n) { return conMesas(Mostrada<frmUnirMesas>(), n); }, 1},
+    {"ReabrirMesa", [](int n) { return conMesas(Mostrada<FrmReabrirMesa>(), n, true); }, 8},
+    {"MesasEnCero", [](int n) { return conMesas(Mostrada<FrmMesasEnCero>(), n); }, 1},
+    {"CuentasDeLaMesa", cuentasEnRenglones, 1, 12},
+    {"ProductosDeLaCuenta", productosEnRenglones, 1},
+    {"Dividir", [](int n) { return dividirEnRenglones(n, false); }, 1},
+    {"DividirALaNuevaCuenta", [](int n) { return dividirEnRenglones(n, true); }, 1},
+};
+
+} // namespace
+
+class ListasDeMesas : public MesasDePrueba, public ::testing::WithParamInterface<ListaPaginada> {
+protected:
+    void SetUp() override
+    {
+        MesasDePrueba::SetUp();
+        kalvo.MnIDEmpleado = 1;
+    }
+};
+
+TEST_P(ListasDeMesas, PageToTheirEnds)
+{
+    EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Mesas, ListasDeMesas, ::testing::ValuesIn(kListas),
                          [](const auto& info) { return std::string(info.param.nombre); });
