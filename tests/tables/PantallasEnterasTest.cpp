@@ -56,6 +56,13 @@ void banqueteDeMesas()
     banquete::Mesas(40);
 }
 
+// The banquet's tables closed on the work date.
+void cerrarMesasDeBanquete()
+{
+    MoConexion().execute(QString("UPDATE Comanda SET Abierta=0, Fecha_Cierre=Fecha_apertura WHERE ID_Comanda>=%1")
+                             .arg(banquete::kPrimerFolio));
+}
+
 const PantallaEnEstado kPantallas[] = {
     {"MesasAbiertas", mesasAbiertas},
     {"MesaNueva", [] { return &forms::get<frmMesaNueva>(); }},
@@ -104,8 +111,7 @@ const PantallaEnEstado kPantallas[] = {
     {"ReabrirMesaDeBanquete",
      [] {
          banqueteDeMesas();
-         MoConexion().execute(QString("UPDATE Comanda SET Abierta=0, Fecha_Cierre=Fecha_apertura WHERE ID_Comanda>=%1")
-                                  .arg(banquete::kPrimerFolio));
+         cerrarMesasDeBanquete();
          return Mostrada<FrmReabrirMesa>();
      }},
     {"MesasEnCeroDeBanquete",
@@ -115,30 +121,6 @@ const PantallaEnEstado kPantallas[] = {
      }},
 };
 
-} // namespace
-
-class PantallasDeMesas : public MesasDePrueba, public ::testing::WithParamInterface<PantallaEnEstado> {
-protected:
-    void SetUp() override
-    {
-        MesasDePrueba::SetUp();
-        kalvo.MnIDEmpleado = 1;
-        kalvo.MsMesa = "8";
-        ejecutar("UPDATE Cuenta SET Total=1234567.5 WHERE ID_Comanda=1003");
-        ejecutar("UPDATE Empleado SET Usuario='MGUADALUPEHERNANDEZC' WHERE ID_Empleado=1");
-    }
-};
-
-TEST_P(PantallasDeMesas, ReadWholeAt1600By900)
-{
-    EXPECT_EQ(TextosCortados(GetParam()), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Mesas, PantallasDeMesas, ::testing::ValuesIn(kPantallas),
-                         [](const auto& info) { return std::string(info.param.nombre); });
-
-namespace {
-
 // The screen's list of open tables (closed ones with `cerradas`) grown to
 // `renglones` rows by the banquet's tables.
 template <class Pantalla>
@@ -147,8 +129,7 @@ ListaEnPantalla conMesas(Pantalla* pantalla, int renglones, bool cerradas = fals
     banquete::Personal(1);
     banquete::Mesas(renglones - pantalla->sprMesas->maxRows());
     if (cerradas)
-        MoConexion().execute(QString("UPDATE Comanda SET Abierta=0, Fecha_Cierre=Fecha_apertura WHERE ID_Comanda>=%1")
-                                 .arg(banquete::kPrimerFolio));
+        cerrarMesasDeBanquete();
     pantalla->Llenar_Spread();
     return {pantalla, pantalla->sprMesas, pantalla->CmdAbajo, pantalla->cmdArriba};
 }
@@ -161,7 +142,8 @@ ListaEnPantalla cuentasEnRenglones(int renglones)
     ComoEnLaEstacion(pantalla);
     const int cuentas = (renglones - 1) * pantalla->sprCuentas->maxCols();
     delete pantalla;
-    for (int cuenta = 3; cuenta <= cuentas; ++cuenta)
+    const int hay = static_cast<int>(NumeroDeCampo("COUNT(*)", "Cuenta", "ID_Comanda=1002 AND Control=2"));
+    for (int cuenta = hay + 1; cuenta <= cuentas; ++cuenta)
         MoConexion().execute(
             QString("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Total) VALUES (1002, 2, %1, 0)").arg(cuenta));
     pantalla = cuentasDeLaMesa8();
@@ -204,6 +186,26 @@ const ListaPaginada kListas[] = {
 };
 
 } // namespace
+
+class PantallasDeMesas : public MesasDePrueba, public ::testing::WithParamInterface<PantallaEnEstado> {
+protected:
+    void SetUp() override
+    {
+        MesasDePrueba::SetUp();
+        kalvo.MnIDEmpleado = 1;
+        kalvo.MsMesa = "8";
+        ejecutar("UPDATE Cuenta SET Total=1234567.5 WHERE ID_Comanda=1003");
+        ejecutar("UPDATE Empleado SET Usuario='MGUADALUPEHERNANDEZC' WHERE ID_Empleado=1");
+    }
+};
+
+TEST_P(PantallasDeMesas, ReadWholeAt1600By900)
+{
+    EXPECT_EQ(TextosCortados(GetParam()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Mesas, PantallasDeMesas, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 class ListasDeMesas : public MesasDePrueba, public ::testing::WithParamInterface<ListaPaginada> {
 protected:
