@@ -27,8 +27,8 @@ FrmAltaTarjetas::FrmAltaTarjetas(QWidget* parent)
     FraBotones->resize(twips::toPixels(kAnchoBoton + 90), twips::toPixels(kAltoBoton + 90));
 
     connect(sprEmpleados, &Grid::Click, this, &FrmAltaTarjetas::sprEmpleados_Click);
-    connect(cmdArriba, &QPushButton::clicked, this, &FrmAltaTarjetas::cmdArriba_Click);
-    connect(CmdAbajo, &QPushButton::clicked, this, &FrmAltaTarjetas::CmdAbajo_Click);
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprEmpleados->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprEmpleados->scrollDown(1); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Unload(this); });
 
     // Load
@@ -67,15 +67,4 @@ void FrmAltaTarjetas::sprEmpleados_Click(int, int row)
         return;
     darTarjeta(*empleado);
     llenarLista();
-}
-
-void FrmAltaTarjetas::cmdArriba_Click()
-{
-    sprEmpleados->setTopRow(std::max(1, sprEmpleados->topRow() - 1));
-}
-
-// One row down; the grid stops scrolling once its last row is in sight.
-void FrmAltaTarjetas::CmdAbajo_Click()
-{
-    sprEmpleados->setTopRow(sprEmpleados->topRow() + 1);
 }

@@ -25,6 +25,4 @@ protected:
 private:
     void llenarLista();
     void sprEmpleados_Click(int col, int row);
-    void cmdArriba_Click();
-    void CmdAbajo_Click();
 };

@@ -105,19 +105,14 @@ void FrmCambioPassword::sprEmpleados_Click(int, int row)
 // A page up, never above the first row.
 void FrmCambioPassword::cmdArriba_Click()
 {
-    const int arriba = sprEmpleados->topRow();
-    if (arriba == 1)
-        return;
-    sprEmpleados->setTopRow(std::max(1, arriba - renglonesQueCaben()));
+    sprEmpleados->scrollUp(sprEmpleados->rowsInView());
 }
 
-// A page down: the last row of one page is the first of the next.
+// A page down while rows below the view remain: the last row of one page is
+// the first of the next.
 void FrmCambioPassword::CmdAbajo_Click()
 {
-    const int caben = renglonesQueCaben();
-    if (caben > sprEmpleados->maxRows())
-        return;
-    sprEmpleados->setTopRow(sprEmpleados->topRow() + caben - 1);
+    sprEmpleados->scrollDown(std::max(1, sprEmpleados->rowsInView() - 1));
 }
 
 void FrmCambioPassword::cmdListaMesas_Click()

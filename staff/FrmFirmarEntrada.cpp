@@ -126,12 +126,8 @@ FrmFirmarEntrada::FrmFirmarEntrada(QWidget* parent)
 
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { Unload(this); });
     connect(fpsDepartamentos, &Grid::Click, this, &FrmFirmarEntrada::fpsDepartamentos_Click);
-    connect(cmdArriba, &QPushButton::clicked, this,
-            [this] { fpsDepartamentos->setTopRow(qMax(1, fpsDepartamentos->topRow() - 1)); });
-    connect(CmdAbajo, &QPushButton::clicked, this, [this] {
-        if (fpsDepartamentos->topRow() < fpsDepartamentos->maxRows())
-            fpsDepartamentos->setTopRow(fpsDepartamentos->topRow() + 1);
-    });
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { fpsDepartamentos->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { fpsDepartamentos->scrollDown(1); });
     connect(&tmrHora, &QTimer::timeout, this, &FrmFirmarEntrada::tmrHora_Timer);
 
     // Load

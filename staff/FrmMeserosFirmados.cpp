@@ -106,8 +106,8 @@ FrmMeserosFirmados::FrmMeserosFirmados()
     connect(cmdDesfirmar, &QPushButton::clicked, this, &FrmMeserosFirmados::cmdDesfirmar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmMeserosFirmados::cmdCancelar_Click);
     connect(sprDatos, &Grid::DblClick, this, &FrmMeserosFirmados::sprDatos_DblClick);
-    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprDatos->setTopRow(qMax(1, sprDatos->topRow() - 1)); });
-    connect(CmdAbajo, &QPushButton::clicked, this, &FrmMeserosFirmados::CmdAbajo_Click);
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprDatos->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprDatos->scrollDown(1); });
 
     // Load
     PaintTeal(this);
@@ -211,16 +211,6 @@ void FrmMeserosFirmados::sprDatos_DblClick(int, int row)
     if (aceptada)
         corregirEntrada(*empleado, hora.time());
     Llenar_Spread();
-}
-
-void FrmMeserosFirmados::CmdAbajo_Click()
-{
-    if (sprDatos->maxRows() == 0 || sprDatos->rowHeight(1) <= 0)
-        return;
-    // The rows that fit, against those from the first shown to the end, plus 3.
-    const int caben = twips::fromPixels(sprDatos->height()) / sprDatos->rowHeight(1);
-    if (caben <= sprDatos->maxRows() - sprDatos->topRow() + 3)
-        sprDatos->setTopRow(sprDatos->topRow() + 1);
 }
 
 void FrmMeserosFirmados::cmdCancelar_Click()

@@ -43,6 +43,5 @@ private:
     void acomodarColumnas();
     void cmdDesfirmar_Click();
     void sprDatos_DblClick(int col, int row);
-    void CmdAbajo_Click();
     void cmdCancelar_Click();
 };

@@ -91,12 +91,6 @@ void ListaEmpleados::acomodarColumnas()
     sprEmpleados->fitColWidths(justas, nombres, sprEmpleados->viewWidth());
 }
 
-int ListaEmpleados::renglonesQueCaben() const
-{
-    return static_cast<int>(std::lround(static_cast<double>(twips::fromPixels(sprEmpleados->height()))
-                                        / sprEmpleados->rowHeight(0)));
-}
-
 std::optional<qint16> ListaEmpleados::empleadoDelRenglon(int renglon) const
 {
     if (renglon < 1 || renglon > sprEmpleados->maxRows())
@@ -147,12 +141,10 @@ void ListaEmpleados::colocarMeseros(QWidget* forma)
 
 void ListaEmpleados::subirMeseros()
 {
-    sprEmpleados->setTopRow(std::max(sprEmpleados->topRow() - kPasoMeseros, 1));
+    sprEmpleados->scrollUp(kPasoMeseros);
 }
 
 void ListaEmpleados::bajarMeseros()
 {
-    if (renglonesQueCaben() > sprEmpleados->maxRows() + 1)
-        return;
-    sprEmpleados->setTopRow(sprEmpleados->topRow() + kPasoMeseros);
+    sprEmpleados->scrollDown(kPasoMeseros);
 }

@@ -35,9 +35,6 @@ protected:
     // columns span the list and none lies past its edge.
     void acomodarColumnas();
 
-    // How many rows fit in the grid: its height over the header row's, rounded.
-    int renglonesQueCaben() const;
-
     // The employee number of a touched data row; nothing for the header row
     // or a number that is not an employee's.
     std::optional<qint16> empleadoDelRenglon(int renglon) const;
@@ -55,7 +52,7 @@ protected:
     // these at its width or as wide as its heading and values need.
     void colocarMeseros(QWidget* forma);
     // Their paging by eight rows: up never above the first row, down only
-    // while the rows do not all fit.
+    // while rows below the view remain.
     void subirMeseros();
     void bajarMeseros();
 

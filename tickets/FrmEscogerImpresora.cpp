@@ -57,8 +57,8 @@ FrmEscogerImpresora::FrmEscogerImpresora()
 
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmEscogerImpresora::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmEscogerImpresora::cmdCancelar_Click);
-    connect(cmdArriba, &QPushButton::clicked, this, [this] { SubirRenglon(*sprImpresoras); });
-    connect(CmdAbajo, &QPushButton::clicked, this, [this] { BajarRenglon(*sprImpresoras); });
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprImpresoras->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprImpresoras->scrollDown(1); });
 
     // Load
     PaintTeal(this);

@@ -89,8 +89,8 @@ FrmRedirigirImpresora::FrmRedirigirImpresora()
     FraBotones->resize(twips::toPixels(3 * kAnchoBoton + 4 * kSeparacion), twips::toPixels(kAltoBoton + 2 * kSeparacion));
 
     connect(sprImpresoras, &Grid::Click, this, &FrmRedirigirImpresora::sprImpresoras_Click);
-    connect(cmdArriba, &QPushButton::clicked, this, [this] { SubirRenglon(*sprImpresoras); });
-    connect(CmdAbajo, &QPushButton::clicked, this, [this] { BajarRenglon(*sprImpresoras); });
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprImpresoras->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprImpresoras->scrollDown(1); });
     connect(cmdListaMesas, &QPushButton::clicked, this, [this] {
         ListaMesas();
         Unload(this);
@@ -156,7 +156,7 @@ void FrmRedirigirImpresora::colocarFlechas()
 {
     const QRect lista = sprImpresoras->geometry();
     FraBotones2->move(lista.right() + 1 - FraBotones2->width(), lista.bottom() + 1);
-    FraBotones2->setVisible(RenglonesVisibles(*sprImpresoras) < sprImpresoras->maxRows());
+    FraBotones2->setVisible(sprImpresoras->rowsBelowView());
 }
 
 void FrmRedirigirImpresora::sprImpresoras_Click(int, int row)

@@ -38,6 +38,8 @@ public:
     bool bInactivo = false;
 
 protected:
+    // The arrows measured again on the list as shown.
+    void onActivate() override { colocarFlechas(); }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

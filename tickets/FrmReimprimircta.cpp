@@ -12,8 +12,6 @@
 
 #include <QScreen>
 
-#include <algorithm>
-
 namespace {
 
 // Sizes of the design (twips).
@@ -99,8 +97,8 @@ FrmReimprimircta::FrmReimprimircta()
         Unload(this);
     });
     connect(cmdSalir, &QPushButton::clicked, this, [this] { SalirSistema(this, true); });
-    connect(cmdArriba, &QPushButton::clicked, this, &FrmReimprimircta::cmdArriba_Click);
-    connect(CmdAbajo, &QPushButton::clicked, this, &FrmReimprimircta::CmdAbajo_Click);
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprMesas->scrollUp(kPaso); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprMesas->scrollDown(kPaso); });
 
     // Load
     Llenar_Spread();
@@ -179,19 +177,4 @@ void FrmReimprimircta::CmdAceptar_Click()
                    false);
     pantallas::funciones();
     Unload(this);
-}
-
-void FrmReimprimircta::cmdArriba_Click()
-{
-    if (sprMesas->topRow() == 1)
-        return;
-    sprMesas->setTopRow(std::max(sprMesas->topRow() - kPaso, 1));
-}
-
-void FrmReimprimircta::CmdAbajo_Click()
-{
-    const double caben = static_cast<double>(twips::fromPixels(sprMesas->height())) / sprMesas->rowHeight(0);
-    if (caben > sprMesas->maxRows() + 1)
-        return;
-    sprMesas->setTopRow(sprMesas->topRow() + kPaso);
 }

@@ -48,6 +48,4 @@ private:
     // scroll bar; the total shown as money.
     void acomodarColumnas();
     void CmdAceptar_Click();
-    void cmdArriba_Click();
-    void CmdAbajo_Click();
 };

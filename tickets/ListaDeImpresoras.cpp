@@ -3,9 +3,6 @@
 #include "core/BaseDatos.h"
 #include "core/ScreenFrame.h"
 #include "platform/Grid.h"
-#include "platform/Twips.h"
-
-#include <algorithm>
 
 void MostrarImpresoras(Grid& lista, const QString& sql)
 {
@@ -25,22 +22,4 @@ std::optional<qint32> ImpresoraDelRenglon(const Grid& lista, int renglon)
     bool numero = false;
     const qint32 impresora = lista.value(1, renglon).toInt(&numero);
     return numero ? std::optional<qint32>(impresora) : std::nullopt;
-}
-
-double RenglonesVisibles(const Grid& lista)
-{
-    if (lista.maxRows() < 1 || lista.rowHeight(1) < 1)
-        return 0;
-    return static_cast<double>(twips::fromPixels(lista.height())) / lista.rowHeight(1);
-}
-
-void SubirRenglon(Grid& lista)
-{
-    lista.setTopRow(std::max(lista.topRow() - 1, 1));
-}
-
-void BajarRenglon(Grid& lista)
-{
-    if (lista.topRow() - 1 + RenglonesVisibles(lista) < lista.maxRows())
-        lista.setTopRow(lista.topRow() + 1);
 }

@@ -28,7 +28,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -81,12 +80,6 @@ void tocar(Grid& grid, int renglon)
 int renglonDe(const Grid& grid, int empleado)
 {
     return static_cast<int>(empleados(grid).indexOf(empleado)) + 1;
-}
-
-// The rows a list's pages count: the grid's height over its header row's.
-int renglonesQueCaben(const Grid& grid)
-{
-    return static_cast<int>(std::lround(double(twips::fromPixels(grid.height())) / grid.rowHeight(0)));
 }
 
 // What the login showed: the messages, in order, and the list when it got there.
@@ -401,8 +394,7 @@ TEST_F(AdministracionTarjetas, TheChangeListPagesByWholePages)
 {
     FrmCambioPassword& pantalla = abrirCambio();
     Grid& grid = *pantalla.sprEmpleados;
-    const int caben = renglonesQueCaben(grid);
-    ASSERT_GT(caben, grid.maxRows());
+    ASSERT_FALSE(grid.rowsBelowView());
     pantalla.CmdAbajo->click();
     EXPECT_EQ(grid.topRow(), 1) << "all rows on one page";
     pantalla.cmdArriba->click();
@@ -412,12 +404,15 @@ TEST_F(AdministracionTarjetas, TheChangeListPagesByWholePages)
     masEmpleados(60);
     FrmCambioPassword& larga = abrirCambio();
     Grid& lista = *larga.sprEmpleados;
-    larga.CmdAbajo->click();
-    EXPECT_EQ(lista.topRow(), caben) << "the last row of a page is the first of the next";
-    larga.CmdAbajo->click();
-    EXPECT_EQ(lista.topRow(), 2 * caben - 1);
+    const auto ultimoEntero = [&lista] { return lista.topRow() + lista.rowsInView() - 1; };
+    for (int pagina = 1; pagina <= 2; ++pagina) {
+        const int ultimo = ultimoEntero();
+        larga.CmdAbajo->click();
+        EXPECT_EQ(lista.topRow(), ultimo) << "the last row of a page is the first of the next";
+    }
+    const int primero = lista.topRow();
     larga.cmdArriba->click();
-    EXPECT_EQ(lista.topRow(), caben - 1);
+    EXPECT_EQ(ultimoEntero(), primero - 1) << "a whole page up";
     larga.cmdArriba->click();
     EXPECT_EQ(lista.topRow(), 1);
 }

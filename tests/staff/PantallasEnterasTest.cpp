@@ -2,7 +2,8 @@
 // states on the demo branch; the clock-in screen with a long full name; the
 // lists of employees at a banquet, longer than the screens, of long names.
 // The card screens keep the box a keyboard-wedge reader types into, and the
-// button its Enter presses, out of sight.
+// button its Enter presses, out of sight. Every list with arrows pages to
+// its last row and back to its first.
 
 #include "AccesoDePrueba.h"
 #include "tests/core/Banquete.h"
@@ -17,6 +18,8 @@
 #include "staff/FrmNuevaContraseña.h"
 #include "staff/FrmValidaPermiso.h"
 #include "ControlesCortados.h"
+#include "Mostrada.h"
+#include "Paginas.h"
 
 namespace {
 
@@ -88,9 +91,61 @@ const PantallaEnEstado kPantallas[] = {
      }},
 };
 
+// `renglones` employees in `lista` (a view and its condition): the staff of
+// the banquet make up those of the demo branch.
+void empleadosEn(int renglones, const QString& lista, const QString& condicion = {})
+{
+    banquete::Personal(renglones - static_cast<int>(NumeroDeCampo("COUNT(*)", lista, condicion)));
+}
+
+ListaEnPantalla cambioDeTarjeta(int renglones)
+{
+    empleadosEn(renglones, "Vw_Empleados", "Admin=0");
+    FrmCambioPassword* pantalla = Mostrada<FrmCambioPassword>();
+    return {pantalla, pantalla->sprEmpleados, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+ListaEnPantalla sinTarjeta(int renglones)
+{
+    empleadosEn(renglones, "Vw_Empleados_Sin_Tarjeta");
+    auto* pantalla = new FrmAltaTarjetas;
+    return {pantalla, pantalla->sprEmpleados, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+// Those signed in on a terminal but Ana.
+ListaEnPantalla firmados(int renglones)
+{
+    empleadosEn(renglones, "Empleado", "ID_Terminal<>0 AND ID_Empleado<>1");
+    FrmMeserosFirmados* pantalla = Mostrada<FrmMeserosFirmados>();
+    return {pantalla, pantalla->sprDatos, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+// Ana's departments, `renglones` of them, to clock in to.
+ListaEnPantalla departamentos(int renglones)
+{
+    for (int departamento = 10; departamento < 10 + renglones; ++departamento) {
+        MoConexion().execute(QString("INSERT INTO Departamento (ID_Departamento, Nombre) VALUES (%1, 'Salón %1')")
+                                 .arg(departamento));
+        MoConexion().execute(
+            QString("INSERT INTO CostosxEmpleado (ID_Empleado, ID_Departamento) VALUES (1, %1)").arg(departamento));
+    }
+    FrmFirmarEntrada& pantalla = forms::get<FrmFirmarEntrada>();
+    pantalla.show();
+    pantalla.cmdFirmar[1]->click();
+    return {&pantalla, pantalla.fpsDepartamentos, pantalla.CmdAbajo, pantalla.cmdArriba};
+}
+
+const ListaPaginada kListas[] = {
+    // A page each press: up as many rows as the view shows, down one fewer.
+    {"CambioDeTarjeta", cambioDeTarjeta},
+    {"EmpleadosSinTarjeta", sinTarjeta, 1},
+    {"EmpleadosFirmados", firmados, 1},
+    {"DepartamentosDeEntrada", departamentos, 1},
+};
+
 } // namespace
 
-class PantallasDePersonal : public AccesoDePrueba, public ::testing::WithParamInterface<PantallaEnEstado> {
+class PersonalEnPantalla : public AccesoDePrueba {
 protected:
     void SetUp() override
     {
@@ -100,10 +155,22 @@ protected:
     }
 };
 
+class PantallasDePersonal : public PersonalEnPantalla, public ::testing::WithParamInterface<PantallaEnEstado> {};
+
 TEST_P(PantallasDePersonal, ReadWholeAt1600By900)
 {
     EXPECT_EQ(TextosCortados(GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Personal, PantallasDePersonal, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+class ListasDePersonal : public PersonalEnPantalla, public ::testing::WithParamInterface<ListaPaginada> {};
+
+TEST_P(ListasDePersonal, PaginanHastaSuFin)
+{
+    EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Personal, ListasDePersonal, ::testing::ValuesIn(kListas),
                          [](const auto& info) { return std::string(info.param.nombre); });

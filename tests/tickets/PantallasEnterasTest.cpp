@@ -2,7 +2,8 @@
 // demo branch: the work date's accounts, an amount in the thousands among
 // them, and the printers with their redirection; and at a banquet, whose
 // accounts and printers are more than the lists show at once, each account
-// of 999,999.99 and each printer of a name of 33 letters.
+// of 999,999.99 and each printer of a name of 33 letters. Every list with
+// arrows pages to its last row and back to its first.
 
 #include "tests/core/Banquete.h"
 #include "tests/core/BaseSucursal.h"
@@ -14,13 +15,14 @@
 #include "tickets/FrmReimprimircta.h"
 #include "ControlesCortados.h"
 #include "Mostrada.h"
+#include "Paginas.h"
 
 namespace {
 
-// 40 printers more, each redirected to itself.
-void muchasImpresoras()
+// `cuantas` printers more, each redirected to itself.
+void muchasImpresoras(int cuantas = 40)
 {
-    for (int id = 20; id < 60; ++id)
+    for (int id = 20; id < 20 + cuantas; ++id)
         MoConexion().execute(QString("INSERT INTO Impresora (ID_Impresora, Nombre_Impresora, Redirigido) VALUES (%1, "
                                      "'COMANDERA COCINA CALIENTE TERRAZA', %1)")
                                  .arg(id));
@@ -55,9 +57,44 @@ const PantallaEnEstado kPantallas[] = {
      }},
 };
 
+// Rows the demo branch lacks in `lista` for `renglones`.
+int faltan(int renglones, const QString& lista)
+{
+    return renglones - static_cast<int>(NumeroDeCampo("COUNT(*)", lista, {}));
+}
+
+// Ana's accounts, every one of the work date: the banquet's tables make up those of the demo branch.
+ListaEnPantalla reimprimir(int renglones)
+{
+    banquete::Mesas(faltan(renglones, "Vw_ReimprimirCta"));
+    FrmReimprimircta* pantalla = Mostrada<FrmReimprimircta>();
+    return {pantalla, pantalla->sprMesas, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+ListaEnPantalla redirigir(int renglones)
+{
+    muchasImpresoras(faltan(renglones, "Impresora"));
+    FrmRedirigirImpresora* pantalla = Mostrada<FrmRedirigirImpresora>();
+    return {pantalla, pantalla->sprImpresoras, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+ListaEnPantalla escoger(int renglones)
+{
+    muchasImpresoras(faltan(renglones, "Impresora"));
+    auto* pantalla = new FrmEscogerImpresora;
+    pantalla->setImpresora(1);
+    return {pantalla, pantalla->sprImpresoras, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+const ListaPaginada kListas[] = {
+    {"ReimprimirCuenta", reimprimir, 8},
+    {"RedirigirImpresora", redirigir, 1},
+    {"EscogerImpresora", escoger, 1},
+};
+
 } // namespace
 
-class PantallasDeTickets : public BaseSucursal, public ::testing::WithParamInterface<PantallaEnEstado> {
+class TicketsEnPantalla : public BaseSucursal {
 protected:
     void SetUp() override
     {
@@ -70,10 +107,22 @@ protected:
     }
 };
 
+class PantallasDeTickets : public TicketsEnPantalla, public ::testing::WithParamInterface<PantallaEnEstado> {};
+
 TEST_P(PantallasDeTickets, ReadWholeAt1600By900)
 {
     EXPECT_EQ(TextosCortados(GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tickets, PantallasDeTickets, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+class ListasDeTickets : public TicketsEnPantalla, public ::testing::WithParamInterface<ListaPaginada> {};
+
+TEST_P(ListasDeTickets, PaginanHastaSuFin)
+{
+    EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tickets, ListasDeTickets, ::testing::ValuesIn(kListas),
                          [](const auto& info) { return std::string(info.param.nombre); });

@@ -286,20 +286,19 @@ TEST_F(Redireccion, TheArrowsShowOnlyWhenSomePrintersDoNotFitAndPageOneRow)
         paso.boton->click();
         EXPECT_EQ(lista->topRow(), paso.arriba);
     }
-    // Down until the last row shows, then no further.
-    const int visibles = static_cast<int>(twips::fromPixels(lista->height()) / lista->rowHeight(1));
+    // Down until the last row reads whole at the foot of the view, then no further.
     for (int i = 0; i < 60; ++i)
         redirigir.CmdAbajo->click();
-    EXPECT_EQ(lista->topRow(), 47 - visibles + 1);
+    EXPECT_EQ(lista->topRow() + lista->rowsInView() - 1, 47);
 
     redirigirRenglon(redirigir, lista->topRow(), [](FrmEscogerImpresora& picker) {
         Grid* opciones = picker.sprImpresoras;
         for (int i = 0; i < 60; ++i)
             picker.CmdAbajo->click();
-        const int caben = static_cast<int>(twips::fromPixels(opciones->height()) / opciones->rowHeight(1));
-        EXPECT_EQ(opciones->topRow(), 47 - caben + 1);
+        const int alFinal = opciones->topRow();
+        EXPECT_EQ(alFinal + opciones->rowsInView() - 1, 47);
         picker.cmdArriba->click();
-        EXPECT_EQ(opciones->topRow(), 47 - caben);
+        EXPECT_EQ(opciones->topRow(), alFinal - 1);
         picker.cmdCancelar->click();
     });
 }
