@@ -11,12 +11,6 @@ namespace botones_cortesia {
 
 namespace {
 
-// Height of one row of buttons with its spacer.
-double altoPar(const Grid& grid)
-{
-    return std::max(1, grid.rowHeight(1) + grid.rowHeight(2));
-}
-
 void teal(Grid& grid, const GridBlock& bloque)
 {
     grid.setBlockBackColor(bloque, kTeal);
@@ -61,22 +55,6 @@ std::optional<qint32> TipoDelBoton(const Grid& grid, int col, int row)
     if (!grid.isButton(col, row))
         return std::nullopt;
     return EnteroDeCelda<qint32>(grid.text(col + 1, row));
-}
-
-bool NoCaben(const Grid& grid, int altoTwips)
-{
-    return grid.maxRows() / 2 > altoTwips / altoPar(grid);
-}
-
-void Mas(Grid& grid, int altoTwips)
-{
-    if (grid.maxRows() / 2 + 2 >= altoTwips / altoPar(grid))
-        grid.setTopRow(grid.topRow() + 2);
-}
-
-void Menos(Grid& grid)
-{
-    grid.setTopRow(std::max(1, grid.topRow() - 1));
 }
 
 } // namespace botones_cortesia

@@ -28,11 +28,4 @@ void Llenar(Grid& grid, int anchoTwips, const db::Recordset& tipos);
 // cell at its right; nothing for any other cell.
 std::optional<qint32> TipoDelBoton(const Grid& grid, int col, int row);
 
-// More rows of buttons than the grid's height shows: the paging pair shows.
-bool NoCaben(const Grid& grid, int altoTwips);
-// Paging: one row of buttons with its spacer down, while there are rows to
-// show; one row up, never above the first.
-void Mas(Grid& grid, int altoTwips);
-void Menos(Grid& grid);
-
 } // namespace botones_cortesia

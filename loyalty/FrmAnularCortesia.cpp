@@ -52,8 +52,8 @@ FrmAnularCortesia::FrmAnularCortesia()
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmAnularCortesia::cmdAceptar_Click);
     conectarSalidas(cmdListaMesas, cmdUtilierias, cmdCancelar);
     setCancelButton(cmdCancelar);
-    connect(cmdArriba, &QPushButton::clicked, this, &FrmAnularCortesia::cmdArriba_Click);
-    connect(CmdAbajo, &QPushButton::clicked, this, &FrmAnularCortesia::cmdAbajo_Click);
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprMesas->scrollUp(kPaso); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprMesas->scrollDown(kPaso); });
 
     // Load
     cargar();
@@ -95,16 +95,4 @@ void FrmAnularCortesia::cmdAceptar_Click()
         MostrarAviso(texto);
         EscribirBitacora(texto);
     }
-}
-
-void FrmAnularCortesia::cmdAbajo_Click()
-{
-    if (!todasCaben())
-        sprMesas->setTopRow(sprMesas->topRow() + kPaso);
-}
-
-void FrmAnularCortesia::cmdArriba_Click()
-{
-    if (sprMesas->topRow() > 1)
-        sprMesas->setTopRow(std::max(1, sprMesas->topRow() - kPaso));
 }

@@ -30,8 +30,6 @@ protected:
 
 private:
     void cmdAceptar_Click();
-    void cmdAbajo_Click();
-    void cmdArriba_Click();
 };
 
 // The call that cancels the courtesy of a list row, from its texts in

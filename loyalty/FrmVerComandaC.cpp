@@ -169,11 +169,11 @@ FrmVerComandaC::FrmVerComandaC()
     connect(sprBotones, &Grid::ButtonClicked, this, &FrmVerComandaC::sprBotones_ButtonClicked);
     connect(cmdAnterior, &QPushButton::clicked, this, [this] { moverCuenta(-1); });
     connect(cmdSiguiente, &QPushButton::clicked, this, [this] { moverCuenta(1); });
-    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprCuenta->setTopRow(sprCuenta->topRow() - 1); });
-    connect(CmdAbajo, &QPushButton::clicked, this, &FrmVerComandaC::CmdAbajo_Click);
-    connect(CmdMasBotones, &QPushButton::clicked, this,
-            [this] { botones_cortesia::Mas(*sprBotones, twips::fromPixels(sprBotones->height())); });
-    connect(CmdMenosBotones, &QPushButton::clicked, this, [this] { botones_cortesia::Menos(*sprBotones); });
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprCuenta->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprCuenta->scrollDown(1); });
+    // A row of buttons with its spacer down, one grid row up.
+    connect(CmdMasBotones, &QPushButton::clicked, this, [this] { sprBotones->scrollDown(2); });
+    connect(CmdMenosBotones, &QPushButton::clicked, this, [this] { sprBotones->scrollUp(1); });
     connect(cmdImprimir, &QPushButton::clicked, this, &FrmVerComandaC::cmdImprimir_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmVerComandaC::cmdCancelar_Click);
     connect(cmdMesas, &QPushButton::clicked, this, &FrmVerComandaC::cmdMesas_Click);
@@ -228,8 +228,19 @@ void FrmVerComandaC::colocarBotones()
     const auto tipos = AbrirRecordset(QStringLiteral("SELECT * FROM Vw_Cortesias_Activas ORDER BY Nombre_Tipo_Cortesia"));
     botones_cortesia::Llenar(*sprBotones, twips::fromPixels(sprBotones->width()),
                              tipos ? *tipos : db::Recordset({}, {}));
-    FraBotones->setVisible(botones_cortesia::NoCaben(*sprBotones, twips::fromPixels(sprBotones->height())));
+    mostrarPaginasDeBotones();
+}
+
+void FrmVerComandaC::mostrarPaginasDeBotones()
+{
+    FraBotones->setVisible(sprBotones->rowsBelowView());
     FraBotones->raise();
+}
+
+// A screen laid out while hidden measured its button grid before the grid had its size.
+void FrmVerComandaC::onActivate()
+{
+    mostrarPaginasDeBotones();
 }
 
 void FrmVerComandaC::Control(qint16 control)
@@ -320,13 +331,6 @@ void FrmVerComandaC::sprBotones_ButtonClicked(int col, int row)
         redimirLealtad(cuenta, *tipo);
     if (fin != FinDeCortesia::Detenida)
         Llenar_Spread();
-}
-
-void FrmVerComandaC::CmdAbajo_Click()
-{
-    if (static_cast<double>(twips::fromPixels(sprCuenta->height())) / sprCuenta->rowHeight(0)
-        <= sprCuenta->maxRows() + 1)
-        sprCuenta->setTopRow(sprCuenta->topRow() + 1);
 }
 
 // The bill of the account shown, without payments and not counted.

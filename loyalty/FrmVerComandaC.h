@@ -62,6 +62,7 @@ public:
     ctlComCliente* connRemo;  // a terminal link that the screen never calls
 
 protected:
+    void onActivate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -71,11 +72,12 @@ private:
     void ajustarColumnas();
     // The courtesy buttons, laid out anew for the grid's width.
     void colocarBotones();
+    // The paging pair shown while rows of buttons lie below the grid's view.
+    void mostrarPaginasDeBotones();
     void moverCuenta(int paso);
     // The line of the first row of each selected block, in the order they were selected.
     QList<LineaDeCortesia> seleccion() const;
     void sprBotones_ButtonClicked(int col, int row);
-    void CmdAbajo_Click();
     void cmdImprimir_Click();
     void cmdCancelar_Click();
     void cmdMesas_Click();

@@ -39,8 +39,8 @@ FrmArtAnulados::FrmArtAnulados()
 
     connect(cmdImprimir, &QPushButton::clicked, this, &FrmArtAnulados::cmdImprimir_Click);
     conectarSalidas(cmdLista, cmdCancelar, cmdSalir);
-    connect(cmdArriba, &QPushButton::clicked, this, &FrmArtAnulados::cmdArriba_Click);
-    connect(CmdAbajo, &QPushButton::clicked, this, &FrmArtAnulados::CmdAbajo_Click);
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprMesas->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprMesas->scrollDown(1); });
 
     // Load
     cargar();
@@ -95,15 +95,4 @@ void FrmArtAnulados::cmdImprimir_Click()
                                       .mesa = celda(kColumnaMesa),
                                       .comanda = *comanda,
                                       .razon = celda(kColumnaRazon)});
-}
-
-void FrmArtAnulados::CmdAbajo_Click()
-{
-    if (!todasCaben())
-        sprMesas->setTopRow(sprMesas->topRow() + 1);
-}
-
-void FrmArtAnulados::cmdArriba_Click()
-{
-    sprMesas->setTopRow(sprMesas->topRow() - 1);
 }

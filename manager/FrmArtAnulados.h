@@ -31,6 +31,4 @@ protected:
 private:
     void acomodarColumnas();
     void cmdImprimir_Click();
-    void cmdArriba_Click();
-    void CmdAbajo_Click();
 };

@@ -26,7 +26,7 @@ constexpr int kArribaListas = 600;
 constexpr int kAnchoSecciones = 4215;
 constexpr int kLadoFlecha = 900;
 constexpr int kSeparacion = 45;
-// Every row, the header's too, one height: the arrows count rows by the header's.
+// Every row, the header's too, one height.
 constexpr int kAltoRenglon = 450;
 constexpr double kPuntos = 12;
 
@@ -77,19 +77,6 @@ void llenar(Grid* grid, const QString& sql)
     grid->setMaxRows(0);
     if (filas)
         grid->bind(*filas);
-}
-
-// Down by `paso` while the rows from the first visible one do not all fit.
-void bajar(Grid* grid, int paso)
-{
-    const double caben = static_cast<double>(twips::fromPixels(grid->height())) / grid->rowHeight(0);
-    if (caben <= grid->maxRows() - grid->topRow())
-        grid->setTopRow(grid->topRow() + paso);
-}
-
-void subir(Grid* grid, int paso)
-{
-    grid->setTopRow(std::max(grid->topRow() - paso, 1));
 }
 
 // The list with its strip at its right edge, the up arrow at the strip's top
@@ -145,10 +132,10 @@ FrmArtDisponibles::FrmArtDisponibles()
         Unload(this);
     });
     connect(cmdSalir, &QPushButton::clicked, this, [this] { SalirSistema(this, true); });
-    connect(cmdArribacat, &QPushButton::clicked, this, [this] { subir(sprCategorias, kPasoSecciones); });
-    connect(cmdAbajoCat, &QPushButton::clicked, this, [this] { bajar(sprCategorias, kPasoSecciones); });
-    connect(cmdArriba, &QPushButton::clicked, this, [this] { subir(sprDatos, kPasoProductos); });
-    connect(cmdAbajo, &QPushButton::clicked, this, [this] { bajar(sprDatos, kPasoProductos); });
+    connect(cmdArribacat, &QPushButton::clicked, this, [this] { sprCategorias->scrollUp(kPasoSecciones); });
+    connect(cmdAbajoCat, &QPushButton::clicked, this, [this] { sprCategorias->scrollDown(kPasoSecciones); });
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprDatos->scrollUp(kPasoProductos); });
+    connect(cmdAbajo, &QPushButton::clicked, this, [this] { sprDatos->scrollDown(kPasoProductos); });
     connect(sprCategorias, &Grid::Click, this, &FrmArtDisponibles::sprCategorias_Click);
     connect(sprDatos, &Grid::Click, this, &FrmArtDisponibles::sprDatos_Click);
 

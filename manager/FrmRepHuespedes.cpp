@@ -2,8 +2,6 @@
 
 #include "platform/Twips.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kColumnaNombre = 1;
@@ -27,9 +25,8 @@ FrmRepHuespedes::FrmRepHuespedes()
     setCancelButton(cmdCancelar);
 
     conectarSalidas(cmdListaMesas, cmdUtilierias, cmdCancelar);
-    connect(cmdArriba, &QPushButton::clicked, this,
-            [this] { sprEmpleados->setTopRow(std::max(sprEmpleados->topRow() - 1, 1)); });
-    connect(CmdAbajo, &QPushButton::clicked, this, &FrmRepHuespedes::CmdAbajo_Click);
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprEmpleados->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprEmpleados->scrollDown(1); });
 
     // Load
     cargar();
@@ -56,13 +53,4 @@ void FrmRepHuespedes::acomodarColumnas()
     const int cuarto = twips::fromPixels(sprEmpleados->width()) / 4 - 50;
     sprEmpleados->fitColWidths({{kColumnaMesas, cuarto}, {kColumnaHuespedes, cuarto}}, kColumnaNombre,
                                sprEmpleados->viewWidth());
-}
-
-// Only while the rows below the first visible one do not all show.
-void FrmRepHuespedes::CmdAbajo_Click()
-{
-    const double caben = static_cast<double>(twips::fromPixels(sprEmpleados->height())) / sprEmpleados->rowHeight(0);
-    if (caben > sprEmpleados->maxRows() - sprEmpleados->topRow() + 2)
-        return;
-    sprEmpleados->setTopRow(sprEmpleados->topRow() + 1);
 }

@@ -27,5 +27,4 @@ protected:
 
 private:
     void acomodarColumnas();
-    void CmdAbajo_Click();
 };

@@ -6,8 +6,6 @@
 #include "platform/Twips.h"
 #include "tickets/ImprimirSpread.h"
 
-#include <algorithm>
-
 FrmVentaTotal::FrmVentaTotal()
     : Form<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint),
       ListaDeMantenimiento(this, QStringLiteral("REPORTE DE VENTAS")),
@@ -25,9 +23,8 @@ FrmVentaTotal::FrmVentaTotal()
 
     conectarSalidas(cmdOperaciones, cmdUtilierias, cmdSalir);
     connect(cmdImprimir, &QPushButton::clicked, this, [this] { ImprimirSpread(CtlSpooler1, *sprDatos, false); });
-    connect(cmdArriba, &QPushButton::clicked, this,
-            [this] { sprDatos->setTopRow(std::max(sprDatos->topRow() - 1, 1)); });
-    connect(CmdAbajo, &QPushButton::clicked, this, &FrmVentaTotal::CmdAbajo_Click);
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprDatos->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprDatos->scrollDown(1); });
 
     // Load
     cargar();
@@ -48,13 +45,4 @@ void FrmVentaTotal::resizeEvent(QResizeEvent* event)
     const int alto = twips::fromPixels(height()) - twips::fromPixels(FraBotones->height())
                      - twips::fromPixels(lblTitulo->height()) - 300;
     colocarLista(twips::fromPixels(width()), alto, 200);
-}
-
-// Only while the rows from the first visible one do not all fit, with two to spare.
-void FrmVentaTotal::CmdAbajo_Click()
-{
-    const int caben = twips::fromPixels(sprDatos->height()) / std::max(sprDatos->rowHeight(1), 1);
-    if (caben > sprDatos->maxRows() - sprDatos->topRow() + 1 + 2)
-        return;
-    sprDatos->setTopRow(sprDatos->topRow() + 1);
 }

@@ -31,5 +31,4 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CmdAbajo_Click();
 };

@@ -37,8 +37,8 @@ FrmVentas::FrmVentas()
     connect(cmdVerificacion, &QPushButton::clicked, this,
             [this] { ImprimirVerificacionEmpleado(CtlSpooler1, empleado_); });
     conectarSalidas(cmdOperaciones, cmdUtilierias, cmdSalir);
-    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprMesas->setTopRow(sprMesas->topRow() - 1); });
-    connect(CmdAbajo, &QPushButton::clicked, this, &FrmVentas::CmdAbajo_Click);
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprMesas->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprMesas->scrollDown(1); });
 
     // Load
     cargar();
@@ -82,10 +82,4 @@ void FrmVentas::acomodarColumnas()
     const int ancho = twips::fromPixels(sprMesas->width());
     sprMesas->fitColWidths({{kColumnaTotal, ancho * kAnchoTotal / 1000 - 100}}, kColumnaCategoria,
                            sprMesas->viewWidth());
-}
-
-void FrmVentas::CmdAbajo_Click()
-{
-    if (!todasCaben())
-        sprMesas->setTopRow(sprMesas->topRow() + 1);
 }

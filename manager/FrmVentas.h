@@ -35,7 +35,6 @@ protected:
 
 private:
     void acomodarColumnas();
-    void CmdAbajo_Click();
 
     static inline qint16 proximoEmpleado_ = 0;
     const qint16 empleado_;

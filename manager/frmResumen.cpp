@@ -115,13 +115,12 @@ void frmResumen::cmdImprimir_Click()
 
 void frmResumen::BajarRenglon()
 {
-    if (!todasCaben())
-        sprDatos->setTopRow(sprDatos->topRow() + 1);
+    sprDatos->scrollDown(1);
 }
 
 void frmResumen::SubirRenglon()
 {
-    sprDatos->setTopRow(sprDatos->topRow() - 1);
+    sprDatos->scrollUp(1);
 }
 
 void frmResumen::VolverAUtilerias()

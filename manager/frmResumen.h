@@ -19,7 +19,7 @@ class frmResumen : public Form<QWidget>, public ListaDeMantenimiento {
 public:
     frmResumen();
 
-    // Bound to no control: one row down while the rows do not all fit, one
+    // Bound to no control: one row down while a row below the view remains, one
     // row up, and back to the utilities menu.
     void BajarRenglon();
     void SubirRenglon();

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
 
 class Cortesia : public PantallasDeCortesia {
 protected:
@@ -188,12 +189,39 @@ TEST_F(Cortesia, TheButtonGridFillsRowsOfNineAndLeavesNoEmptyButton)
             EXPECT_FALSE(grid.isButton(5, 3));
             EXPECT_EQ(grid.backColor(5, 3), kTeal) << "static from column 5";
             EXPECT_EQ(grid.text(4, 3), "11");
-            EXPECT_TRUE(botones_cortesia::NoCaben(grid, 1000));
-        }
-        if (tipos == 0) {
-            EXPECT_FALSE(botones_cortesia::NoCaben(grid, 1000));
         }
     }
+}
+
+// Opened as the open-tables screen opens it, laid out once: the frame of
+// the paging pair shows only while a row of buttons, or the last one's
+// spacer, is not whole in view.
+TEST_F(Cortesia, ThePagingPairShowsOnlyWhenTheButtonsDoNotAllFit)
+{
+    const auto conTipos = [this](int tipos) -> FrmVerComandaC& {
+        forms::unload<FrmVerComandaC>();
+        ejecutar("UPDATE Tipo_Cortesia SET Activo=0");
+        ejecutar("DELETE FROM Tipo_Cortesia WHERE ID_Tipo_Cortesia > 100");
+        for (int tipo = 1; tipo <= tipos; ++tipo)
+            ejecutar(QString("INSERT INTO Tipo_Cortesia (ID_Tipo_Cortesia, Tipo_Cortesia, Nombre_Tipo_Cortesia) "
+                             "VALUES (%1, 'P', 'TIPO %1')").arg(100 + tipo));
+        FrmVerComandaC& pantalla = abrir(2, 1002, "8");
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
+        return pantalla;
+    };
+    FrmVerComandaC& muchos = conTipos(200);
+    const int porRenglon = muchos.sprBotones->maxCols() / 2;
+    const int caben = muchos.sprBotones->rowsInView() / 2;  // rows of buttons with their spacers
+    ASSERT_GT(caben, 0);
+    ASSERT_LT(caben * porRenglon, 200);
+    EXPECT_TRUE(muchos.FraBotones->isVisible());
+    EXPECT_TRUE(muchos.CmdMasBotones->isVisible());
+
+    EXPECT_FALSE(conTipos(caben * porRenglon).FraBotones->isVisible());
+    EXPECT_TRUE(conTipos(caben * porRenglon + 1).FraBotones->isVisible());
+    FrmVerComandaC& ninguno = conTipos(0);
+    EXPECT_EQ(ninguno.sprBotones->maxRows(), 0);
+    EXPECT_FALSE(ninguno.FraBotones->isVisible());
 }
 
 TEST_F(Cortesia, ImprimirPrintsTheShownAccountsBillWithoutPaymentsNorCountingIt)

@@ -65,9 +65,10 @@ TEST_F(RepHuespedes, DownStopsOnceTheLastRowShowsAndUpStopsAtTheFirst)
     EXPECT_EQ(grid->topRow(), 1);
     for (int vez = 1; vez <= 15; ++vez)
         reporte.CmdAbajo->click();
-    EXPECT_EQ(grid->topRow(), 13);
+    EXPECT_EQ(grid->topRow(), 16) << "rows half as high again as the header's: 16 to 20 show";
+    EXPECT_FALSE(grid->rowsBelowView()) << "the last whole";
     reporte.cmdArriba->click();
-    EXPECT_EQ(grid->topRow(), 12);
+    EXPECT_EQ(grid->topRow(), 15);
 }
 
 TEST_F(RepHuespedes, AnEmptyListStaysAndEachWayOutUnloadsTheReport)

@@ -288,7 +288,7 @@ TEST_F(VentaTotal, PagingStaysWithinTheRows)
     EXPECT_EQ(grid->topRow(), 1);
     for (int vez = 0; vez < 40; ++vez)
         reporte.CmdAbajo->click();
-    EXPECT_LT(grid->topRow(), grid->maxRows()) << "stops once the rest fits";
+    EXPECT_EQ(grid->topRow(), grid->maxRows() - grid->rowsInView() + 1) << "stops once the last row shows whole";
 }
 
 TEST(FechaDeCeldas, GivesTheMonthDayAndYearDigits)

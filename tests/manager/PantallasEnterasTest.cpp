@@ -19,6 +19,7 @@
 #include "manager/frmResumen.h"
 #include "ControlesCortados.h"
 #include "Mostrada.h"
+#include "Paginas.h"
 
 namespace {
 
@@ -145,4 +146,123 @@ TEST_P(PantallasDeFunciones, ReadWholeAt1600By900)
 }
 
 INSTANTIATE_TEST_SUITE_P(Funciones, PantallasDeFunciones, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// The manager's lists, paged by their arrows at 1600 x 900.
+
+namespace {
+
+// `sentencia` once for each of 1 to `cuantos`, that number in place of %1.
+void porCadaUno(int cuantos, const char* sentencia)
+{
+    for (int i = 1; i <= cuantos; ++i)
+        ejecutar(QString::fromUtf8(sentencia).arg(i));
+}
+
+// An order of the work date, folio `folio`, of employee `empleado`.
+void comandaDelDia(int folio, int empleado)
+{
+    ejecutar("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, Abierta, CantHuespedes, fecha_trabajo) "
+             "SELECT " + NumeroSQL(folio) + ", 1, 40, " + NumeroSQL(empleado)
+             + ", 0, 5, Valor_Cad FROM Parametros WHERE Id_Parametro='FECHA_TRABAJO'");
+}
+
+// `renglones` lines of order 1004 cancelled, and no other.
+ListaEnPantalla anulados(int renglones)
+{
+    ejecutar("UPDATE ProductosXCuenta SET ID_Tipo_Anulacion=NULL");
+    porCadaUno(renglones, "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+                          "ID_Producto, Nombre_Cuenta, ID_Tipo_Anulacion) VALUES (80000+%1, 1004, 1, 1, 3, "
+                          "'Refresco %1', 2)");
+    auto* pantalla = Mostrada<FrmArtAnulados>();
+    return {pantalla, pantalla->sprMesas, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+// Pedro (9) with an order of the day holding a line in each of `renglones`
+// less 4 categories: the report adds a blank row, its total, another blank
+// row and the guests.
+ListaEnPantalla ventasDePedro(int renglones)
+{
+    ejecutar("INSERT INTO Empleado (ID_Empleado, Usuario, Nombre_Empleado) VALUES (9, 'PEDRO', 'Pedro')");
+    comandaDelDia(950, 9);
+    const int categorias = renglones - 4;
+    porCadaUno(categorias, "INSERT INTO Categoria (ID_Categoria, Nombre_Categoria) VALUES (900+%1, 'Categoría %1')");
+    porCadaUno(categorias, "INSERT INTO Producto (ID_Producto, Nombre_Boton, ID_Categoria) VALUES (900+%1, 'P', 900+%1)");
+    porCadaUno(categorias, "INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+                           "ID_Producto, Precio_Neto) VALUES (90000+%1, 950, 1, 1, 900+%1, 10)");
+    FrmVentas::Empleado(9);
+    auto* pantalla = Mostrada<FrmVentas>();
+    return {pantalla, pantalla->sprMesas, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+// `renglones` employees, each with an order of the day, and no other order.
+ListaEnPantalla huespedes(int renglones)
+{
+    ejecutar("DELETE FROM Comanda");
+    porCadaUno(renglones, "INSERT INTO Empleado (ID_Empleado, Usuario, Nombre_Empleado) VALUES (100+%1, 'U', "
+                          "'Mesero %1')");
+    for (int i = 1; i <= renglones; ++i)
+        comandaDelDia(2000 + i, 100 + i);
+    auto* pantalla = Mostrada<FrmRepHuespedes>();
+    return {pantalla, pantalla->sprEmpleados, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+// A day with nothing sold nor given and as many payment types paid once as
+// bring the report's rows to `renglones`. Its own rows alone run past the
+// view: for a list shorter than them, the grid's last rows go.
+ListaEnPantalla ventaTotal(int renglones)
+{
+    for (const char* tabla : {"Pago", "Cortesia", "ProductosXCuenta"})
+        ejecutar(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+    comandaDelDia(960, 2);
+    const int propios = Mostrada<FrmVentaTotal>()->sprDatos->maxRows();
+    forms::unload<FrmVentaTotal>();
+    porCadaUno(renglones - propios, "INSERT INTO Tipo_Pago (ID_Tipo_Pago, Nombre_Tipo_Pago, Clase) VALUES (100+%1, "
+                                    "'Vales %1', 'V')");
+    porCadaUno(renglones - propios, "INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, "
+                                    "ID_Tipo_Pago) VALUES (960, 1, 1, 2, 10, 100+%1)");
+    auto* pantalla = Mostrada<FrmVentaTotal>();
+    if (renglones < propios)
+        pantalla->sprDatos->setMaxRows(renglones);
+    return {pantalla, pantalla->sprDatos, pantalla->CmdAbajo, pantalla->cmdArriba};
+}
+
+// `renglones` sections, each holding product 5, and no other.
+ListaEnPantalla secciones(int renglones)
+{
+    ejecutar("DELETE FROM productosxsubmenu");
+    porCadaUno(renglones, "INSERT INTO SubMenu (ID_SubMenu, Nombre_SubMenu) VALUES (5000+%1, 'Sección %1')");
+    porCadaUno(renglones, "INSERT INTO productosxsubmenu (id_submenu, id_producto) VALUES (5000+%1, 5)");
+    auto* pantalla = Mostrada<FrmArtDisponibles>();
+    return {pantalla, pantalla->sprCategorias, pantalla->cmdAbajoCat, pantalla->cmdArribacat};
+}
+
+// `renglones` products on sale, and no other.
+ListaEnPantalla productos(int renglones)
+{
+    ejecutar("UPDATE Producto SET Estado='B'");
+    porCadaUno(renglones, "INSERT INTO Producto (ID_Producto, Nombre_Boton) VALUES (5000+%1, 'Producto %1')");
+    auto* pantalla = Mostrada<FrmArtDisponibles>();
+    return {pantalla, pantalla->sprDatos, pantalla->cmdAbajo, pantalla->cmdArriba};
+}
+
+const ListaPaginada kListas[] = {
+    {"ArticulosAnulados", anulados, 1},
+    {"VentasDeUnEmpleado", ventasDePedro, 1},
+    {"HuespedesPorEmpleado", huespedes, 1},
+    {"VentaTotal", ventaTotal, 1},
+    {"SeccionesDisponibles", secciones, 1},
+    {"ArticulosDisponibles", productos, 10},
+};
+
+} // namespace
+
+class ListasDeFunciones : public ArticulosDePrueba, public ::testing::WithParamInterface<ListaPaginada> {};
+
+TEST_P(ListasDeFunciones, PaginanHastaSuFin)
+{
+    EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Funciones, ListasDeFunciones, ::testing::ValuesIn(kListas),
                          [](const auto& info) { return std::string(info.param.nombre); });

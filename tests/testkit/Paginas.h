@@ -24,6 +24,9 @@ struct ListaPaginada {
     std::function<ListaEnPantalla(int renglones)> mostrar;
     int paso = 0;    // rows each press of an arrow moves, but the last one; 0: not checked
     int largo = 60;  // rows of a list much longer than the view
+    int pasoArriba = 0;        // rows each press of ▲ moves, when other than `paso`
+    int renglonesPorFila = 1;  // grid rows that make one row of the list (a row of buttons and its spacer: 2);
+                               // the lengths asked are whole rows of the list
 };
 
 inline void PrintTo(const ListaPaginada& caso, std::ostream* os)
