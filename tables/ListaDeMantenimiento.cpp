@@ -146,12 +146,6 @@ void ListaDeMantenimiento::ajustarColumnas()
         sprMesas->fitColWidth(col);
 }
 
-bool ListaDeMantenimiento::todasCaben() const
-{
-    return static_cast<double>(twips::fromPixels(sprMesas->height())) / sprMesas->rowHeight(0)
-           > sprMesas->maxRows() + 1;
-}
-
 int ListaDeMantenimiento::renglonElegido() const
 {
     const int renglon = sprMesas->activeRow();

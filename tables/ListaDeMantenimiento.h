@@ -57,9 +57,6 @@ protected:
     // Widens every column, when needed, to its longest text.
     void ajustarColumnas();
 
-    // Every row fits: the grid's height over the header row's exceeds the rows plus one.
-    bool todasCaben() const;
-
     // The touched row; 0 without rows.
     int renglonElegido() const;
 

@@ -2,7 +2,6 @@
 // more for paging; the report it opens is the real one.
 
 #include "tests/manager/ArticulosDePrueba.h"
-#include "tests/staff/ListaDeMeseros.h"
 
 #include "core/Literales.h"
 #include "core/Variante.h"
@@ -127,12 +126,4 @@ TEST_F(ElegirMesero, AnUnloadByCodeIsRefusedOnceThenAllowed)
     EXPECT_EQ(forms::loaded<FrmElegirMesero>(), &picker);
     EXPECT_TRUE(Unload(&picker));
     EXPECT_EQ(forms::loaded<FrmElegirMesero>(), nullptr);
-}
-
-// However long the list, down reaches its last row whole and up its first.
-TEST_F(ElegirMesero, TheListPagesToItsEnds)
-{
-    const auto picker = []() -> FrmElegirMesero& { return *Mostrada<FrmElegirMesero>(); };
-    EXPECT_EQ(PaginasIncompletas(ListaDeMeseros<FrmElegirMesero>("ElegirMesero", picker), [] { nuevaSucursal(); }),
-              "");
 }

@@ -5,6 +5,7 @@
 // day in the millions, every list long enough to scroll.
 
 #include "ArticulosDePrueba.h"
+#include "tests/staff/ListaDeMeseros.h"
 
 #include "core/BaseDatos.h"
 #include "core/Literales.h"
@@ -253,6 +254,7 @@ const ListaPaginada kListas[] = {
     {"VentaTotal", ventaTotal, 1},
     {"SeccionesDisponibles", secciones, 1},
     {"ArticulosDisponibles", productos, 10},
+    ListaDeMeseros<FrmElegirMesero>("ElegirMesero", [] { return Mostrada<FrmElegirMesero>(); }),
 };
 
 } // namespace

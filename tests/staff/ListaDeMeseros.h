@@ -10,12 +10,12 @@
 #include "Paginas.h"
 
 template <class Pantalla>
-ListaPaginada ListaDeMeseros(const char* nombre, Pantalla& (*cargar)())
+ListaPaginada ListaDeMeseros(const char* nombre, Pantalla* (*cargar)())
 {
     const auto mostrar = [cargar](int renglones) {
         banquete::Personal(renglones - static_cast<int>(NumeroDeCampo("COUNT(*)", "Vw_EmpleadosDisponibles", {})));
-        Pantalla& pantalla = cargar();
-        return ListaEnPantalla{&pantalla, pantalla.sprEmpleados, pantalla.CmdAbajo, pantalla.cmdArriba};
+        Pantalla* pantalla = cargar();
+        return ListaEnPantalla{pantalla, pantalla->sprEmpleados, pantalla->CmdAbajo, pantalla->cmdArriba};
     };
     return {nombre, mostrar, 8};
 }

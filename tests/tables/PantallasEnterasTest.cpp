@@ -7,6 +7,7 @@
 
 #include "tests/core/Banquete.h"
 #include "tests/tables/MesasDePrueba.h"
+#include "tests/staff/ListaDeMeseros.h"
 
 #include "tables/FrmDividir.h"
 #include "tables/FrmMesasEnCero.h"
@@ -183,6 +184,7 @@ const ListaPaginada kListas[] = {
     {"ProductosDeLaCuenta", productosEnRenglones, 1},
     {"Dividir", [](int n) { return dividirEnRenglones(n, false); }, 1},
     {"DividirALaNuevaCuenta", [](int n) { return dividirEnRenglones(n, true); }, 1},
+    ListaDeMeseros<FrmTransferirMesero>("TransferirMesero", [] { return &forms::get<FrmTransferirMesero>(); }),
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "tests/tables/MesasDePrueba.h"
 #include "tests/core/Shots.h"
-#include "tests/staff/ListaDeMeseros.h"
 
 #include "platform/Twips.h"
 #include "tables/FrmTransferirMesero.h"
@@ -131,13 +130,4 @@ TEST_F(TransferirMesero, PagingMovesEightRowsAtATimeOnlyWhenTheListOverflows)
             dialogo.cmdCancelar->click();
         });
     }
-}
-
-// However long the list, down reaches its last row whole and up its first.
-TEST_F(TransferirMesero, TheListPagesToItsEnds)
-{
-    const auto dialogo = []() -> FrmTransferirMesero& { return forms::get<FrmTransferirMesero>(); };
-    EXPECT_EQ(PaginasIncompletas(ListaDeMeseros<FrmTransferirMesero>("TransferirMesero", dialogo),
-                                 [] { nuevaSucursal(); }),
-              "");
 }
