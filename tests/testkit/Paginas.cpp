@@ -106,7 +106,7 @@ QStringList paginar(const ListaPaginada& caso, int renglones, int& caben)
     const int ultimo = enPantalla.lista->maxRows();
     if (!vista.entero(ultimo))
         fallas << QString("▼ se detiene con el renglón %1 arriba: el último, %2, no se ve entero").arg(primero).arg(ultimo);
-    fallas << recorrer(enPantalla, enPantalla.arriba, caso.paso, primero);
+    fallas << recorrer(enPantalla, enPantalla.arriba, caso.pasoArriba < 0 ? caso.paso : caso.pasoArriba, primero);
     if (!vista.entero(1))
         fallas << QString("▲ se detiene con el renglón %1 arriba: el primero no se ve entero").arg(primero);
     delete enPantalla.pantalla;
@@ -123,7 +123,8 @@ std::string PaginasIncompletas(const ListaPaginada& caso, const std::function<vo
     QStringList fallas = paginar(caso, caso.largo, caben);
     if (caben >= caso.largo)
         fallas << QString("%1 renglones caben enteros: la lista no es más larga que la vista").arg(caben);
-    for (const int renglones : {caben + 1, caben * 3 / 2}) {
+    for (int renglones : {caben + 1, caben * 3 / 2}) {
+        renglones += (caso.porFila - renglones % caso.porFila) % caso.porFila;
         if (renglones <= caben || renglones >= caso.largo)
             continue;
         nuevaBase();

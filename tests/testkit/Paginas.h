@@ -24,6 +24,8 @@ struct ListaPaginada {
     std::function<ListaEnPantalla(int renglones)> mostrar;
     int paso = 0;    // rows each press of an arrow moves, but the last one; 0: not checked
     int largo = 60;  // rows of a list much longer than the view
+    int pasoArriba = -1;  // rows each press of ▲ moves, where it is not `paso`
+    int porFila = 1;      // rows that come only together (a row of buttons and its spacer): lengths are whole groups
 };
 
 inline void PrintTo(const ListaPaginada& caso, std::ostream* os)
