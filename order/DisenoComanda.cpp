@@ -83,6 +83,7 @@ void DisenoComanda::ajustarGrid()
     grid->setFont(StationFont(QStringLiteral("Arial"), 12));
     const GridBlock todo{GridBlock::kAll, GridBlock::kAll, GridBlock::kAll, GridBlock::kAll};
     grid->setCellBorder(todo, Qt::black, Qt::SolidLine);
+    grid->setBorderVisible(false);  // the rows fill the grid's height, whole
     // A row as high as its text needs.
     grid->setMaxRows(1);
     grid->setText(lineas::kTexto, 1, QStringLiteral("X"));

@@ -70,8 +70,8 @@ FrmAnulaciones::FrmAnulaciones()
 
     connect(sprAnulaciones, &Grid::ButtonClicked, this, &FrmAnulaciones::sprAnulaciones_ButtonClicked);
     connect(cmdCancelar, &QPushButton::clicked, this, &FrmAnulaciones::cmdCancelar_Click);
-    connect(cmdArriba, &QPushButton::clicked, this, [this] { desplazar(-kPaso); });
-    connect(CmdAbajo, &QPushButton::clicked, this, [this] { desplazar(kPaso); });
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { sprAnulaciones->scrollUp(kPaso); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { sprAnulaciones->scrollDown(kPaso); });
 
     // Load
     PaintTeal(this);
@@ -125,10 +125,4 @@ void FrmAnulaciones::cmdCancelar_Click()
 bool FrmAnulaciones::onQueryUnload(UnloadMode mode)
 {
     return cancelInsteadOfUnload(mode);
-}
-
-void FrmAnulaciones::desplazar(int renglones)
-{
-    const int ultimo = std::max(1, sprAnulaciones->maxRows() - 1);
-    sprAnulaciones->setTopRow(std::clamp(sprAnulaciones->topRow() + renglones, 1, ultimo));
 }

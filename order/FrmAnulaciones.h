@@ -40,8 +40,6 @@ private:
     void llenar();
     void sprAnulaciones_ButtonClicked(int col, int row);
     void cmdCancelar_Click();
-    // The first row shown moves by `renglones`, between the first and the last.
-    void desplazar(int renglones);
 
     qint16 MnTipoAnulacion = 0;
     QString MsNombreAnulacion;

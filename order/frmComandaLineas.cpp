@@ -57,34 +57,32 @@ void frmComanda::AbrirModificadores()
     cmdModificar->click();
 }
 
+// The grid stops with the last row whole at the bottom of the view.
 void frmComanda::MostrarUltimaLinea()
 {
-    const int caben = fpsComanda->tag().toInt();
-    const int renglones = lineas_.renglones();
-    if (renglones <= caben)
+    if (!fpsComanda->rowsBelowView())
         return;
-    fpsComanda->setTopRow(renglones - caben + 1);
+    fpsComanda->setTopRow(lineas_.renglones());
     imgComandaArriba->show();
 }
 
 void frmComanda::BajarUnaLinea()
 {
-    const int caben = fpsComanda->tag().toInt();
-    if (caben + fpsComanda->topRow() - 1 < lineas_.renglones()) {
-        fpsComanda->setTopRow(fpsComanda->topRow() + 1);
-        imgComandaArriba->show();
-    }
+    if (!fpsComanda->rowsBelowView())
+        return;
+    fpsComanda->scrollDown(1);
+    imgComandaArriba->show();
 }
 
 void frmComanda::imgComandaArriba_Click()
 {
-    fpsComanda->setTopRow(fpsComanda->topRow() - 1);
+    fpsComanda->scrollUp(1);
     EnfocarCodigoBarras();
 }
 
 void frmComanda::imgComandaAbajo_Click()
 {
-    fpsComanda->setTopRow(fpsComanda->topRow() + 1);
+    fpsComanda->scrollDown(1);
     EnfocarCodigoBarras();
 }
 

@@ -143,19 +143,17 @@ void frmResultBusqueda::resizeEvent(QResizeEvent* event)
 
 void frmResultBusqueda::cmdAbajo_Click()
 {
-    fpsResultados->setTopRow(fpsResultados->topRow() + kPaso);
+    fpsResultados->scrollDown(kPaso);
     cmdArriba->setEnabled(true);
 }
 
+// From a first row within a step of the top, the list goes to row 1 and the arrow goes off.
 void frmResultBusqueda::cmdArriba_Click()
 {
-    const int arriba = fpsResultados->topRow() - kPaso;
-    if (arriba > 0) {
-        fpsResultados->setTopRow(arriba);
-        return;
-    }
-    fpsResultados->setTopRow(1);
-    cmdArriba->setEnabled(false);
+    const bool alPrincipio = fpsResultados->topRow() <= kPaso;
+    fpsResultados->scrollUp(kPaso);
+    if (alPrincipio)
+        cmdArriba->setEnabled(false);
 }
 
 // Without a row touched nothing is chosen and the results stay.

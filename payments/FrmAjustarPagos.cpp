@@ -58,15 +58,21 @@ FrmAjustarPagos::FrmAjustarPagos(Grid& pagos)
     connect(CmdMenosBotones, &QPushButton::clicked, this, &FrmAjustarPagos::CmdMenosBotones_Click);
 
     llenarBotones();
-    // The paging frame, when shown, pushes the choice and the buttons down.
-    const bool paginar = sprBotones->maxRows() / 2.0 > paresQueCaben();
-    FraBotones->setVisible(paginar);
-    if (paginar) {
-        for (QWidget* abajo : {static_cast<QWidget*>(txtPago), static_cast<QWidget*>(cmdAceptar),
-                               static_cast<QWidget*>(cmdCancelar)})
-            abajo->move(abajo->x(), abajo->y() + twips::toPixels(kAltoPaginado));
-    }
-    resize(width(), twips::toPixels(kAlto + (paginar ? kAltoPaginado : 0)));
+    FraBotones->hide();  // until the chooser shows (onActivate)
+}
+
+// The paging frame, measured on the grid as it is laid out, shows when the
+// rows do not all fit, and pushes the choice and the buttons down.
+void FrmAjustarPagos::onActivate()
+{
+    if (FraBotones->isVisibleTo(this) || sprBotones->rowsInView() == sprBotones->maxRows())
+        return;
+    FraBotones->show();
+    for (QWidget* abajo :
+         {static_cast<QWidget*>(txtPago), static_cast<QWidget*>(cmdAceptar), static_cast<QWidget*>(cmdCancelar)})
+        abajo->move(abajo->x(), abajo->y() + twips::toPixels(kAltoPaginado));
+    resize(width(), twips::toPixels(kAlto + kAltoPaginado));
+    CentreOverOpener(this);
 }
 
 void FrmAjustarPagos::llenarBotones()
@@ -84,12 +90,6 @@ void FrmAjustarPagos::llenarBotones()
         sprBotones->setValue(columna + 1, renglon, tipos->field(QStringLiteral("ID_Tipo_Pago")));
         sprBotones->setValue(columna + 2, renglon, tipos->field(QStringLiteral("Clase")));
     }
-}
-
-double FrmAjustarPagos::paresQueCaben() const
-{
-    const int par = sprBotones->rowHeight(1) + sprBotones->rowHeight(2);
-    return par > 0 ? static_cast<double>(twips::fromPixels(sprBotones->height())) / par : 0;
 }
 
 void FrmAjustarPagos::celdaTocada(int columna, int renglon)
@@ -114,11 +114,10 @@ void FrmAjustarPagos::cmdAceptar_Click()
 
 void FrmAjustarPagos::CmdMasBotones_Click()
 {
-    if (sprBotones->maxRows() / 2.0 + 2 >= paresQueCaben())
-        sprBotones->setTopRow(sprBotones->topRow() + 2);
+    sprBotones->scrollDown(2);
 }
 
 void FrmAjustarPagos::CmdMenosBotones_Click()
 {
-    sprBotones->setTopRow(sprBotones->topRow() - 1);
+    sprBotones->scrollUp(1);
 }

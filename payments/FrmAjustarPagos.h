@@ -24,12 +24,11 @@ public:
     QPushButton* CmdMenosBotones;
 
 protected:
+    void onActivate() override;
     void celdaTocada(int columna, int renglon) override;
 
 private:
     void llenarBotones();
-    // Half the rows against the rows that the grid shows, two at a time.
-    double paresQueCaben() const;
     void cmdAceptar_Click();
     void CmdMasBotones_Click();
     void CmdMenosBotones_Click();

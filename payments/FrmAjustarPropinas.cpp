@@ -210,13 +210,10 @@ void FrmAjustarPropinas::cmdPrint_Click()
 
 void FrmAjustarPropinas::cmdArriba_Click()
 {
-    sprPagos->setTopRow(sprPagos->topRow() - kPaso);
+    sprPagos->scrollUp(kPaso);
 }
 
 void FrmAjustarPropinas::CmdAbajo_Click()
 {
-    const double renglonesVisibles =
-        static_cast<double>(twips::fromPixels(sprPagos->height())) / (21.0 * sprPagos->rowHeight(0) / kTwipsPorPunto);
-    if (sprPagos->maxRows() - sprPagos->topRow() >= renglonesVisibles)
-        sprPagos->setTopRow(sprPagos->topRow() + kPaso);
+    sprPagos->scrollDown(kPaso);
 }

@@ -53,11 +53,6 @@ constexpr int kFuncionesComprobantes[] = {14, 19, 20};
 const QString kPagoRegistrado = QStringLiteral("El pago quedó registrado. ");
 const QString kPagoNoRegistrado = QStringLiteral("No se registró el pago. ");
 
-double AlturaEnTwips(const QWidget* control)
-{
-    return twips::fromPixels(control->height());
-}
-
 } // namespace
 
 frmCaja::frmCaja(QWidget* parent)
@@ -91,11 +86,8 @@ frmCaja::frmCaja(QWidget* parent)
     CmdAbajo->setObjectName(QStringLiteral("CmdAbajo"));
     cmdArriba->setGeometry(twips::rect(kMargen * 2 + kAnchoPagos, kMargen, 855, 855));
     CmdAbajo->setGeometry(twips::rect(kMargen * 2 + kAnchoPagos, kMargen + kAltoPagos - 855, 855, 855));
-    connect(cmdArriba, &QPushButton::clicked, this, [this] { fpsComanda->setTopRow(fpsComanda->topRow() - 1); });
-    connect(CmdAbajo, &QPushButton::clicked, this, [this] {
-        if (AlturaEnTwips(fpsComanda) / fpsComanda->rowHeight(1) <= fpsComanda->maxRows() + 1)
-            fpsComanda->setTopRow(fpsComanda->topRow() + 1);
-    });
+    connect(cmdArriba, &QPushButton::clicked, this, [this] { fpsComanda->scrollUp(1); });
+    connect(CmdAbajo, &QPushButton::clicked, this, [this] { fpsComanda->scrollDown(1); });
 
     sprTotal->setObjectName(QStringLiteral("sprTotal"));
     sprTotal->setGeometry(twips::rect(kMargen, kArribaTotales, kAnchoTotales, kAltoFilaTotal * 3 + 30));
@@ -166,12 +158,8 @@ frmCaja::frmCaja(QWidget* parent)
     CmdMenosBotones->setObjectName(QStringLiteral("CmdMenosBotones"));
     CmdMenosBotones->setGeometry(twips::rect(kAnchoTipos / 2 - kAnchoBoton - kMargen, 0, kAnchoBoton, kAltoBoton));
     CmdMasBotones->setGeometry(twips::rect(kAnchoTipos / 2 + kMargen, 0, kAnchoBoton, kAltoBoton));
-    connect(CmdMenosBotones, &QPushButton::clicked, this, [this] { sprBotones->setTopRow(sprBotones->topRow() - 1); });
-    connect(CmdMasBotones, &QPushButton::clicked, this, [this] {
-        const double filasVisibles = AlturaEnTwips(sprBotones) / (sprBotones->rowHeight(1) + sprBotones->rowHeight(2));
-        if (sprBotones->maxRows() / 2.0 + 2 >= filasVisibles)
-            sprBotones->setTopRow(sprBotones->topRow() + 2);
-    });
+    connect(CmdMenosBotones, &QPushButton::clicked, this, [this] { sprBotones->scrollUp(1); });
+    connect(CmdMasBotones, &QPushButton::clicked, this, [this] { sprBotones->scrollDown(2); });
 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(letra);
@@ -205,8 +193,7 @@ void frmCaja::CargarTipos()
         sprBotones->setText(col + 1, row, tipos[i].id);
         sprBotones->setText(col + 2, row, tipos[i].clase);
     }
-    const double filasVisibles = AlturaEnTwips(sprBotones) / (sprBotones->rowHeight(1) + sprBotones->rowHeight(2));
-    FraBotones->setVisible(sprBotones->maxRows() / 2.0 > filasVisibles);
+    FraBotones->hide();  // until the screen shows (onActivate)
 }
 
 void frmCaja::Numero_Comanda(qint32 comanda)
@@ -242,6 +229,8 @@ void frmCaja::CargarCuenta()
 
 void frmCaja::onActivate()
 {
+    // Measured on the grid as it is laid out, once shown.
+    FraBotones->setVisible(sprBotones->rowsInView() < sprBotones->maxRows());
     Activar();
 }
 

@@ -150,7 +150,9 @@ TEST_F(ProductosEnPantalla, APackageJoinsTheSelectionAndNeverOpensTheModifiers)
     EXPECT_EQ(modificar, 2);
 }
 
-TEST_F(ProductosEnPantalla, TheLastLineStaysInViewOnceTheGridIsFull)
+// Each line added once the grid is full reads whole at its foot, however
+// high the rows above it, and the up arrow shows.
+TEST_F(ProductosEnPantalla, TheLastLineStaysWholeInViewOnceTheGridIsFull)
 {
     frmComanda& pantalla = vacia();
     pantalla.mostrar();
@@ -158,14 +160,20 @@ TEST_F(ProductosEnPantalla, TheLastLineStaysInViewOnceTheGridIsFull)
     Grid* grid = pantalla.fpsComanda;
     const int caben = grid->tag().toInt();
     ASSERT_GT(caben, 10);
-    pantalla.imgComandaArriba->hide();
-    for (int i = 0; i < caben; ++i)
-        pantalla.AñadirProductoAComanda(kRefresco, kProducto, 0, 0, true);
-    EXPECT_EQ(grid->topRow(), 1);
-    EXPECT_FALSE(pantalla.imgComandaArriba->isVisible());
-    pantalla.AñadirProductoAComanda(kPan, kProducto, 0, 0, true);
-    EXPECT_EQ(grid->topRow(), 2);
-    EXPECT_TRUE(pantalla.imgComandaArriba->isVisible());
+    for (const auto& caso : kConYSinNotasAltas) {
+        SCOPED_TRACE(caso.caso);
+        tbonesEnviados(kFolioVacio, caso.notasAltas, 200001, kNotaDeDosRenglones);
+        pantalla.MostrarProductosComandaActual();
+        pantalla.imgComandaArriba->hide();
+        while (grid->maxRows() < caben + 3) {
+            pantalla.AñadirProductoAComanda(kRefresco, kProducto, 0, 0, true);
+            SCOPED_TRACE(grid->maxRows());
+            EXPECT_FALSE(grid->rowsBelowView());
+            EXPECT_EQ(pantalla.imgComandaArriba->isVisible(), grid->topRow() > 1);
+            if (caso.notasAltas == 0)
+                EXPECT_EQ(grid->topRow(), std::max(grid->maxRows() - caben + 1, 1));
+        }
+    }
 }
 
 TEST_F(ProductosEnPantalla, ASoldOutProductIsRefusedAndOneOffTheMenuAddsNothingQuietly)

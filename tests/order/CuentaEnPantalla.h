@@ -9,6 +9,7 @@
 #include "tests/core/BaseSucursal.h"
 
 #include "core/General.h"
+#include "core/Literales.h"
 #include "order/RegistrarPantallasComanda.h"
 #include "order/frmComanda.h"
 #include "order/LineasComanda.h"
@@ -60,6 +61,27 @@ protected:
         pantalla.NumCuenta(numero);
         pantalla.MostrarProductosComandaActual();
         return pantalla;
+    }
+
+    // A saved note that shows two rows high (two "<N>" marks).
+    static inline const QString kNotaDeDosRenglones = QStringLiteral("Sin sal<N>Aparte<N>Aparte");
+
+    // The rows above the lines a test adds: none, or sent lines each under a note two rows high.
+    struct RenglonesArriba {
+        const char* caso;
+        int notasAltas;
+    };
+    static constexpr RenglonesArriba kConYSinNotasAltas[] = {{"rows of one line", 0}, {"notes two rows high above", 6}};
+
+    // `cuantas` T-bones sent on account 1 of order `folio`, their line folios
+    // from `primera` on; with `nota`, each under that note.
+    static void tbonesEnviados(qint32 folio, int cuantas, qint32 primera, const QString& nota = {})
+    {
+        for (int i = 0; i < cuantas; ++i)
+            ejecutar("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+                     "ID_Producto, Nombre_Cuenta, Precio_Neto, Comentario, Preparado) VALUES ("
+                     + NumeroSQL(primera + i) + ", " + NumeroSQL(folio) + ", 1, 1, 28, 'T-bone', 420, "
+                     + (nota.isEmpty() ? QStringLiteral("NULL") : TextoSQL(nota)) + ", 1)");
     }
 
     static LineaComanda lineaDeTipo(const QString& tipo)

@@ -109,6 +109,30 @@ TEST_F(Modificar, ModifiersGoAfterTheLinesModifiersAndBeforeItsNotes)
     EXPECT_EQ(pantalla.fpsComanda->text(kTiempo, 5), "1");
 }
 
+// A modifier added under the last line of a full grid reads whole, however
+// high the rows above it.
+TEST_F(Modificar, AModifierUnderTheLastLineOfAFullGridReadsWhole)
+{
+    frmComanda& pantalla = vacia();
+    pantalla.mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
+    grupoDe(kCerveza, 50, 3);
+    Grid* grid = pantalla.fpsComanda;
+    for (const auto& caso : kConYSinNotasAltas) {
+        SCOPED_TRACE(caso.caso);
+        tbonesEnviados(1004, caso.notasAltas, 400001, kNotaDeDosRenglones);
+        pantalla.MostrarProductosComandaActual();
+        while (grid->maxRows() < grid->tag().toInt() + 2)
+            agregarProducto(pantalla, kCerveza);
+        modificar(pantalla);
+        for (const qint32 modificador : {5001, 5002}) {
+            pulsar(pantalla, modificador);
+            EXPECT_EQ(grid->text(kIdentificador, grid->maxRows()), QString::number(modificador));
+            EXPECT_FALSE(grid->rowsBelowView());
+        }
+    }
+}
+
 TEST_F(Modificar, ANoteMakesAProductOneWithNotesLeavesAnArticleAndIsRefusedOnAPackage)
 {
     frmComanda& pantalla = vacia();

@@ -4,7 +4,8 @@
 // the fixed submenu "Bebidas" (a drink counted) open; a banquet's account
 // near a million with every side button and the dollar total, its prices
 // or its preparation times shown; and the pickers the screen opens, the
-// search's results among them with a price of 99,999.99.
+// search's results among them with a price of 99,999.99. Each list with
+// paging arrows pages to its end and back.
 
 #include "tests/order/MenuEnPantalla.h"
 
@@ -12,6 +13,7 @@
 #include "order/FrmElegirTiempo.h"
 #include "order/frmResultBusqueda.h"
 #include "ControlesCortados.h"
+#include "Paginas.h"
 
 namespace {
 
@@ -134,4 +136,67 @@ TEST_P(PantallasDeComanda, ReadWholeAt1600By900)
 }
 
 INSTANTIATE_TEST_SUITE_P(Comanda, PantallasDeComanda, ::testing::ValuesIn(kPantallas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// The lists with paging arrows, each filled to the number of rows asked.
+class ListasDeComanda : public MenuEnPantalla, public ::testing::WithParamInterface<ListaPaginada> {
+public:
+    static const ListaPaginada kListas[];
+
+protected:
+    // An order of table 31 whose account shows `renglones` rows of sent
+    // lines; with `notasAltas`, every second row is a note two rows high.
+    static ListaEnPantalla lineasDeComanda(int renglones, bool notasAltas)
+    {
+        constexpr qint32 kFolio = 3100;
+        ejecutar(QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, Tipo, ID_Empleado, Abierta) "
+                         "VALUES (%1, 1, 31, 'N', 1, 1)").arg(kFolio));
+        ejecutar(QString("INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Ultimo_Tiempo) VALUES (%1, 1, 1, 1)")
+                     .arg(kFolio));
+        if (notasAltas) {
+            tbonesEnviados(kFolio, renglones / 2, 310000, kNotaDeDosRenglones);
+            tbonesEnviados(kFolio, renglones % 2, 320000);
+        } else {
+            tbonesEnviados(kFolio, renglones, 310000);
+        }
+        frmComanda& pantalla = enPantalla(kFolio);
+        return {&pantalla, pantalla.fpsComanda, pantalla.imgComandaAbajo, pantalla.imgComandaArriba};
+    }
+
+    // The search's results: `renglones` products whose name holds "de prueba".
+    static ListaEnPantalla resultadosDeBusqueda(int renglones)
+    {
+        ejecutar("INSERT INTO SubMenu (ID_SubMenu, Nombre_SubMenu) VALUES (20, 'Pruebas')");
+        for (int i = 0; i < renglones; ++i)
+            producto(1000 + i, "P" + QString::number(i), "Producto de prueba " + QString::number(i), 20);
+        auto* resultados = new frmResultBusqueda;
+        resultados->MsCadenaABuscar = "de prueba";
+        return {resultados, resultados->fpsResultados, resultados->cmdAbajo, resultados->cmdArriba};
+    }
+
+    // The cancellation reasons filling `renglones` rows: three buttons, then a spacer.
+    static ListaEnPantalla razonesDeAnulacion(int renglones)
+    {
+        constexpr int kDelDemo = 4;
+        for (int id = kDelDemo + 1; id <= renglones / 2 * 3; ++id)
+            ejecutar(QString("INSERT INTO Tipos_Anulacion VALUES (%1, 'Razón %1', 0)").arg(id));
+        auto& razones = forms::get<FrmAnulaciones>();
+        return {&razones, razones.sprAnulaciones, razones.CmdAbajo, razones.cmdArriba};
+    }
+};
+
+const ListaPaginada ListasDeComanda::kListas[] = {
+    {"LineasDeLaComanda", [](int renglones) { return lineasDeComanda(renglones, false); }, 1},
+    {"LineasConNotasAltas", [](int renglones) { return lineasDeComanda(renglones, true); }, 1},
+    {"ResultadosDeBusqueda", resultadosDeBusqueda, 15},
+    // A row of buttons and its spacer come together.
+    {"RazonesDeAnulacion", razonesDeAnulacion, 2, 60, 0, 2},
+};
+
+TEST_P(ListasDeComanda, PaginanHastaSuFin)
+{
+    EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Comanda, ListasDeComanda, ::testing::ValuesIn(ListasDeComanda::kListas),
                          [](const auto& info) { return std::string(info.param.nombre); });

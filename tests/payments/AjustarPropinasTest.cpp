@@ -10,6 +10,7 @@
 #include "tests/core/MesasAbiertasDePrueba.h"
 #include "tests/core/OtraTerminal.h"
 #include "tests/core/Shots.h"
+#include "tests/payments/TiposDePago.h"
 
 #include "core/FrmTecladoNum.h"
 #include "core/General.h"
@@ -456,6 +457,32 @@ TEST_F(AjustarPagos, SevenTypesTakeThreeRowsOfButtons)
     botones->setActiveCell(4, 3);
     emit botones->Click(4, 3);  // an empty place of the last row
     EXPECT_EQ(tipos.txtPago->text(), "");
+}
+
+// Measured as the chooser shows: the paging frame, and the room it takes
+// below the types, only while the buttons do not all fit.
+TEST_F(AjustarPagos, TheChoosersPagingFrameShowsOnlyWhileTheButtonsDoNotAllFit)
+{
+    QList<bool> paginas;
+    for (int id = 10; id < 25; id += 3) {
+        AgregarTiposDePago(id, 3);
+        Grid lista;
+        FrmAjustarPagos tipos(lista);
+        const int alto = tipos.height();
+        const int aceptar = tipos.cmdAceptar->y();
+        tipos.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tipos));
+        SCOPED_TRACE(tipos.sprBotones->maxRows());
+        const bool pagina = tipos.FraBotones->isVisible();
+        EXPECT_EQ(pagina, tipos.sprBotones->rowsBelowView());
+        const int corrimiento = pagina ? twips::toPixels(1000) : 0;
+        EXPECT_EQ(tipos.height(), alto + corrimiento);
+        EXPECT_EQ(tipos.cmdAceptar->y(), aceptar + corrimiento);
+        if (pagina)
+            EXPECT_GT(tipos.txtPago->y(), tipos.FraBotones->geometry().bottom()) << "the choice below the paging frame";
+        paginas << pagina;
+    }
+    EXPECT_TRUE(paginas.contains(false) && paginas.contains(true)) << "from rows that fit to rows that do not";
 }
 
 TEST_F(AjustarPagos, BorrarReopensThePaymentsOrderOnlyAfterSi)

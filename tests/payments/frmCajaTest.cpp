@@ -1,5 +1,6 @@
 #include "tests/core/BaseSucursal.h"
 #include "tests/payments/CajaDePrueba.h"
+#include "tests/payments/TiposDePago.h"
 
 #include "core/General.h"
 #include "core/ListaMesas.h"
@@ -531,6 +532,24 @@ TEST_F(CajaCargada, PagingNeverLeavesTheRows)
         EXPECT_EQ(pagina.grid->topRow(), 1);
     }
     caja.hide();
+}
+
+// Measured as the screen shows: the paging frame only while the buttons do not all fit.
+TEST_F(CajaCargada, TheTypesPagingFrameShowsOnlyWhileTheButtonsDoNotAllFit)
+{
+    QList<bool> paginas;
+    for (int id = 10; id < 40; id += 3) {
+        AgregarTiposDePago(id, 3);
+        frmCaja caja;
+        cargar(caja);
+        caja.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&caja));
+        SCOPED_TRACE(caja.sprBotones->maxRows());
+        EXPECT_EQ(caja.FraBotones->isVisible(), caja.sprBotones->rowsBelowView());
+        paginas << caja.FraBotones->isVisible();
+        caja.hide();
+    }
+    EXPECT_TRUE(paginas.contains(false) && paginas.contains(true)) << "from rows that fit to rows that do not";
 }
 
 TEST_F(CajaCargada, LockingDisablesWhatRecordsOrChangesPayments)
