@@ -4,13 +4,7 @@
 # with its status.
 run_station="$1"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/StandIn.sh"
 
 # Notes its parent and arguments, fails loudly when another copy runs, and
 # ends with the status of its turn in $work/turns (one per line).
@@ -26,7 +20,6 @@ rm "$WORK/running"
 exit "${end:-0}"
 STATION
 chmod +x "$work/station"
-export WORK="$work"
 
 run_case() {  # name, expected status, expected starts, the turns' statuses...
   local name="$1" expected="$2" starts="$3"

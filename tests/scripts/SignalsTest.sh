@@ -5,13 +5,7 @@
 # it, end the station and the script, and the station is not started again.
 run_station="$1"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/StandIn.sh"
 
 # Notes its process and waits to be ended; its turns' statuses in $work/turns
 # (a blank turn waits).
@@ -23,7 +17,6 @@ end=$(sed -n "$(wc -l <"$WORK/starts")p" "$WORK/turns")
 exec sleep 30
 STATION
 chmod +x "$work/station"
-export WORK="$work"
 
 # Waits up to 10 s for `condition` to hold.
 within_10s() {
