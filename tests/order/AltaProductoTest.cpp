@@ -170,8 +170,9 @@ TEST_F(ProductosEnPantalla, TheLastLineStaysWholeInViewOnceTheGridIsFull)
             SCOPED_TRACE(grid->maxRows());
             EXPECT_FALSE(grid->rowsBelowView());
             EXPECT_EQ(pantalla.imgComandaArriba->isVisible(), grid->topRow() > 1);
-            if (caso.notasAltas == 0)
+            if (caso.notasAltas == 0) {
                 EXPECT_EQ(grid->topRow(), std::max(grid->maxRows() - caben + 1, 1));
+            }
         }
     }
 }
