@@ -478,8 +478,9 @@ TEST_F(AjustarPagos, TheChoosersPagingFrameShowsOnlyWhileTheButtonsDoNotAllFit)
         const int corrimiento = pagina ? twips::toPixels(1000) : 0;
         EXPECT_EQ(tipos.height(), alto + corrimiento);
         EXPECT_EQ(tipos.cmdAceptar->y(), aceptar + corrimiento);
-        if (pagina)
+        if (pagina) {
             EXPECT_GT(tipos.txtPago->y(), tipos.FraBotones->geometry().bottom()) << "the choice below the paging frame";
+        }
         paginas << pagina;
     }
     EXPECT_TRUE(paginas.contains(false) && paginas.contains(true)) << "from rows that fit to rows that do not";
