@@ -6,6 +6,9 @@
 // ("sentencias") and per kind (first word, and the table written); and
 // "lineas_segunda_vez", the lines that a second run over the same grid
 // creates.
+//   Guardado_30LineasNuevasEnCuentaDe/N  the same on an account of N saved
+//                                        lines (20, 200): a banquet's save
+//                                        costs what a small table's does
 
 #include "DemoBranch.h"
 #include "LineaDeCeldas.h"
@@ -24,36 +27,66 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
 namespace {
 
 constexpr int kFolio = 6000;
-constexpr int kUltimaGuardada = 600060;  // the account's 60 saved lines end there
+constexpr int kUltimaGuardada = 600060;  // the account's 60 saved lines end there; every new line comes after
 
 sqlite_engine::SqliteConnection& motor()
 {
     return dynamic_cast<sqlite_engine::SqliteConnection&>(MoConexion());
 }
 
-// The demo branch with table 60 holding 60 saved beers, made once.
+// An order of table `mesa` whose account holds `cuantas` saved beers, the
+// last of them `ultima`.
+QString cuentaDeCervezas(int folio, int mesa, int ultima, int cuantas)
+{
+    QString script = QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
+                             "VALUES (%1, 1, %2, 1, 6);"
+                             "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Ultimo_Tiempo) VALUES (%1, 1, 1, 1);")
+                         .arg(folio)
+                         .arg(mesa);
+    for (int linea = ultima - cuantas + 1; linea <= ultima; ++linea)
+        script += QString("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
+                          "ID_Producto, Nombre_Cuenta, Precio_Neto, Preparado, Grupo_Impresoras) "
+                          "VALUES (%1, %2, 1, 1, 41, 'Corona', 43.1034, 1, 3);"
+                          "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta, ID_Impuesto) "
+                          "VALUES (%1, 6.8966, 1);")
+                      .arg(linea)
+                      .arg(folio);
+    return script;
+}
+
+// The orders of saved beers: tables 60, 61 and 62, their lines ending at
+// `ultima`, below every line a run saves.
+struct CuentaGuardada {
+    int folio;
+    int mesa;
+    int lineas;
+    int ultima;
+};
+constexpr CuentaGuardada kCuentas[] = {
+    {kFolio, 60, 60, kUltimaGuardada}, {kFolio + 1, 61, 20, 580020}, {kFolio + 2, 62, 200, 590200}};
+
+const CuentaGuardada& cuentaDe(int lineas)
+{
+    return *std::find_if(std::begin(kCuentas), std::end(kCuentas),
+                         [lineas](const CuentaGuardada& cuenta) { return cuenta.lineas == lineas; });
+}
+
+// The demo branch with those orders, made once.
 const QString& sucursalConCuenta()
 {
     static const QString archivo = [] {
-        QString script = QString("INSERT INTO Comanda (ID_Comanda, Control, Num_Mesa, ID_Empleado, CantHuespedes) "
-                                 "VALUES (%1, 1, 60, 1, 6);"
-                                 "INSERT INTO Cuenta (ID_Comanda, Control, Num_Cuenta, Ultimo_Tiempo) VALUES (%1, 1, 1, 1);")
-                             .arg(kFolio);
-        for (int folio = kUltimaGuardada - 59; folio <= kUltimaGuardada; ++folio)
-            script += QString("INSERT INTO ProductosXCuenta (ID_ProductosXCuenta, ID_Comanda, Control, Num_Cuenta, "
-                              "ID_Producto, Nombre_Cuenta, Precio_Neto, Preparado, Grupo_Impresoras) "
-                              "VALUES (%1, %2, 1, 1, 41, 'Corona', 43.1034, 1, 3);"
-                              "INSERT INTO ImpuestosXCuenta (ID_ProductosXCuenta, Monto_ImpuestosXCuenta, ID_Impuesto) "
-                              "VALUES (%1, 6.8966, 1);")
-                          .arg(folio)
-                          .arg(kFolio);
+        QString script;
+        for (const CuentaGuardada& cuenta : kCuentas)
+            script += cuentaDeCervezas(cuenta.folio, cuenta.mesa, cuenta.ultima, cuenta.lineas);
         return demoBranchWith("GUARDADO.db", script);
     }();
     return archivo;
@@ -120,20 +153,22 @@ std::map<std::string, int> sentenciasPorClase(const std::function<void()>& accio
     return clases;
 }
 
-void Guardado_30LineasNuevasEnCuentaDe60(benchmark::State& state)
+// Pagar on the 30 new lines of the account of `lineas` saved lines, with its counters.
+void guardarEnCuentaDe(benchmark::State& state, int lineas)
 {
+    const CuentaGuardada& cuenta = cuentaDe(lineas);
     aplicacion();
     conectarA(sucursalConCuenta());
     kalvo.MnTerminal = 1;
     kalvo.MnIDEmpleado = 1;
-    kalvo.MsMesa = "60";
+    kalvo.MsMesa = QString::number(cuenta.mesa);
     if (kalvo.MnAnchoPantalla == 0)
         ConfigurarPantalla(nullptr);
     RegistrarPantallasComanda();
     pantallas::abrirCaja.registrar([](qint32, qint16, qint16) {});
     frmComanda& pantalla = forms::get<frmComanda>();
     pantalla.NumCuenta(1);
-    pantalla.IDComanda(kFolio);
+    pantalla.IDComanda(cuenta.folio);
     pantalla.Control(1);
     pantalla.DatosEmpleado();
 
@@ -157,6 +192,17 @@ void Guardado_30LineasNuevasEnCuentaDe60(benchmark::State& state)
     pantallas::abrirCaja.registrar({});
     conectarA(demoBranchFile());
 }
+
+void Guardado_30LineasNuevasEnCuentaDe60(benchmark::State& state)
+{
+    guardarEnCuentaDe(state, 60);
+}
 BENCHMARK(Guardado_30LineasNuevasEnCuentaDe60)->Unit(benchmark::kMillisecond);
+
+void Guardado_30LineasNuevasEnCuentaDe(benchmark::State& state)
+{
+    guardarEnCuentaDe(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(Guardado_30LineasNuevasEnCuentaDe)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace

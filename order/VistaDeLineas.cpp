@@ -46,6 +46,7 @@ VistaDeLineas::VistaDeLineas(Grid* grid, LineasDeComanda& lineas) : grid_(grid),
     for (int columna : {kPrecio, kNetoOHora, kTiempo})
         grid_->setColWidth(columna, anchoDeDiseno(columna));
     grid_->setSelectionKind(Grid::Selection::MultiRow);
+    medirColumnas();
     lineas_.alCambiar([this](const LineasDeComanda::Cambio& cambio) { mostrar(cambio); });
 }
 
@@ -61,7 +62,8 @@ void VistaDeLineas::mostrarPrecios(bool precios)
     const int arriba = grid_->topRow();
     grid_->setColHidden(kPrecio, !precios);
     grid_->setColHidden(kNetoOHora, precios);
-    acomodar(arriba);
+    medirColumnas();
+    acomodar(arriba, true);
 }
 
 // The rows the change touched are drawn, from the top row in view. A changed
@@ -74,43 +76,57 @@ void VistaDeLineas::mostrar(const LineasDeComanda::Cambio& cambio)
     switch (cambio.tipo) {
     case Tipo::Todo:
         dibujarTodo();
+        for (GridTextWidths& medida : medidas_)
+            medida.measureFrom(1);
         break;
     case Tipo::Insertado:
         grid_->insertRows(cambio.renglon, 1);
         dibujar(cambio.renglon);
+        for (GridTextWidths& medida : medidas_)
+            medida.inserted(cambio.renglon, 1);
         break;
     case Tipo::Quitados:
         grid_->deleteRows(cambio.renglon, cambio.cuantos);
+        for (GridTextWidths& medida : medidas_)
+            medida.removed(cambio.renglon, cambio.cuantos);
         break;
     case Tipo::Cambiado:
         grid_->deleteRows(cambio.renglon, 1);
         grid_->insertRows(cambio.renglon, 1);
         dibujar(cambio.renglon);
+        for (GridTextWidths& medida : medidas_)
+            medida.changed(cambio.renglon);
         break;
     case Tipo::Seleccion:
         break;
     }
-    acomodar(arriba);
+    acomodar(arriba, cambio.tipo != Tipo::Seleccion);
 }
 
 // A new width of the text column draws every row again, so that each name
 // takes the letters that width needs.
-void VistaDeLineas::acomodar(int arriba)
+void VistaDeLineas::acomodar(int arriba, bool textos)
 {
-    if (ajustarColumnas())
+    if (textos && ajustarColumnas())
         dibujarTodo();
     seleccionar();
     grid_->setTopRow(arriba);
 }
 
+void VistaDeLineas::medirColumnas()
+{
+    medidas_.clear();
+    for (int columna = 1; columna <= kColumnas; ++columna)
+        if (columna != kTexto && !grid_->isColHidden(columna))
+            medidas_.emplace_back(*grid_, columna);
+}
+
 bool VistaDeLineas::ajustarColumnas()
 {
     int otras = 0;
-    for (int columna = 1; columna <= kColumnas; ++columna) {
-        if (columna == kTexto || grid_->isColHidden(columna))
-            continue;
-        grid_->setColWidth(columna, anchoDeDiseno(columna));
-        grid_->fitColWidth(columna);
+    for (GridTextWidths& medida : medidas_) {
+        const int columna = medida.col();
+        grid_->setColWidth(columna, std::max(anchoDeDiseno(columna), Grid::colWidthForText(medida.widest())));
         otras += grid_->colWidth(columna);
     }
     const int texto = std::clamp(grid_->viewWidth() - otras, 0, kAnchoTexto);

@@ -9,6 +9,9 @@
 // they no longer fit.
 
 #include "order/LineasComanda.h"
+#include "platform/GridTextWidths.h"
+
+#include <vector>
 
 class Grid;
 
@@ -25,8 +28,11 @@ public:
 
 private:
     void mostrar(const LineasDeComanda::Cambio& cambio);
-    // After a change: the columns fitted, the selection, the top row `arriba` in view.
-    void acomodar(int arriba);
+    // After a change: the columns fitted to the texts when they changed, the
+    // selection, the top row `arriba` in view.
+    void acomodar(int arriba, bool textos);
+    // The shown columns but the text, every row of each measured.
+    void medirColumnas();
     // Every shown column but the text as wide as its design or its texts,
     // the text column taking what they leave of the view, up to its design;
     // whether the text column's width changed.
@@ -41,4 +47,7 @@ private:
 
     Grid* grid_;
     LineasDeComanda& lineas_;
+    // The widths of the shown columns' texts but the text column's, row by
+    // row: a change measures only the rows it wrote.
+    std::vector<GridTextWidths> medidas_;
 };

@@ -21,7 +21,7 @@ const QString kPropinaRegistrada = QStringLiteral("Propina");
 } // namespace
 
 VistaDePagos::VistaDePagos(Grid* pagos, Grid* totales, PagosDeCaja& modelo)
-    : pagos_(pagos), totales_(totales), modelo_(modelo)
+    : pagos_(pagos), totales_(totales), modelo_(modelo), montos_(*pagos, kMonto)
 {
     pagos_->setMaxCols(kReferencia);
     pagos_->setColHeadersVisible(false);
@@ -41,16 +41,18 @@ void VistaDePagos::mostrar()
 void VistaDePagos::mostrar(const PagosDeCaja::Cambio& cambio)
 {
     const int arriba = pagos_->topRow();
+    int desde = 1;
     if (cambio.todo) {
         dibujarCuenta();
         dibujarNuevos(0);
         dibujarSumas();
     } else {
-        dibujarNuevos(cambio.desde);
+        desde = dibujarNuevos(cambio.desde);
         if (cambio.sumas)
             dibujarSumas();
     }
-    acomodarColumnas();
+    montos_.measureFrom(desde);
+    acomodarColumnas(desde);
     pagos_->setTopRow(arriba);
 }
 
@@ -108,21 +110,23 @@ void VistaDePagos::dibujarCuenta()
 
 // The amounts at their column's width, or wider when one needs it; the
 // labels take the rest of the view, a longer name wrapped in a taller row.
-void VistaDePagos::acomodarColumnas()
+void VistaDePagos::acomodarColumnas(int desde)
 {
-    pagos_->setColWidth(kMonto, kAnchoMonto);
-    pagos_->fitColWidth(kMonto);
+    pagos_->setColWidth(kMonto, std::max(kAnchoMonto, Grid::colWidthForText(montos_.widest())));
     int etiqueta = 0;
     do {  // once more when the taller rows bring the scroll bar
         etiqueta = pagos_->viewWidth() - pagos_->colWidth(kMonto);
+        const int antes = pagos_->colWidth(kEtiqueta);
         pagos_->setColWidth(kEtiqueta, etiqueta);
-        for (int row = 1; row <= pagos_->maxRows(); ++row)
+        if (pagos_->colWidth(kEtiqueta) != antes)
+            desde = 1;
+        for (int row = desde; row <= pagos_->maxRows(); ++row)
             pagos_->setRowHeight(row, std::max(pagos_->rowHeight(row), pagos_->textRowHeight(row) + kLineaDeGrid));
     } while (etiqueta != pagos_->viewWidth() - pagos_->colWidth(kMonto));
 }
 
 // The rows from payment `desde` on are removed and written again.
-void VistaDePagos::dibujarNuevos(int desde)
+int VistaDePagos::dibujarNuevos(int desde)
 {
     const int primera = primeraFila(desde);
     if (pagos_->maxRows() >= primera)
@@ -140,6 +144,7 @@ void VistaDePagos::dibujarNuevos(int desde)
         if (pago.propina != Currency())
             agregarFila(kPropinaNueva, TextoMiles(pago.propina));
     }
+    return primera;
 }
 
 // Until a payment is entered the panel shows the account's split and no sums.

@@ -7,6 +7,7 @@
 // each change only the new payments from the one changed are drawn again.
 
 #include "payments/PagosCaja.h"
+#include "platform/GridTextWidths.h"
 
 #include <optional>
 
@@ -38,13 +39,17 @@ private:
     int primeraFila(int pago) const;
     int filasDe(const PagoNuevo& pago, bool abierto) const;
     int agregarFila(const QString& etiqueta, const QString& monto);
-    void acomodarColumnas();
+    // Fits the columns; the rows from `desde` on, written anew, take the
+    // height their texts need, every row does when the labels' width changes.
+    void acomodarColumnas(int desde);
     void dibujarCuenta();
-    void dibujarNuevos(int desde);
+    // Writes the rows of the new payments from `desde` on; their first row.
+    int dibujarNuevos(int desde);
     void dibujarSumas();
 
     Grid* pagos_;
     Grid* totales_;
     PagosDeCaja& modelo_;
-    int primeraNueva_ = 1;  // the row of the first new payment
+    GridTextWidths montos_;  // the amounts' widths, row by row
+    int primeraNueva_ = 1;   // the row of the first new payment
 };

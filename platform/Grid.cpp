@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QHeaderView>
 #include <QPersistentModelIndex>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -67,13 +69,29 @@ public:
         return itemDelegateForIndex(index)->sizeHint(option, index).height();
     }
 
+    // A text is as wide in any cell with its font (the cells hold no icon
+    // nor check box): it is laid out once, a list's amounts and names
+    // repeating, then looked up while the grid keeps its font.
+    mutable QHash<std::pair<QString, QFont>, int> textWidths;
+    mutable QFont textWidthsFont;
     int cellTextWidth(int row, int col) const
     {
+        constexpr qsizetype kMostKept = 4096;
         const QModelIndex index = model()->index(row, col);
+        const QVariant own = index.data(Qt::FontRole);
+        const std::pair<QString, QFont> key(delegate->shown(index), own.isValid() ? own.value<QFont>() : font());
+        if (textWidthsFont != font() || textWidths.size() >= kMostKept) {
+            textWidths.clear();
+            textWidthsFont = font();
+        }
+        if (const auto known = textWidths.constFind(key); known != textWidths.cend())
+            return *known;
         QStyleOptionViewItem option;
         initViewItemOption(&option);
         option.features &= ~QStyleOptionViewItem::WrapText;
-        return itemDelegateForIndex(index)->sizeHint(option, index).width();
+        const int width = itemDelegateForIndex(index)->sizeHint(option, index).width();
+        textWidths.insert(key, width);
+        return width;
     }
 
     // The view scrolls only to a cell of a shown column and row: `row`, else
@@ -229,6 +247,8 @@ QString Grid::text(int col, int row) const
 
 void Grid::setText(int col, int row, const QString& text)
 {
+    if (text.isEmpty() && col >= 1 && row >= 1 && !itemOrNull(col, row))
+        return;  // a cell never written reads empty already
     if (QTableWidgetItem* cell = item(col, row)) {
         cell->setData(kGridFormulaRole, {});
         cell->setData(kGridValueRole, {});
@@ -697,8 +717,13 @@ int Grid::colTextWidth(int col) const
 
 void Grid::fitColWidth(int col)
 {
+    setColWidth(col, std::max(colWidth(col), colWidthForText(colTextWidth(col))));
+}
+
+int Grid::colWidthForText(int textWidth)
+{
     constexpr int kGridLine = 1;  // pixels, taken from the cell's right
-    setColWidth(col, std::max(colWidth(col), colTextWidth(col) + twips::fromPixels(kGridLine)));
+    return textWidth + twips::fromPixels(kGridLine);
 }
 
 int Grid::viewWidth() const

@@ -199,6 +199,8 @@ public:
     // Widens the column, when needed, to its longest text, so that every
     // text of it reads whole.
     void fitColWidth(int col);
+    // The width a column needs for a text `textWidth` wide to read whole in it.
+    static int colWidthForText(int textWidth);
     // The width the shown columns can fill without a horizontal scroll bar:
     // the grid's inside its border and row header, less the vertical scroll
     // bar while the rows do not all fit in its height.

@@ -1,6 +1,6 @@
 // The order-line grid drawn change by change: after each change it shows
-// what a whole new drawing of the same lines shows; and every amount reads
-// whole, the text column giving way beside a wide one.
+// what a whole new drawing of the same lines shows, its columns as wide;
+// and every amount reads whole, the text column giving way beside a wide one.
 
 #include "order/LineasComanda.h"
 #include "order/VistaDeLineas.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,19 @@ LineaComanda linea(const QString& tipo, const QString& texto, Marca marca = Marc
         nueva.neto = Currency::fromDouble(10.78);
     }
     nueva.tiempo = 1;
+    return nueva;
+}
+
+// A change of a line's price.
+std::function<void(LineaComanda&)> precio(double importe)
+{
+    return [importe](LineaComanda& cambiada) { cambiada.precio = Currency::fromDouble(importe); };
+}
+
+LineaComanda conPrecio(double importe)
+{
+    LineaComanda nueva = linea(kProducto, QStringLiteral("Vino"));
+    precio(importe)(nueva);
     return nueva;
 }
 
@@ -90,6 +104,12 @@ QString diferencia(const Grid& dibujado, const Grid& entero)
                                    .arg(entero.cellFont(columna, renglon).pointSizeF());
         }
     }
+    for (int columna = 1; columna <= kColumnas; ++columna)
+        if (!entero.isColHidden(columna) && dibujado.colWidth(columna) != entero.colWidth(columna))
+            return QStringLiteral("column %1: %2 twips wide, drawn whole %3")
+                .arg(columna)
+                .arg(dibujado.colWidth(columna))
+                .arg(entero.colWidth(columna));
     if (dibujado.selectionBlocks() != entero.selectionBlocks())
         return QStringLiteral("the selected runs differ");
     if (dibujado.activeRow() != entero.activeRow() || dibujado.activeCol() != entero.activeCol())
@@ -145,6 +165,12 @@ TEST(VistaDeLineas, EachChangeDrawnAloneLeavesTheGridAsADrawingOfEveryLine)
         {"a line become a course header",
          [&] { lineas.cambiar(10, [](LineaComanda& l) { l = linea(kEncabezadoTiempo, "Tiempo 3"); }); }},
         {"a new line gets its folio", [&] { lineas.cambiar(9, [](LineaComanda& l) { l.folio = 900; }); }},
+        {"a price wider than its column", [&] { lineas.cambiar(4, precio(99999.99)); }},
+        {"a wider one inserted at the top", [&] { lineas.insertar(1, conPrecio(1234567.89)); }},
+        {"the widest price made narrow", [&] { lineas.cambiar(1, precio(12.5)); }},
+        {"the widest price back", [&] { lineas.cambiar(1, precio(1234567.89)); }},
+        {"the widest line removed", [&] { lineas.quitar(1); }},
+        {"the last wide price made narrow", [&] { lineas.cambiar(4, precio(12.5)); }},
         {"rows removed across a run and the active row", [&] { lineas.quitar(5, 3); }},
         {"a row let go", [&] { lineas.seleccionar(4, 4, false); }},
         {"the selection cleared", [&] { lineas.limpiarSeleccion(); }},

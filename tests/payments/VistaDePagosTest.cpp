@@ -1,9 +1,11 @@
 // The cashier's grids drawn change by change: after each change they show
-// what a whole new drawing of the same payments shows.
+// what a whole new drawing of the same payments shows, the payments' columns
+// as wide and their rows as high.
 
 #include "payments/PagosCaja.h"
 #include "payments/VistaDePagos.h"
 #include "platform/Grid.h"
+#include "platform/Twips.h"
 
 #include "TextosDeGrid.h"
 
@@ -31,11 +33,13 @@ CuentaEnCaja cuenta(bool faltaImpuesto)
     return cuenta;
 }
 
+// As large as the cashier's: a long name wraps, and a few payments bring the scroll bar.
 struct Grids {
     std::unique_ptr<Grid> pagos = std::make_unique<Grid>();
     std::unique_ptr<Grid> totales = std::make_unique<Grid>();
     Grids()
     {
+        pagos->resize(twips::toPixels(4260), twips::toPixels(2880));
         totales->setMaxCols(4);
         totales->setMaxRows(3);
     }
@@ -46,7 +50,20 @@ QString diferencia(const char* cual, const Grid& dibujado, const Grid& entero)
 {
     if (dibujado.maxRows() != entero.maxRows())
         return QStringLiteral("%1: rows %2, drawn whole %3").arg(cual).arg(dibujado.maxRows()).arg(entero.maxRows());
-    for (int renglon = 1; renglon <= entero.maxRows(); ++renglon)
+    for (int columna = 1; columna <= entero.maxCols(); ++columna)
+        if (dibujado.colWidth(columna) != entero.colWidth(columna))
+            return QStringLiteral("%1 column %2: %3 twips wide, drawn whole %4")
+                .arg(cual)
+                .arg(columna)
+                .arg(dibujado.colWidth(columna))
+                .arg(entero.colWidth(columna));
+    for (int renglon = 1; renglon <= entero.maxRows(); ++renglon) {
+        if (dibujado.rowHeight(renglon) != entero.rowHeight(renglon))
+            return QStringLiteral("%1 row %2: %3 twips high, drawn whole %4")
+                .arg(cual)
+                .arg(renglon)
+                .arg(dibujado.rowHeight(renglon))
+                .arg(entero.rowHeight(renglon));
         for (int columna = 1; columna <= entero.maxCols(); ++columna) {
             const QString celda = QStringLiteral("%1 %2,%3: ").arg(cual).arg(columna).arg(renglon);
             if (dibujado.text(columna, renglon) != entero.text(columna, renglon))
@@ -57,6 +74,7 @@ QString diferencia(const char* cual, const Grid& dibujado, const Grid& entero)
                                    .arg(dibujado.foreColor(columna, renglon).name(),
                                         entero.foreColor(columna, renglon).name());
         }
+    }
     return {};
 }
 
@@ -99,6 +117,16 @@ TEST(VistaDePagos, EachChangeDrawnAloneLeavesTheGridsAsADrawingOfEveryPayment)
         {"the first payment taken off", [&] { pagos.quitar(0); }},
         {"the change taken", [&] { pagos.tomarCambio(); }},
         {"the last payment taken off", [&] { pagos.quitar(1); }},
+        {"a long name, wrapped", [&] {
+             pagos.abrir(4, "Transferencia bancaria internacional", "T");
+             pagos.completar(pesos(10), Currency(), "1");
+         }},
+        {"an amount wider than its column, the names narrower", [&] {
+             pagos.abrir(2, "Tarjeta", "T");
+             pagos.completar(pesos(999999999999.99), pesos(1), "2");
+         }},
+        {"the long name taken off", [&] { pagos.quitar(1); }},
+        {"the wide amount taken off", [&] { pagos.quitar(1); }},
         {"another account loaded", [&] { pagos.cargar(cuenta(false)); }},
     };
     for (const auto& paso : pasos) {

@@ -357,6 +357,15 @@ TEST(Grid, SizesAreTwipsAndTextHeightFollowsTheWrappedText)
     grid.setBlockFont(GridBlock::cell(1, 2), mayor);
     EXPECT_GT(grid.textWidth(1, 2), grid.textWidth(1, 1));
     EXPECT_EQ(grid.textWidth(5, 5), 0);
+    // A cell's own bold letters take their size from the grid's.
+    QFont negrita;
+    negrita.setBold(true);
+    grid.setBlockFont(GridBlock::cell(1, 1), negrita);
+    const int antes = grid.textWidth(1, 1);
+    QFont letras = grid.font();
+    letras.setPointSizeF(2 * letras.pointSizeF());
+    grid.setFont(letras);
+    EXPECT_GT(grid.textWidth(1, 1), antes) << "measured again at the grid's new letters";
 
     // Every row, those added later too.
     grid.setRowHeight(GridBlock::kAll, 450);
