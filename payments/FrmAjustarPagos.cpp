@@ -65,7 +65,7 @@ FrmAjustarPagos::FrmAjustarPagos(Grid& pagos)
 // rows do not all fit, and pushes the choice and the buttons down.
 void FrmAjustarPagos::onActivate()
 {
-    if (FraBotones->isVisibleTo(this) || sprBotones->rowsInView() == sprBotones->maxRows())
+    if (FraBotones->isVisibleTo(this) || !sprBotones->rowsBelowView())
         return;
     FraBotones->show();
     for (QWidget* abajo :

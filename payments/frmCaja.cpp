@@ -230,7 +230,7 @@ void frmCaja::CargarCuenta()
 void frmCaja::onActivate()
 {
     // Measured on the grid as it is laid out, once shown.
-    FraBotones->setVisible(sprBotones->rowsInView() < sprBotones->maxRows());
+    FraBotones->setVisible(sprBotones->rowsBelowView());
     Activar();
 }
 

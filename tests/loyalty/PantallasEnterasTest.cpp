@@ -158,7 +158,7 @@ const ListaPaginada kListas[] = {
 
 class ListasDeLealtad : public PantallasDeCortesia, public ::testing::WithParamInterface<ListaPaginada> {};
 
-TEST_P(ListasDeLealtad, PaginanHastaSuFin)
+TEST_P(ListasDeLealtad, PageToTheirEnds)
 {
     EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
 }

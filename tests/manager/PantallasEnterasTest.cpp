@@ -261,7 +261,7 @@ const ListaPaginada kListas[] = {
 
 class ListasDeFunciones : public ArticulosDePrueba, public ::testing::WithParamInterface<ListaPaginada> {};
 
-TEST_P(ListasDeFunciones, PaginanHastaSuFin)
+TEST_P(ListasDeFunciones, PageToTheirEnds)
 {
     EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
 }

@@ -193,7 +193,7 @@ const ListaPaginada ListasDeComanda::kListas[] = {
     {"RazonesDeAnulacion", razonesDeAnulacion, 2, 60, 0, 2},
 };
 
-TEST_P(ListasDeComanda, PaginanHastaSuFin)
+TEST_P(ListasDeComanda, PageToTheirEnds)
 {
     EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
 }

@@ -209,7 +209,7 @@ const ListaPaginada ListasDeCaja::kListas[] = {
     {"AjusteDePagos", ajuste, 8},
 };
 
-TEST_P(ListasDeCaja, PaginanHastaSuFin)
+TEST_P(ListasDeCaja, PageToTheirEnds)
 {
     EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
 }

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Personal, PantallasDePersonal, ::testing::ValuesIn(kPan
 
 class ListasDePersonal : public PersonalEnPantalla, public ::testing::WithParamInterface<ListaPaginada> {};
 
-TEST_P(ListasDePersonal, PaginanHastaSuFin)
+TEST_P(ListasDePersonal, PageToTheirEnds)
 {
     EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
 }

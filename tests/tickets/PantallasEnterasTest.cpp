@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Tickets, PantallasDeTickets, ::testing::ValuesIn(kPanta
 
 class ListasDeTickets : public TicketsEnPantalla, public ::testing::WithParamInterface<ListaPaginada> {};
 
-TEST_P(ListasDeTickets, PaginanHastaSuFin)
+TEST_P(ListasDeTickets, PageToTheirEnds)
 {
     EXPECT_EQ(PaginasIncompletas(GetParam(), [] { nuevaSucursal(); }), "");
 }
