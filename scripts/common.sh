@@ -10,9 +10,10 @@ KALVO_PACKAGES=(
 )
 
 kalvo_install_packages() {
-  local missing=()
+  local installed missing=() package
+  installed=$'\n'$(dpkg-query -W -f='${Package} ${Status}\n' "${KALVO_PACKAGES[@]}" 2>/dev/null || :)$'\n'
   for package in "${KALVO_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    [[ $installed == *$'\n'"$package install ok installed"$'\n'* ]] || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=""

@@ -1,37 +1,20 @@
 #!/usr/bin/env bash
-# scripts/run-station, driven with a stand-in station: restarts start it
-# again, one copy at a time; any other end, Ctrl+C included, ends the loop
-# with its status.
-run_station="$1"
-
+# scripts/run on stand-ins: restarts start the station again, one copy at a
+# time; any other end, Ctrl+C included, ends the script with its status.
 source "$(dirname "${BASH_SOURCE[0]}")/StandIn.sh"
-
-# Notes its parent and arguments, fails loudly when another copy runs, and
-# ends with the status of its turn in $work/turns (one per line).
-cat >"$work/station" <<'STATION'
-#!/usr/bin/env bash
-[ -e "$WORK/running" ] && echo "second copy" >>"$WORK/errors"
-touch "$WORK/running"
-echo "$PPID $*" >>"$WORK/starts"
-turn=$(wc -l <"$WORK/starts")
-end=$(sed -n "${turn}p" "$WORK/turns")
-rm "$WORK/running"
-[ "$end" = "INT" ] && kill -INT $$
-exit "${end:-0}"
-STATION
-chmod +x "$work/station"
 
 run_case() {  # name, expected status, expected starts, the turns' statuses...
   local name="$1" expected="$2" starts="$3"
   shift 3
   rm -f "$work/starts" "$work/errors"
   printf '%s\n' "$@" >"$work/turns"
-  "$run_station" "$work/station" --uno "dos tres" &
-  local loop=$! status=0
-  wait "$loop" || status=$?
+  "$run" --uno "dos tres" >/dev/null &
+  local script=$! status=0
+  wait "$script" || status=$?
   [ "$status" -eq "$expected" ] || fail "$name: ended with $status, expected $expected"
-  [ "$(wc -l <"$work/starts")" -eq "$starts" ] || fail "$name: $(wc -l <"$work/starts") starts, expected $starts"
-  grep -qv "^$loop --uno dos tres\$" "$work/starts" && fail "$name: not started by the loop itself, with its arguments"
+  [ "$(lines "$work/starts")" -eq "$starts" ] || fail "$name: $(lines "$work/starts") starts, expected $starts"
+  cut -d' ' -f2- "$work/starts" | grep -qv "^$script --uno dos tres\$" &&
+    fail "$name: not started by the script itself, with its arguments"
   [ -e "$work/errors" ] && fail "$name: a second copy ran"
 }
 
