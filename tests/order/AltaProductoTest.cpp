@@ -177,6 +177,31 @@ TEST_F(ProductosEnPantalla, TheLastLineStaysWholeInViewOnceTheGridIsFull)
     }
 }
 
+// A product pressed while the lines are paged up, away from the foot, shows
+// its line whole at the foot all the same.
+TEST_F(ProductosEnPantalla, ALineAddedWhileTheLinesArePagedUpShowsWholeAtTheFoot)
+{
+    frmComanda& pantalla = vacia();
+    pantalla.mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
+    Grid* grid = pantalla.fpsComanda;
+    const int caben = grid->tag().toInt();
+    tbonesEnviados(kFolioVacio, caben + 5, 200001);
+    pantalla.MostrarProductosComandaActual();
+    for (int vez = 0; vez < caben + 5 && grid->rowsBelowView(); ++vez)
+        pantalla.imgComandaAbajo->click();
+    ASSERT_FALSE(grid->rowsBelowView());
+    const int alPie = grid->topRow();
+    for (int vez = 0; vez < 3; ++vez)
+        pantalla.imgComandaArriba->click();
+    ASSERT_EQ(grid->topRow(), alPie - 3);
+
+    pantalla.cmdProductos[0]->click();
+    EXPECT_EQ(grid->text(kTexto, grid->maxRows()), "Guacamole");
+    EXPECT_FALSE(grid->rowsBelowView()) << "the new line is not whole in view";
+    EXPECT_EQ(grid->topRow(), alPie + 1);
+}
+
 TEST_F(ProductosEnPantalla, ASoldOutProductIsRefusedAndOneOffTheMenuAddsNothingQuietly)
 {
     frmComanda& pantalla = vacia();

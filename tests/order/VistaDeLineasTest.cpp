@@ -175,6 +175,8 @@ TEST(VistaDeLineas, EachChangeDrawnAloneLeavesTheGridAsADrawingOfEveryLine)
         {"a row let go", [&] { lineas.seleccionar(4, 4, false); }},
         {"the selection cleared", [&] { lineas.limpiarSeleccion(); }},
         {"the last row removed", [&] { lineas.quitar(lineas.renglones()); }},
+        {"the last price made wide", [&] { lineas.cambiar(6, precio(99999.99)); }},
+        {"two rows removed at once, the wide price on the second", [&] { lineas.quitar(5, 2); }},
         {"another account loaded",
          [&] { lineas.cargar({notaConMarcas(2), linea(kProducto, "Cerveza", Marca::Retenida)}); }},
         {"a line inserted at the top", [&] { lineas.insertar(1, linea(kProducto, "Agua")); }},

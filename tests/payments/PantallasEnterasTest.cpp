@@ -1,8 +1,9 @@
 // The cashier's screens read whole at 1600 x 900, in their usual states on
 // the demo branch: a bill in the thousands with payments recorded, and a
-// payment type of the longest name its column takes; a banquet paid whole,
-// and a bill near a million with more payments than its list shows; the
-// keypad with a million to pay; a day's payments adding up to millions.
+// payment type of the longest name its column takes; a payment recorded of
+// the keypad's longest entry; a banquet paid whole, and a bill near a
+// million with more payments than its list shows; the keypad with a million
+// to pay; a day's payments adding up to millions.
 // Each list with paging arrows pages to its end and back.
 
 #include "CajaDePrueba.h"
@@ -61,6 +62,15 @@ protected:
 const PantallaEnEstado PantallasDeCaja::kPantallas[] = {
     {"Caja",
      [] {
+         auto* caja = new frmCaja;
+         cargar(*caja);
+         return caja;
+     }},
+    {"CajaConElPagoMasLargo",
+     [] {
+         // The keypad's longest entry, ten digits, recorded with a tip as long: "$9,999,999,999.00".
+         ejecutar("INSERT INTO Pago (ID_Comanda, Control, Num_Cuenta, ID_Empleado, Monto_Pago, ID_Tipo_Pago, Propina) "
+                  "VALUES (20, 1, 1, 1, 9999999999, 2, 9999999999)");
          auto* caja = new frmCaja;
          cargar(*caja);
          return caja;
