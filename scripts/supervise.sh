@@ -41,9 +41,10 @@ kalvo_descendants() {  # process
   for file in /proc/[0-9]*/stat; do
     stat=""
     { read -rd '' stat || :; } 2>/dev/null <"$file"
+    [ -n "$stat" ] || continue  # it has ended
     rest=${stat##*) }  # past the name, which may hold anything
     rest=${rest#* }
-    if [ -n "$stat" ]; then children[${rest%% *}]+=" ${file:6:-5}"; fi
+    children[${rest%% *}]+=" ${file:6:-5}"
   done
   local queue=("$1") pid
   while [ ${#queue[@]} -gt 0 ]; do
